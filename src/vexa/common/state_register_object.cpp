@@ -1,0 +1,3 @@
+#include "vexa/common/state_register_object.h"
+
+VexaStateRegisterObject::~VexaStateRegisterObject() = default;

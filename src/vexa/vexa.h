@@ -1,0 +1,13 @@
+#pragma once
+
+// Every public header of the library.
+
+#include "qaz/debug.h"
+#include "qaz/status.h"
+#include "vexa/common/big_endian.h"
+#include "vexa/common/code_table.h"
+#include "vexa/common/debug_units.h"
+#include "vexa/common/numeric.h"
+#include "vexa/common/state_register_object.h"
+#include "vexa/common/status.h"
+#include "vexa/common/table.h"
