@@ -4,6 +4,7 @@
 
 #include "qaz/debug.h"
 #include "qaz/status.h"
+#include "vexa/common/audio/audio_format.h"
 #include "vexa/common/big_endian.h"
 #include "vexa/common/code_table.h"
 #include "vexa/common/debug_units.h"
@@ -11,3 +12,5 @@
 #include "vexa/common/state_register_object.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
+#include "vexa/common/video/picture_coding.h"
+#include "vexa/common/video/transport_map.h"
