@@ -27,4 +27,10 @@ constexpr bool IsOneOf(const Value& value, const Candidates&... candidates) {
   return ((value == candidates) || ...);
 }
 
+/// Whether `value` lies from `first` to `last`, both included.
+template <typename Value, typename Bound>
+constexpr bool IsBetween(const Value& value, const Bound& first, const Bound& last) {
+  return value >= first && value <= last;
+}
+
 }  // namespace vexa
