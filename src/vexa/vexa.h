@@ -2,8 +2,16 @@
 
 // Every public header of the library.
 
+#include "qaz/clock.h"
 #include "qaz/debug.h"
+#include "qaz/event.h"
+#include "qaz/lock.h"
+#include "qaz/pixel_format.h"
 #include "qaz/status.h"
+#include "qaz/thread.h"
+#include "qaz/time.h"
+#include "qaz/timeout.h"
+#include "qaz/timer.h"
 #include "vexa/common/audio/audio_format.h"
 #include "vexa/common/big_endian.h"
 #include "vexa/common/code_table.h"
