@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "vexa/device/driver/base_io.h"
+
+/// The transport to a board of this machine, through the driver's character device. Several threads may send at once;
+/// the owner opens and closes it while none does.
+class VexaLocalIO : public VexaBaseIO {
+ public:
+  ~VexaLocalIO() override;
+
+  /// The driver's node for the board with this instance number.
+  static std::string NodePath(uint32_t instance);
+
+  /// The record's address names the node; if it is empty, the record's instance does.
+  QazStatus Initialize(const DeviceInformationType& record) override;
+
+  QazStatus Open() override;
+
+  /// The transport is closed afterwards even if the result is QAZ_STATUS_IO.
+  QazStatus Close() override;
+
+  bool IsOpen() const override;
+  QazStatus SendVexaMessage(_VexaMessageHeader* message) override;
+
+ private:
+  static constexpr int kClosed = -1;
+
+  int mDescriptor = kClosed;
+  std::string mNodePath;
+};
