@@ -42,11 +42,13 @@ TEST(FeatureTables, EachHasItsRowsAndItsInclude) {
     int includeRow = kNone;
     uint32_t included = 0;
   } kCases[] = {
-      {1, 8, 8},           {2, 147, 153, 108, 1}, {3, 123, 123},         {4, 120, 119},        {5, 75, 80, 61, 1},
-      {6, 74, 80, 61, 1},  {7, 49, 49},           {8, 19, 127, 1, 9},    {9, 108, 108},        {10, 27, 135, 1, 9},
-      {11, 103, 100, 79, 1}, {12, 112, 112, 0, 12}, {13, 113, 112},      {14, 165, 164},       {15, 20, 151, 1, 16},
-      {16, 131, 131},      {17, 29, 160, 1, 16},  {18, 167, 166},        {19, 12, 12},         {20, 29, 170, 1, 21},
-      {21, 141, 141},
+      {1, 8, 8},           {2, 147, 153, 108, 1}, {3, 123, 123},
+      {4, 120, 119},       {5, 75, 80, 61, 1},    {6, 74, 80, 61, 1},
+      {7, 49, 49},         {8, 19, 127, 1, 9},    {9, 108, 108},
+      {10, 27, 135, 1, 9}, {11, 103, 100, 79, 1}, {12, 112, 112, 0, 12},
+      {13, 113, 112},      {14, 165, 164},        {15, 20, 151, 1, 16},
+      {16, 131, 131},      {17, 29, 160, 1, 16},  {18, 167, 166},
+      {19, 12, 12},        {20, 29, 170, 1, 21},  {21, 141, 141},
   };
   for (const auto& expected : kCases) {
     SCOPED_TRACE(expected.table);
@@ -103,8 +105,9 @@ TEST(FeatureTables, TheFirstOfRepeatedRowsHolds) {
 TEST(FeatureTables, ValuesKeepAllSixtyFourBits) {
   EXPECT_THAT(Integers(Load(VEXA_FeatureTable_Dunmo), VEXA_Feature_InterruptSource_KnobCount),
               ElementsAre(0x10000000000));
-  EXPECT_THAT(Integers(Load(VEXA_FeatureTable_FrameBufferDefault), VEXA_Feature_FrameBufferWidget_Capture_LineOffset_486i),
-              ElementsAre(0xFFFFFFFFFFFFFFFD));
+  EXPECT_THAT(
+      Integers(Load(VEXA_FeatureTable_FrameBufferDefault), VEXA_Feature_FrameBufferWidget_Capture_LineOffset_486i),
+      ElementsAre(0xFFFFFFFFFFFFFFFD));
 }
 
 TEST(FeatureTables, NoTwoWidgetsStoreTheirStateAtOneOffset) {

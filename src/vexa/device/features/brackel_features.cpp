@@ -94,7 +94,8 @@ constexpr FeatureRow kMemoryAndLUTs[] = {
     {VEXA_Feature_LUT1DWidget_NumEntries, {4096, 4096, 4096, 4096, 4096}},
 };
 
-constexpr auto kBrackelBase = Join(kBlocks, kVirtualRegisters, kFourInputReferenceSources, kGenlock, kOneAudioBuffer, kRegisterSync, kDeviceTime48k, kMemoryAndLUTs);
+constexpr auto kBrackelBase = Join(kBlocks, kVirtualRegisters, kFourInputReferenceSources, kGenlock, kOneAudioBuffer,
+                                   kRegisterSync, kDeviceTime48k, kMemoryAndLUTs);
 
 constexpr FeatureRow kPCIeIdentity[] = {
     {.feature = VEXA_Feature_BrackelDeviceName, .strings = {"Brackel"}},

@@ -138,7 +138,8 @@ constexpr FeatureRow kBlockDetails[] = {
     {VEXA_Feature_SyncGeneratorWidgetInterruptOffset, {6}},
 };
 
-constexpr auto kDunmoBase = Join(kBlocks, kVirtualRegisters, kReferenceSourcesAndClocks, kFourAudioBuffers, kRegisterSync, kDeviceTime48k, kBlockDetails);
+constexpr auto kDunmoBase = Join(kBlocks, kVirtualRegisters, kReferenceSourcesAndClocks, kFourAudioBuffers,
+                                 kRegisterSync, kDeviceTime48k, kBlockDetails);
 
 constexpr FeatureRow kIdentity[] = {
     {.feature = VEXA_Feature_DunmoDeviceName, .strings = {"Dunmo"}},

@@ -8,7 +8,9 @@ constexpr FeatureRow kFemuName[] = {
     {.feature = VEXA_Feature_FemuDeviceName, .strings = {"Femu"}},
 };
 
-constexpr auto kFemu = Join(kFemuName, kBoardBlocks, kAudio, kInputSideBlocks, kOutputSideBlocks, kHostWindows, kVirtualRegisters, kVp1Vp2Interrupts, kVp3Vp4Interrupts, kReferenceSources, kRegisterSync, kTestSignalState);
+constexpr auto kFemu =
+    Join(kFemuName, kBoardBlocks, kAudio, kInputSideBlocks, kOutputSideBlocks, kHostWindows, kVirtualRegisters,
+         kVp1Vp2Interrupts, kVp3Vp4Interrupts, kReferenceSources, kRegisterSync, kTestSignalState);
 
 }  // namespace
 }  // namespace vexa::feature_rows::femu

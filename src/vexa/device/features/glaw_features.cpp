@@ -14,7 +14,9 @@ constexpr FeatureRow kLUT3DBlocks[] = {
     {VEXA_Feature_LUT3DWidgetSize, {64}},
 };
 
-constexpr auto kGlaw = Join(kGlawName, kBoardBlocks, kAudio, kInputSideBlocks, kLUT3DBlocks, kOutputSideBlocks, kHostWindows, kVirtualRegisters, kVp1Vp2Interrupts, kVp3Vp4Interrupts, kReferenceSources, kRegisterSync, kTestSignalState);
+constexpr auto kGlaw =
+    Join(kGlawName, kBoardBlocks, kAudio, kInputSideBlocks, kLUT3DBlocks, kOutputSideBlocks, kHostWindows,
+         kVirtualRegisters, kVp1Vp2Interrupts, kVp3Vp4Interrupts, kReferenceSources, kRegisterSync, kTestSignalState);
 
 }  // namespace
 }  // namespace vexa::feature_rows::femu

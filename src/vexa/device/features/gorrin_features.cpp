@@ -87,7 +87,8 @@ constexpr FeatureRow kTimeAndPower[] = {
     {VEXA_Feature_PMBusDeviceList, {26, 126}},
 };
 
-constexpr auto kGorrinPPC = Join(kGorrinPPCIdentity, kBlocks, kVirtualRegisters, kNwlDmaEngines, kReferenceSources, kInterrupts, kAudioBuffer, kRegisterSync, kTimeAndPower);
+constexpr auto kGorrinPPC = Join(kGorrinPPCIdentity, kBlocks, kVirtualRegisters, kNwlDmaEngines, kReferenceSources,
+                                 kInterrupts, kAudioBuffer, kRegisterSync, kTimeAndPower);
 
 constexpr FeatureRow kGorrinIdentity[] = {
     {.feature = VEXA_Feature_GorrinDeviceName, .strings = {"Gorrin"}},
@@ -101,7 +102,8 @@ constexpr FeatureRow kOnePlayStream[] = {
     {VEXA_Feature_AudioBufferWidget_NumPlayStreams, {1}},
 };
 
-constexpr auto kGorrin = Join(kGorrinIdentity, kBlocks, kVirtualRegisters, kNwlDmaEngines, kReferenceSources, kInterrupts, kAudioBuffer, kOnePlayStream, kRegisterSync, kTimeAndPower);
+constexpr auto kGorrin = Join(kGorrinIdentity, kBlocks, kVirtualRegisters, kNwlDmaEngines, kReferenceSources,
+                              kInterrupts, kAudioBuffer, kOnePlayStream, kRegisterSync, kTimeAndPower);
 
 }  // namespace
 }  // namespace vexa::feature_rows

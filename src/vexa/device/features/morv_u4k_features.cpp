@@ -107,7 +107,8 @@ constexpr FeatureRow kVirtualRegisters[] = {
     {VEXA_Feature_FrameBufferPlayVirtual, {832, 896}},
 };
 
-constexpr auto kMorvU4K = Join(kInputsAndOutputs, kDualSyncGeneratorSources, kProcessingBlocks, kHostWindows, kVirtualRegisters, kVp1Vp2Interrupts, kRegisterSync);
+constexpr auto kMorvU4K = Join(kInputsAndOutputs, kDualSyncGeneratorSources, kProcessingBlocks, kHostWindows,
+                               kVirtualRegisters, kVp1Vp2Interrupts, kRegisterSync);
 
 }  // namespace
 }  // namespace vexa::feature_rows

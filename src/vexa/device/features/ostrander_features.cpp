@@ -71,16 +71,11 @@ constexpr FeatureRow kBlocks[] = {
 };
 
 constexpr FeatureRow kReferenceSources[] = {
-    {VEXA_Feature_SyncGeneratorWidgetSourceExternal, {0}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceFreeRun, {8}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn1, {1}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn2, {2}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn3, {3}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn4, {4}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn1, {9}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn2, {10}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn3, {11}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn4, {12}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceExternal, {0}}, {VEXA_Feature_SyncGeneratorWidgetSourceFreeRun, {8}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn1, {1}},   {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn2, {2}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn3, {3}},   {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn4, {4}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn1, {9}},  {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn2, {10}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn3, {11}}, {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn4, {12}},
 };
 
 constexpr FeatureRow kVirtualRegisters[] = {
@@ -127,7 +122,8 @@ constexpr FeatureRow kWidgetState[] = {
     {VEXA_Feature_TestSignalVirtual, {3776, 3808}},
 };
 
-constexpr auto kOstrander = Join(kBlocks, kReferenceSources, kVirtualRegisters, kInterrupts, kFourAudioBuffers, kDeviceTime, kWidgetState);
+constexpr auto kOstrander =
+    Join(kBlocks, kReferenceSources, kVirtualRegisters, kInterrupts, kFourAudioBuffers, kDeviceTime, kWidgetState);
 
 }  // namespace
 }  // namespace vexa::feature_rows

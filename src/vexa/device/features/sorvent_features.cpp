@@ -44,7 +44,7 @@ constexpr FeatureRow kBlocks[] = {
     {VEXA_Feature_ProResDecoderWidgetSize, {32}},
     {VEXA_Feature_ProResEncoderWidget, {1120}},
     {VEXA_Feature_ProResEncoderWidgetSize, {32}},
-    {VEXA_Feature_AudioBufferWidget, {1152}},  // Not held: a repeat.
+    {VEXA_Feature_AudioBufferWidget, {1152}},    // Not held: a repeat.
     {VEXA_Feature_AudioBufferWidgetSize, {64}},  // Not held: a repeat.
     {VEXA_Feature_SorventBootWidget, {0}},
     {VEXA_Feature_SorventBootWidgetSize, {64}},
@@ -67,12 +67,9 @@ constexpr FeatureRow kInterrupts[] = {
 };
 
 constexpr FeatureRow kVirtualRegisters[] = {
-    {VEXA_Feature_VirtualRegisterBase, {0x8000000}},
-    {VEXA_Feature_SyncGeneratorVirtual, {512}},
-    {VEXA_Feature_AudioBufferVirtual, {1088}},
-    {VEXA_Feature_ProResDecoderVirtual, {1152}},
-    {VEXA_Feature_ProResEncoderVirtual, {1216}},
-    {VEXA_Feature_SDIOutputVirtual, {1280, 1344}},
+    {VEXA_Feature_VirtualRegisterBase, {0x8000000}}, {VEXA_Feature_SyncGeneratorVirtual, {512}},
+    {VEXA_Feature_AudioBufferVirtual, {1088}},       {VEXA_Feature_ProResDecoderVirtual, {1152}},
+    {VEXA_Feature_ProResEncoderVirtual, {1216}},     {VEXA_Feature_SDIOutputVirtual, {1280, 1344}},
 };
 
 // The store keeps the first row of a feature, so the included defaults hold over the rows that follow.
@@ -96,7 +93,8 @@ constexpr FeatureRow kWidgetState[] = {
     {VEXA_Feature_TestSignalVirtual, {832}},
 };
 
-constexpr auto kSorvent = Join(kBlocks, kChipSelectWindows, kInterrupts, kVirtualRegisters, kFourInputReferenceSources, kAudioBuffer, kRegisterSync, kDeviceTime48k, kWidgetState);
+constexpr auto kSorvent = Join(kBlocks, kChipSelectWindows, kInterrupts, kVirtualRegisters, kFourInputReferenceSources,
+                               kAudioBuffer, kRegisterSync, kDeviceTime48k, kWidgetState);
 
 }  // namespace
 }  // namespace vexa::feature_rows

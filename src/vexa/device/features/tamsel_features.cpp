@@ -112,11 +112,15 @@ constexpr FeatureRow kGenlockAndAudioBuffer[] = {
 };
 
 constexpr FeatureRow kConfigurationPorts[] = {
-    {.feature = VEXA_Feature_ConfigWidgetConfigPortFeature, .features = {VEXA_Feature_ConfigWidget0ConfigPort, VEXA_Feature_ConfigWidget1ConfigPort, VEXA_Feature_ConfigWidget2ConfigPort}},
+    {.feature = VEXA_Feature_ConfigWidgetConfigPortFeature,
+     .features = {VEXA_Feature_ConfigWidget0ConfigPort, VEXA_Feature_ConfigWidget1ConfigPort,
+                  VEXA_Feature_ConfigWidget2ConfigPort}},
     {.feature = VEXA_Feature_ConfigWidget0ConfigPort, .strings = {"Xilinx0", "Xilinx0"}},
     {.feature = VEXA_Feature_ConfigWidget1ConfigPort, .strings = {"Xilinx0", "Xilinx0"}},
     {.feature = VEXA_Feature_ConfigWidget2ConfigPort, .strings = {"None", "Xilinx0", "Xilinx0"}},
-    {.feature = VEXA_Feature_ConfigWidgetFlashPortFeature, .features = {VEXA_Feature_ConfigWidget0FlashPort, VEXA_Feature_ConfigWidget1FlashPort, VEXA_Feature_ConfigWidget2FlashPort}},
+    {.feature = VEXA_Feature_ConfigWidgetFlashPortFeature,
+     .features = {VEXA_Feature_ConfigWidget0FlashPort, VEXA_Feature_ConfigWidget1FlashPort,
+                  VEXA_Feature_ConfigWidget2FlashPort}},
     {.feature = VEXA_Feature_ConfigWidget0FlashPort, .strings = {"XC3S50AN"}},
     {.feature = VEXA_Feature_ConfigWidget1FlashPort, .strings = {"XC3S50AN"}},
     {.feature = VEXA_Feature_ConfigWidget2FlashPort, .strings = {"XC3S50AN", "S25FL128P"}},
@@ -146,7 +150,9 @@ constexpr FeatureRow kIdentityRegisters[] = {
     {VEXA_Feature_VEFirmwareVersionOffset, {0x240004}},
 };
 
-constexpr auto kTamselMain = Join(kBlocks, kVirtualRegisters, kNwlDmaEngines, kFourInputReferenceSources, kInterrupts, kGenlockAndAudioBuffer, kRegisterSync, kConfigurationPorts, kDeviceTime48k, kBlockDetails, kIdentityRegisters);
+constexpr auto kTamselMain =
+    Join(kBlocks, kVirtualRegisters, kNwlDmaEngines, kFourInputReferenceSources, kInterrupts, kGenlockAndAudioBuffer,
+         kRegisterSync, kConfigurationPorts, kDeviceTime48k, kBlockDetails, kIdentityRegisters);
 
 }  // namespace
 }  // namespace vexa::feature_rows

@@ -10,7 +10,8 @@ constexpr FeatureRow kBlocks[] = {
     {VEXA_Feature_SyncGeneratorWidgetSize, {64}},
     {VEXA_Feature_AudioBufferWidget, {3008}},
     {VEXA_Feature_AudioBufferWidgetSize, {64}},
-    {VEXA_Feature_FrameBufferPlayWidget, {256, 320, 384, 448, 4352, 4416, 5504, 5568, 4928, 4032, 4480, 4544, 4608, 4672}},
+    {VEXA_Feature_FrameBufferPlayWidget,
+     {256, 320, 384, 448, 4352, 4416, 5504, 5568, 4928, 4032, 4480, 4544, 4608, 4672}},
     {VEXA_Feature_FrameBufferPlayWidgetSize, {64}},
     {VEXA_Feature_FrameBufferCaptureWidget, {512, 576, 640, 704}},
     {VEXA_Feature_FrameBufferCaptureWidgetSize, {64}},
@@ -22,7 +23,8 @@ constexpr FeatureRow kBlocks[] = {
     {VEXA_Feature_HDMIOutWidgetSize, {64}},
     {VEXA_Feature_LUT1DWidget, {1984, 2048, 2112, 2176, 3072, 6336, 6400, 6912, 7104, 7168, 7232, 7296}},
     {VEXA_Feature_LUT1DWidgetSize, {64}},
-    {VEXA_Feature_LUT1DTable, {16384, 32768, 49152, 65536, 81920, 114688, 131072, 147456, 163840, 180224, 196608, 212992}},
+    {VEXA_Feature_LUT1DTable,
+     {16384, 32768, 49152, 65536, 81920, 114688, 131072, 147456, 163840, 180224, 196608, 212992}},
     {VEXA_Feature_LUT1DTableSize, {16384}},
     {VEXA_Feature_DualLinkOutWidget, {1344, 1408, 1472, 1536, 1600, 3904}},
     {VEXA_Feature_DualLinkOutWidgetSize, {64}},
@@ -69,7 +71,8 @@ constexpr FeatureRow kBlocks[] = {
 constexpr FeatureRow kVirtualRegisters[] = {
     {VEXA_Feature_VirtualRegisterBase, {0x8000000}},
     {VEXA_Feature_FrameBufferCaptureVirtual, {256, 320, 384, 448}},
-    {VEXA_Feature_FrameBufferPlayVirtual, {768, 832, 896, 960, 1024, 1088, 1152, 1216, 1280, 1344, 1408, 1472, 1536, 1600}},
+    {VEXA_Feature_FrameBufferPlayVirtual,
+     {768, 832, 896, 960, 1024, 1088, 1152, 1216, 1280, 1344, 1408, 1472, 1536, 1600}},
     {VEXA_Feature_SyncGeneratorVirtual, {1728}},
     {VEXA_Feature_DualLinkOutVirtual, {1792, 1856, 1920, 2048, 2112, 2176}},
     {VEXA_Feature_AudioBufferVirtual, {2304}},
@@ -127,7 +130,8 @@ constexpr FeatureRow kBlockDetails[] = {
     {VEXA_Feature_SensorReceiverWidgetInterruptOffset, {6}},
 };
 
-constexpr auto kYarrelBase = Join(kBlocks, kVirtualRegisters, kVirtualBlocks, kPersistentRegisters, kFourInputReferenceSources, kGenlock, kOneAudioBuffer, kRegisterSync, kBlockDetails);
+constexpr auto kYarrelBase = Join(kBlocks, kVirtualRegisters, kVirtualBlocks, kPersistentRegisters,
+                                  kFourInputReferenceSources, kGenlock, kOneAudioBuffer, kRegisterSync, kBlockDetails);
 
 constexpr FeatureRow kPCIeIdentity[] = {
     {.feature = VEXA_Feature_YarrelDeviceName, .strings = {"Yarrel"}},
