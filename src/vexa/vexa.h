@@ -2,14 +2,18 @@
 
 // Every public header of the library.
 
+#include "qaz/byte_stream.h"
 #include "qaz/clock.h"
 #include "qaz/debug.h"
 #include "qaz/event.h"
 #include "qaz/lock.h"
+#include "qaz/memory.h"
 #include "qaz/pixel_format.h"
 #include "qaz/status.h"
 #include "qaz/thread.h"
 #include "qaz/time.h"
+#include "qaz/time_base.h"
+#include "qaz/time_code.h"
 #include "qaz/timeout.h"
 #include "qaz/timer.h"
 #include "vexa/common/audio/audio_format.h"
