@@ -70,13 +70,20 @@ constexpr FeatureRow kBlocks[] = {
     {VEXA_Feature_DualLinkOutWidgetSize, {64}},
 };
 
+// clang-format off
 constexpr FeatureRow kReferenceSources[] = {
-    {VEXA_Feature_SyncGeneratorWidgetSourceExternal, {0}}, {VEXA_Feature_SyncGeneratorWidgetSourceFreeRun, {8}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn1, {1}},   {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn2, {2}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn3, {3}},   {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn4, {4}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn1, {9}},  {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn2, {10}},
-    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn3, {11}}, {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn4, {12}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceExternal, {0}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceFreeRun, {8}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn1, {1}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn2, {2}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn3, {3}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceSDIIn4, {4}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn1, {9}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn2, {10}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn3, {11}},
+    {VEXA_Feature_SyncGeneratorWidgetSourceHDMIIn4, {12}},
 };
+// clang-format on
 
 constexpr FeatureRow kVirtualRegisters[] = {
     {VEXA_Feature_VirtualRegisterBase, {0xF000000}},

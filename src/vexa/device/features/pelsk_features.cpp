@@ -99,12 +99,18 @@ constexpr FeatureRow kHostWindows[] = {
     {VEXA_Feature_IMMRPCIe1WidgetPhysicalAddress, {0xE0009000}},
 };
 
+// clang-format off
 constexpr FeatureRow kVirtualRegisters[] = {
-    {VEXA_Feature_VirtualRegisterBase, {0x20000}}, {VEXA_Feature_VirtualRegisterSize, {640}},
-    {VEXA_Feature_FrameBufferVirtual, {0, 64}},    {VEXA_Feature_DualLinkInVirtual, {128, 192}},
-    {VEXA_Feature_DualLinkOutVirtual, {256, 320}}, {VEXA_Feature_AncExtractorVirtual, {384}},
-    {VEXA_Feature_AncInserterVirtual, {448}},      {VEXA_Feature_CSCVirtual, {512, 576}},
+    {VEXA_Feature_VirtualRegisterBase, {0x20000}},
+    {VEXA_Feature_VirtualRegisterSize, {640}},
+    {VEXA_Feature_FrameBufferVirtual, {0, 64}},
+    {VEXA_Feature_DualLinkInVirtual, {128, 192}},
+    {VEXA_Feature_DualLinkOutVirtual, {256, 320}},
+    {VEXA_Feature_AncExtractorVirtual, {384}},
+    {VEXA_Feature_AncInserterVirtual, {448}},
+    {VEXA_Feature_CSCVirtual, {512, 576}},
 };
+// clang-format on
 
 constexpr auto kPelsk = Join(kInputsAndOutputs, kDualSyncGeneratorSources, kProcessingBlocks, kHostWindows,
                              kVirtualRegisters, kVp1Vp2Interrupts, kRegisterSync);

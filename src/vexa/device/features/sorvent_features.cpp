@@ -66,11 +66,16 @@ constexpr FeatureRow kInterrupts[] = {
     {VEXA_Feature_InterruptSource_PowerChange, {0x40000000}},
 };
 
+// clang-format off
 constexpr FeatureRow kVirtualRegisters[] = {
-    {VEXA_Feature_VirtualRegisterBase, {0x8000000}}, {VEXA_Feature_SyncGeneratorVirtual, {512}},
-    {VEXA_Feature_AudioBufferVirtual, {1088}},       {VEXA_Feature_ProResDecoderVirtual, {1152}},
-    {VEXA_Feature_ProResEncoderVirtual, {1216}},     {VEXA_Feature_SDIOutputVirtual, {1280, 1344}},
+    {VEXA_Feature_VirtualRegisterBase, {0x8000000}},
+    {VEXA_Feature_SyncGeneratorVirtual, {512}},
+    {VEXA_Feature_AudioBufferVirtual, {1088}},
+    {VEXA_Feature_ProResDecoderVirtual, {1152}},
+    {VEXA_Feature_ProResEncoderVirtual, {1216}},
+    {VEXA_Feature_SDIOutputVirtual, {1280, 1344}},
 };
+// clang-format on
 
 // The store keeps the first row of a feature, so the included defaults hold over the rows that follow.
 constexpr FeatureRow kAudioBuffer[] = {
