@@ -12,6 +12,13 @@ constexpr auto RowAt(const Table& table, Index index) -> decltype(std::data(tabl
   return position < std::size(table) ? std::data(table) + position : nullptr;
 }
 
+/// The row at `index`, or else row 0: for a table whose first row stands for "none".
+template <typename Table, typename Index>
+constexpr const auto& RowOrFirst(const Table& table, Index index) {
+  const auto* row = RowAt(table, index);
+  return row ? *row : *std::data(table);
+}
+
 /// The first row whose `column` equals `key`, or null: `FindRow(kRasters, &Raster::format, format)`.
 template <typename Table, typename Column, typename Key>
 constexpr auto FindRow(const Table& table, Column column, const Key& key) -> decltype(std::data(table)) {
