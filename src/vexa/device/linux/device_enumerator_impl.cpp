@@ -63,35 +63,28 @@ VexaDeviceEnumeratorImpl::~VexaDeviceEnumeratorImpl() = default;
 QazStatus VexaDeviceEnumeratorImpl::Open() {
   for (uint16_t instance = 0; instance < kNodeCount; ++instance) {
     if (const auto record = Probe(instance)) {
-      mDevices[{record->name, instance, vexa::kLocalIpAddress, vexa::kLocalHost}] = *record;
+      mDevices.Store({record->name, instance, vexa::kLocalIpAddress, vexa::kLocalHost}, *record);
     }
   }
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaDeviceEnumeratorImpl::Close() {
-  mDevices.clear();
+  mDevices.Clear();
   return QAZ_STATUS_SUCCESS;
 }
 
-uint32_t VexaDeviceEnumeratorImpl::GetNumberOfDevices() const { return static_cast<uint32_t>(mDevices.size()); }
+uint32_t VexaDeviceEnumeratorImpl::GetNumberOfDevices() const { return mDevices.Size(); }
 
 bool VexaDeviceEnumeratorImpl::GetDeviceInfo(const NamedInstanceType& key, DeviceInformationType& info) const {
-  const auto found = mDevices.find(key);
-  if (found == mDevices.end()) return false;
-  info = found->second;
-  return true;
+  return mDevices.Find(key, info);
 }
 
 uint32_t VexaDeviceEnumeratorImpl::GetDeviceContainer(std::vector<NamedInstanceType>& list) const {
-  for (const auto& [key, record] : mDevices) list.push_back(key);
-  return static_cast<uint32_t>(list.size());
+  return mDevices.AppendKeys(list);
 }
 
 uint32_t VexaDeviceEnumeratorImpl::GetDevicesByName(const std::string& name,
                                                     std::vector<NamedInstanceType>& list) const {
-  for (const auto& [key, record] : mDevices) {
-    if (record.name == name) list.push_back(key);
-  }
-  return static_cast<uint32_t>(list.size());
+  return mDevices.AppendKeysNamed(name, list);
 }

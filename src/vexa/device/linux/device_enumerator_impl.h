@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "qaz/status.h"
 #include "vexa/device/driver/device_information.h"
+#include "vexa/device/driver/device_map.h"
 
 /// Finds the boards of this machine. Not safe for use by several threads at once.
 class VexaDeviceEnumeratorImpl {
@@ -30,5 +30,5 @@ class VexaDeviceEnumeratorImpl {
   uint32_t GetDevicesByName(const std::string& name, std::vector<NamedInstanceType>& list) const;
 
  private:
-  std::map<NamedInstanceType, DeviceInformationType, lt_local_device> mDevices;
+  vexa::DeviceMap<lt_local_device> mDevices;
 };
