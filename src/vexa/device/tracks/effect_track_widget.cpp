@@ -8,6 +8,10 @@ QazStatus VexaEffectTrackWidget::GetSequencePipelineDepth(uint32_t, uint32_t&) {
 
 QazStatus VexaEffectTrackWidget::GetSequenceNumTasks(uint32_t&) { return QAZ_STATUS_FAIL; }
 
-QazStatus VexaEffectTrackWidget::InitializeSequenceTasks(uint32_t, uint32_t, _VexaRegSequenceTask*) { return QAZ_STATUS_SUCCESS; }
+QazStatus VexaEffectTrackWidget::InitializeSequenceTasks(uint32_t, uint32_t, _VexaRegSequenceTask*) {
+  return QAZ_STATUS_SUCCESS;
+}
 
-QazStatus VexaEffectTrackWidget::WriteSequenceTasks(uint32_t, uint32_t, _VexaRegSequenceTask*) { return QAZ_STATUS_SUCCESS; }
+QazStatus VexaEffectTrackWidget::WriteSequenceTasks(uint32_t, uint32_t, _VexaRegSequenceTask*) {
+  return QAZ_STATUS_SUCCESS;
+}

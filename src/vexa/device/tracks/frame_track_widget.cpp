@@ -8,10 +8,20 @@ QazStatus VexaFrameTrackWidget::GetSequencePipelineDepth(uint32_t, uint32_t&) { 
 
 QazStatus VexaFrameTrackWidget::GetSequenceNumTasks(uint32_t&) { return QAZ_STATUS_FAIL; }
 
-QazStatus VexaFrameTrackWidget::InitializeSequenceTasks(uint32_t, uint32_t, _VexaRegSequenceTask*) { return QAZ_STATUS_SUCCESS; }
+QazStatus VexaFrameTrackWidget::InitializeSequenceTasks(uint32_t, uint32_t, _VexaRegSequenceTask*) {
+  return QAZ_STATUS_SUCCESS;
+}
 
-QazStatus VexaFrameTrackWidget::WriteSequenceTasks(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, _VexaRegSequenceTask*) { return QAZ_STATUS_SUCCESS; }
+QazStatus VexaFrameTrackWidget::WriteSequenceTasks(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
+                                                   _VexaRegSequenceTask*) {
+  return QAZ_STATUS_SUCCESS;
+}
 
-QazStatus VexaFrameTrackWidget::ReadSequenceTasks(uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&, uint32_t&, _VexaRegSequenceTask*) { return QAZ_STATUS_SUCCESS; }
+QazStatus VexaFrameTrackWidget::ReadSequenceTasks(uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&, uint32_t&,
+                                                  _VexaRegSequenceTask*) {
+  return QAZ_STATUS_SUCCESS;
+}
 
-QazStatus VexaFrameTrackWidget::GetSequenceFrameBuffer(uint32_t, uint32_t, uint32_t&, uint32_t&) { return QAZ_STATUS_SUCCESS; }
+QazStatus VexaFrameTrackWidget::GetSequenceFrameBuffer(uint32_t, uint32_t, uint32_t&, uint32_t&) {
+  return QAZ_STATUS_SUCCESS;
+}

@@ -28,10 +28,12 @@ class VexaFrameTrackWidget {
 
   /// Writes the slot's tasks just before it goes to the driver. The offsets and sizes, in bytes, place the data within
   /// the slot's buffer; the second pair is for a second video field.
-  virtual QazStatus WriteSequenceTasks(uint32_t slot, uint32_t advance, uint32_t dataOffset1, uint32_t dataOffset2, uint32_t dataSize1, uint32_t dataSize2, _VexaRegSequenceTask* tasks);
+  virtual QazStatus WriteSequenceTasks(uint32_t slot, uint32_t advance, uint32_t dataOffset1, uint32_t dataOffset2,
+                                       uint32_t dataSize1, uint32_t dataSize2, _VexaRegSequenceTask* tasks);
 
   /// From a completed slot's reads: where its data lies within its buffer.
-  virtual QazStatus ReadSequenceTasks(uint32_t slot, uint32_t advance, uint32_t& dataOffset1, uint32_t& dataOffset2, uint32_t& dataSize1, uint32_t& dataSize2, _VexaRegSequenceTask* tasks);
+  virtual QazStatus ReadSequenceTasks(uint32_t slot, uint32_t advance, uint32_t& dataOffset1, uint32_t& dataOffset2,
+                                      uint32_t& dataSize1, uint32_t& dataSize2, _VexaRegSequenceTask* tasks);
 
   /// The card address and size in bytes of the slot's buffer. A track asks for index 0.
   virtual QazStatus GetSequenceFrameBuffer(uint32_t slot, uint32_t index, uint32_t& address, uint32_t& size);

@@ -20,17 +20,21 @@ class VexaRegisterTrackWidget {
   virtual QazStatus ReleaseSequence(bool syncWrite, bool syncRead, uint32_t slotCount, bool widgetSetup);
 
   /// The frames of pipeline that the block needs for a track with this advance.
-  virtual QazStatus GetSequencePipelineDepth(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t advance, uint32_t& depth);
+  virtual QazStatus GetSequencePipelineDepth(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t advance,
+                                             uint32_t& depth);
 
   /// The length of the block's run of tasks in each slot. `slotCount` is 0 before the track's first Prepare.
   virtual QazStatus GetSequenceNumTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t& count);
 
   /// Writes the slot's fixed tasks, once, while the sequence is prepared.
-  virtual QazStatus InitializeSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance, _VexaRegSequenceTask* tasks);
+  virtual QazStatus InitializeSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot,
+                                            uint32_t advance, _VexaRegSequenceTask* tasks);
 
   /// Turns the application's record into the slot's writes. A record of a kind that the block does not know writes 0.
-  virtual QazStatus WriteSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data);
+  virtual QazStatus WriteSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot,
+                                       uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data);
 
   /// Copies a completed slot's results into the record, if it is of a kind that the block knows.
-  virtual QazStatus ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data);
+  virtual QazStatus ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot,
+                                      uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data);
 };
