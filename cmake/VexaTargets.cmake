@@ -2,6 +2,7 @@
 
 set(CMAKE_CXX_EXTENSIONS OFF)
 find_package(Threads REQUIRED)
+include(VexaAtomics)
 
 # PowerPC would otherwise fuse multiply and add, which moves truncated coefficients.
 add_compile_options(-Wall -Wextra -Wshadow -Wformat=2 -ffp-contract=off)
@@ -14,6 +15,7 @@ function(vexa_library target alias include_root)
   target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${include_root})
   set_target_properties(${target} PROPERTIES
     EXPORT_NAME ${alias}
+    INSTALL_RPATH $ORIGIN
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()

@@ -1,5 +1,5 @@
-find_package(GTest REQUIRED)
 include(GoogleTest)
+include(VexaGoogleTest)
 
 # vexa_tests(<source>...)
 # The test program of the current folder. tests/widgets/sdi gives `widgets_sdi_tests`, whose tests are labelled `sdi`.
@@ -10,5 +10,16 @@ function(vexa_tests)
 
   add_executable(${program} ${ARGN})
   target_link_libraries(${program} PRIVATE vexa_test_support GTest::gmock_main)
-  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT 120)
+
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT 120)
+    return()
+  endif()
+
+  # An emulator takes far longer to start a program than to run a test case, so there each process runs a share of them.
+  foreach(shard RANGE 3)
+    add_test(NAME ${program}.shard${shard} COMMAND ${program} --gtest_brief=1)
+    set_tests_properties(${program}.shard${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}" LABELS ${label} TIMEOUT 600)
+  endforeach()
 endfunction()
