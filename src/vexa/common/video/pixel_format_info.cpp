@@ -109,5 +109,5 @@ QazPixelFormat VexaPixelFormatInfo::GetQazPixelFormat(VexaPixelFormat format) {
     return static_cast<QazPixelFormat>(format);
   if (vexa::IsBetween(format, VEXA_PixelFormat_Bayer10_DPX_LJ, VEXA_PixelFormat_Bayer12_HS))
     return static_cast<QazPixelFormat>(format - 1);
-  return QazPixelFormat{};
+  return QAZ_PixelFormat_Unknown;
 }
