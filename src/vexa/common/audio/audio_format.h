@@ -14,6 +14,7 @@ enum VexaAudioFormat : int32_t {
   VEXA_AudioFormat_8Channel_96kHz = 7,
   VEXA_AudioFormat_16Channel_96kHz = 8,
 };
+inline constexpr int32_t kVexaAudioFormatCount = 9;
 
 enum VexaAudioRate : int32_t {
   VEXA_AudioRate_Unknown = 0,
@@ -27,6 +28,7 @@ enum VexaSampleFormat : int32_t {
   VEXA_SampleFormat_1Sample_32Bit = 1,  ///< The channels alternate sample by sample, four bytes each.
   VEXA_SampleFormat_4Sample_24Bit = 2,  ///< The channels alternate in runs of four packed three-byte samples.
 };
+inline constexpr int32_t kVexaSampleFormatCount = 3;
 
 /// One of a board's audio processors. Each block says how many of them it reaches.
 enum VexaAudioProcessor : int32_t {

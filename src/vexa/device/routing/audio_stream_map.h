@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qaz/status.h"
-#include "vexa/device/routing/audio_stream.h"
+#include "vexa/common/audio/audio_stream.h"
 #include "vexa/device/routing/routing_table.h"
 
 /// What a board knows of one audio stream.

@@ -1,0 +1,128 @@
+#include "vexa/common/audio/audio_buffer_configuration.h"
+
+#include "vexa/common/assign.h"
+#include "vexa/common/audio/audio_cadences.h"
+#include "vexa/common/audio/audio_format_info.h"
+#include "vexa/common/status.h"
+#include "vexa/common/table.h"
+
+using vexa::Assign;
+
+namespace {
+
+enum StateWord : uint32_t { kAudioFormatWord, kSampleFormatWord };
+
+}  // namespace
+
+uint32_t VexaAudioBufferConfiguration::GetStateSize() const { return kStateSize; }
+
+uint32_t VexaAudioBufferConfiguration::SaveState(uint32_t index) const {
+  switch (index) {
+    case kAudioFormatWord:
+      return mAudioFormat;
+    case kSampleFormatWord:
+      return mSampleFormat;
+    default:
+      return 0;
+  }
+}
+
+void VexaAudioBufferConfiguration::RestoreState(uint32_t index, uint32_t value) {
+  if (index == kAudioFormatWord) mAudioFormat = static_cast<VexaAudioFormat>(value);
+  if (index == kSampleFormatWord) mSampleFormat = static_cast<VexaSampleFormat>(value);
+}
+
+QazStatus VexaAudioBufferConfiguration::SetDefaultFormat(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat) {
+  mAudioFormat = audioFormat;
+  mSampleFormat = sampleFormat;
+  return QAZ_STATUS_SUCCESS;
+}
+
+QazStatus VexaAudioBufferConfiguration::SetAudioFormat(VexaAudioFormat format) {
+  return vexa::AssignIfListed(mAudioFormat, format, kVexaAudioFormatCount);
+}
+
+QazStatus VexaAudioBufferConfiguration::GetAudioFormat(VexaAudioFormat& format) const {
+  return Assign(format, mAudioFormat);
+}
+
+QazStatus VexaAudioBufferConfiguration::SetSampleFormat(VexaSampleFormat format) {
+  return vexa::AssignIfListed(mSampleFormat, format, kVexaSampleFormatCount);
+}
+
+QazStatus VexaAudioBufferConfiguration::GetSampleFormat(VexaSampleFormat& format) const {
+  return Assign(format, mSampleFormat);
+}
+
+uint32_t VexaAudioBufferConfiguration::BytesPerBufferSample() const {
+  return VexaSampleFormatInfo::GetBytesPerSample(mSampleFormat) *
+         VexaAudioFormatInfo::GetNumberOfChannels(mAudioFormat);
+}
+
+QazStatus VexaAudioBufferConfiguration::GetBytesPerSingleSample(uint32_t& bytes) const {
+  return Assign(bytes, VexaSampleFormatInfo::GetBytesPerSample(mSampleFormat));
+}
+
+QazStatus VexaAudioBufferConfiguration::GetBytesPerBufferSample(uint32_t& bytes) const {
+  return Assign(bytes, BytesPerBufferSample());
+}
+
+QazStatus VexaAudioBufferConfiguration::GetSamplesPerInterleavedChannel(uint32_t& samples) const {
+  return Assign(samples, VexaSampleFormatInfo::GetSamplesPerChannel(mSampleFormat));
+}
+
+QazStatus VexaAudioBufferConfiguration::GetBytesPerInterleavedChannel(uint32_t& bytes) const {
+  const uint32_t run = VexaSampleFormatInfo::GetSamplesPerChannel(mSampleFormat);
+  return Assign(bytes, VexaSampleFormatInfo::ConvertSamplesToBytes(mSampleFormat, run));
+}
+
+QazStatus VexaAudioBufferConfiguration::GetNumberOfInterleavedChannels(uint32_t& count) const {
+  return Assign(count, VexaAudioFormatInfo::GetNumberOfChannels(mAudioFormat));
+}
+
+QazStatus VexaAudioBufferConfiguration::GetBytesPerInterleavedChannels(uint32_t& bytes) const {
+  return Assign(bytes, BytesPerBufferSample() * VexaSampleFormatInfo::GetSamplesPerChannel(mSampleFormat));
+}
+
+QazStatus VexaAudioBufferConfiguration::GetNumCadenceFrames(VexaVideoRate rate, uint32_t& frames) const {
+  const VexaAudioCadence* cadence = GetCadenceTable(rate);
+  return cadence ? Assign(frames, cadence->frames) : QAZ_STATUS_FAIL;
+}
+
+QazStatus VexaAudioBufferConfiguration::GetSamplesPerCadenceFrame(VexaVideoRate rate, uint32_t frame,
+                                                                  uint32_t& samples) const {
+  const VexaAudioCadence* cadence = GetCadenceTable(rate);
+  return cadence ? Assign(samples, cadence->samples[frame % cadence->frames]) : QAZ_STATUS_FAIL;
+}
+
+QazStatus VexaAudioBufferConfiguration::GetBytesPerCadenceFrame(VexaVideoRate rate, uint32_t frame,
+                                                                uint32_t& bytes) const {
+  uint32_t samples = 0;
+  VEXA_TRY(GetSamplesPerCadenceFrame(rate, frame, samples));
+  return Assign(bytes, samples * BytesPerBufferSample());
+}
+
+QazStatus VexaAudioBufferConfiguration::GetMaxSamplesPerCadenceFrame(VexaVideoRate rate, uint32_t& samples) const {
+  const VexaAudioCadence* cadence = GetCadenceTable(rate);
+  return cadence ? Assign(samples, cadence->maximum) : QAZ_STATUS_FAIL;
+}
+
+QazStatus VexaAudioBufferConfiguration::GetMaxBytesPerCadenceFrame(VexaVideoRate rate, uint32_t& bytes) const {
+  const VexaAudioCadence* cadence = GetCadenceTable(rate);
+  return cadence ? Assign(bytes, cadence->maximum * BytesPerBufferSample()) : QAZ_STATUS_FAIL;
+}
+
+const VexaAudioCadence* VexaAudioBufferConfiguration::GetCadenceTable(VexaVideoRate rate) const {
+  if (!vexa::IsOneOf(VexaAudioFormatInfo::GetNumberOfChannels(mAudioFormat), 8u, 16u)) return nullptr;
+  if (rate == VEXA_VideoRate_Unknown) return nullptr;
+
+  const bool is48kHz = VexaAudioFormatInfo::GetAudioRate(mAudioFormat) == VEXA_AudioRate_48kHz;
+  switch (mSampleFormat) {
+    case VEXA_SampleFormat_1Sample_32Bit:
+      return vexa::RowAt(is48kHz ? vexa::cpCadence_1_48000 : vexa::cpCadence_1_96000, rate);
+    case VEXA_SampleFormat_4Sample_24Bit:
+      return vexa::RowAt(is48kHz ? vexa::cpCadence_4_48000 : vexa::cpCadence_4_96000, rate);
+    default:
+      return nullptr;
+  }
+}
