@@ -68,11 +68,17 @@ QazStatus VexaDmaIO::DoDma(VexaDmaTransferBase* transfer) {
   const bool toCard = transfer->transferType == VEXA_DmaTransferType_SystemToCard;
   const uint32_t& engine = toCard ? mEngineS2C : mEngineC2S;
   if (engine == kNoEngine) {
-    QAZ_WARNING(kUnit, toCard ? "VexaDmaIO::%s: No mEngineS2C, retyring Open()" : "VexaDmaIO::%s: No mEngineC2S, retyring Open()", __func__);
+    QAZ_WARNING(
+        kUnit,
+        toCard ? "VexaDmaIO::%s: No mEngineS2C, retyring Open()" : "VexaDmaIO::%s: No mEngineC2S, retyring Open()",
+        __func__);
     std::ignore = Open();
   }
   if (engine == kNoEngine) {
-    QAZ_ERROR(kUnit, toCard ? "VexaDmaIO::%s: No mEngineS2C after retyring Open(), failing" : "VexaDmaIO::%s: No mEngineC2S after retyring Open(), failing", __func__);
+    QAZ_ERROR(kUnit,
+              toCard ? "VexaDmaIO::%s: No mEngineS2C after retyring Open(), failing"
+                     : "VexaDmaIO::%s: No mEngineC2S after retyring Open(), failing",
+              __func__);
     return QAZ_STATUS_FAIL;
   }
   return DmaTransfer(&mEngines[engine], transfer);

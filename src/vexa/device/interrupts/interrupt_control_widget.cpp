@@ -24,8 +24,8 @@ uint32_t ClocksPerFrame(VexaVideoRate rate) {
 
 QazStatus VexaInterruptControlWidget::Initialize(VexaDeviceControl* control, uint32_t index) {
   VEXA_TRY(VexaWidget::Initialize(control, index));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) || !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) ||
-      !HasInstance(VEXA_Feature_InterruptControlVirtual)) {
+  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
+      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) || !HasInstance(VEXA_Feature_InterruptControlVirtual)) {
     return QAZ_STATUS_NO_FEATURE;
   }
   VEXA_TRY(BindRegisters(VEXA_Feature_InterruptControlWidget));
@@ -135,9 +135,13 @@ QazStatus VexaInterruptControlWidget::GetSyncLinesPerFrame(uint32_t& lines) {
   return mBank.ReadCodeOr(kLinesPerFrame, kLineCodes, lines, 0);
 }
 
-QazStatus VexaInterruptControlWidget::SetSyncProgressive(bool progressive) { return mBank.Write(kProgressive, progressive); }
+QazStatus VexaInterruptControlWidget::SetSyncProgressive(bool progressive) {
+  return mBank.Write(kProgressive, progressive);
+}
 
-QazStatus VexaInterruptControlWidget::GetSyncProgressive(bool& progressive) { return mBank.Read(kProgressive, progressive); }
+QazStatus VexaInterruptControlWidget::GetSyncProgressive(bool& progressive) {
+  return mBank.Read(kProgressive, progressive);
+}
 
 QazStatus VexaInterruptControlWidget::SetInterruptEnable(bool enable) { return mBank.Write(kEnable, enable); }
 
@@ -147,13 +151,21 @@ QazStatus VexaInterruptControlWidget::SetClocksPerInterrupt(uint32_t clocks) { r
 
 QazStatus VexaInterruptControlWidget::GetClocksPerInterrupt(uint32_t& clocks) { return mBank.Read(kClocks, clocks); }
 
-QazStatus VexaInterruptControlWidget::SetInterruptsPerFrame(uint32_t count) { return mVirtualBank.Write(kPerFrame, count); }
+QazStatus VexaInterruptControlWidget::SetInterruptsPerFrame(uint32_t count) {
+  return mVirtualBank.Write(kPerFrame, count);
+}
 
-QazStatus VexaInterruptControlWidget::GetInterruptsPerFrame(uint32_t& count) { return mVirtualBank.Read(kPerFrame, count); }
+QazStatus VexaInterruptControlWidget::GetInterruptsPerFrame(uint32_t& count) {
+  return mVirtualBank.Read(kPerFrame, count);
+}
 
-QazStatus VexaInterruptControlWidget::SetInterruptClockOffset(uint32_t clocks) { return mBank.Write(kClockOffset, clocks); }
+QazStatus VexaInterruptControlWidget::SetInterruptClockOffset(uint32_t clocks) {
+  return mBank.Write(kClockOffset, clocks);
+}
 
-QazStatus VexaInterruptControlWidget::GetInterruptClockOffset(uint32_t& clocks) { return mBank.Read(kClockOffset, clocks); }
+QazStatus VexaInterruptControlWidget::GetInterruptClockOffset(uint32_t& clocks) {
+  return mBank.Read(kClockOffset, clocks);
+}
 
 bool VexaInterruptControlWidget::IsFirstInterrupt() {
   bool first = false;

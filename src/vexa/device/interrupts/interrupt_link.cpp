@@ -10,7 +10,7 @@
 #include "vexa/common/debug_units.h"
 #include "vexa/common/status.h"
 #include "vexa/device/driver/base_message.h"
-#include "vexa/device/message_factory.h"
+#include "vexa/device/message_for.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ VexaInterruptLink::~VexaInterruptLink() {
 QazStatus VexaInterruptLink::Initialize(VexaBaseIO* transport) {
   if (transport == nullptr) return QAZ_STATUS_FAIL;
   if (mMessage) return QAZ_STATUS_SUCCESS;
-  return vexa::CreateMessageObject(transport, mMessage);
+  return vexa::CreateMessageFor(*transport, mMessage);
 }
 
 QazStatus VexaInterruptLink::Send(uint32_t handle, _VexaInterruptCommand command, uint64_t mask, uint32_t timeoutMs,
@@ -293,7 +293,8 @@ void VexaInterruptLink::InterruptThread(QazThread* thread) {
 
   while (!thread->StopRequested() && !IsThreadRetired()) {
     _VexaInterruptStatus record;
-    const QazStatus status = Send(mEventHandle, VEXA_InterruptCommand_ClearAndWait, AccumulatedMask(), kPassMs, &record);
+    const QazStatus status =
+        Send(mEventHandle, VEXA_InterruptCommand_ClearAndWait, AccumulatedMask(), kPassMs, &record);
     // A failing handle answers at once, and must not make the thread spin.
     if (QazFailed(status) && status != QAZ_STATUS_TIMEOUT) QazTime::Sleep(kPassMs);
     if (record.firedMask != 0) Dispatch(record);
@@ -342,6 +343,7 @@ void VexaInterruptLink::Serve(const InterruptCallbackData& data, uint64_t fired,
   try {
     data.callback(fired & data.mask, &status, data.context);
   } catch (...) {
-    QAZ_ERROR(kUnit, "VexaInterruptLink(%p)::InterruptThread() exception in callback function", static_cast<void*>(this));
+    QAZ_ERROR(kUnit, "VexaInterruptLink(%p)::InterruptThread() exception in callback function",
+              static_cast<void*>(this));
   }
 }

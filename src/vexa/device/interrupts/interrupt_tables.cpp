@@ -92,7 +92,8 @@ constexpr InterruptTable TableOf(std::initializer_list<Sources> runs) {
 
 // A board without a frame pulse of its own gives the video output's interrupt for it.
 constexpr InterruptTable WithOutputAsFramePulse(InterruptTable table) {
-  table[VEXA_InterruptSource_VideoOutputFramePulse] = {VEXA_InterruptSource_VideoOutputFramePulse, VEXA_Feature_InterruptSource_VideoOutput, 0};
+  table[VEXA_InterruptSource_VideoOutputFramePulse] = {VEXA_InterruptSource_VideoOutputFramePulse,
+                                                       VEXA_Feature_InterruptSource_VideoOutput, 0};
   return table;
 }
 
@@ -183,27 +184,23 @@ constexpr InterruptTable Ostrander_InterruptTable_V0 = TableOf({
     {VEXA_InterruptSource_VideoOutputFramePulse},
 });
 
-constexpr _VexaDeviceInterruptTable Entry(std::string_view boardName, const InterruptTable& table, uint32_t minimumVersion) {
-  const auto count = std::ranges::count_if(table, [](const InterruptRow& row) { return row.source != VEXA_InterruptSource_None; });
-  return {.table = &table, .minimumVersion = minimumVersion, .count = static_cast<uint32_t>(count), .boardName = boardName};
+constexpr _VexaDeviceInterruptTable Entry(std::string_view boardName, const InterruptTable& table,
+                                          uint32_t minimumVersion) {
+  const auto count =
+      std::ranges::count_if(table, [](const InterruptRow& row) { return row.source != VEXA_InterruptSource_None; });
+  return {
+      .table = &table, .minimumVersion = minimumVersion, .count = static_cast<uint32_t>(count), .boardName = boardName};
 }
 
 }  // namespace
 
 constexpr std::array<_VexaDeviceInterruptTable, 15> SystemInterruptTables = {
-    Entry("Tamsel", Tamsel_InterruptTable_V1, 1),
-    Entry("Pelsk", Pelsk_InterruptTable_V0, 0),
-    Entry("Gorrin", Gorrin_InterruptTable_V0, 0),
-    Entry("GorrinPPC", GorrinPPC_InterruptTable_V0, 0),
-    Entry("Brackel", Brackel_InterruptTable_V0, 0),
-    Entry("BrackelPPC", BrackelPPC_InterruptTable_V0, 0),
-    Entry("Yarrel", Yarrel_InterruptTable_V0, 0),
-    Entry("YarrelPPC", YarrelPPC_InterruptTable_V0, 0),
-    Entry("Velm", Velm_InterruptTable_V0, 0),
-    Entry("Sorvent", Sorvent_InterruptTable_V0, 0),
-    Entry("Dunmo", Dunmo_InterruptTable_V0, 0),
-    Entry("MorvU4K", MorvU4K_InterruptTable_V0, 0),
-    Entry("Femu", Femu_InterruptTable_V0, 0),
-    Entry("Glaw", Glaw_InterruptTable_V0, 0),
+    Entry("Tamsel", Tamsel_InterruptTable_V1, 1),       Entry("Pelsk", Pelsk_InterruptTable_V0, 0),
+    Entry("Gorrin", Gorrin_InterruptTable_V0, 0),       Entry("GorrinPPC", GorrinPPC_InterruptTable_V0, 0),
+    Entry("Brackel", Brackel_InterruptTable_V0, 0),     Entry("BrackelPPC", BrackelPPC_InterruptTable_V0, 0),
+    Entry("Yarrel", Yarrel_InterruptTable_V0, 0),       Entry("YarrelPPC", YarrelPPC_InterruptTable_V0, 0),
+    Entry("Velm", Velm_InterruptTable_V0, 0),           Entry("Sorvent", Sorvent_InterruptTable_V0, 0),
+    Entry("Dunmo", Dunmo_InterruptTable_V0, 0),         Entry("MorvU4K", MorvU4K_InterruptTable_V0, 0),
+    Entry("Femu", Femu_InterruptTable_V0, 0),           Entry("Glaw", Glaw_InterruptTable_V0, 0),
     Entry("Ostrander", Ostrander_InterruptTable_V0, 0),
 };
