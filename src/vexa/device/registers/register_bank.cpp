@@ -1,0 +1,41 @@
+#include "vexa/device/registers/register_bank.h"
+
+#include "vexa/device/registers/register_cache.h"
+
+namespace vexa {
+
+QazStatus RegisterBank::WriteEach(std::initializer_list<FieldWrite> writes) const {
+  for (const auto& [field, value] : writes) VEXA_TRY(Write(field, value));
+  return QAZ_STATUS_SUCCESS;
+}
+
+QazStatus RegisterBank::WriteTogether(std::initializer_list<FieldWrite> writes) const {
+  if (writes.size() == 0) return QAZ_STATUS_SUCCESS;
+  uint32_t word = 0;
+  uint32_t mask = 0;
+  for (const auto& [field, value] : writes) {
+    word |= field.Pack(value);
+    mask |= field.Mask();
+  }
+  return WriteMasked(writes.begin()->field.offset, word, mask, 0);
+}
+
+QazStatus RegisterBank::WriteNoCache(const Field& field, uint32_t value) const {
+  if (mCache == nullptr) return QAZ_STATUS_NULL;
+  return mCache->RegisterWriteNoCache(Number(field), value, field.Mask(), field.shift);
+}
+
+QazStatus RegisterBank::ReadMasked(uint32_t offset, uint32_t& value, uint32_t mask, uint32_t shift) const {
+  if (mCache == nullptr) return QAZ_STATUS_NULL;
+  uint32_t bits = 0;  // A read that the driver fails still stores its answer.
+  const QazStatus status = mCache->RegisterRead(mBase + offset, &bits, mask, shift);
+  if (QazSucceeded(status)) value = bits;
+  return status;
+}
+
+QazStatus RegisterBank::WriteMasked(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) const {
+  if (mCache == nullptr) return QAZ_STATUS_NULL;
+  return mCache->RegisterWrite(mBase + offset, value, mask, shift);
+}
+
+}  // namespace vexa

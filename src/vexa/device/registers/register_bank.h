@@ -1,0 +1,130 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+
+#include "vexa/common/code_table.h"
+#include "vexa/common/status.h"
+#include "vexa/device/registers/field.h"
+
+class VexaRegisterCache;
+
+namespace vexa {
+
+/// What a field holds: an integer, a flag or an enumeration.
+template <typename T>
+concept FieldValue = std::integral<T> || std::is_enum_v<T>;
+
+struct FieldWrite {
+  template <FieldValue T>
+  constexpr FieldWrite(const Field& target, T content) : field(target), value(static_cast<uint32_t>(content)) {}
+  template <FieldValue T>
+  constexpr FieldWrite(const Register& target, T content) : FieldWrite(target.Whole(), content) {}
+
+  Field field;
+  uint32_t value;
+};
+
+/// The registers of one block: the device's register cache and a base. A field access is one access of the cache with
+/// the field's mask and shift, and gives its status. A failed read leaves the output alone. A bank without a cache
+/// gives QAZ_STATUS_NULL.
+class RegisterBank {
+ public:
+  constexpr RegisterBank() = default;
+  constexpr RegisterBank(VexaRegisterCache* cache, uint32_t base) : mCache(cache), mBase(base) {}
+
+  constexpr uint32_t Base() const { return mBase; }
+
+  /// The bank that starts `offset` registers further on.
+  constexpr RegisterBank Moved(uint32_t offset) const { return {mCache, mBase + offset}; }
+
+  /// The board-wide number of a register.
+  constexpr uint32_t Number(const Register& reg) const { return mBase + reg.offset; }
+  constexpr uint32_t Number(const Field& field) const { return mBase + field.offset; }
+
+  /// A flag is true for any value but 0.
+  template <FieldValue T>
+  [[nodiscard]] QazStatus Read(const Field& field, T& value) const {
+    uint32_t bits = 0;
+    const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
+    if (QazSucceeded(status)) value = static_cast<T>(bits);
+    return status;
+  }
+
+  template <FieldValue T>
+  [[nodiscard]] QazStatus Read(const Register& reg, T& value) const {
+    return Read(reg.Whole(), value);
+  }
+
+  /// Reads the field as a two's complement number of its own width.
+  template <std::signed_integral T>
+  [[nodiscard]] QazStatus ReadSigned(const Field& field, T& value) const {
+    uint32_t bits = 0;
+    const QazStatus status = Read(field, bits);
+    if (QazSucceeded(status)) value = static_cast<T>(SignExtend(bits, field.width));
+    return status;
+  }
+
+  /// Bits of the value beyond the field's width fall away.
+  template <FieldValue T>
+  [[nodiscard]] QazStatus Write(const Field& field, T value) const {
+    return WriteMasked(field.offset, static_cast<uint32_t>(value), field.Mask(), field.shift);
+  }
+
+  template <FieldValue T>
+  [[nodiscard]] QazStatus Write(const Register& reg, T value) const {
+    return Write(reg.Whole(), value);
+  }
+
+  /// One write each, in order, up to the first failure: `WriteEach({{kMatteCr, cr}, {kMatteCb, cb}})`.
+  [[nodiscard]] QazStatus WriteEach(std::initializer_list<FieldWrite> writes) const;
+
+  /// Fields of one register in a single write, with their masks joined and shift 0.
+  [[nodiscard]] QazStatus WriteTogether(std::initializer_list<FieldWrite> writes) const;
+
+  /// Writes the hardware code of `value`. A value without one gives `refusal` and writes nothing.
+  template <typename Value, size_t N>
+  [[nodiscard]] QazStatus WriteCode(const Field& field, const CodeTable<Value, N>& codes,
+                                    std::type_identity_t<Value> value, QazStatus refusal) const {
+    const auto code = codes.Encode(value);
+    return code ? Write(field, *code) : refusal;
+  }
+
+  /// Reads the value of the field's code. A code without one gives `refusal` and leaves `value` alone.
+  template <typename Value, size_t N>
+  [[nodiscard]] QazStatus ReadCode(const Field& field, const CodeTable<Value, N>& codes, Value& value,
+                                   QazStatus refusal) const {
+    uint32_t code = 0;
+    const QazStatus status = Read(field, code);
+    if (QazFailed(status)) return status;
+    const auto decoded = codes.Decode(code);
+    if (!decoded) return refusal;
+    value = *decoded;
+    return status;
+  }
+
+  /// Reads the value of the field's code. A code without one reads as `fallback`.
+  template <typename Value, size_t N>
+  [[nodiscard]] QazStatus ReadCodeOr(const Field& field, const CodeTable<Value, N>& codes, Value& value,
+                                     std::type_identity_t<Value> fallback) const {
+    uint32_t code = 0;
+    const QazStatus status = Read(field, code);
+    if (QazSucceeded(status)) value = codes.Decode(code).value_or(fallback);
+    return status;
+  }
+
+  /// Goes to the hardware at once, even while the write cache is on.
+  [[nodiscard]] QazStatus WriteNoCache(const Field& field, uint32_t value) const;
+
+  /// For a mask and shift that are not those of a field.
+  [[nodiscard]] QazStatus ReadMasked(uint32_t offset, uint32_t& value, uint32_t mask, uint32_t shift) const;
+  [[nodiscard]] QazStatus WriteMasked(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) const;
+
+ private:
+  VexaRegisterCache* mCache = nullptr;
+  uint32_t mBase = 0;
+};
+
+}  // namespace vexa

@@ -1,0 +1,58 @@
+#include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_widget.h"
+
+#include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_registers.h"
+
+using namespace vexa::crop_fill;
+
+QazStatus VexaFourKtoUHDCropFillWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
+  VEXA_TRY(VexaWidget::Initialize(control, instance));
+  return BindRegisters(VEXA_Feature_FourKtoUHDCropFillWidget);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::SetInput4K(VexaFourKtoUHDCropFill_UHD4K raster) {
+  return mBank.Write(kInputFormat, raster == VEXA_FourKtoUHDCropFill_4K);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::GetInput4K(VexaFourKtoUHDCropFill_UHD4K& raster) {
+  raster = VEXA_FourKtoUHDCropFill_Unknown;
+  return mBank.ReadCodeOr(kInputFormat, kRasterCodes, raster, VEXA_FourKtoUHDCropFill_Unknown);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::SetOutput4K(VexaFourKtoUHDCropFill_UHD4K raster) {
+  return mBank.Write(kOutputFormat, raster == VEXA_FourKtoUHDCropFill_4K);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::GetOutput4K(VexaFourKtoUHDCropFill_UHD4K& raster) {
+  raster = VEXA_FourKtoUHDCropFill_Unknown;
+  return mBank.ReadCodeOr(kOutputFormat, kRasterCodes, raster, VEXA_FourKtoUHDCropFill_Unknown);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::SetVideoFrameRate(VexaVideoRate rate) {
+  return mBank.WriteCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_RANGE);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::GetVideoFrameRate(VexaVideoRate& rate) {
+  rate = VEXA_VideoRate_None;
+  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_None);
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorLuma(uint16_t y) { return mBank.Write(kMatteY, y); }
+QazStatus VexaFourKtoUHDCropFillWidget::GetMatteGeneratorLuma(uint16_t& y) { return mBank.Read(kMatteY, y); }
+
+QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorChroma(uint16_t cb, uint16_t cr) {
+  return mBank.WriteEach({{kMatteCr, cr}, {kMatteCb, cb}});
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::GetMatteGeneratorChroma(uint16_t& cb, uint16_t& cr) {
+  uint16_t red = 0;
+  VEXA_TRY(mBank.Read(kMatteCr, red));
+  VEXA_TRY(mBank.Read(kMatteCb, cb));
+  cr = red;
+  return QAZ_STATUS_SUCCESS;
+}
+
+QazStatus VexaFourKtoUHDCropFillWidget::BuildRegisterIndex() {
+  Describe(kControl, {kInputFormat, kOutputFormat, kFrameRate});
+  Describe(kMatte, {kMatteY, kMatteCb, kMatteCr});
+  return QAZ_STATUS_SUCCESS;
+}
