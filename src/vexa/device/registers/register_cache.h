@@ -77,6 +77,7 @@ class VexaRegisterCache {
   bool HasFlag(uint32_t reg, uint64_t flag);
 
   std::unique_ptr<VexaBaseMessage> mMessage;
+  bool mBound = false;
   std::atomic<bool> mReadCacheOn = false;
   std::atomic<bool> mWriteCacheOn = false;
 

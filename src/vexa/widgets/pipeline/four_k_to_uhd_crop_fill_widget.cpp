@@ -32,8 +32,8 @@ QazStatus VexaFourKtoUHDCropFillWidget::SetVideoFrameRate(VexaVideoRate rate) {
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::GetVideoFrameRate(VexaVideoRate& rate) {
-  rate = VEXA_VideoRate_None;
-  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_None);
+  rate = VEXA_VideoRate_Unknown;
+  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown);
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorLuma(uint16_t y) { return mBank.Write(kMatteY, y); }

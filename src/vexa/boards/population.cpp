@@ -1,0 +1,76 @@
+#include "vexa/boards/population.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "vexa/common/table.h"
+#include "vexa/device/features/device_features.h"
+
+namespace vexa {
+namespace {
+
+uint32_t CountOf(const WidgetRow& row, const VexaDeviceFeatures& features) {
+  const auto& [first, count, counted] = row.instances;
+  if (!counted) return count;
+  const uint32_t values = features.QueryNumValues(row.feature);
+  return std::min(count, values - std::min(first, values));
+}
+
+uint32_t RegisterOffset(const WidgetRow& row, const VexaDeviceFeatures& features, uint32_t instance) {
+  if (row.feature == VEXA_Feature_None) return 0;
+  return static_cast<uint32_t>(features.QueryInteger(row.base, 0) + features.QueryInteger(row.feature, instance));
+}
+
+QazStatus Populate(VexaDevice& device, std::span<const WidgetRow> rows, bool named) {
+  const VexaDeviceFeatures* features = device.GetDeviceFeatures();
+  if (features == nullptr) return QAZ_STATUS_NULL;
+
+  for (const WidgetRow& row : rows) {
+    for (uint32_t position = 0; position < CountOf(row, *features); ++position) {
+      const uint32_t instance = row.instances.first + position;
+      std::unique_ptr<VexaWidget> created = row.create();
+      VexaWidget& widget = *created;
+      if (named && row.name != nullptr) {
+        widget.SetName(row.name);
+        widget.SetDescription(row.description.For(position).c_str());
+        widget.SetRegisterOffset(RegisterOffset(row, *features, instance));
+      }
+      VEXA_TRY(device.MapWidget(std::move(created), row.type, instance));
+      if (const auto* bus = RowAt(row.buses, position)) widget.SetBus(*bus);
+      if (row.adjust != nullptr) row.adjust(device, widget);
+    }
+  }
+  return QAZ_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::string Description::For(uint32_t position) const {
+  std::string result = text != nullptr ? text : "";
+  if (const size_t at = result.find("%u"); at != std::string::npos) {
+    result.replace(at, 2, std::to_string(firstNumber + position));
+  }
+  if (const size_t at = result.find("%s"); at != std::string::npos && position < words.size()) {
+    result.replace(at, 2, words[position]);
+  }
+  return result;
+}
+
+QazStatus MapWidgets(VexaDevice& device, std::span<const WidgetRow> rows) { return Populate(device, rows, false); }
+QazStatus MapNamedWidgets(VexaDevice& device, std::span<const WidgetRow> rows) { return Populate(device, rows, true); }
+
+void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
+  const VexaDeviceFeatures* features = device.GetDeviceFeatures();
+  if (features == nullptr) return;
+
+  for (const WidgetRow& row : rows) {
+    if (row.name == nullptr) continue;
+    for (uint32_t position = 0; position < CountOf(row, *features); ++position) {
+      const uint32_t instance = row.instances.first + position;
+      std::ignore = device.AddWidget(row.name, row.description.For(position).c_str(), row.type, instance,
+                                     RegisterOffset(row, *features, instance));
+    }
+  }
+}
+
+}  // namespace vexa

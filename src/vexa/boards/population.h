@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "vexa/device/device.h"
+#include "vexa/device/widget.h"
+
+// A board is a table of WidgetRow, in the order in which its widgets are created.
+namespace vexa {
+
+template <typename Widget>
+std::unique_ptr<VexaWidget> Create() {
+  return std::make_unique<Widget>();
+}
+
+/// The instances of a row: `count` of them from `first` on, or fewer if the row is counted and its feature has fewer.
+struct Instances {
+  uint32_t first = 0;
+  uint32_t count = UINT32_MAX;
+  bool counted = true;
+};
+
+/// As far as the feature has values.
+constexpr Instances Counted(uint32_t first, uint32_t count = UINT32_MAX) { return {first, count, true}; }
+/// Whatever the feature table says.
+constexpr Instances Exactly(uint32_t count, uint32_t first = 0) { return {first, count, false}; }
+
+/// The description of each instance of a row. A plain text describes them all.
+struct Description {
+  constexpr Description(const char* wording = nullptr) : text(wording) {}
+
+  /// For the row's `position`-th instance.
+  std::string For(uint32_t position) const;
+
+  const char* text;
+  uint32_t firstNumber = 1;
+  std::span<const char* const> words;
+};
+
+/// "%u" in the text counts up from `firstNumber` through the row.
+constexpr Description Numbered(const char* text, uint32_t firstNumber = 1) {
+  Description description(text);
+  description.firstNumber = firstNumber;
+  return description;
+}
+
+/// "%s" in the text takes each of the words in turn.
+constexpr Description Worded(const char* text, std::span<const char* const> words) {
+  Description description(text);
+  description.words = words;
+  return description;
+}
+
+struct WidgetRow {
+  VexaWidgetType type = VEXA_WidgetType_Unknown;
+  std::unique_ptr<VexaWidget> (*create)() = nullptr;
+  /// Counts the instances and gives their register offsets. None leaves the offset 0.
+  _VexaFeature feature = VEXA_Feature_None;
+  /// What the feature's values count from; None for absolute values.
+  _VexaFeature base = VEXA_Feature_VideoRegisterBase;
+  Instances instances = {};
+  /// Null leaves the widget unnamed.
+  const char* name = nullptr;
+  Description description = {};
+  /// One for each instance of the row, or none for the main bus.
+  std::initializer_list<const char*> buses = {};
+  /// Runs on each widget once it is mapped.
+  void (*adjust)(VexaDevice& device, VexaWidget& widget) = nullptr;
+};
+
+/// Creates and maps the widgets of every row, up to the first that fails. NameWidgets completes them.
+[[nodiscard]] QazStatus MapWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
+
+/// Gives the mapped widgets of every row their names, descriptions and register offsets.
+void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
+
+/// Both at once, with each widget named before it is mapped.
+[[nodiscard]] QazStatus MapNamedWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
+
+}  // namespace vexa

@@ -1,0 +1,3 @@
+#include "vexa/boards/products.h"
+
+void RegisterProducts(VexaDeviceRegistration*) {}
