@@ -41,7 +41,9 @@ QazStatus VexaDeviceFactory::FindAllDevices() {
 
 uint32_t VexaDeviceFactory::GetNumberOfLocalDevices() const { return mEnumerator.GetNumberOfDevices(); }
 uint32_t VexaDeviceFactory::GetNumberOfNetworkDevices() const { return mDiscovery.GetNumberOfDevices(); }
-uint32_t VexaDeviceFactory::GetNumberOfAllDevices() const { return GetNumberOfLocalDevices() + GetNumberOfNetworkDevices(); }
+uint32_t VexaDeviceFactory::GetNumberOfAllDevices() const {
+  return GetNumberOfLocalDevices() + GetNumberOfNetworkDevices();
+}
 
 QazStatus VexaDeviceFactory::GetLocalDevices(std::vector<NamedInstanceType>& list) const {
   mEnumerator.GetDeviceContainer(list);
@@ -68,26 +70,30 @@ QazStatus VexaDeviceFactory::GetAllDevicesSorted(std::vector<NamedInstanceType>&
   return GetNetworkDevicesSorted(list);
 }
 
-QazStatus VexaDeviceFactory::GetLocalDevicesByName(const std::string& name, std::vector<NamedInstanceType>& list) const {
+QazStatus VexaDeviceFactory::GetLocalDevicesByName(const std::string& name,
+                                                   std::vector<NamedInstanceType>& list) const {
   mEnumerator.GetDevicesByName(name, list);
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaDeviceFactory::GetNetworkDevicesByName(const std::string& name, std::vector<NamedInstanceType>& list) const {
+QazStatus VexaDeviceFactory::GetNetworkDevicesByName(const std::string& name,
+                                                     std::vector<NamedInstanceType>& list) const {
   mDiscovery.GetDevicesByName(name, list);
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaDeviceFactory::CreateDevice(const NamedInstanceType& key, VexaDevice*& device) {
   DeviceInformationType record;
-  const bool found = key.host == vexa::kLocalHost ? mEnumerator.GetDeviceInfo(key, record) : mDiscovery.GetDeviceInfo(key, record);
+  const bool found =
+      key.host == vexa::kLocalHost ? mEnumerator.GetDeviceInfo(key, record) : mDiscovery.GetDeviceInfo(key, record);
   return found ? CreateDevice(record, device) : QAZ_STATUS_NO_OBJECT;
 }
 
 QazStatus VexaDeviceFactory::CreateDevice(const DeviceInformationType& record, VexaDevice*& device) {
   const QazStatus status = Instantiate(record, device);
   if (QazFailed(status)) {
-    QAZ_INFO(VEXA_DebugUnit_Device, "VexaDeviceFactory::CreateDevice: \"%s\" *** returned with status %d", record.name.c_str(), status);
+    QAZ_INFO(VEXA_DebugUnit_Device, "VexaDeviceFactory::CreateDevice: \"%s\" *** returned with status %d",
+             record.name.c_str(), status);
   }
   return status;
 }

@@ -101,7 +101,8 @@ QazStatus VexaDevice::InitializeHardware() {
   for (auto& [type, instances] : mWidgets) {
     for (auto& [instance, widget] : instances) {
       if (const QazStatus status = widget->InitializeHardware(); status != QAZ_STATUS_SUCCESS) {
-        QAZ_ERROR(VEXA_DebugUnit_Device, "VexaDevice::%s: HW Init failed for %s", __func__, widget->GetWidgetName().c_str());
+        QAZ_ERROR(VEXA_DebugUnit_Device, "VexaDevice::%s: HW Init failed for %s", __func__,
+                  widget->GetWidgetName().c_str());
         return status;
       }
     }

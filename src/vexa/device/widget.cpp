@@ -156,7 +156,8 @@ int32_t VexaWidget::AddEnum(uint32_t reg, uint32_t field, const char* name, cons
 }
 
 void VexaWidget::Describe(const Register& reg, std::initializer_list<Field> fields) {
-  AddRegister(reg.name, reg.description, reg.offset, reg.range, reg.readOnly, reg.writeOnly, reg.hardware, reg.isVirtual);
+  AddRegister(reg.name, reg.description, reg.offset, reg.range, reg.readOnly, reg.writeOnly, reg.hardware,
+              reg.isVirtual);
   for (const Field& field : fields) DescribeField(field);
 }
 
@@ -177,7 +178,8 @@ void VexaWidget::DescribeVideoSources() {
   for (int32_t code = 0; code <= kLastCode; ++code) {
     VexaVideoSource source = {};
     const char* name = nullptr;
-    if (QazSucceeded(DecodeSource(code, source)) && QazSucceeded(mVideoSourceMap->GetVideoSourceDescription(source, name))) {
+    if (QazSucceeded(DecodeSource(code, source)) &&
+        QazSucceeded(mVideoSourceMap->GetVideoSourceDescription(source, name))) {
       DescribeValue({code, name});
     }
   }

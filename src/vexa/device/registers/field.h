@@ -90,7 +90,12 @@ struct Register {
   /// Bits `first` to `last`, both included, counted from the least significant.
   constexpr Field Bits(uint32_t first, uint32_t last, const char* fieldName = "",
                        std::span<const NamedValue> values = {}) const {
-    return {.offset = offset, .shift = first, .width = last + 1 - first, .name = fieldName, .values = values, .display = display};
+    return {.offset = offset,
+            .shift = first,
+            .width = last + 1 - first,
+            .name = fieldName,
+            .values = values,
+            .display = display};
   }
   constexpr Field Bit(uint32_t bit, const char* fieldName = "", std::span<const NamedValue> values = {}) const {
     return Bits(bit, bit, fieldName, values);

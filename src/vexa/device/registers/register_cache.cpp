@@ -20,7 +20,9 @@ constexpr uint64_t kWriteOnly = VEXA_RegisterCacheFlag_WriteOnly;
 constexpr uint64_t kReadCached = VEXA_RegisterCacheFlag_ReadCached;
 constexpr uint64_t kWriteCached = VEXA_RegisterCacheFlag_WriteCached;
 
-void Invalidate(_VexaRegisterCacheData& entry) { entry = {.flags = entry.flags & ~(kValid | kDirty), .reg = entry.reg}; }
+void Invalidate(_VexaRegisterCacheData& entry) {
+  entry = {.flags = entry.flags & ~(kValid | kDirty), .reg = entry.reg};
+}
 
 }  // namespace
 

@@ -47,17 +47,27 @@ uint32_t VexaRegisterInfo::GetNumberOfFields() const { return mInfo.fields.size(
 
 std::string VexaRegisterInfo::GetFieldName(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::name); }
 
-std::string VexaRegisterInfo::GetFieldDescription(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::description); }
+std::string VexaRegisterInfo::GetFieldDescription(uint32_t field) const {
+  return OfField(mInfo, field, &VexaFieldInfo::description);
+}
 
-uint32_t VexaRegisterInfo::GetFieldOffset(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::bitOffset); }
+uint32_t VexaRegisterInfo::GetFieldOffset(uint32_t field) const {
+  return OfField(mInfo, field, &VexaFieldInfo::bitOffset);
+}
 
 uint32_t VexaRegisterInfo::GetFieldSize(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::bitSize); }
 
-VexaFieldType VexaRegisterInfo::GetFieldType(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::type); }
+VexaFieldType VexaRegisterInfo::GetFieldType(uint32_t field) const {
+  return OfField(mInfo, field, &VexaFieldInfo::type);
+}
 
-uint32_t VexaRegisterInfo::GetSignificandSize(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::significandSize); }
+uint32_t VexaRegisterInfo::GetSignificandSize(uint32_t field) const {
+  return OfField(mInfo, field, &VexaFieldInfo::significandSize);
+}
 
-VexaFieldDisplayPreference VexaRegisterInfo::GetFieldDisplayPreference(uint32_t field) const { return OfField(mInfo, field, &VexaFieldInfo::preference); }
+VexaFieldDisplayPreference VexaRegisterInfo::GetFieldDisplayPreference(uint32_t field) const {
+  return OfField(mInfo, field, &VexaFieldInfo::preference);
+}
 
 double VexaRegisterInfo::ConvertFieldValueToFloat(uint32_t field, uint32_t raw) const {
   return static_cast<int32_t>(ConvertFieldValueToInt(field, raw)) / std::exp2(GetSignificandSize(field));
@@ -73,11 +83,17 @@ uint32_t VexaRegisterInfo::GetNumberOfEnumValues(uint32_t field) const {
   return field < mInfo.fields.size() ? mInfo.fields[field].values.size() : 0;
 }
 
-std::string VexaRegisterInfo::GetEnumName(uint32_t field, uint32_t value) const { return OfValue(mInfo, field, value, &VexaEnumInfo::name); }
+std::string VexaRegisterInfo::GetEnumName(uint32_t field, uint32_t value) const {
+  return OfValue(mInfo, field, value, &VexaEnumInfo::name);
+}
 
-std::string VexaRegisterInfo::GetEnumDescription(uint32_t field, uint32_t value) const { return OfValue(mInfo, field, value, &VexaEnumInfo::description); }
+std::string VexaRegisterInfo::GetEnumDescription(uint32_t field, uint32_t value) const {
+  return OfValue(mInfo, field, value, &VexaEnumInfo::description);
+}
 
-int32_t VexaRegisterInfo::GetEnumValue(uint32_t field, uint32_t value) const { return OfValue(mInfo, field, value, &VexaEnumInfo::value); }
+int32_t VexaRegisterInfo::GetEnumValue(uint32_t field, uint32_t value) const {
+  return OfValue(mInfo, field, value, &VexaEnumInfo::value);
+}
 
 uint32_t VexaRegisterInfo::AddFieldInfoToRegister(const char* name, const char* description, uint32_t bitOffset,
                                                   uint32_t bitSize, VexaFieldType type,
@@ -86,7 +102,8 @@ uint32_t VexaRegisterInfo::AddFieldInfoToRegister(const char* name, const char* 
   return mInfo.fields.size();
 }
 
-uint32_t VexaRegisterInfo::AddEnumInfoToField(uint32_t field, const char* name, const char* description, int32_t value) {
+uint32_t VexaRegisterInfo::AddEnumInfoToField(uint32_t field, const char* name, const char* description,
+                                              int32_t value) {
   if (field < mInfo.fields.size()) mInfo.fields[field].values.push_back({Text(name), Text(description), value});
   return GetNumberOfEnumValues(field);
 }

@@ -12,7 +12,8 @@ inline constexpr auto kRasterCodes = MakeCodeTable<VexaFourKtoUHDCropFill_UHD4K>
     {VEXA_FourKtoUHDCropFill_4K, 1},
 });
 
-inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "60"}, {2, "5994"}, {3, "30"}, {4, "2997"}, {5, "25"}, {6, "24"}, {7, "2398"}, {8, "50"}};
+inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "60"}, {2, "5994"}, {3, "30"}, {4, "2997"},
+                                            {5, "25"},      {6, "24"}, {7, "2398"}, {8, "50"}};
 inline constexpr auto kRateCodes = MakeCodeTable<VexaVideoRate>({
     {VEXA_VideoRate_6000, 1},
     {VEXA_VideoRate_5994, 2},
