@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "vexa/common/audio/audio_stream.h"
 #include "vexa/common/status.h"
 #include "vexa/device/features/feature.h"
 #include "vexa/device/registers/register_bank.h"
 #include "vexa/device/registers/register_info.h"
 #include "vexa/device/routing/audio_source.h"
-#include "vexa/device/routing/audio_stream.h"
 #include "vexa/device/routing/video_source.h"
 #include "vexa/device/widget_type.h"
 
