@@ -111,6 +111,7 @@
 #include "vexa/device/tracks/register_track_data.h"
 #include "vexa/device/tracks/register_track_widget.h"
 #include "vexa/device/tracks/sequence_task.h"
+#include "vexa/device/tracks/task_builder.h"
 #include "vexa/device/tracks/time_code_track_data.h"
 #include "vexa/device/tracks/track_types.h"
 #include "vexa/device/tracks/video_track_widget.h"
