@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr timeval kStallLimit{.tv_sec = 3, .tv_usec = 0};
+
 // The box's challenge, the client's answer and the box's verdict all have this form.
 struct HandshakeMessage {
   uint64_t type = 0;
@@ -41,16 +43,9 @@ HandshakeMessage Answer(HandshakeMessage challenge, const VexaAccessKey& key, ui
   return challenge;
 }
 
-timeval ToTimeval(std::chrono::microseconds time) {
-  timeval value{};
-  value.tv_sec = static_cast<time_t>(time.count() / std::micro::den);
-  value.tv_usec = static_cast<suseconds_t>(time.count() % std::micro::den);
-  return value;
-}
-
 }  // namespace
 
-VexaNetworkIO::VexaNetworkIO(std::chrono::milliseconds timeout) : mTimeout(timeout) { mInstance = UINT32_MAX; }
+VexaNetworkIO::VexaNetworkIO() { mInstance = UINT32_MAX; }
 
 VexaNetworkIO::~VexaNetworkIO() { VexaNetworkIO::Close(); }
 
@@ -100,10 +95,10 @@ QazStatus VexaNetworkIO::Connect() {
     return QAZ_STATUS_FAIL;
   }
 
-  if (!mSocket.SetOption(SO_SNDTIMEO, ToTimeval(mTimeout))) {
+  if (!mSocket.SetOption(SO_SNDTIMEO, kStallLimit)) {
     QAZ_ERROR(VEXA_DebugUnit_Device, "setsockopt SO_SNDTIMEO: err = %d\n", errno);
   }
-  if (!mSocket.SetOption(SO_RCVTIMEO, ToTimeval(mTimeout))) {
+  if (!mSocket.SetOption(SO_RCVTIMEO, kStallLimit)) {
     QAZ_ERROR(VEXA_DebugUnit_Device, "setsockopt SO_RCVTIMEO: err = %d\n", errno);
   }
   return QAZ_STATUS_SUCCESS;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -13,13 +12,10 @@
 struct VexaAccessKey;
 
 /// The transport to a board in a networked box, over one TCP connection. Several threads may use it at once; their
-/// exchanges take turns.
+/// exchanges take turns. A box that stalls for 3 seconds fails the exchange.
 class VexaNetworkIO : public VexaBaseIO {
  public:
-  static constexpr std::chrono::milliseconds kDefaultTimeout{3000};
-
-  /// `timeout` is how long a peer may stall a send or a receive.
-  explicit VexaNetworkIO(std::chrono::milliseconds timeout = kDefaultTimeout);
+  VexaNetworkIO();
   ~VexaNetworkIO() override;
 
   /// Takes the record's address, port, instance and name for the next connection.
@@ -47,7 +43,6 @@ class VexaNetworkIO : public VexaBaseIO {
   QazStatus Handshake(const VexaAccessKey& key);
   QazStatus Exchange(void* frame, int length);
 
-  const std::chrono::milliseconds mTimeout;
   VexaIPNetwork mNetwork;
   std::string mAddress;
   uint16_t mPort = 0;
