@@ -68,7 +68,8 @@ TEST(DiscoveryPacket, DumpStaysWithinThePayload) {
 class DiscoveryExchange : public testing::Test {
  protected:
   int Discover(VexaIPAddrType type, unsigned maxBoxes, unsigned waitSeconds, unsigned sends = 1) {
-    return vexaDiscoverNubs(box.Address().c_str(), 0x1234, maxBoxes, addresses, payloads, count, waitSeconds, sends, type);
+    return vexaDiscoverNubs(box.Address().c_str(), 0x1234, maxBoxes, addresses, payloads, count, waitSeconds, sends,
+                            type);
   }
 
   ScriptedResponder box;

@@ -114,8 +114,9 @@ TEST_F(NetworkMessage, LeavesTheHostBytesBetweenSegmentsAlone) {
   };
   for (const auto& c : cases) {
     Bytes host(18, 0xEE);
-    EXPECT_EQ(message.DmaTransfer(0, 0, host.data(), 0, 18, c.hostPitch, 0, c.segmentSize, c.segmentCount, false, false),
-              QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(
+        message.DmaTransfer(0, 0, host.data(), 0, 18, c.hostPitch, 0, c.segmentSize, c.segmentCount, false, false),
+        QAZ_STATUS_SUCCESS);
     EXPECT_EQ(Hex(host), c.host);
   }
 }
@@ -132,7 +133,9 @@ TEST_F(NetworkMessage, SplitsOnlyAPlainTransferThatOverflowsAFrame) {
   host.back() = 0xA5;
   EXPECT_EQ(ToCard(host), QAZ_STATUS_SUCCESS);
   ASSERT_EQ(io.sent.size(), 2u);
-  const auto offsetAndSizes = [&](size_t i) { return std::vector{io.Field(i, 120), io.Field(i, 128), io.Field(i, 152)}; };
+  const auto offsetAndSizes = [&](size_t i) {
+    return std::vector{io.Field(i, 120), io.Field(i, 128), io.Field(i, 152)};
+  };
   EXPECT_THAT(offsetAndSizes(0), ElementsAre(0x100, 4'194'304, 4'194'304));
   EXPECT_THAT(offsetAndSizes(1), ElementsAre(0x400100, 4'194'124, 4'194'124));
   EXPECT_EQ(io.sent[1][184], 0x5A);
@@ -186,9 +189,9 @@ TEST_F(NetworkMessage, ListsRegistersByDeviceTypeWithoutTraffic) {
     uint32_t type, index, address;
     uint64_t flags = 1;
   } cases[] = {
-      {2, 0, 0},       {2, 255, 255},    {2, 256, kNone}, {3, 2, 2},        {3, 3, 192},    {3, 12, 201},
-      {3, 13, 256},    {3, 22, 265},     {3, 23, 320},    {3, 33, 384},     {3, 42, 393},   {3, 43, 640},
-      {3, 52, 649},    {3, 53, 704, 2},  {3, 54, kNone},  {4, 2879, 2879},  {4, 2880, kNone}, {5, 2879, 2879},
+      {2, 0, 0},        {2, 255, 255},   {2, 256, kNone}, {3, 2, 2},       {3, 3, 192},      {3, 12, 201},
+      {3, 13, 256},     {3, 22, 265},    {3, 23, 320},    {3, 33, 384},    {3, 42, 393},     {3, 43, 640},
+      {3, 52, 649},     {3, 53, 704, 2}, {3, 54, kNone},  {4, 2879, 2879}, {4, 2880, kNone}, {5, 2879, 2879},
       {5, 2880, kNone}, {0, 0, kNone},   {14, 0, kNone},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,54 @@
+// Any bytes from a box, as its side of the handshake and as its replies.
+
+#include <cstdlib>
+
+#include "tests/support/scripted_network.h"
+#include "vexa/device/network/network_io.h"
+#include "vexa/device/network/network_message.h"
+
+namespace {
+
+using vexa::test::Bytes;
+
+void MeetBox(std::span<const uint8_t> bytes, bool admits) {
+  const vexa::sim::TcpServer box(vexa::test::kLoopbackHost, [&](const vexa::Socket& socket) {
+    const vexa::test::PeerConnection peer{socket};
+    if (admits) peer.Admit();
+    peer.Send(bytes);
+    shutdown(socket.Descriptor(), SHUT_WR);
+    peer.DrainUntilClosed();
+  });
+
+  VexaNetworkIO transport;
+  transport.Initialize(vexa::test::RecordOf(box));
+  if (QazFailed(transport.Open())) {
+    if (admits || transport.IsOpen()) std::abort();
+    return;
+  }
+
+  VexaNetworkMessage message;
+  message.Initialize(&transport);
+  while (transport.IsOpen()) {
+    uint32_t value = 0;
+    bool direction = false;
+    uint64_t word = 0;
+    message.RegisterIORead(0, &value, UINT32_MAX, 0, 0);
+    message.RegisterIOWrite(0, value, UINT32_MAX, 0, 0);
+    message.DmaInfo(0, 0, &direction, &direction, &word, &word);
+
+    // Whatever a reply claims about sizes and pitches, only the two segments may change.
+    Bytes host(14, 0xEE);
+    message.DmaTransfer(0, 1, host.data(), 0, host.size(), 8, 8, 6, 2, false, false);
+    for (const size_t untouched : {6, 7, 12, 13}) {
+      if (host[untouched] != 0xEE) std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const vexa::test::TestAccessKey key;
+  for (const bool admits : {false, true}) MeetBox({data, size}, admits);
+  return 0;
+}
