@@ -7,6 +7,7 @@
 #include "vexa/common/debug_units.h"
 #include "vexa/device/device_control.h"
 #include "vexa/device/driver/base_message.h"
+#include "vexa/device/driver/messages.h"
 #include "vexa/device/interrupts/interrupt_io_widget.h"
 #include "vexa/device/linux/local_io.h"
 #include "vexa/device/network/network_io.h"

@@ -1,0 +1,86 @@
+#include "vexa/device/device.h"
+
+#include "tests/support/report_capture.h"
+#include "tests/support/widget_test.h"
+#include "vexa/device/device_control.h"
+
+namespace vexa::test {
+namespace {
+
+struct Scripted : VexaWidget {
+  QazStatus Open() override { return Called(); }
+  QazStatus InitializeHardware() override { return Called(); }
+  QazStatus Called() {
+    ++calls;
+    return result;
+  }
+
+  QazStatus result = QAZ_STATUS_SUCCESS;
+  int calls = 0;
+};
+
+class Device : public BoardTest<kVirtual> {
+ protected:
+  Scripted& first = Map<Scripted>(0, VEXA_WidgetType_DmaIO);
+  Scripted& second = Map<Scripted>(1, VEXA_WidgetType_DmaIO);
+  Scripted& last = Map<Scripted>(0, VEXA_WidgetType_SDI12gInput);
+};
+
+TEST_F(Device, OpensTheOtherKindsAfterAWidgetFailsAndGivesTheLastResult) {
+  EXPECT_EQ(device.Close(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(device.IsOpen(), 0);
+
+  first.result = QAZ_STATUS_BUSY;
+  EXPECT_EQ(device.Open(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(device.IsOpen(), 1);
+  EXPECT_THAT((std::vector{first.calls, second.calls, last.calls}), ElementsAre(1, 0, 1));
+
+  last.result = QAZ_STATUS_IO;
+  EXPECT_EQ(device.Open(), QAZ_STATUS_IO);
+}
+
+TEST_F(Device, EndsHardwareInitialisationAtTheFirstFailure) {
+  const ReportCapture reports;
+  device.AddWidget("Second", "", VEXA_WidgetType_DmaIO, 1, 0);
+  second.result = QAZ_STATUS_TIMEOUT;
+  EXPECT_EQ(device.InitializeHardware(), QAZ_STATUS_TIMEOUT);
+  EXPECT_THAT((std::vector{first.calls, second.calls, last.calls}), ElementsAre(1, 1, 0));
+  EXPECT_THAT(reports.Texts(), ElementsAre("VexaDevice::InitializeHardware: HW Init failed for Second"));
+}
+
+TEST_F(Device, CreatesOnlyTheBuiltInKindsOnDemand) {
+  ASSERT_NE(device.GetWidget(VEXA_WidgetType_RegisterIO, 3), nullptr);
+  EXPECT_EQ(device.GetWidget(VEXA_WidgetType_DmaIO, 1), &second);
+  EXPECT_EQ(device.GetWidget(VEXA_WidgetType_DmaIO, 2), nullptr);
+  EXPECT_EQ(device.GetWidget(VEXA_WidgetType_SDIInput, 0), nullptr);
+  first.SetName("DMA");
+
+  std::list<WidgetInstancesType> rows;
+  EXPECT_EQ(device.GetWidgets(rows), QAZ_STATUS_SUCCESS);
+  using testing::FieldsAre;
+  EXPECT_THAT(rows, ElementsAre(FieldsAre(51, 2, "DMA"), FieldsAre(24, 1, "Int IO"), FieldsAre(20, 2, "Reg IO"),
+                                FieldsAre(113, 1, "Undefined name")));
+}
+
+TEST_F(Device, AsksTheDriverForTheHardwareState) {
+  board.SetHardwareState(5, 6);
+  EXPECT_EQ(device.GetDriverHardwareState(), 5u);
+  board.FailMessage(0, sim::Failure::Transport());
+  EXPECT_EQ(device.GetDriverHardwareState(), 0u);
+}
+
+TEST(BareDevice, RefusesToWorkWithoutATransportOrABoardClass) {
+  VexaDevice device;
+  VexaWidget widget;
+  EXPECT_EQ(device.Open(), QAZ_STATUS_NO_OBJECT);
+  EXPECT_EQ(device.IsOpen(), -2);
+  EXPECT_EQ(device.MapWidget(nullptr, VEXA_WidgetType_DmaIO, 0), QAZ_STATUS_NO_OBJECT);
+  EXPECT_EQ(device.MapWidget(&widget, VEXA_WidgetType_DmaIO, 0), QAZ_STATUS_NULL);
+
+  EXPECT_EQ(device.Initialize({.name = "Femu"}), QAZ_STATUS_FAIL);
+  EXPECT_NE(device.GetWidget(VEXA_WidgetType_InterruptIO, 0), nullptr);
+  EXPECT_EQ(device.GetDeviceControl()->Initialize(device.GetBaseIO(), "Femu", 0), QAZ_STATUS_FAIL);
+}
+
+}  // namespace
+}  // namespace vexa::test
