@@ -56,7 +56,7 @@ TEST_F(WidgetBase, NamesTheSourcesOfASelectField) {
       return QAZ_STATUS_SUCCESS;
     }
   };
-  EXPECT_THAT(Layout(Map<Selector>(), "Select"), testing::StartsWith("63: Source[0:7]{0=Unused,1=SDI In 1,"));
+  EXPECT_THAT(Layout(Map<Selector>(), "Select"), testing::StartsWith("63: Source[0:7]{0=Unused,1=Frame Buffer 1,"));
 }
 
 TEST(RegisterInfo, ConvertsAFieldAsASignedNumberOfItsWidth) {
