@@ -1,6 +1,7 @@
 #include "vexa/common/audio/audio_buffer_configuration.h"
 
 #include "vexa/common/assign.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/audio/audio_cadences.h"
 #include "vexa/common/audio/audio_format_info.h"
 #include "vexa/common/status.h"
@@ -8,29 +9,13 @@
 
 using vexa::Assign;
 
-namespace {
-
-enum StateWord : uint32_t { kAudioFormatWord, kSampleFormatWord };
-
-}  // namespace
+auto VexaAudioBufferConfiguration::Words(auto& self) { return std::tie(self.mAudioFormat, self.mSampleFormat); }
 
 uint32_t VexaAudioBufferConfiguration::GetStateSize() const { return kStateSize; }
 
-uint32_t VexaAudioBufferConfiguration::SaveState(uint32_t index) const {
-  switch (index) {
-    case kAudioFormatWord:
-      return mAudioFormat;
-    case kSampleFormatWord:
-      return mSampleFormat;
-    default:
-      return 0;
-  }
-}
+uint32_t VexaAudioBufferConfiguration::SaveState(uint32_t index) const { return vexa::SaveWord(Words(*this), index); }
 
-void VexaAudioBufferConfiguration::RestoreState(uint32_t index, uint32_t value) {
-  if (index == kAudioFormatWord) mAudioFormat = static_cast<VexaAudioFormat>(value);
-  if (index == kSampleFormatWord) mSampleFormat = static_cast<VexaSampleFormat>(value);
-}
+void VexaAudioBufferConfiguration::RestoreState(uint32_t index, uint32_t value) { vexa::RestoreWord(Words(*this), index, value); }
 
 QazStatus VexaAudioBufferConfiguration::SetDefaultFormat(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat) {
   mAudioFormat = audioFormat;

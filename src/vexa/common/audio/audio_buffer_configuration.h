@@ -57,6 +57,8 @@ class VexaAudioBufferConfiguration : public VexaStateRegisterObject {
   static constexpr uint32_t kStateSize = 8;
 
  private:
+  static auto Words(auto& self);
+
   uint32_t BytesPerBufferSample() const;
 
   VexaAudioFormat mAudioFormat = VEXA_AudioFormat_Unknown;

@@ -1,6 +1,7 @@
 #include "vexa/common/video/internal_transport.h"
 
 #include "vexa/common/assign.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/video/sdi_transport.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/common/video/video_format_info.h"
@@ -28,19 +29,18 @@ bool VexaInternalTransport::operator==(const VexaInternalTransport& other) const
   return VexaVideoTransport::operator==(other) && mInternalPixelRate == other.mInternalPixelRate;
 }
 
-uint32_t VexaInternalTransport::GetStateSize() const { return kStateSize; }
+auto VexaInternalTransport::Words(auto& self) { return std::tie(self.mInternalPixelRate); }
+
+uint32_t VexaInternalTransport::GetStateSize() const { return kStateSize + kOwnWords; }
 
 uint32_t VexaInternalTransport::SaveState(uint32_t index) const {
-  if (index == kInternalPixelRateWord) return mInternalPixelRate;
-  return VexaVideoTransport::SaveState(index);
+  if (index < kStateSize) return VexaVideoTransport::SaveState(index);
+  return vexa::SaveWord(Words(*this), index - kStateSize);
 }
 
 void VexaInternalTransport::RestoreState(uint32_t index, uint32_t value) {
-  if (index == kInternalPixelRateWord) {
-    mInternalPixelRate = static_cast<VexaPixelRate>(value);
-  } else {
-    VexaVideoTransport::RestoreState(index, value);
-  }
+  if (index < kStateSize) return VexaVideoTransport::RestoreState(index, value);
+  vexa::RestoreWord(Words(*this), index - kStateSize, value);
 }
 
 void VexaInternalTransport::SetDefaultFormat(VexaVideoFormat format) {

@@ -38,8 +38,9 @@ class VexaInternalTransport : public VexaVideoTransport {
   virtual uint64_t GetInternalPixelRateDuration() const;
 
  private:
-  enum StateWord : uint32_t { kInternalPixelRateWord = VexaVideoTransport::kStateSize };
-  static constexpr uint32_t kStateSize = VexaVideoTransport::kStateSize + 4;
+  static constexpr uint32_t kOwnWords = 4;
+
+  static auto Words(auto& self);
 
   VexaPixelRate mInternalPixelRate = VEXA_PixelRate_Unknown;
 };

@@ -1,6 +1,7 @@
 #include "vexa/common/video/sdi_transport.h"
 
 #include "vexa/common/assign.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/video_configuration.h"
 
@@ -31,30 +32,18 @@ bool VexaSDITransport::isSameTransport(const VexaSDITransport& other) const {
   return VexaVideoTransport::operator==(other) && mTransportMap == other.mTransportMap;
 }
 
-uint32_t VexaSDITransport::GetStateSize() const { return kStateSize; }
+auto VexaSDITransport::Words(auto& self) { return std::tie(self.mTransportMap, self.mTransportLink); }
+
+uint32_t VexaSDITransport::GetStateSize() const { return kStateSize + kOwnWords; }
 
 uint32_t VexaSDITransport::SaveState(uint32_t index) const {
-  switch (index) {
-    case kMapWord:
-      return mTransportMap;
-    case kLinkWord:
-      return mTransportLink;
-    default:
-      return VexaVideoTransport::SaveState(index);
-  }
+  if (index < kStateSize) return VexaVideoTransport::SaveState(index);
+  return vexa::SaveWord(Words(*this), index - kStateSize);
 }
 
 void VexaSDITransport::RestoreState(uint32_t index, uint32_t value) {
-  switch (index) {
-    case kMapWord:
-      mTransportMap = static_cast<VexaTransportMap>(value);
-      break;
-    case kLinkWord:
-      mTransportLink = static_cast<VexaTransportLink>(value);
-      break;
-    default:
-      VexaVideoTransport::RestoreState(index, value);
-  }
+  if (index < kStateSize) return VexaVideoTransport::RestoreState(index, value);
+  vexa::RestoreWord(Words(*this), index - kStateSize, value);
 }
 
 void VexaSDITransport::SetDefaultFormat(VexaVideoFormat format, VexaTransportMap map, VexaTransportLink link) {

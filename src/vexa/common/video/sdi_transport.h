@@ -65,8 +65,9 @@ class VexaSDITransport : public VexaVideoTransport {
   virtual VexaPixelRate PixelRate3Ga(VexaPixelRate rate) const;
 
  private:
-  enum StateWord : uint32_t { kMapWord = VexaVideoTransport::kStateSize, kLinkWord };
-  static constexpr uint32_t kStateSize = VexaVideoTransport::kStateSize + 4;
+  static constexpr uint32_t kOwnWords = 4;
+
+  static auto Words(auto& self);
 
   /// Changes the timing to what `map` makes of it. False, with the timing untouched, if the map cannot carry it.
   bool AdaptTimingTo(VexaTransportMap map);

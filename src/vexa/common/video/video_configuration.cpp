@@ -1,6 +1,7 @@
 #include "vexa/common/video/video_configuration.h"
 
 #include "vexa/common/assign.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/video_format_info.h"
 
@@ -10,15 +11,6 @@ namespace {
 
 using Info = VexaVideoFormatInfo;
 
-enum StateWord : uint32_t {
-  kFormatWord,
-  kColorSpaceWord,
-  kColorRangeWord,
-  kAspectRatioWord,
-  kSamplingWord,
-  kBitDepthWord,
-  kChannelWord
-};
 constexpr uint32_t kStateSize = 16;
 
 VexaVideoAspectRatio NaturalAspectRatio(VexaVideoFormat format) {
@@ -56,54 +48,13 @@ bool VexaVideoConfiguration::operator==(const VexaVideoConfiguration& other) con
          mHDRTransferCharacteristic == other.mHDRTransferCharacteristic && mVideoChannel == other.mVideoChannel;
 }
 
+auto VexaVideoConfiguration::Words(auto& self) { return std::tie(self.mVideoFormat, self.mVideoColorSpace, self.mVideoColorRange, self.mVideoAspectRatio, self.mVideoSampling, self.mVideoBitDepth, self.mVideoChannel); }
+
 uint32_t VexaVideoConfiguration::GetStateSize() const { return kStateSize; }
 
-uint32_t VexaVideoConfiguration::SaveState(uint32_t index) const {
-  switch (index) {
-    case kFormatWord:
-      return mVideoFormat;
-    case kColorSpaceWord:
-      return mVideoColorSpace;
-    case kColorRangeWord:
-      return mVideoColorRange;
-    case kAspectRatioWord:
-      return mVideoAspectRatio;
-    case kSamplingWord:
-      return mVideoSampling;
-    case kBitDepthWord:
-      return mVideoBitDepth;
-    case kChannelWord:
-      return mVideoChannel;
-    default:
-      return 0;
-  }
-}
+uint32_t VexaVideoConfiguration::SaveState(uint32_t index) const { return vexa::SaveWord(Words(*this), index); }
 
-void VexaVideoConfiguration::RestoreState(uint32_t index, uint32_t value) {
-  switch (index) {
-    case kFormatWord:
-      mVideoFormat = static_cast<VexaVideoFormat>(value);
-      break;
-    case kColorSpaceWord:
-      mVideoColorSpace = static_cast<VexaVideoColorSpace>(value);
-      break;
-    case kColorRangeWord:
-      mVideoColorRange = static_cast<VexaVideoColorRange>(value);
-      break;
-    case kAspectRatioWord:
-      mVideoAspectRatio = static_cast<VexaVideoAspectRatio>(value);
-      break;
-    case kSamplingWord:
-      mVideoSampling = static_cast<VexaVideoSampling>(value);
-      break;
-    case kBitDepthWord:
-      mVideoBitDepth = static_cast<VexaVideoBitDepth>(value);
-      break;
-    case kChannelWord:
-      mVideoChannel = static_cast<VexaVideoChannel>(value);
-      break;
-  }
-}
+void VexaVideoConfiguration::RestoreState(uint32_t index, uint32_t value) { vexa::RestoreWord(Words(*this), index, value); }
 
 QazStatus VexaVideoConfiguration::SetDefaultFormat(VexaVideoFormat format) {
   mVideoFormat = format;

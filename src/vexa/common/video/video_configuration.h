@@ -106,6 +106,8 @@ class VexaVideoConfiguration : public VexaStateRegisterObject {
   bool IsDepth12Bit() const { return mVideoBitDepth == VEXA_VideoBitDepth_12Bit; }
 
  private:
+  static auto Words(auto& self);
+
   VexaVideoFormat mVideoFormat = VEXA_VideoFormat_Unknown;
   VexaVideoColorSpace mVideoColorSpace = VEXA_VideoColorSpace_Unknown;
   VexaVideoColorRange mVideoColorRange = VEXA_VideoColorRange_Unknown;

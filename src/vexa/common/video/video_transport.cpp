@@ -1,6 +1,7 @@
 #include "vexa/common/video/video_transport.h"
 
 #include "vexa/common/assign.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/common/video/video_format_info.h"
@@ -15,7 +16,6 @@ namespace {
 using FormatInfo = VexaVideoFormatInfo;
 using StandardInfo = VexaVideoStandardInfo;
 
-enum StateWord : uint32_t { kStandardWord, kFrameRateWord, kPixelRateWord };
 
 uint32_t FlooredRemainder(int64_t value, uint32_t count) {
   if (count == 0) return 0;
@@ -44,34 +44,13 @@ bool VexaVideoTransport::operator==(const VexaVideoTransport& other) const {
          mVideoPixelRate == other.mVideoPixelRate;
 }
 
+auto VexaVideoTransport::Words(auto& self) { return std::tie(self.mVideoStandard, self.mVideoFrameRate, self.mVideoPixelRate); }
+
 uint32_t VexaVideoTransport::GetStateSize() const { return kStateSize; }
 
-uint32_t VexaVideoTransport::SaveState(uint32_t index) const {
-  switch (index) {
-    case kStandardWord:
-      return mVideoStandard;
-    case kFrameRateWord:
-      return mVideoFrameRate;
-    case kPixelRateWord:
-      return mVideoPixelRate;
-    default:
-      return 0;
-  }
-}
+uint32_t VexaVideoTransport::SaveState(uint32_t index) const { return vexa::SaveWord(Words(*this), index); }
 
-void VexaVideoTransport::RestoreState(uint32_t index, uint32_t value) {
-  switch (index) {
-    case kStandardWord:
-      mVideoStandard = static_cast<VexaVideoStandard>(value);
-      break;
-    case kFrameRateWord:
-      mVideoFrameRate = static_cast<VexaVideoRate>(value);
-      break;
-    case kPixelRateWord:
-      mVideoPixelRate = static_cast<VexaPixelRate>(value);
-      break;
-  }
-}
+void VexaVideoTransport::RestoreState(uint32_t index, uint32_t value) { vexa::RestoreWord(Words(*this), index, value); }
 
 void VexaVideoTransport::SetDefaultFormat(VexaVideoFormat format) {
   if (format == VEXA_VideoFormat_Unknown) format = VEXA_VideoFormat_1920x1080i_2997;

@@ -98,4 +98,7 @@ class VexaVideoTransport : public VexaStateRegisterObject {
   VexaVideoStandard mVideoStandard = VEXA_VideoStandard_Unknown;
   VexaVideoRate mVideoFrameRate = VEXA_VideoRate_Unknown;
   VexaPixelRate mVideoPixelRate = VEXA_PixelRate_Unknown;
+
+ private:
+  static auto Words(auto& self);
 };
