@@ -8,7 +8,8 @@
 
 namespace vexa::test {
 
-/// What a getter of a value type gives, expecting it to succeed: `ValueOf(transport, &VexaVideoTransport::GetVideoWidth)`.
+/// What a getter of a value type gives, expecting it to succeed: `ValueOf(transport,
+/// &VexaVideoTransport::GetVideoWidth)`.
 template <typename Class, typename Value>
 Value ValueOf(const std::type_identity_t<Class>& object, QazStatus (Class::*getter)(Value&) const) {
   Value value{};

@@ -23,8 +23,9 @@ TEST(AudioConfiguration, GivesTheRateAndChannelsOfAnyFormat) {
   const struct {
     int32_t format, rate;
     uint32_t channels, samplesPerSecond;
-  } cases[] = {{-1, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 2, 48000}, {2, 1, 4, 48000}, {3, 1, 8, 48000}, {4, 1, 16, 48000},
-               {5, 2, 2, 96000}, {6, 2, 4, 96000}, {7, 2, 8, 96000}, {8, 2, 16, 96000}, {9, 0, 0, 0}};
+  } cases[] = {{-1, 0, 0, 0},    {0, 0, 0, 0},      {1, 1, 2, 48000}, {2, 1, 4, 48000},
+               {3, 1, 8, 48000}, {4, 1, 16, 48000}, {5, 2, 2, 96000}, {6, 2, 4, 96000},
+               {7, 2, 8, 96000}, {8, 2, 16, 96000}, {9, 0, 0, 0}};
   for (const auto& [format, rate, channels, samplesPerSecond] : cases) {
     SCOPED_TRACE(format);
     VexaAudioConfiguration audio;
@@ -43,9 +44,12 @@ TEST(SampleFormatInfo, ConvertsBetweenSamplesAndBytes) {
 }
 
 std::array<uint32_t, 6> Sizes(const Buffer& buffer) {
-  return {ValueOf(buffer, &Buffer::GetBytesPerSingleSample), ValueOf(buffer, &Buffer::GetBytesPerBufferSample),
-          ValueOf(buffer, &Buffer::GetSamplesPerInterleavedChannel), ValueOf(buffer, &Buffer::GetBytesPerInterleavedChannel),
-          ValueOf(buffer, &Buffer::GetNumberOfInterleavedChannels), ValueOf(buffer, &Buffer::GetBytesPerInterleavedChannels)};
+  return {ValueOf(buffer, &Buffer::GetBytesPerSingleSample),
+          ValueOf(buffer, &Buffer::GetBytesPerBufferSample),
+          ValueOf(buffer, &Buffer::GetSamplesPerInterleavedChannel),
+          ValueOf(buffer, &Buffer::GetBytesPerInterleavedChannel),
+          ValueOf(buffer, &Buffer::GetNumberOfInterleavedChannels),
+          ValueOf(buffer, &Buffer::GetBytesPerInterleavedChannels)};
 }
 
 TEST(AudioBufferConfiguration, DerivesTheSizesOfItsLayout) {
@@ -75,8 +79,10 @@ std::vector<uint32_t> SamplesOfFrames(const Buffer& buffer, VexaVideoRate rate, 
 
 TEST(AudioBufferConfiguration, TheCadenceRepeats) {
   const Buffer buffer(VEXA_AudioFormat_16Channel_48kHz, k32Bit);
-  EXPECT_EQ(SamplesOfFrames(buffer, VEXA_VideoRate_2997, 7), (std::vector<uint32_t>{1602, 1601, 1602, 1601, 1602, 1602, 1601}));
-  EXPECT_EQ(SamplesOfFrames({VEXA_AudioFormat_8Channel_96kHz, k24Bit}, VEXA_VideoRate_2997, 5), (std::vector<uint32_t>{3208, 3200, 3208, 3200, 3200}));
+  EXPECT_EQ(SamplesOfFrames(buffer, VEXA_VideoRate_2997, 7),
+            (std::vector<uint32_t>{1602, 1601, 1602, 1601, 1602, 1602, 1601}));
+  EXPECT_EQ(SamplesOfFrames({VEXA_AudioFormat_8Channel_96kHz, k24Bit}, VEXA_VideoRate_2997, 5),
+            (std::vector<uint32_t>{3208, 3200, 3208, 3200, 3200}));
 
   uint32_t bytes = 0;
   EXPECT_EQ(buffer.GetBytesPerCadenceFrame(VEXA_VideoRate_2997, 1, bytes), QAZ_STATUS_SUCCESS);
@@ -113,7 +119,8 @@ TEST(AudioBufferConfiguration, EveryCadenceKeepsExactTimeInWholeRuns) {
         largest = std::max(largest, samples);
       }
       EXPECT_EQ(maximum, largest);
-      EXPECT_EQ(total * VexaVideoFormatInfo::GetVideoRateScale(rate), samplesPerSecond * frames * VexaVideoFormatInfo::GetVideoRateDuration(rate));
+      EXPECT_EQ(total * VexaVideoFormatInfo::GetVideoRateScale(rate),
+                samplesPerSecond * frames * VexaVideoFormatInfo::GetVideoRateDuration(rate));
     }
   }
 }

@@ -201,14 +201,16 @@ TEST(SDIPayload, DecodesPictureAndTransport) {
 
     VexaSDITransport transport;
     EXPECT_EQ(PayloadOf(bytes).GetSDITransport(&transport), QAZ_STATUS_SUCCESS);
-    EXPECT_EQ(transport, VexaSDITransport(VexaVideoStandard{wire[0]}, VexaVideoRate{wire[1]}, VexaPixelRate{wire[2]}, VexaTransportMap{wire[3]}, VexaTransportLink{wire[4]}));
+    EXPECT_EQ(transport, VexaSDITransport(VexaVideoStandard{wire[0]}, VexaVideoRate{wire[1]}, VexaPixelRate{wire[2]},
+                                          VexaTransportMap{wire[3]}, VexaTransportLink{wire[4]}));
   }
 }
 
 TEST(SDIPayload, GivesBackEveryFormatThatItsInterfaceCanName) {
   const struct {
     int32_t first, last, map;
-  } runs[] = {{10, 17, 10}, {15, 53, 0}, {18, 53, 6}, {18, 53, 10}, {18, 53, 12}, {89, 108, 10}, {89, 108, 17}, {94, 108, 15}};
+  } runs[] = {{10, 17, 10}, {15, 53, 0},   {18, 53, 6},   {18, 53, 10},
+              {18, 53, 12}, {89, 108, 10}, {89, 108, 17}, {94, 108, 15}};
   for (const auto& [first, last, map] : runs) {
     for (int32_t format = first; format <= last; ++format) {
       VexaVideoConfiguration picture;
@@ -258,7 +260,8 @@ TEST(SDIPayload, OnlyEightLinksHaveAThreeBitNumber) {
   EXPECT_EQ(ValueOf(last, &VexaSDIPayload::GetNumberOfVPIDChannels), 8u);
   VexaSDITransport transport;
   EXPECT_EQ(last.GetSDITransport(&transport), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(transport, VexaSDITransport(VEXA_VideoFormat_1920x1080p_2400, VEXA_TransportMap_3Gb_444_12Bit, VEXA_TransportLink_2));
+  EXPECT_EQ(transport,
+            VexaSDITransport(VEXA_VideoFormat_1920x1080p_2400, VEXA_TransportMap_3Gb_444_12Bit, VEXA_TransportLink_2));
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ Numbers Blanking(const Transport& transport) {
 
 TEST(VideoTransport, DescribesTheRasterOfItsFormat) {
   const Transport hd(VEXA_VideoFormat_1920x1080i_2997);
-  EXPECT_EQ(Read(hd, {&Transport::GetVideoWidth, &Transport::GetActiveWidth, &Transport::GetVideoHeight, &Transport::GetActiveHeight}),
+  EXPECT_EQ(Read(hd, {&Transport::GetVideoWidth, &Transport::GetActiveWidth, &Transport::GetVideoHeight,
+                      &Transport::GetActiveHeight}),
             (Numbers{2200, 1920, 1125, 1080}));
-  EXPECT_EQ(Read(hd, {&Transport::GetField1ActiveLineStart, &Transport::GetField1ActiveLineEnd, &Transport::GetField2ActiveLineStart, &Transport::GetField2ActiveLineEnd}),
+  EXPECT_EQ(Read(hd, {&Transport::GetField1ActiveLineStart, &Transport::GetField1ActiveLineEnd,
+                      &Transport::GetField2ActiveLineStart, &Transport::GetField2ActiveLineEnd}),
             (Numbers{21, 560, 584, 1123}));
   EXPECT_EQ(hd.GetVideoFrameRateScale(), 30000u);
   EXPECT_EQ(hd.GetVideoFrameRateDuration(), 1001u);
@@ -39,8 +41,11 @@ TEST(VideoTransport, DescribesTheRasterOfItsFormat) {
   EXPECT_EQ(hd.GetVideoPixelRateDuration(), 1001u);
 
   const Transport sd(VEXA_VideoFormat_720x486i_2997);
-  EXPECT_EQ(Read(sd, {&Transport::GetFIDTransitionLineHigh, &Transport::GetFIDTransitionLineLow, &Transport::GetField1PayloadIDLine, &Transport::GetField2PayloadIDLine, &Transport::GetAlignmentLine, &Transport::GetField1SwitchingLine, &Transport::GetField2SwitchingLine}),
-            (Numbers{266, 4, 13, 276, 4, 10, 273}));
+  EXPECT_EQ(
+      Read(sd, {&Transport::GetFIDTransitionLineHigh, &Transport::GetFIDTransitionLineLow,
+                &Transport::GetField1PayloadIDLine, &Transport::GetField2PayloadIDLine, &Transport::GetAlignmentLine,
+                &Transport::GetField1SwitchingLine, &Transport::GetField2SwitchingLine}),
+      (Numbers{266, 4, 13, 276, 4, 10, 273}));
   EXPECT_EQ(ValueOf(sd, &Transport::GetVideoScan), VEXA_VideoScan_BottomFieldFirst);
   EXPECT_TRUE(sd.IsBottomFieldFirst());
   EXPECT_FALSE(sd.IsTopFieldFirst());
@@ -91,7 +96,8 @@ TEST(VideoTransport, SettersTakeOnlyTheirEnumeration) {
   EXPECT_EQ(transport.SetVideoFrameRate(VexaVideoRate{18}), QAZ_STATUS_FAIL);
   EXPECT_EQ(transport.SetVideoPixelRate(VexaPixelRate{9}), QAZ_STATUS_FAIL);
   EXPECT_EQ(transport.SetInternalPixelRate(VexaPixelRate{-1}), QAZ_STATUS_FAIL);
-  EXPECT_EQ(transport, VexaInternalTransport(VexaVideoStandard{30}, VexaVideoRate{17}, VexaPixelRate{8}, VexaPixelRate{0}));
+  EXPECT_EQ(transport,
+            VexaInternalTransport(VexaVideoStandard{30}, VexaVideoRate{17}, VexaPixelRate{8}, VexaPixelRate{0}));
 }
 
 TEST(InternalTransport, RunsAtThe3GClockOfTheFrameRatesFamily) {
@@ -118,7 +124,8 @@ TEST(InternalTransport, TakesItsWireTimingFromAnSDITransport) {
   const VexaVideoFormat format = VEXA_VideoFormat_1920x1080p_5994;
   const VexaSDITransport levelB(format, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1);
   VexaInternalTransport transport(format, &levelB);
-  const VexaInternalTransport expected(VEXA_VideoStandard_1080i, VEXA_VideoRate_2997, VEXA_PixelRate_7417, VEXA_PixelRate_14835);
+  const VexaInternalTransport expected(VEXA_VideoStandard_1080i, VEXA_VideoRate_2997, VEXA_PixelRate_7417,
+                                       VEXA_PixelRate_14835);
   EXPECT_EQ(transport, expected);
   transport.SetInternalPixelRate(VEXA_PixelRate_29670);
   EXPECT_NE(transport, expected);
@@ -146,7 +153,8 @@ TEST(SDITransport, AdaptsTimingAndMapToEachOther) {
   for (const auto& [request, outcome] : cases) {
     const VexaVideoConfiguration configuration(VexaVideoFormat{request[0]});
     const VexaSDITransport sdi(&configuration, VexaTransportMap{request[1]}, VexaTransportLink{request[2]});
-    EXPECT_EQ((std::array{sdi.SaveState(0), sdi.SaveState(1), sdi.SaveState(2), sdi.SaveState(8), sdi.SaveState(9)}), outcome)
+    EXPECT_EQ((std::array{sdi.SaveState(0), sdi.SaveState(1), sdi.SaveState(2), sdi.SaveState(8), sdi.SaveState(9)}),
+              outcome)
         << "format " << request[0] << " on map " << request[1];
   }
 }
@@ -157,18 +165,26 @@ std::string Classes(const VexaSDITransport& sdi) {
   EXPECT_EQ(status, links == 0 ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS);
 
   std::string text = std::to_string(links);
-  for (const auto& [holds, name] : {std::pair{sdi.IsTransportSingleLink(), " single"}, {sdi.IsTransportDualLink(), " dual"}, {sdi.IsTransportSD(), " SD"}, {sdi.IsTransportHD(), " HD"},
-        {sdi.IsTransport3G(), " 3G"}, {sdi.IsTransport6G(), " 6G"}, {sdi.IsTransport12G(), " 12G"},
-        {sdi.IsTransport3Ga() || sdi.IsTransport6Ga() || sdi.IsTransport12Ga(), "a"},
-        {sdi.IsTransport3Gb() || sdi.IsTransport6Gb() || sdi.IsTransport12Gb(), "b"}, {sdi.IsTransport12Bit(), " deep"}}) {
+  for (const auto& [holds, name] : {std::pair{sdi.IsTransportSingleLink(), " single"},
+                                    {sdi.IsTransportDualLink(), " dual"},
+                                    {sdi.IsTransportSD(), " SD"},
+                                    {sdi.IsTransportHD(), " HD"},
+                                    {sdi.IsTransport3G(), " 3G"},
+                                    {sdi.IsTransport6G(), " 6G"},
+                                    {sdi.IsTransport12G(), " 12G"},
+                                    {sdi.IsTransport3Ga() || sdi.IsTransport6Ga() || sdi.IsTransport12Ga(), "a"},
+                                    {sdi.IsTransport3Gb() || sdi.IsTransport6Gb() || sdi.IsTransport12Gb(), "b"},
+                                    {sdi.IsTransport12Bit(), " deep"}}) {
     if (holds) text += name;
   }
   return text;
 }
 
 TEST(SDITransport, ClassifiesEveryMap) {
-  const char* const classes[] = {"0", "1 single HD", "2 dual HD", "2 dual HD", "2 dual HD deep", "2 dual HD deep", "1 3Ga", "1 3Ga", "1 3Ga deep", "1 3Ga deep",
-      "2 3Gb", "2 3Gb", "2 3Gb", "2 3Gb deep", "2 3Gb deep", "4 6Gb", "2 6Ga", "4 12Ga", "0"};
+  const char* const classes[] = {"0",     "1 single HD", "2 dual HD",  "2 dual HD",  "2 dual HD deep", "2 dual HD deep",
+                                 "1 3Ga", "1 3Ga",       "1 3Ga deep", "1 3Ga deep", "2 3Gb",          "2 3Gb",
+                                 "2 3Gb", "2 3Gb deep",  "2 3Gb deep", "4 6Gb",      "2 6Ga",          "4 12Ga",
+                                 "0"};
   VexaSDITransport sdi(VEXA_VideoFormat_1920x1080i_2500, VEXA_TransportMap_Unknown, VEXA_TransportLink_1);
   for (int32_t map = 0; map < std::ssize(classes); ++map) {
     sdi.SetTransportMap(VexaTransportMap{map});

@@ -1,9 +1,9 @@
 #include "vexa/common/audio/audio_buffer_configuration.h"
 
 #include "vexa/common/assign.h"
-#include "vexa/common/state_words.h"
 #include "vexa/common/audio/audio_cadences.h"
 #include "vexa/common/audio/audio_format_info.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
 
@@ -15,7 +15,9 @@ uint32_t VexaAudioBufferConfiguration::GetStateSize() const { return kStateSize;
 
 uint32_t VexaAudioBufferConfiguration::SaveState(uint32_t index) const { return vexa::SaveWord(Words(*this), index); }
 
-void VexaAudioBufferConfiguration::RestoreState(uint32_t index, uint32_t value) { vexa::RestoreWord(Words(*this), index, value); }
+void VexaAudioBufferConfiguration::RestoreState(uint32_t index, uint32_t value) {
+  vexa::RestoreWord(Words(*this), index, value);
+}
 
 QazStatus VexaAudioBufferConfiguration::SetDefaultFormat(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat) {
   mAudioFormat = audioFormat;

@@ -48,13 +48,18 @@ bool VexaVideoConfiguration::operator==(const VexaVideoConfiguration& other) con
          mHDRTransferCharacteristic == other.mHDRTransferCharacteristic && mVideoChannel == other.mVideoChannel;
 }
 
-auto VexaVideoConfiguration::Words(auto& self) { return std::tie(self.mVideoFormat, self.mVideoColorSpace, self.mVideoColorRange, self.mVideoAspectRatio, self.mVideoSampling, self.mVideoBitDepth, self.mVideoChannel); }
+auto VexaVideoConfiguration::Words(auto& self) {
+  return std::tie(self.mVideoFormat, self.mVideoColorSpace, self.mVideoColorRange, self.mVideoAspectRatio,
+                  self.mVideoSampling, self.mVideoBitDepth, self.mVideoChannel);
+}
 
 uint32_t VexaVideoConfiguration::GetStateSize() const { return kStateSize; }
 
 uint32_t VexaVideoConfiguration::SaveState(uint32_t index) const { return vexa::SaveWord(Words(*this), index); }
 
-void VexaVideoConfiguration::RestoreState(uint32_t index, uint32_t value) { vexa::RestoreWord(Words(*this), index, value); }
+void VexaVideoConfiguration::RestoreState(uint32_t index, uint32_t value) {
+  vexa::RestoreWord(Words(*this), index, value);
+}
 
 QazStatus VexaVideoConfiguration::SetDefaultFormat(VexaVideoFormat format) {
   mVideoFormat = format;

@@ -16,7 +16,6 @@ namespace {
 using FormatInfo = VexaVideoFormatInfo;
 using StandardInfo = VexaVideoStandardInfo;
 
-
 uint32_t FlooredRemainder(int64_t value, uint32_t count) {
   if (count == 0) return 0;
   const int64_t remainder = value % count;
@@ -44,7 +43,9 @@ bool VexaVideoTransport::operator==(const VexaVideoTransport& other) const {
          mVideoPixelRate == other.mVideoPixelRate;
 }
 
-auto VexaVideoTransport::Words(auto& self) { return std::tie(self.mVideoStandard, self.mVideoFrameRate, self.mVideoPixelRate); }
+auto VexaVideoTransport::Words(auto& self) {
+  return std::tie(self.mVideoStandard, self.mVideoFrameRate, self.mVideoPixelRate);
+}
 
 uint32_t VexaVideoTransport::GetStateSize() const { return kStateSize; }
 
