@@ -95,6 +95,7 @@
 #include "vexa/device/network/network_message.h"
 #include "vexa/device/network/socket.h"
 #include "vexa/device/registers/field.h"
+#include "vexa/device/registers/i2c_io.h"
 #include "vexa/device/registers/poll.h"
 #include "vexa/device/registers/register_bank.h"
 #include "vexa/device/registers/register_cache.h"
