@@ -1,0 +1,64 @@
+#include "vexa/device/interrupts/interrupt_io_widget.h"
+
+#include "qaz/event.h"
+#include "tests/support/widget_test.h"
+#include "vexa/device/device_control.h"
+
+namespace vexa::test {
+namespace {
+
+// The device's own instance, which it initialises before the board's features are loaded.
+VexaInterruptIO& BuiltIn(Bench& bench) {
+  return dynamic_cast<VexaInterruptIO&>(*bench.device.GetWidget(VEXA_WidgetType_InterruptIO, 0));
+}
+
+class InterruptIO : public BoardTest<kFemu> {
+ protected:
+  VexaInterruptIO& widget = BuiltIn(*this);
+};
+
+TEST_F(InterruptIO, WaitsForTheMaskOfASource) {
+  std::vector<uint64_t> awaited;
+  board.OnInterruptWait([&](uint64_t mask) {
+    awaited.push_back(mask);
+    board.RaiseInterrupt(mask);
+  });
+  uint32_t index = 0;
+
+  EXPECT_EQ(widget.WaitForInterrupt(VEXA_InterruptSource_VP1AncExtractDone_Field0, 100), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.WaitForInterrupt(VEXA_InterruptSource_SDIInput1, 100), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(awaited, ElementsAre(0x1000));
+  EXPECT_EQ(widget.SourceToIndex(VEXA_InterruptSource_VP1AncExtractDone_Field0, index), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(index, 12u);
+  EXPECT_EQ(widget.SourceToIndex(VEXA_InterruptSource_SDIInput1, index), QAZ_STATUS_NO_FEATURE);
+}
+
+TEST_F(InterruptIO, KeepsItsRegistrationsApartFromThoseOfTheDevice) {
+  board.LimitInterruptWaits(std::chrono::milliseconds(1));
+  VexaInterruptLink& deviceLink = *device.GetDeviceControl()->GetInterruptLink();
+  QazEvent event;
+  ASSERT_EQ(widget.EventConfig(0x1, &event), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(deviceLink.EventConfig(0x1, &event), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.InterruptHandleCount(), 2u);
+
+  EXPECT_EQ(widget.EventRemove(0x1, &event), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.EventRemove(0x1, &event), QAZ_STATUS_FAIL);
+  EXPECT_EQ(board.InterruptHandleCount(), 1u);
+  EXPECT_EQ(deviceLink.EventRemove(0x1, &event), QAZ_STATUS_SUCCESS);
+}
+
+TEST_F(InterruptIO, KnowsTheFrequenciesOfTheLoadedBoard) {
+  EXPECT_EQ(Get(widget, &VexaInterruptIO::GetDeviceTimeFrequency), 48000);
+  EXPECT_EQ(Get(widget, &VexaInterruptIO::GetSystemTimeFrequency), 1'000'000);
+}
+
+TEST(InterruptIOWithoutTables, HasNoMasksAndAFrequencyOfOne) {
+  Bench bench(kVirtual);
+  uint64_t mask = 0xFF;
+  EXPECT_EQ(BuiltIn(bench).SourceToMask(VEXA_InterruptSource_VideoOutput, mask), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(mask, 0u);
+  EXPECT_EQ(Get(BuiltIn(bench), &VexaInterruptIO::GetDeviceTimeFrequency), 1);
+}
+
+}  // namespace
+}  // namespace vexa::test
