@@ -120,7 +120,8 @@ TEST_F(InterruptControl, ReportsEveryFailedAccess) {
 TEST_F(InterruptControl, DescribesItsOwnChannel) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 6u);
   EXPECT_THAT(Layout(widget, "Capabilities"), testing::StartsWith("0: Capabilities NumInterrupts[0:7]"));
-  EXPECT_THAT(Layout(widget, "Config"), testing::StartsWith("5: Config SyncSourceSelect[0:7] Config FirstInterrupt[12]"));
+  EXPECT_THAT(Layout(widget, "Config"),
+              testing::StartsWith("5: Config SyncSourceSelect[0:7] Config FirstInterrupt[12]"));
   EXPECT_EQ(Layout(widget, "IntClockOffset"), "7:");
   EXPECT_EQ(Layout(widget, "IntCount"), "virtual 4:");
 }

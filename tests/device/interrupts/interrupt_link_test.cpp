@@ -133,10 +133,10 @@ TEST_F(InterruptLink, SendsEachCommandOnOneWaitHandle) {
   EXPECT_EQ(link.InterruptClearAndWait(0x8, 4'294'968, nullptr), QAZ_STATUS_TIMEOUT);
   EXPECT_EQ(link.InterruptWaitClose(), QAZ_STATUS_SUCCESS);
 
-  EXPECT_THAT(spy.Requests(), ElementsAre(Request{1, 0, 0, 0}, Request{0x20, 1, 0x300000000, 0},
-                                          Request{0x40, 1, 0x100000000, 0}, Request{4, 1, 0xF00000000, 7000},
-                                          Request{0x44, 1, 0x4, 100'000}, Request{0x44, 1, 0x8, 0xFFFFFFFF},
-                                          Request{2, 1, 0, 0}));
+  EXPECT_THAT(spy.Requests(),
+              ElementsAre(Request{1, 0, 0, 0}, Request{0x20, 1, 0x300000000, 0}, Request{0x40, 1, 0x100000000, 0},
+                          Request{4, 1, 0xF00000000, 7000}, Request{0x44, 1, 0x4, 100'000},
+                          Request{0x44, 1, 0x8, 0xFFFFFFFF}, Request{2, 1, 0, 0}));
 }
 
 TEST_F(InterruptLink, RefusesBadArgumentsWithoutARequest) {
@@ -273,7 +273,8 @@ TEST_F(InterruptLink, DeliversAgainAfterAFailedClose) {
   link.EventConfig(0x1, &event);
   spy.Answer(2, QAZ_STATUS_IO);
   EXPECT_EQ(link.EventRemove(0x1, &event), QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(reports.Texts(), ElementsAre("VexaInterruptLink::InterruptClose() close device interrupt failed fffffff8"));
+  EXPECT_THAT(reports.Texts(),
+              ElementsAre("VexaInterruptLink::InterruptClose() close device interrupt failed fffffff8"));
 
   EXPECT_EQ(link.EventConfig(0x1, &event), QAZ_STATUS_SUCCESS);
   spy.Fire(0x1);
