@@ -41,8 +41,8 @@ TEST_F(InterruptControl, TakesOnlyTheSyncTimingFromAGivenTransport) {
   EXPECT_EQ(Get(widget, &Widget::GetInterruptsPerFrame), 1u);
   EXPECT_EQ(Get(widget, &Widget::GetInterruptClockOffset), 19'800u);
 
-  const VexaVideoConfiguration tall(VEXA_VideoFormat_3840x2160p_2500_HDMI);
-  EXPECT_EQ(widget.SetConfiguration(&tall, nullptr, 9), QAZ_STATUS_UNSUPPORTED);
+  const VexaVideoTransport tall(VEXA_VideoStandard_4k_Split, VEXA_VideoRate_2500, VEXA_PixelRate_14850);  // 2250 lines.
+  EXPECT_EQ(widget.SetConfiguration(&config, &tall, 9), QAZ_STATUS_UNSUPPORTED);
   EXPECT_THAT(board.Registers(kConfig, 3), ElementsAre(0x450000, 2'475'000, 19'800));
 
   VexaVideoConfiguration storedConfig;
@@ -56,14 +56,15 @@ TEST_F(InterruptControl, TakesOnlyTheSyncTimingFromAGivenTransport) {
 
 TEST_F(InterruptControl, RefusesWhatItCannotTime) {
   const VexaVideoConfiguration unknown;
+  const VexaVideoTransport noTiming;
   const VexaVideoTransport transport(VEXA_VideoFormat_1920x1080i_2997);
   EXPECT_EQ(widget.SetConfiguration(nullptr, &transport, 0), QAZ_STATUS_NULL);
-  EXPECT_EQ(widget.SetConfiguration(&unknown, nullptr, 0), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetConfiguration(&unknown, &noTiming, 0), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.SetSyncFrameRate(VEXA_VideoRate_10000), QAZ_STATUS_UNSUPPORTED);
   EXPECT_EQ(widget.SetSyncLinesPerFrame(1080), QAZ_STATUS_UNSUPPORTED);
   EXPECT_THAT(board.Log(), IsEmpty());
 
-  EXPECT_EQ(widget.SetConfiguration(&unknown, &transport, 0), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetConfiguration(&unknown, &transport, 0), QAZ_STATUS_FAIL);
   EXPECT_THAT(board.WrittenTo(kClocks), IsEmpty());
   EXPECT_EQ(InitializeStatus<Widget>(2), QAZ_STATUS_NO_FEATURE);
 }

@@ -47,7 +47,9 @@ TEST_F(InterruptIO, KeepsItsRegistrationsApartFromThoseOfTheDevice) {
   EXPECT_EQ(deviceLink.EventRemove(0x1, &event), QAZ_STATUS_SUCCESS);
 }
 
-TEST_F(InterruptIO, KnowsTheFrequenciesOfTheLoadedBoard) {
+TEST(InterruptIOFrequencies, AreThoseOfTheLoadedBoard) {
+  Bench bench(kGorrin);
+  VexaInterruptIO& widget = BuiltIn(bench);
   EXPECT_EQ(Get(widget, &VexaInterruptIO::GetDeviceTimeFrequency), 48000);
   EXPECT_EQ(Get(widget, &VexaInterruptIO::GetSystemTimeFrequency), 1'000'000);
 }
