@@ -128,5 +128,6 @@
 #include "vexa/device/tracks/video_track_widget.h"
 #include "vexa/device/widget.h"
 #include "vexa/device/widget_type.h"
+#include "vexa/sequencer/sequencer_widget.h"
 #include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_widget.h"
 #include "vexa/widgets/pipeline/simple_keyer_widget.h"

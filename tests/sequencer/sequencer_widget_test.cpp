@@ -7,7 +7,7 @@ namespace {
 
 using SequencerWidget = WidgetTest<VexaSequencerWidget, kTamsel, 1>;
 
-constexpr uint32_t kBase = 0x20000 + 16448;
+constexpr uint32_t kBase = 0x8000000 + 16448;
 
 TEST_F(SequencerWidget, ExistsOnlyWhereTheBoardHasBothBanks) {
   EXPECT_EQ(InitializeStatus<VexaSequencerWidget>(3), QAZ_STATUS_SUCCESS);
