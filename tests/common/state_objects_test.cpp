@@ -114,12 +114,17 @@ constexpr StateClass kClasses[] = {
 // What a word of that kind keeps of a value.
 uint32_t Kept(char kind, uint32_t value) {
   switch (kind) {
-    case '.': return 0;
+    case '.':
+      return 0;
     case 'w':
-    case 's': return value;
-    case 'h': return value & 0xFFFF;
-    case 'f': return value != 0;
-    default: return value & ((1u << (kind - '0')) - 1);
+    case 's':
+      return value;
+    case 'h':
+      return value & 0xFFFF;
+    case 'f':
+      return value != 0;
+    default:
+      return value & ((1u << (kind - '0')) - 1);
   }
 }
 
@@ -168,11 +173,16 @@ TEST_P(StateObject, TakesAnyWordsAndGivesThemBack) {
   // Small values are mostly valid enumerators, which get past the first checks.
   const auto anyWord = [&]() -> uint32_t {
     switch (random() % 6) {
-      case 0: return static_cast<uint32_t>(random());
-      case 1: return kExtremes[random() % std::size(kExtremes)];
-      case 2: return random() % 256;
-      case 3: return random() % 36;
-      default: return random() % 5;
+      case 0:
+        return static_cast<uint32_t>(random());
+      case 1:
+        return kExtremes[random() % std::size(kExtremes)];
+      case 2:
+        return random() % 256;
+      case 3:
+        return random() % 36;
+      default:
+        return random() % 5;
     }
   };
 
