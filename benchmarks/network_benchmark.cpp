@@ -1,6 +1,6 @@
 // What the library and the simulated box add to a bare exchange over loopback.
 
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "benchmarks/comparison.h"
@@ -84,7 +84,7 @@ void BareExchangeAndCopy(benchmark::State& state) {
   BareConnection connection(kDmaHeaderBytes + kPictureBytes);
   const std::vector<uint8_t> picture(kPictureBytes, 0x80);
   TimeExchanges(state, [&] {
-    std::ranges::copy(picture, connection.Frame() + kDmaHeaderBytes);
+    std::memcpy(connection.Frame() + kDmaHeaderBytes, picture.data(), picture.size());
     return connection.Exchange();
   });
 }

@@ -1,6 +1,7 @@
 // Any bytes from a box, as its side of the handshake and as its replies.
 
 #include <cstdlib>
+#include <mutex>
 
 #include "tests/support/scripted_network.h"
 #include "vexa/device/network/network_io.h"
@@ -10,14 +11,28 @@ namespace {
 
 using vexa::test::Bytes;
 
-void MeetBox(std::span<const uint8_t> bytes, bool admits) {
-  const vexa::sim::TcpServer box(vexa::test::kLoopbackHost, [&](const vexa::Socket& socket) {
-    const vexa::test::PeerConnection peer{socket};
-    if (admits) peer.Admit();
-    peer.Send(bytes);
-    shutdown(socket.Descriptor(), SHUT_WR);
-    peer.DrainUntilClosed();
-  });
+std::mutex gMutex;
+std::pair<Bytes, bool> gScript;
+
+void Play(const vexa::Socket& socket) {
+  std::unique_lock lock(gMutex);
+  const auto [bytes, admits] = gScript;
+  lock.unlock();
+
+  const vexa::test::PeerConnection peer{socket};
+  if (admits) peer.Admit();
+  peer.Send(bytes);
+  shutdown(socket.Descriptor(), SHUT_WR);
+  peer.DrainUntilClosed();
+}
+
+void MeetBox(const Bytes& bytes, bool admits) {
+  // One listener for every input: a port stays taken for a minute after use, so one each would exhaust them.
+  static const vexa::sim::TcpServer box(vexa::test::kLoopbackHost, Play);
+  {
+    const std::lock_guard lock(gMutex);
+    gScript = {bytes, admits};
+  }
 
   VexaNetworkIO transport;
   transport.Initialize(vexa::test::RecordOf(box));
@@ -49,6 +64,6 @@ void MeetBox(std::span<const uint8_t> bytes, bool admits) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vexa::test::TestAccessKey key;
-  for (const bool admits : {false, true}) MeetBox({data, size}, admits);
+  for (const bool admits : {false, true}) MeetBox(Bytes(data, data + size), admits);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "vexa/device/driver/local_message.h"
 
 #include "vexa/device/driver/base_io.h"
+#include "vexa/device/driver/dma_messages.h"
 #include "vexa/device/driver/messages.h"
 #include "vexa/device/driver/register_cache_data.h"
 
@@ -105,18 +106,10 @@ QazStatus VexaLocalMessage::InterruptHistory(_VexaInterruptHistory* history) {
 QazStatus VexaLocalMessage::DmaTransfer(uint32_t widget, uint32_t engine, void* host, uint64_t cardOffset,
                                         uint64_t size, uint32_t hostPitch, uint32_t cardPitch, uint32_t segmentSize,
                                         uint32_t segmentCount, bool flag4, bool toCard) {
-  auto message = NewMessage<_VexaDmaTransferMessage>();
-  message.flags = toCard ? VEXA_DmaFlag_HostToCard : VEXA_DmaFlag_CardToHost;
+  auto message =
+      vexa::NewDmaTransfer(widget, engine, cardOffset, size, hostPitch, cardPitch, segmentSize, segmentCount, toCard);
   if (flag4) message.flags |= VEXA_DmaFlag_Flag4;
-  message.widget = widget;
-  message.engine = engine;
   message.hostAddress = AddressOf(host);
-  message.cardOffset = cardOffset;
-  message.size = size;
-  message.hostPitch = hostPitch;
-  message.cardPitch = cardPitch;
-  message.segmentSize = segmentSize;
-  message.segmentCount = segmentCount;
   return Exchange(message.header);
 }
 
@@ -127,12 +120,7 @@ QazStatus VexaLocalMessage::DmaInfo(uint32_t widget, uint32_t engine, bool* host
   message.engine = engine;
 
   const QazStatus delivery = Deliver(message.header);
-  if (delivery == QAZ_STATUS_SUCCESS) {
-    StoreAnswer(hostToCard, message.flags & VEXA_DmaFlag_HostToCard);
-    StoreAnswer(cardToHost, message.flags & VEXA_DmaFlag_CardToHost);
-    StoreAnswer(value1, message.value1);
-    StoreAnswer(value2, message.value2);
-  }
+  if (delivery == QAZ_STATUS_SUCCESS) vexa::StoreDmaInfo(message, hostToCard, cardToHost, value1, value2);
   return MessageResult(delivery, message.header);
 }
 

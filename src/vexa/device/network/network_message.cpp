@@ -5,6 +5,7 @@
 #include <new>
 
 #include "vexa/device/driver/base_io.h"
+#include "vexa/device/driver/dma_messages.h"
 #include "vexa/device/network/access_message.h"
 
 using vexa::MessageResult;
@@ -151,16 +152,8 @@ QazStatus VexaNetworkMessage::DmaTransfer(uint32_t widget, uint32_t engine, void
   auto* bytes = static_cast<uint8_t*>(host);
 
   if (size <= kMaxInlineBytes) {
-    auto request = NewMessage<_VexaDmaTransferMessage>();
-    request.flags = toCard ? VEXA_DmaFlag_HostToCard : VEXA_DmaFlag_CardToHost;
-    request.widget = widget;
-    request.engine = engine;
-    request.cardOffset = cardOffset;
-    request.size = size;
-    request.hostPitch = hostPitch;
-    request.cardPitch = cardPitch;
-    request.segmentSize = segmentSize;
-    request.segmentCount = segmentCount;
+    const auto request =
+        vexa::NewDmaTransfer(widget, engine, cardOffset, size, hostPitch, cardPitch, segmentSize, segmentCount, toCard);
     return TransferInline(*mTransport, request, bytes);
   }
 
@@ -181,11 +174,6 @@ QazStatus VexaNetworkMessage::DmaInfo(uint32_t widget, uint32_t engine, bool* ho
   message.engine = engine;
 
   const QazStatus delivery = Deliver(mTransport, message);
-  if (delivery == QAZ_STATUS_SUCCESS) {
-    StoreAnswer(hostToCard, message.flags & VEXA_DmaFlag_HostToCard);
-    StoreAnswer(cardToHost, message.flags & VEXA_DmaFlag_CardToHost);
-    StoreAnswer(value1, message.value1);
-    StoreAnswer(value2, message.value2);
-  }
+  if (delivery == QAZ_STATUS_SUCCESS) vexa::StoreDmaInfo(message, hostToCard, cardToHost, value1, value2);
   return MessageResult(delivery, message.header);
 }
