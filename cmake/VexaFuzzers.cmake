@@ -6,7 +6,7 @@ function(vexa_fuzzer name)
   set(program ${name}_fuzzer)
   add_executable(${program} ${program}.cpp)
   target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${program} PRIVATE vexa::vexa $<TARGET_NAME_IF_EXISTS:vexasim>)
+  target_link_libraries(${program} PRIVATE vexa::vexa vexa::sim)
   target_link_options(${program} PRIVATE -fsanitize=fuzzer)
 
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})

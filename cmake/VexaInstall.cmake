@@ -5,9 +5,7 @@ include(GNUInstallDirs)
 
 install(TARGETS qazstuff vexa EXPORT vexa FILE_SET HEADERS)
 # "sim/" is too common a name for the top of a system's include directory.
-if(TARGET vexasim)
 install(TARGETS vexasim EXPORT vexa FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vexasim)
-endif()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vexa)
 install(EXPORT vexa NAMESPACE vexa:: FILE vexa-targets.cmake DESTINATION ${package_dir})
