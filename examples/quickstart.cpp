@@ -21,8 +21,8 @@ void DescribeSignal(VexaVideoFormat format, VexaTransportMap map) {
   uint32_t height = 0;
   Check(picture.GetPictureWidth(width), "get the picture's width");
   Check(picture.GetPictureHeight(height), "get the picture's height");
-  std::printf("Format     %s: %u x %u pixels, %u/%u frames a second\n", text.mVideoFormatText[format].c_str(), width, height,
-              picture.GetVideoFrameRateScale(), picture.GetVideoFrameRateDuration());
+  std::printf("Format     %s: %u x %u pixels, %u/%u frames a second\n", text.mVideoFormatText[format].c_str(), width,
+              height, picture.GetVideoFrameRateScale(), picture.GetVideoFrameRateDuration());
 
   const VexaSDITransport transport(&picture, map, VEXA_TransportLink_1);
   uint32_t samples = 0;

@@ -1,5 +1,8 @@
 // Any four bytes as an SDI payload identifier.
 
+#include <cstddef>
+#include <initializer_list>
+
 #include "tests/fuzz/query.h"
 #include "vexa/common/video/sdi_payload.h"
 #include "vexa/common/video/sdi_transport.h"

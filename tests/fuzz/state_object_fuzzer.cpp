@@ -132,6 +132,7 @@ void FuzzPlainRecords(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  input.PickValueInArray({FuzzSignal, FuzzInternalTransport, FuzzFrameBuffer, FuzzAudio, FuzzAncBuffer, FuzzLut, FuzzPlainRecords})(input);
+  input.PickValueInArray(
+      {FuzzSignal, FuzzInternalTransport, FuzzFrameBuffer, FuzzAudio, FuzzAncBuffer, FuzzLut, FuzzPlainRecords})(input);
   return 0;
 }

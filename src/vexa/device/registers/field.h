@@ -40,6 +40,16 @@ inline constexpr NamedValue kDisabledEnabled[] = {{0, "Disabled"}, {1, "Enabled"
 
 /// Adjacent bits of one register. Texts and values are borrowed.
 struct Field {
+ private:
+  // Clang 14 evaluates a member template only if it is defined before its uses.
+  template <typename T>
+  constexpr Field With(T Field::*member, T value) const {
+    Field copy = *this;
+    copy.*member = value;
+    return copy;
+  }
+
+ public:
   constexpr uint32_t Mask() const { return shift < 32 ? LowBits(width) << shift : 0; }
   constexpr uint32_t Max() const { return LowBits(width); }
 
@@ -75,18 +85,19 @@ struct Field {
   VexaFieldDisplayPreference display = VEXA_FieldDisplayPreference_Hex;
   uint32_t significand = 0;
   bool namesVideoSources = false;
-
- private:
-  template <typename T>
-  constexpr Field With(T Field::*member, T value) const {
-    Field copy = *this;
-    copy.*member = value;
-    return copy;
-  }
 };
 
 /// One register of a block, or a run of `range` like it. Texts are borrowed.
 struct Register {
+ private:
+  template <typename T>
+  constexpr Register With(T Register::*member, T value) const {
+    Register copy = *this;
+    copy.*member = value;
+    return copy;
+  }
+
+ public:
   /// Bits `first` to `last`, both included, counted from the least significant.
   constexpr Field Bits(uint32_t first, uint32_t last, const char* fieldName = "",
                        std::span<const NamedValue> values = {}) const {
@@ -123,14 +134,6 @@ struct Register {
   bool hardware = true;
   bool isVirtual = false;
   VexaFieldDisplayPreference display = VEXA_FieldDisplayPreference_Hex;
-
- private:
-  template <typename T>
-  constexpr Register With(T Register::*member, T value) const {
-    Register copy = *this;
-    copy.*member = value;
-    return copy;
-  }
 };
 
 /// A register that the block's register description does not list.
