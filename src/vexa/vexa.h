@@ -20,6 +20,7 @@
 #include "vexa/boards/device_registration.h"
 #include "vexa/boards/products.h"
 #include "vexa/boards/virtual_device.h"
+#include "vexa/common/assign.h"
 #include "vexa/common/audio/audio_buffer_configuration.h"
 #include "vexa/common/audio/audio_configuration.h"
 #include "vexa/common/audio/audio_format.h"
