@@ -37,7 +37,8 @@ void MeetBox(const Bytes& bytes, bool admits) {
   VexaNetworkIO transport;
   transport.Initialize(vexa::test::RecordOf(box));
   if (QazFailed(transport.Open())) {
-    if (admits || transport.IsOpen()) std::abort();
+    // Possible even if the box admits: the alarm of the fuzzer interrupts a receive that has a time-out.
+    if (transport.IsOpen()) std::abort();
     return;
   }
 
