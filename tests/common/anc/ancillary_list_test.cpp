@@ -179,8 +179,9 @@ TEST_F(AncillaryList, ReportsEveryPacketThatDoesNotFit) {
   for (const auto& [hasBuffer, size, status, dids] : cases) {
     SCOPED_TRACE(size);
     Bytes field1(21), field2(7);
-    EXPECT_EQ(list.GetAncillaryDataTransmitData(false, 564, hasBuffer ? field1.data() : nullptr, size, field2.data(), 7),
-              status);
+    EXPECT_EQ(
+        list.GetAncillaryDataTransmitData(false, 564, hasBuffer ? field1.data() : nullptr, size, field2.data(), 7),
+        status);
     EXPECT_EQ((Bytes{field1[3], field1[10], field2[3]}), dids);
   }
 }
@@ -201,7 +202,8 @@ TEST_F(AncillaryList, DescribesItsPackets) {
 
   for (int i = 0; i < 11; ++i) Add({Digital(0x50, 0x01, {0xAB})});
   list.AppendDebugString(out, true);
-  EXPECT_THAT(out.str(), HasSubstr("      ab\n\n\n--------------------\nPacket #12:  \n   Unknown Ancillary Type (Digital)"));
+  EXPECT_THAT(out.str(),
+              HasSubstr("      ab\n\n\n--------------------\nPacket #12:  \n   Unknown Ancillary Type (Digital)"));
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST(Line21, DrawsNothingOutsideItsPayload) {
   EXPECT_EQ(packet.InitEncodeBuffer(17, encodeOffset), QAZ_STATUS_FAIL);
 
   SetPayload(packet, Bytes(720));
-  for (const uint32_t offset : {17u, 0xFFFFFFFFu}) EXPECT_EQ(packet.InitEncodeBuffer(offset, encodeOffset), QAZ_STATUS_RANGE);
+  for (const uint32_t offset : {17u, 0xFFFFFFFFu})
+    EXPECT_EQ(packet.InitEncodeBuffer(offset, encodeOffset), QAZ_STATUS_RANGE);
   for (const uint32_t offset : {0u, 287u, 0xFFFFFFFFu}) EXPECT_EQ(packet.EncodeLine(0x94, 0x2C, offset), nullptr);
   EXPECT_EQ(PayloadOf(packet), Bytes(720));
 

@@ -124,8 +124,8 @@ TEST(Timecode, PlacesItsFlagsByFormat) {
 TEST(Timecode, DropsFrameNumbersAtEachMinuteButEveryTenth) {
   // The drop-frame flag adds 0x40 to the frames; at 59.94 an odd frame adds 0x80 to the seconds.
   const std::tuple<int64_t, uint32_t, uint32_t> cases[] = {
-      {30000, 1799, 0x00005969},  {30000, 1800, 0x00010042},  {30000, 17981, 0x00095969}, {30000, 17982, 0x00100040},
-      {30000, 19782, 0x00110042}, {60000, 3599, 0x0000D969},  {60000, 3600, 0x00010042},  {60000, 35964, 0x00100040},
+      {30000, 1799, 0x00005969},  {30000, 1800, 0x00010042}, {30000, 17981, 0x00095969}, {30000, 17982, 0x00100040},
+      {30000, 19782, 0x00110042}, {60000, 3599, 0x0000D969}, {60000, 3600, 0x00010042},  {60000, 35964, 0x00100040},
   };
   for (const auto& [rate, frame, digits] : cases) {
     const QazTimeBase timeBase(rate, 1001);
@@ -143,7 +143,7 @@ TEST(Timecode, DropsFrameNumbersAtEachMinuteButEveryTenth) {
 
 TEST(Timecode, TakesTheFormatNearestToATimeBase) {
   const std::pair<QazTimeBase, Format> cases[] = {
-      {{15, 1}, k24},       {{24000, 1001}, k24}, {{49, 2}, k25},  {{28, 1}, k30}, {{35, 1}, k48},
+      {{15, 1}, k24},       {{24000, 1001}, k24}, {{49, 2}, k25}, {{28, 1}, k30},  {{35, 1}, k48},
       {{48000, 1001}, k48}, {{49, 1}, k50},       {{55, 1}, k60}, {{120, 1}, k60},
   };
   for (const auto& [timeBase, format] : cases) {
@@ -207,7 +207,8 @@ Bytes SampleLine() {
 TEST(Vitc, DrawsTheWaveform) {
   const Bytes line = SampleLine();
   ASSERT_EQ(line.size(), 720u);
-  EXPECT_EQ(BitsOf(line), "1010011000 1001100100 1000011100 1010100010 1011101010 1011000110 1011001110 1001000001 1001111010");
+  EXPECT_EQ(BitsOf(line),
+            "1010011000 1001100100 1000011100 1010100010 1011101010 1011000110 1011001110 1001000001 1001111010");
   EXPECT_EQ(Slice(line, 0, 26), Bytes(26, 16));
   const Bytes oneZero = {42, 104, 166, 192, 192, 192, 192, 192, 148, 60, 16, 16, 16, 16, 16};
   const Bytes zeroOne = {16, 16, 16, 16, 16, 16, 16, 16, 60, 148, 192, 192, 192, 192, 192};

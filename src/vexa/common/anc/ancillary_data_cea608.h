@@ -17,7 +17,8 @@ struct Cea608Content {
 
 /// The pair of CEA-608 caption bytes of one field. It has no payload form of its own: VexaAncillaryData_Cea608_Vanc and
 /// VexaAncillaryData_Cea608_Line21 give it one.
-class VexaAncillaryData_Cea608 : public vexa::ancillary::Kind<VexaAncillaryData_Cea608, vexa::ancillary::Cea608Content> {
+class VexaAncillaryData_Cea608
+    : public vexa::ancillary::Kind<VexaAncillaryData_Cea608, vexa::ancillary::Cea608Content> {
  public:
   using Kind::Kind;
 

@@ -16,7 +16,8 @@ struct Cea708Content {
 }  // namespace vexa::ancillary
 
 /// A CEA-708 caption distribution packet, whose payload is opaque here.
-class VexaAncillaryData_Cea708 : public vexa::ancillary::Kind<VexaAncillaryData_Cea708, vexa::ancillary::Cea708Content> {
+class VexaAncillaryData_Cea708
+    : public vexa::ancillary::Kind<VexaAncillaryData_Cea708, vexa::ancillary::Cea708Content> {
  public:
   using Kind::Kind;
 

@@ -84,7 +84,9 @@ bool VexaAncillaryData_Smpte352::GetVideoContentProgressive() const { return mCo
 QazStatus VexaAncillaryData_Smpte352::SetVideoFrameRate(VexaAncillaryData_Smpte352_FrameRate rate) {
   return Assign(mContent.frameRate, rate);
 }
-VexaAncillaryData_Smpte352_FrameRate VexaAncillaryData_Smpte352::GetVideoFrameRate() const { return mContent.frameRate; }
+VexaAncillaryData_Smpte352_FrameRate VexaAncillaryData_Smpte352::GetVideoFrameRate() const {
+  return mContent.frameRate;
+}
 
 QazStatus VexaAncillaryData_Smpte352::SetVideoAspectRatio(VexaAncillaryData_Smpte352_Aspect aspect) {
   return AssignIfFits(mContent.aspect, aspect, kAspect);
@@ -106,5 +108,7 @@ QazStatus VexaAncillaryData_Smpte352::SetVideoBitDepth(VexaAncillaryData_Smpte35
 }
 VexaAncillaryData_Smpte352_BitDepth VexaAncillaryData_Smpte352::GetVideoBitDepth() const { return mContent.bitDepth; }
 
-QazStatus VexaAncillaryData_Smpte352::SetChannelID(uint8_t id) { return AssignIfFits(mContent.channelID, id, kChannelID); }
+QazStatus VexaAncillaryData_Smpte352::SetChannelID(uint8_t id) {
+  return AssignIfFits(mContent.channelID, id, kChannelID);
+}
 uint8_t VexaAncillaryData_Smpte352::GetChannelID() const { return mContent.channelID; }
