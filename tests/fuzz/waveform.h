@@ -17,7 +17,7 @@ inline void ParseDamagedLine(VexaAncillaryData& packet, const uint8_t* data, siz
   std::vector<uint8_t> line(packet.GetDC());
   packet.GetPayloadData(line.data(), line.size());
   const int shift = static_cast<int8_t>(data[0]);
-  std::ranges::rotate(line, (shift < 0 ? line.end() : line.begin()) + shift);
+  std::rotate(line.begin(), (shift < 0 ? line.end() : line.begin()) + shift, line.end());
   for (size_t i = 0; i < std::min(size - 1, line.size()); ++i) line[i] ^= data[i + 1];
 
   packet.SetPayloadData(line.data(), line.size());

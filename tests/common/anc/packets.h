@@ -23,7 +23,7 @@ inline Bytes Slice(const Bytes& bytes, int first, int count) { return {&bytes[fi
 
 /// A video line moved that many samples later, or earlier if negative. Its ends must be blank.
 inline Bytes Shifted(Bytes line, int samples) {
-  std::ranges::rotate(line, samples > 0 ? line.end() - samples : line.begin() - samples);
+  std::rotate(line.begin(), samples > 0 ? line.end() - samples : line.begin() - samples, line.end());
   return line;
 }
 
