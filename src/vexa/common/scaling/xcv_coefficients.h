@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The fixed filters and the windows of the up/down/cross converter.
+
+inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilterTaps = 19;
+inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilterCoefs =
+    10;                                                               ///< The outer taps of one side, and the centre.
+inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilters = 16;  ///< In one bank.
+
+/// An interpolator has one filter for each phase.
+inline constexpr uint8_t VEXA_XCV_NumDownscaleInterpolatorFilters = 16;
+inline constexpr uint8_t VEXA_XCV_NumDownscaleInterpolatorCoefs = 4;
+inline constexpr uint32_t VEXA_XCV_NumCoefsPerDownscaleInterpolator =
+    VEXA_XCV_NumDownscaleInterpolatorFilters * VEXA_XCV_NumDownscaleInterpolatorCoefs;
+inline constexpr uint8_t VEXA_XCV_NumUpscaleInterpolatorFilters = 16;
+inline constexpr uint8_t VEXA_XCV_NumUpscaleInterpolatorCoefs = 14;
+inline constexpr uint32_t VEXA_XCV_NumCoefsPerUpscaleInterpolator =
+    VEXA_XCV_NumUpscaleInterpolatorFilters * VEXA_XCV_NumUpscaleInterpolatorCoefs;
+
+/// Half of a symmetric decimation filter, from the outermost tap to the centre. The name has the direction and the
+/// relative cutoff; where two names share their values, the lower cutoff is the true one.
+using VexaXCVFilterDesign = std::array<double, VEXA_XCV_NumDownscaleDecimatorFilterCoefs>;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_Unity;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p75;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p5625;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p64;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p50;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p43;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p375;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_H0p66;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p75;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p86;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p50625;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p675;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p58;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p60;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p80;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p688;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p3375;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p45;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p387;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p40;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p5333;
+extern const VexaXCVFilterDesign VEXA_XCV_DownscaleFilterCoefs_V0p459;
+
+/// The taps of phase 0, then those of phase 1, and so on.
+using VexaXCVDownscaleKernel = std::array<double, VEXA_XCV_NumCoefsPerDownscaleInterpolator>;
+extern const VexaXCVDownscaleKernel VEXA_XCV_DownscaleInterpolatorCoefs_Bilinear;
+extern const VexaXCVDownscaleKernel VEXA_XCV_DownscaleInterpolatorCoefs_CatmullRom;
+extern const VexaXCVDownscaleKernel VEXA_XCV_DownscaleInterpolatorCoefs_CubicBSpline;
+extern const VexaXCVDownscaleKernel VEXA_XCV_DownscaleInterpolatorCoefs_CubicLagrange;
+extern const VexaXCVDownscaleKernel VEXA_XCV_DownscaleInterpolatorCoefs_Lanczos2;
+
+using VexaXCVUpscaleKernel = std::array<double, VEXA_XCV_NumCoefsPerUpscaleInterpolator>;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Bilinear;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_CatmullRom;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_CubicBSpline;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_CubicLagrange;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos2;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos3;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos4;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos5;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos6;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos7;
+extern const VexaXCVUpscaleKernel VEXA_XCV_UpscaleInterpolatorCoefs_14pt;
+
+/// A symmetric window over the taps of a decimation filter.
+using VexaXCVFilterWindow = std::array<double, VEXA_XCV_NumDownscaleDecimatorFilterTaps>;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Rectangle19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Bartlett19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Bartlett_Hanning19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Blackman19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Blackman_Harris19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Bohman19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Chebyshev19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_FlatTop19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Gaussian2p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Gaussian2p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Gaussian3p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Hamming19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Hann19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Lanczos19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Nutall19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Parzen19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Triangle19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Tukey19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser1p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser1p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser2p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser2p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser3p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser3p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser4p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser4p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser5p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser5p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser6p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser6p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser7p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser7p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser8p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser8p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser9p0_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser9p5_19;
+extern const VexaXCVFilterWindow VEXA_XCV_DownscaleFilterWindow_Kaiser10p0_19;
+
+/// A window over an upscale interpolator taken as one long filter. Its peak is entry 112.
+using VexaXCVInterpolatorWindow = std::array<double, VEXA_XCV_NumCoefsPerUpscaleInterpolator>;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Rectangle14x16;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Bartlett14x16;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Gaussian14x16_3p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Lanczos14x16;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_1p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_1p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_2p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_2p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_3p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_3p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_4p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_4p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_5p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_5p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_6p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_6p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_7p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_7p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_8p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_8p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_9p0;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_9p5;
+extern const VexaXCVInterpolatorWindow VEXA_XCV_InterpolatorWindow_Kaiser14x16_10p0;
