@@ -16,6 +16,10 @@ function(vexa_tests)
     return()
   endif()
 
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL powerpc)
+    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qemu_fpscr.cpp)
+  endif()
+
   # An emulator takes far longer to start a program than to run a test case, so there each process runs a share of them.
   foreach(shard RANGE 3)
     add_test(NAME ${program}.shard${shard} COMMAND ${program} --gtest_brief=1)
