@@ -1,0 +1,82 @@
+#include "vexa/widgets/sdi/sdi_signal.h"
+
+#include "vexa/common/video/sdi_payload.h"
+
+namespace vexa::sdi {
+namespace {
+
+// For the getters of stored values, which cannot fail.
+template <typename Object, typename Value>
+Value Stored(const Object& object, QazStatus (Object::*getter)(Value&) const) {
+  Value value{};
+  (object.*getter)(value);
+  return value;
+}
+
+}  // namespace
+
+VexaVideoFormat FormatOf(const VexaVideoConfiguration& configuration) {
+  return Stored(configuration, &VexaVideoConfiguration::GetVideoFormat);
+}
+
+VexaVideoStandard StandardOf(const VexaVideoTransport& transport) {
+  return Stored(transport, &VexaVideoTransport::GetVideoStandard);
+}
+
+VexaVideoRate RateOf(const VexaVideoTransport& transport) {
+  return Stored(transport, &VexaVideoTransport::GetVideoFrameRate);
+}
+
+VexaTransportMap MapOf(const VexaSDITransport& transport) {
+  return Stored(transport, &VexaSDITransport::GetTransportMap);
+}
+
+VexaSDIIOMode ModeOf(const VexaSDITransport& transport) {
+  if (transport.IsTransportSD()) return VEXA_SDIIOMode_SD;
+  if (transport.IsTransportHD()) return VEXA_SDIIOMode_HD;
+  if (transport.IsTransport3G()) return VEXA_SDIIOMode_3G;
+  if (transport.IsTransport6G()) return VEXA_SDIIOMode_6G;
+  if (transport.IsTransport12G()) return VEXA_SDIIOMode_12G;
+  return VEXA_SDIIOMode_Invalid;
+}
+
+bool IsLevelB(const VexaSDITransport& transport) {
+  return transport.IsTransport3Gb() || transport.IsTransport6Gb() || transport.IsTransport12Gb();
+}
+
+bool HasIntegerClock(const VexaVideoTransport& transport) { return transport.GetVideoPixelRateDuration() == 1; }
+
+VexaSDITransport DefaultTransport(const VexaVideoConfiguration* configuration) {
+  return {configuration, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown};
+}
+
+VexaSDITransport TransportOrDefault(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport) {
+  return transport != nullptr ? *transport : DefaultTransport(configuration);
+}
+
+PayloadIDs GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
+                              bool multichannel) {
+  VexaSDITransport link = transport;
+  const auto generate = [&](uint32_t& id) {
+    VexaSDIPayload payload;
+    if (QazSucceeded(payload.ConfigurePayload(configuration, &link, multichannel))) payload.GetPayloadID(id);
+  };
+
+  // Each cable of a dual-link pair has its own transmitter, and only the caller knows which one this is.
+  if (!transport.IsTransportDualLink()) link.SetTransportLink(VEXA_TransportLink_1);
+  PayloadIDs ids;
+  generate(ids.linkA);
+  ids.linkB = ids.linkA;
+  if (IsLevelB(transport)) {
+    link.SetTransportLink(VEXA_TransportLink_2);
+    generate(ids.linkB);
+  }
+  return ids;
+}
+
+PayloadLines PayloadLinesOf(const VexaVideoTransport& transport) {
+  const uint32_t field1 = Stored(transport, &VexaVideoTransport::GetField1PayloadIDLine);
+  return {field1, transport.IsProgressive() ? field1 : Stored(transport, &VexaVideoTransport::GetField2PayloadIDLine)};
+}
+
+}  // namespace vexa::sdi

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vexa/common/video/sdi_transport.h"
+#include "vexa/common/video/video_configuration.h"
+
+// What the SDI blocks need to know about a configuration and its transport.
+namespace vexa::sdi {
+
+VexaVideoFormat FormatOf(const VexaVideoConfiguration& configuration);
+VexaVideoStandard StandardOf(const VexaVideoTransport& transport);
+VexaVideoRate RateOf(const VexaVideoTransport& transport);
+VexaTransportMap MapOf(const VexaSDITransport& transport);
+
+/// Invalid if the transport has none of the five interface rates.
+VexaSDIIOMode ModeOf(const VexaSDITransport& transport);
+
+/// At any interface rate.
+bool IsLevelB(const VexaSDITransport& transport);
+
+/// As against a clock that is slower by 1000/1001.
+bool HasIntegerClock(const VexaVideoTransport& transport);
+
+/// Single link or 3G level A, whichever carries the format. Empty for a null configuration.
+VexaSDITransport DefaultTransport(const VexaVideoConfiguration* configuration);
+
+/// The transport, or the default one in place of null.
+VexaSDITransport TransportOrDefault(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport);
+
+/// The payload identifiers of the two links, with byte 1 as the least significant; 0 for none.
+struct PayloadIDs {
+  uint32_t linkA = 0;
+  uint32_t linkB = 0;
+};
+
+/// What a transmitter inserts. Link B repeats link A except on level B. Zeros if no identifier can be built.
+PayloadIDs GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
+                              bool multichannel);
+
+struct PayloadLines {
+  uint32_t field1 = 0;
+  uint32_t field2 = 0;
+};
+
+/// A progressive transport names its one line twice.
+PayloadLines PayloadLinesOf(const VexaVideoTransport& transport);
+
+/// Byte `index` of a payload identifier, counted from 0.
+constexpr uint8_t PayloadByte(uint32_t id, uint32_t index) { return static_cast<uint8_t>(id >> (8 * index)); }
+
+constexpr uint32_t PayloadWord(uint8_t byte1, uint8_t byte2, uint8_t byte3, uint8_t byte4) {
+  return uint32_t{byte4} << 24 | uint32_t{byte3} << 16 | uint32_t{byte2} << 8 | byte1;
+}
+
+}  // namespace vexa::sdi

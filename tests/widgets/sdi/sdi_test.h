@@ -1,0 +1,86 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "sim/models/sdi_receiver.h"
+#include "tests/support/value_of.h"
+#include "tests/support/widget_test.h"
+#include "vexa/common/video/sdi_status.h"
+
+namespace vexa::test {
+
+using sim::SdiSignal;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+inline constexpr sim::Failure kBroken = sim::Failure::Transport();
+
+inline VexaSDITransport Wire(VexaVideoFormat format, VexaTransportMap map = VEXA_TransportMap_Unknown) {
+  return {format, map, VEXA_TransportLink_1};
+}
+
+inline VexaVideoFormat FormatOf(const VexaVideoConfiguration& configuration) {
+  return ValueOf(configuration, &VexaVideoConfiguration::GetVideoFormat);
+}
+
+inline VexaVideoFormat FormatOf(const VexaSDIInputStatus& status) { return FormatOf(status.videoConfiguration); }
+
+/// The flags that are set, as a text: "locked found present used".
+inline std::string FlagsOf(const VexaSDIInputStatus& status) {
+  std::string flags;
+  for (const auto& [set, name] : {std::pair{status.locked, " locked"}, {status.hardwareFormatFound, " found"},
+                                  {status.vpidPresent, " present"}, {status.vpidUsed, " used"}}) {
+    if (set) flags += name;
+  }
+  return flags.empty() ? flags : flags.substr(1);
+}
+
+/// Colour space, range, sampling and aspect ratio.
+inline auto CodingOf(const VexaSDIInputStatus& status) {
+  const VexaVideoConfiguration& picture = status.videoConfiguration;
+  return std::tuple(ValueOf(picture, &VexaVideoConfiguration::GetVideoColorSpace),
+                    ValueOf(picture, &VexaVideoConfiguration::GetVideoColorRange),
+                    ValueOf(picture, &VexaVideoConfiguration::GetVideoSampling),
+                    ValueOf(picture, &VexaVideoConfiguration::GetVideoAspectRatio));
+}
+
+/// Consecutive formats on one map.
+struct SignalRun {
+  VexaVideoFormat first;
+  VexaVideoFormat last;
+  VexaTransportMap map;
+};
+
+/// Expects a receiver to know each signal by its timing alone, and gives their number.
+template <typename Widget>
+int ExpectRecognised(Widget& widget, sim::SdiReceiver& cable, std::initializer_list<SignalRun> runs) {
+  int count = 0;
+  for (const auto& [first, last, map] : runs) {
+    for (int32_t number = first; number <= last; ++number, ++count) {
+      SCOPED_TRACE(testing::Message() << "format " << number << " on map " << map);
+      const auto format = static_cast<VexaVideoFormat>(number);
+      cable.Connect(SdiSignal(format, map).WithoutPayloadIDs());
+      const auto status = Get(widget, &Widget::GetInputStatus);
+      EXPECT_EQ(FormatOf(status), format);
+      EXPECT_EQ(status.sdiTransport, Wire(format, map));
+      EXPECT_EQ(FlagsOf(status), "locked found");
+    }
+  }
+  return count;
+}
+
+/// Expects a setter to send exactly this write, and its getter to give the value back.
+template <typename Widget, typename Class, typename Value>
+void ExpectField(sim::Board& board, Widget& widget, QazStatus (Class::*setter)(Value),
+                 QazStatus (Class::*getter)(Value&), std::type_identity_t<Value> value, const sim::Access& write) {
+  SCOPED_TRACE(testing::Message() << write);
+  board.ClearLog();
+  EXPECT_EQ((widget.*setter)(value), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(widget, getter), value);
+  EXPECT_THAT(board.Log(), ElementsAre(write, Read(write.reg, write.mask, write.shift)));
+}
+
+}  // namespace vexa::test
