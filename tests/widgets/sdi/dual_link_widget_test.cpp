@@ -65,11 +65,11 @@ TEST_F(DualLink, TheOutputTakesItsRasterFromTheFormat) {
   const auto picture = Picture(VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoColorSpace_Unknown);
   const VexaSDITransport wire = Wire(VEXA_VideoFormat_1920x1080p_5000, VEXA_TransportMap_3Gb_HighRate);
   EXPECT_EQ(out.SetConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(board.Log(), ElementsAre(Write(kOut, 0, 0x80000000, 31), Write(kOut, 0, 0x30000000, 28),
-                                       Write(kOut + 1, 1125, 0x7FF, 0), Write(kOut + 1, 42, 0x7FF0000, 16),
-                                       Write(kOut, 1920, 0xFFF, 0), Write(kOut, 1, 0x40000000, 30),
-                                       Write(kOut + 3, 0x1000, 0xFFFF0000, 16), Write(kOut + 3, 0x8000, 0xFFFF, 0),
-                                       Write(0x20140, 33)));
+  EXPECT_THAT(
+      board.Log(),
+      ElementsAre(Write(kOut, 0, 0x80000000, 31), Write(kOut, 0, 0x30000000, 28), Write(kOut + 1, 1125, 0x7FF, 0),
+                  Write(kOut + 1, 42, 0x7FF0000, 16), Write(kOut, 1920, 0xFFF, 0), Write(kOut, 1, 0x40000000, 30),
+                  Write(kOut + 3, 0x1000, 0xFFFF0000, 16), Write(kOut + 3, 0x8000, 0xFFFF, 0), Write(0x20140, 33)));
 }
 
 TEST_F(DualLink, TheOutputBlanksRgbAndXyzWithZeros) {
@@ -104,18 +104,23 @@ TEST_F(DualLink, RefusesBeforeItWrites) {
 TEST_F(DualLink, WritesSingleFields) {
   EXPECT_EQ(in.Reset(), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(out.SetBlankV(true), QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(board.Log(), ElementsAre(Write(kIn, 1, 0x10000000, 28), Write(kIn, 0, 0x10000000, 28), Write(kOut, 1, 0x10000, 16)));
+  EXPECT_THAT(board.Log(),
+              ElementsAre(Write(kIn, 1, 0x10000000, 28), Write(kIn, 0, 0x10000000, 28), Write(kOut, 1, 0x10000, 16)));
   EXPECT_EQ(Get(in, &In::GetResetState), VEXA_DualLinkInResetState_Idle);
 
-  ExpectField(board, in, &In::SetMappingType, &In::GetMappingType, VEXA_DualLinkMappingType_4224_12Bit, Write(kIn, 3, 0x3, 0));
+  ExpectField(board, in, &In::SetMappingType, &In::GetMappingType, VEXA_DualLinkMappingType_4224_12Bit,
+              Write(kIn, 3, 0x3, 0));
   ExpectField(board, in, &In::SetBlankingLumaValue, &In::GetBlankingLumaValue, 7, Write(kIn + 2, 7, 0xFFFF0000, 16));
   ExpectField(board, in, &In::SetBlankingRGBValue, &In::GetBlankingRGBValue, 8, Write(kIn + 3, 8, 0xFFFF, 0));
   ExpectField(board, in, &In::SetBlankingAlphaValue, &In::GetBlankingAlphaValue, 9, Write(kIn + 3, 9, 0xFFFF0000, 16));
-  ExpectField(board, in, &In::SetVideoSourceLinkA, &In::GetVideoSourceLinkA, VEXA_VideoSource_SDIIn5, Write(kIn + 63, 64, 0xFF, 0));
-  ExpectField(board, in, &In::SetVideoSourceLinkB, &In::GetVideoSourceLinkB, VEXA_VideoSource_SDIIn5, Write(kIn + 63, 64, 0xFF0000, 16));
+  ExpectField(board, in, &In::SetVideoSourceLinkA, &In::GetVideoSourceLinkA, VEXA_VideoSource_SDIIn5,
+              Write(kIn + 63, 64, 0xFF, 0));
+  ExpectField(board, in, &In::SetVideoSourceLinkB, &In::GetVideoSourceLinkB, VEXA_VideoSource_SDIIn5,
+              Write(kIn + 63, 64, 0xFF0000, 16));
   ExpectField(board, out, &Out::SetLimitEnable, &Out::GetLimitEnable, true, Write(kOut, 1, 0x1000, 12));
   ExpectField(board, out, &Out::SetRGBDelay, &Out::GetRGBDelay, 2048, Write(kOut + 2, 2048, 0xFFF, 0));
-  ExpectField(board, out, &Out::SetVideoSource, &Out::GetVideoSource, VEXA_VideoSource_SDIIn5, Write(kOut + 63, 64, 0xFF, 0));
+  ExpectField(board, out, &Out::SetVideoSource, &Out::GetVideoSource, VEXA_VideoSource_SDIIn5,
+              Write(kOut + 63, 64, 0xFF, 0));
 }
 
 TEST_F(DualLink, ReportsEveryFailedAccess) {

@@ -43,24 +43,26 @@ TEST_F(Sdi12gIn, HasNoDataWithoutALockWithABadFieldOrForAnUnknownTiming) {
 }
 
 TEST_F(Sdi12gIn, KnowsEverySignalByItsTiming) {
-  const int signals = ExpectRecognised(widget, cable, {
-      {VEXA_VideoFormat_720x486i_2997, VEXA_VideoFormat_720x486i_2997, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_720x576i_2500, VEXA_VideoFormat_720x576i_2500, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1920x1080psf_2400, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
-      {VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
-      {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1280x720p_6000, VEXA_TransportMap_3Gb_2xLowRate},
-      {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Gb_2xLowRate},
-      {VEXA_VideoFormat_2048x1080p_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Gb_2xLowRate},
-      {VEXA_VideoFormat_1920x1080p_4795, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
-      {VEXA_VideoFormat_2048x1080p_4795, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
-      {VEXA_VideoFormat_3840x2160p_2398_SID, VEXA_VideoFormat_3840x2160p_3000_SID, VEXA_TransportMap_6G_Mode1},
-      {VEXA_VideoFormat_4096x2160p_2398_SID, VEXA_VideoFormat_4096x2160p_3000_SID, VEXA_TransportMap_6G_Mode1},
-      {VEXA_VideoFormat_3840x2160p_5000_SID, VEXA_VideoFormat_3840x2160p_6000_SID, VEXA_TransportMap_12G_Mode1},
-      {VEXA_VideoFormat_4096x2160p_5000_SID, VEXA_VideoFormat_4096x2160p_6000_SID, VEXA_TransportMap_12G_Mode1},
-  });
+  const int signals = ExpectRecognised(
+      widget, cable,
+      {
+          {VEXA_VideoFormat_720x486i_2997, VEXA_VideoFormat_720x486i_2997, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_720x576i_2500, VEXA_VideoFormat_720x576i_2500, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1920x1080psf_2400, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
+          {VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
+          {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1280x720p_6000, VEXA_TransportMap_3Gb_2xLowRate},
+          {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Gb_2xLowRate},
+          {VEXA_VideoFormat_2048x1080p_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Gb_2xLowRate},
+          {VEXA_VideoFormat_1920x1080p_4795, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
+          {VEXA_VideoFormat_2048x1080p_4795, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
+          {VEXA_VideoFormat_3840x2160p_2398_SID, VEXA_VideoFormat_3840x2160p_3000_SID, VEXA_TransportMap_6G_Mode1},
+          {VEXA_VideoFormat_4096x2160p_2398_SID, VEXA_VideoFormat_4096x2160p_3000_SID, VEXA_TransportMap_6G_Mode1},
+          {VEXA_VideoFormat_3840x2160p_5000_SID, VEXA_VideoFormat_3840x2160p_6000_SID, VEXA_TransportMap_12G_Mode1},
+          {VEXA_VideoFormat_4096x2160p_5000_SID, VEXA_VideoFormat_4096x2160p_6000_SID, VEXA_TransportMap_12G_Mode1},
+      });
   EXPECT_EQ(signals, 80);
 }
 
@@ -113,8 +115,9 @@ TEST_F(Sdi12gIn, ReadsSingleMeasurementsOnlyWhileLocked) {
                       Get(widget, &Widget::GetVideoRxm), Get(widget, &Widget::GetDetectedMode),
                       Get(widget, &Widget::GetDetected3GLevel), Get(widget, &Widget::GetModeValid));
   };
-  EXPECT_THAT(measure(0x10501, 2), FieldsAre(VEXA_VideoStandard_576i, VEXA_VideoRate_2500, VEXA_SDI12gInRxm_1000,
-                                             VEXA_SDIIOMode_SD, VEXA_SDIIO3GLevel_Invalid, VEXA_SDI12gInRxModeValid_Valid));
+  EXPECT_THAT(measure(0x10501, 2),
+              FieldsAre(VEXA_VideoStandard_576i, VEXA_VideoRate_2500, VEXA_SDI12gInRxm_1000, VEXA_SDIIOMode_SD,
+                        VEXA_SDIIO3GLevel_Invalid, VEXA_SDI12gInRxModeValid_Valid));
   EXPECT_THAT(measure(0xB0408, 3), FieldsAre(VEXA_VideoStandard_4k_Int, VEXA_VideoRate_2997, VEXA_SDI12gInRxm_1001,
                                              VEXA_SDIIOMode_6G, VEXA_SDIIO3GLevel_B, VEXA_SDI12gInRxModeValid_Valid));
   EXPECT_THAT(measure(0xB0408, 1),

@@ -204,12 +204,14 @@ TEST_F(Sdi12gOut, SwitchesOneStreamOrAllOneByOne) {
 TEST_F(Sdi12gOut, TreatsAllStreamsOfThePayloadIdentifierAsOneField) {
   EXPECT_EQ(widget.SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_All, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetPayloadIDBytes(VEXA_SDI12gOutputLink_All, 1, 2, 3, 4), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(widget.SetPayloadIDByte(VEXA_SDI12gOutputLink_3B, VEXA_SDI12gPayloadIDByteNum_Byte3, 9), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetPayloadIDByte(VEXA_SDI12gOutputLink_3B, VEXA_SDI12gPayloadIDByteNum_Byte3, 9),
+            QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kVpidEnables, 0xFF, 0xFF, 0), Write(kVpid, 0x04030201),
                                        Write(kVpid + 7, 9, 0xFF0000, 16)));
 
   uint8_t bytes[4] = {};
-  EXPECT_EQ(widget.GetPayloadIDBytes(VEXA_SDI12gOutputLink_0A, bytes[0], bytes[1], bytes[2], bytes[3]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetPayloadIDBytes(VEXA_SDI12gOutputLink_0A, bytes[0], bytes[1], bytes[2], bytes[3]),
+            QAZ_STATUS_SUCCESS);
   EXPECT_THAT(bytes, ElementsAre(1, 2, 3, 4));
 
   for (const uint32_t enables : {0xFF, 0x7F}) {
@@ -237,14 +239,22 @@ TEST_F(Sdi12gOut, RoutesVideoAndAudioToEachStream) {
 }
 
 TEST_F(Sdi12gOut, WritesSingleFields) {
-  ExpectField(board, widget, &Widget::SetHWVideoStandard, &Widget::GetHWVideoStandard, VEXA_VideoStandard_2k1080i, Write(kSetup, 6, 0xF, 0));
-  ExpectField(board, widget, &Widget::SetHWVideoFrameRate, &Widget::GetHWVideoFrameRate, VEXA_VideoRate_5000, Write(kSetup, 8, 0xF00, 8));
-  ExpectField(board, widget, &Widget::SetModeSelect, &Widget::GetModeSelect, VEXA_SDIIOMode_12G, Write(kSetup, 4, 0x70000, 16));
-  ExpectField(board, widget, &Widget::SetSdiLevelSelect, &Widget::GetSdiLevelSelect, VEXA_SDIIO3GLevel_B, Write(kSetup, 1, 0x80000, 19));
-  ExpectField(board, widget, &Widget::SetSdiEavLineNumberMode, &Widget::GetSdiEavLineNumberMode, VEXA_SDI12gOutputEAVLineNumberMode_Insert, Write(kBase, 1, 0x100, 8));
-  ExpectField(board, widget, &Widget::SetSdiEavCRCMode, &Widget::GetSdiEavCRCMode, VEXA_SDI12gOutputEAVCRCMode_Insert, Write(kBase, 1, 0x200, 9));
-  ExpectField(board, widget, &Widget::SetTimeCodeEnable, &Widget::GetTimeCodeEnable, true, Write(kBase + 32, 1, 0x10000000, 28));
-  ExpectField(board, widget, &Widget::SetTimeCodeUsingEE, &Widget::GetTimeCodeUsingEE, true, Write(kBase + 32, 1, 0x20000000, 29));
+  ExpectField(board, widget, &Widget::SetHWVideoStandard, &Widget::GetHWVideoStandard, VEXA_VideoStandard_2k1080i,
+              Write(kSetup, 6, 0xF, 0));
+  ExpectField(board, widget, &Widget::SetHWVideoFrameRate, &Widget::GetHWVideoFrameRate, VEXA_VideoRate_5000,
+              Write(kSetup, 8, 0xF00, 8));
+  ExpectField(board, widget, &Widget::SetModeSelect, &Widget::GetModeSelect, VEXA_SDIIOMode_12G,
+              Write(kSetup, 4, 0x70000, 16));
+  ExpectField(board, widget, &Widget::SetSdiLevelSelect, &Widget::GetSdiLevelSelect, VEXA_SDIIO3GLevel_B,
+              Write(kSetup, 1, 0x80000, 19));
+  ExpectField(board, widget, &Widget::SetSdiEavLineNumberMode, &Widget::GetSdiEavLineNumberMode,
+              VEXA_SDI12gOutputEAVLineNumberMode_Insert, Write(kBase, 1, 0x100, 8));
+  ExpectField(board, widget, &Widget::SetSdiEavCRCMode, &Widget::GetSdiEavCRCMode, VEXA_SDI12gOutputEAVCRCMode_Insert,
+              Write(kBase, 1, 0x200, 9));
+  ExpectField(board, widget, &Widget::SetTimeCodeEnable, &Widget::GetTimeCodeEnable, true,
+              Write(kBase + 32, 1, 0x10000000, 28));
+  ExpectField(board, widget, &Widget::SetTimeCodeUsingEE, &Widget::GetTimeCodeUsingEE, true,
+              Write(kBase + 32, 1, 0x20000000, 29));
 
   EXPECT_EQ(widget.SetTimeCodeDBB(0x12, 0x34), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetTimeCodeData(5, 6), QAZ_STATUS_SUCCESS);
@@ -272,8 +282,10 @@ TEST_F(Sdi12gOut, ReportsEveryFailedAccess) {
 
 TEST_F(Sdi12gOut, DescribesItsRegisters) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 28u);
-  EXPECT_THAT(Layout(widget, "TXSetup2"),
-              HasSubstr("ForceBlack3B[7]{0=Normal,1=ForceBlack} HBSquelchChroma0A[16]{0=Normal,1=Squelch} HBSquelchLuma0A[17]"));
+  EXPECT_THAT(
+      Layout(widget, "TXSetup2"),
+      HasSubstr(
+          "ForceBlack3B[7]{0=Normal,1=ForceBlack} HBSquelchChroma0A[16]{0=Normal,1=Squelch} HBSquelchLuma0A[17]"));
   EXPECT_THAT(Layout(widget, "TXVPID Link1A"), HasSubstr("PyldID1A Byte4[24:31] PyldID1A All[0:31]"));
   EXPECT_EQ(Layout(widget, "AudioSelect3"), "56: AudioSelect3A[0:7] AudioSelect3B[16:23]");
   EXPECT_EQ(Layout(widget, "InputSelect0"), "63: InputSelect0A[0:7] InputSelect0B[16:23]");

@@ -35,23 +35,26 @@ TEST_F(SdiIn, SucceedsWithNothingUnlessItIsLockedToSoundFields) {
 }
 
 TEST_F(SdiIn, KnowsEveryHdAnd3GSignalByItsTiming) {
-  const int signals = ExpectRecognised(widget, cable, {
-      {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1920x1080psf_2400, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_2048x1556psf_2398, VEXA_VideoFormat_2048x1556psf_2500, VEXA_TransportMap_SingleLink_LowRate},
-      {VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
-      {VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
-      {VEXA_VideoFormat_1920x1080psf_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Ga_4444_10Bit},
-      {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Ga_4444_10Bit},
-      {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1280x720p_6000, VEXA_TransportMap_3Gb_2xLowRate},
-      {VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
-      {VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
-      {VEXA_VideoFormat_1920x1080psf_2398, VEXA_VideoFormat_1920x1080psf_2400, VEXA_TransportMap_3Gb_4444_10Bit},
-      {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
-      {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080psf_2400, VEXA_TransportMap_3Gb_4444_10Bit},
-      {VEXA_VideoFormat_2048x1080p_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
-  });
+  const int signals = ExpectRecognised(
+      widget, cable,
+      {
+          {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1920x1080psf_2400, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_2048x1556psf_2398, VEXA_VideoFormat_2048x1556psf_2500,
+           VEXA_TransportMap_SingleLink_LowRate},
+          {VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
+          {VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Ga_HighRate},
+          {VEXA_VideoFormat_1920x1080psf_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Ga_4444_10Bit},
+          {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Ga_4444_10Bit},
+          {VEXA_VideoFormat_1280x720p_2398, VEXA_VideoFormat_1280x720p_6000, VEXA_TransportMap_3Gb_2xLowRate},
+          {VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
+          {VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000, VEXA_TransportMap_3Gb_HighRate},
+          {VEXA_VideoFormat_1920x1080psf_2398, VEXA_VideoFormat_1920x1080psf_2400, VEXA_TransportMap_3Gb_4444_10Bit},
+          {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
+          {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080psf_2400, VEXA_TransportMap_3Gb_4444_10Bit},
+          {VEXA_VideoFormat_2048x1080p_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
+      });
   EXPECT_EQ(signals, 85);
 }
 
@@ -69,10 +72,12 @@ TEST_F(SdiIn, GivesSdTheClockOf27MHzWhateverTheLevelBit) {
 
 TEST_F(SdiIn, TakesLevelBForRgbAndReadsNoIdentifierWhenToldTo) {
   EXPECT_EQ(widget.SetIgnoreVPID(true, true), QAZ_STATUS_SUCCESS);
-  ExpectRecognised(widget, cable, {
-      {VEXA_VideoFormat_1920x1080psf_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
-      {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
-  });
+  ExpectRecognised(
+      widget, cable,
+      {
+          {VEXA_VideoFormat_1920x1080psf_2398, VEXA_VideoFormat_1920x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
+          {VEXA_VideoFormat_2048x1080psf_2398, VEXA_VideoFormat_2048x1080p_3000, VEXA_TransportMap_3Gb_4444_10Bit},
+      });
 
   board.ClearLog();
   const auto status = Detect({VEXA_VideoFormat_2048x1080p_5000, VEXA_TransportMap_3Gb_HighRate});

@@ -31,8 +31,10 @@ inline VexaVideoFormat FormatOf(const VexaSDIInputStatus& status) { return Forma
 /// The flags that are set, as a text: "locked found present used".
 inline std::string FlagsOf(const VexaSDIInputStatus& status) {
   std::string flags;
-  for (const auto& [set, name] : {std::pair{status.locked, " locked"}, {status.hardwareFormatFound, " found"},
-                                  {status.vpidPresent, " present"}, {status.vpidUsed, " used"}}) {
+  for (const auto& [set, name] : {std::pair{status.locked, " locked"},
+                                  {status.hardwareFormatFound, " found"},
+                                  {status.vpidPresent, " present"},
+                                  {status.vpidUsed, " used"}}) {
     if (set) flags += name;
   }
   return flags.empty() ? flags : flags.substr(1);

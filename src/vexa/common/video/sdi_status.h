@@ -86,4 +86,3 @@ enum VexaSDIInClearErrors : int32_t {
   VEXA_SDIInClearErrors_Normal = 1,
   VEXA_SDIInClearErrors_Trigger = 2,
 };
-

@@ -24,7 +24,8 @@ QazStatus VexaDualLinkInWidget::SetConfiguration(const VexaVideoConfiguration* c
   VEXA_TRY(wire.GetActiveWidth(activeWidth));
 
   VEXA_TRY(ProgramMapping(*row));
-  VEXA_TRY(SetChromaType(configuration->IsColorSpaceYUV() ? VEXA_DualLinkInChromaType_YC : VEXA_DualLinkInChromaType_RGB));
+  VEXA_TRY(
+      SetChromaType(configuration->IsColorSpaceYUV() ? VEXA_DualLinkInChromaType_YC : VEXA_DualLinkInChromaType_RGB));
   VEXA_TRY(SetActivePortionLength(activeWidth));
   VEXA_TRY(SetOutputLineLength(totalWidth));
   VEXA_TRY(ProgramLevel(*row));

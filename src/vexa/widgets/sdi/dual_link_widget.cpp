@@ -55,13 +55,16 @@ QazStatus VexaDualLinkWidget::GetMappingType(VexaDualLinkMappingType& mapping) {
 QazStatus VexaDualLinkWidget::SetBypass(bool bypass) { return mBank.Write(mLayout.bypass, bypass); }
 QazStatus VexaDualLinkWidget::GetBypass(bool& bypassed) { return mBank.Read(mLayout.bypass, bypassed); }
 
-QazStatus VexaDualLinkWidget::SetActivePortionLength(uint32_t samples) { return mBank.Write(mLayout.activeLength, samples); }
+QazStatus VexaDualLinkWidget::SetActivePortionLength(uint32_t samples) {
+  return mBank.Write(mLayout.activeLength, samples);
+}
 
-QazStatus VexaDualLinkWidget::GetActivePortionLength(uint32_t& samples) { return mBank.Read(mLayout.activeLength, samples); }
+QazStatus VexaDualLinkWidget::GetActivePortionLength(uint32_t& samples) {
+  return mBank.Read(mLayout.activeLength, samples);
+}
 
 QazStatus VexaDualLinkWidget::SetBlankingChromaValue(uint16_t value) { return mBank.Write(mLayout.chromaBlank, value); }
 QazStatus VexaDualLinkWidget::GetBlankingChromaValue(uint16_t& value) { return mBank.Read(mLayout.chromaBlank, value); }
 
 QazStatus VexaDualLinkWidget::SetBlankingLumaValue(uint16_t value) { return mBank.Write(mLayout.lumaBlank, value); }
 QazStatus VexaDualLinkWidget::GetBlankingLumaValue(uint16_t& value) { return mBank.Read(mLayout.lumaBlank, value); }
-

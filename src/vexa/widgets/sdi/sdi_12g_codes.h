@@ -21,7 +21,8 @@ using StreamFields = std::array<Field, kStreams>;
 /// From the field of stream 0A, with each further one that many registers and bits on.
 constexpr StreamFields PerStream(const Field& first, uint32_t registers, uint32_t bits) {
   StreamFields fields;
-  for (uint32_t stream = 0; stream < kStreams; ++stream) fields[stream] = first.Moved(stream * registers, stream * bits);
+  for (uint32_t stream = 0; stream < kStreams; ++stream)
+    fields[stream] = first.Moved(stream * registers, stream * bits);
   return fields;
 }
 

@@ -51,7 +51,8 @@ QazStatus VexaSDI12gInputWidget::GetInputStandard(VexaVideoStandard& standard) {
   if (!IsRxLocked()) return Assign(standard, VEXA_VideoStandard_Unknown);
   uint32_t code = 0;
   VEXA_TRY(mBank.Read(kVidStd, code));
-  if (code != kSDRaster) return Assign(standard, kReceivedRasterCodes.Decode(code).value_or(VEXA_VideoStandard_Unknown));
+  if (code != kSDRaster)
+    return Assign(standard, kReceivedRasterCodes.Decode(code).value_or(VEXA_VideoStandard_Unknown));
 
   auto rate = VEXA_VideoRate_Unknown;
   VEXA_TRY(GetInputFrameRate(rate));

@@ -160,13 +160,20 @@ class VexaSDI12gOutputWidget : public VexaWidget {
   virtual QazStatus GetVPIDInsertRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
   virtual QazStatus GetVPIDDataRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
   virtual QazStatus GetForceBlackRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetLumaSquelchRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetChromaSquelchRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetActiveVideoLimiterRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetVideoSelectRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetAudioEmbedderMuteRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetAudioEmbedderSuppressRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetAudioSelectRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask, uint32_t& shift);
+  virtual QazStatus GetLumaSquelchRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                           uint32_t& shift);
+  virtual QazStatus GetChromaSquelchRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                             uint32_t& shift);
+  virtual QazStatus GetActiveVideoLimiterRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                                  uint32_t& shift);
+  virtual QazStatus GetVideoSelectRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                           uint32_t& shift);
+  virtual QazStatus GetAudioEmbedderMuteRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                                 uint32_t& shift);
+  virtual QazStatus GetAudioEmbedderSuppressRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                                     uint32_t& shift);
+  virtual QazStatus GetAudioSelectRegister(VexaSDI12gOutputLink link, uint32_t& offset, uint32_t& mask,
+                                           uint32_t& shift);
 
  private:
   using Lookup = QazStatus (VexaSDI12gOutputWidget::*)(VexaSDI12gOutputLink, uint32_t&, uint32_t&, uint32_t&);

@@ -47,7 +47,8 @@ QazStatus VexaSDI12gOutputWidget::LocatePayloadByte(Link link, VexaSDI12gPayload
 
 QazStatus VexaSDI12gOutputWidget::WriteStream(Lookup lookup, Link link, uint32_t value) {
   if (link == VEXA_SDI12gOutputLink_All) {
-    for (uint32_t stream = 0; stream < kStreams; ++stream) VEXA_TRY(WriteStream(lookup, static_cast<Link>(stream), value));
+    for (uint32_t stream = 0; stream < kStreams; ++stream)
+      VEXA_TRY(WriteStream(lookup, static_cast<Link>(stream), value));
     return QAZ_STATUS_SUCCESS;
   }
   Field field;
@@ -76,11 +77,13 @@ QazStatus VexaSDI12gOutputWidget::GetPayloadIDInsertionEnable(Link link, bool& e
   return Assign(enabled, bits == field.Max());
 }
 
-QazStatus VexaSDI12gOutputWidget::SetPayloadIDBytes(Link link, uint8_t byte1, uint8_t byte2, uint8_t byte3, uint8_t byte4) {
+QazStatus VexaSDI12gOutputWidget::SetPayloadIDBytes(Link link, uint8_t byte1, uint8_t byte2, uint8_t byte3,
+                                                    uint8_t byte4) {
   return WriteStream(&Self::GetVPIDDataRegister, FirstIfAll(link), PayloadWord(byte1, byte2, byte3, byte4));
 }
 
-QazStatus VexaSDI12gOutputWidget::GetPayloadIDBytes(Link link, uint8_t& byte1, uint8_t& byte2, uint8_t& byte3, uint8_t& byte4) {
+QazStatus VexaSDI12gOutputWidget::GetPayloadIDBytes(Link link, uint8_t& byte1, uint8_t& byte2, uint8_t& byte3,
+                                                    uint8_t& byte4) {
   uint32_t id = 0;
   VEXA_TRY(ReadStream(&Self::GetVPIDDataRegister, link, id));
   byte1 = PayloadByte(id, 0);
@@ -102,35 +105,61 @@ QazStatus VexaSDI12gOutputWidget::GetPayloadIDByte(Link link, VexaSDI12gPayloadI
   return mBank.Read(field, value);
 }
 
-QazStatus VexaSDI12gOutputWidget::SetLumaSquelch(Link link, bool enable) { return WriteStream(&Self::GetLumaSquelchRegister, link, enable); }
+QazStatus VexaSDI12gOutputWidget::SetLumaSquelch(Link link, bool enable) {
+  return WriteStream(&Self::GetLumaSquelchRegister, link, enable);
+}
 
-QazStatus VexaSDI12gOutputWidget::GetLumaSquelch(Link link, bool& enabled) { return ReadStream(&Self::GetLumaSquelchRegister, link, enabled); }
+QazStatus VexaSDI12gOutputWidget::GetLumaSquelch(Link link, bool& enabled) {
+  return ReadStream(&Self::GetLumaSquelchRegister, link, enabled);
+}
 
-QazStatus VexaSDI12gOutputWidget::SetChromaSquelch(Link link, bool enable) { return WriteStream(&Self::GetChromaSquelchRegister, link, enable); }
+QazStatus VexaSDI12gOutputWidget::SetChromaSquelch(Link link, bool enable) {
+  return WriteStream(&Self::GetChromaSquelchRegister, link, enable);
+}
 
-QazStatus VexaSDI12gOutputWidget::GetChromaSquelch(Link link, bool& enabled) { return ReadStream(&Self::GetChromaSquelchRegister, link, enabled); }
+QazStatus VexaSDI12gOutputWidget::GetChromaSquelch(Link link, bool& enabled) {
+  return ReadStream(&Self::GetChromaSquelchRegister, link, enabled);
+}
 
-QazStatus VexaSDI12gOutputWidget::SetActiveVideoLimiter(Link link, bool enable) { return WriteStream(&Self::GetActiveVideoLimiterRegister, link, enable); }
+QazStatus VexaSDI12gOutputWidget::SetActiveVideoLimiter(Link link, bool enable) {
+  return WriteStream(&Self::GetActiveVideoLimiterRegister, link, enable);
+}
 
-QazStatus VexaSDI12gOutputWidget::GetActiveVideoLimiter(Link link, bool& enabled) { return ReadStream(&Self::GetActiveVideoLimiterRegister, link, enabled); }
+QazStatus VexaSDI12gOutputWidget::GetActiveVideoLimiter(Link link, bool& enabled) {
+  return ReadStream(&Self::GetActiveVideoLimiterRegister, link, enabled);
+}
 
-QazStatus VexaSDI12gOutputWidget::SetForceToBlack(Link link, bool enable) { return WriteStream(&Self::GetForceBlackRegister, link, enable); }
+QazStatus VexaSDI12gOutputWidget::SetForceToBlack(Link link, bool enable) {
+  return WriteStream(&Self::GetForceBlackRegister, link, enable);
+}
 
-QazStatus VexaSDI12gOutputWidget::GetForceToBlack(Link link, bool& enabled) { return ReadStream(&Self::GetForceBlackRegister, link, enabled); }
+QazStatus VexaSDI12gOutputWidget::GetForceToBlack(Link link, bool& enabled) {
+  return ReadStream(&Self::GetForceBlackRegister, link, enabled);
+}
 
-QazStatus VexaSDI12gOutputWidget::SetAudioEmbedderMute(Link link, bool mute) { return WriteStream(&Self::GetAudioEmbedderMuteRegister, link, mute); }
+QazStatus VexaSDI12gOutputWidget::SetAudioEmbedderMute(Link link, bool mute) {
+  return WriteStream(&Self::GetAudioEmbedderMuteRegister, link, mute);
+}
 
-QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderMute(Link link, bool& muted) { return ReadStream(&Self::GetAudioEmbedderMuteRegister, link, muted); }
+QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderMute(Link link, bool& muted) {
+  return ReadStream(&Self::GetAudioEmbedderMuteRegister, link, muted);
+}
 
-QazStatus VexaSDI12gOutputWidget::SetAudioEmbedderSuppress(Link link, bool suppress) { return WriteStream(&Self::GetAudioEmbedderSuppressRegister, link, suppress); }
+QazStatus VexaSDI12gOutputWidget::SetAudioEmbedderSuppress(Link link, bool suppress) {
+  return WriteStream(&Self::GetAudioEmbedderSuppressRegister, link, suppress);
+}
 
-QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderSuppress(Link link, bool& suppressed) { return ReadStream(&Self::GetAudioEmbedderSuppressRegister, link, suppressed); }
+QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderSuppress(Link link, bool& suppressed) {
+  return ReadStream(&Self::GetAudioEmbedderSuppressRegister, link, suppressed);
+}
 
 QazStatus VexaSDI12gOutputWidget::SetVideoSelect(Link link, uint32_t code) {
   return code <= kMaxSelect ? WriteStream(&Self::GetVideoSelectRegister, link, code) : QAZ_STATUS_RANGE;
 }
 
-QazStatus VexaSDI12gOutputWidget::GetVideoSelect(Link link, uint32_t& code) { return ReadStream(&Self::GetVideoSelectRegister, link, code); }
+QazStatus VexaSDI12gOutputWidget::GetVideoSelect(Link link, uint32_t& code) {
+  return ReadStream(&Self::GetVideoSelectRegister, link, code);
+}
 
 QazStatus VexaSDI12gOutputWidget::SetVideoSource(Link link, VexaVideoSource source) {
   uint32_t code = 0;
@@ -148,7 +177,9 @@ QazStatus VexaSDI12gOutputWidget::SetAudioSelect(Link link, uint32_t code) {
   return code <= kMaxSelect ? WriteStream(&Self::GetAudioSelectRegister, link, code) : QAZ_STATUS_RANGE;
 }
 
-QazStatus VexaSDI12gOutputWidget::GetAudioSelect(Link link, uint32_t& code) { return ReadStream(&Self::GetAudioSelectRegister, link, code); }
+QazStatus VexaSDI12gOutputWidget::GetAudioSelect(Link link, uint32_t& code) {
+  return ReadStream(&Self::GetAudioSelectRegister, link, code);
+}
 
 QazStatus VexaSDI12gOutputWidget::SetAudioSource(Link link, VexaAudioSource source) {
   uint32_t code = 0;
@@ -180,11 +211,13 @@ QazStatus VexaSDI12gOutputWidget::GetLumaSquelchRegister(Link link, uint32_t& of
   return PlaceOf(RowAt(sLink2LumaSquelchRegs, link), offset, mask, shift);
 }
 
-QazStatus VexaSDI12gOutputWidget::GetChromaSquelchRegister(Link link, uint32_t& offset, uint32_t& mask, uint32_t& shift) {
+QazStatus VexaSDI12gOutputWidget::GetChromaSquelchRegister(Link link, uint32_t& offset, uint32_t& mask,
+                                                           uint32_t& shift) {
   return PlaceOf(RowAt(sLink2ChromaSquelchRegs, link), offset, mask, shift);
 }
 
-QazStatus VexaSDI12gOutputWidget::GetActiveVideoLimiterRegister(Link link, uint32_t& offset, uint32_t& mask, uint32_t& shift) {
+QazStatus VexaSDI12gOutputWidget::GetActiveVideoLimiterRegister(Link link, uint32_t& offset, uint32_t& mask,
+                                                                uint32_t& shift) {
   return PlaceOf(RowAt(sLink2ActiveVideoLimitRegs, link), offset, mask, shift);
 }
 
@@ -192,15 +225,16 @@ QazStatus VexaSDI12gOutputWidget::GetVideoSelectRegister(Link link, uint32_t& of
   return PlaceOf(RowAt(sLink2SourceSelRegs, link), offset, mask, shift);
 }
 
-QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderMuteRegister(Link link, uint32_t& offset, uint32_t& mask, uint32_t& shift) {
+QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderMuteRegister(Link link, uint32_t& offset, uint32_t& mask,
+                                                               uint32_t& shift) {
   return PlaceOf(RowAt(sLink2AudioEmbedderMuteRegs, link), offset, mask, shift);
 }
 
-QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderSuppressRegister(Link link, uint32_t& offset, uint32_t& mask, uint32_t& shift) {
+QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderSuppressRegister(Link link, uint32_t& offset, uint32_t& mask,
+                                                                   uint32_t& shift) {
   return PlaceOf(RowAt(sLink2AudioEmbedderSuppressRegs, link), offset, mask, shift);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetAudioSelectRegister(Link link, uint32_t& offset, uint32_t& mask, uint32_t& shift) {
   return PlaceOf(RowAt(sLink2AudioSourceSelRegs, link), offset, mask, shift);
 }
-
