@@ -165,6 +165,8 @@
 #include "vexa/device/widget.h"
 #include "vexa/device/widget_type.h"
 #include "vexa/sequencer/sequencer_widget.h"
+#include "vexa/widgets/audio/audio_buffer_types.h"
+#include "vexa/widgets/audio/audio_buffer_widget.h"
 #include "vexa/widgets/audio/audio_crosspoint_widget.h"
 #include "vexa/widgets/audio/audio_memory_v2_widget.h"
 #include "vexa/widgets/audio/audio_mix_down_v2_widget.h"

@@ -24,6 +24,20 @@ namespace vexa::audio {
   return step ? Assign(gain, *step) : QAZ_STATUS_FAIL;
 }
 
+/// An enumeration that counts the field's codes from 1. Any other value gives QAZ_STATUS_FAIL.
+template <typename Enum>
+[[nodiscard]] QazStatus WriteOrdinal(const RegisterBank& bank, const Field& field, Enum value) {
+  const uint32_t code = static_cast<uint32_t>(value) - 1;
+  return code <= field.Max() ? bank.Write(field, code) : QAZ_STATUS_FAIL;
+}
+
+template <typename Enum>
+[[nodiscard]] QazStatus ReadOrdinal(const RegisterBank& bank, const Field& field, Enum& value) {
+  uint32_t code = 0;
+  VEXA_TRY(bank.Read(field, code));
+  return Assign(value, static_cast<Enum>(code + 1));
+}
+
 /// Sets a bit and clears it again.
 [[nodiscard]] inline QazStatus Pulse(const RegisterBank& bank, const Field& field) {
   return bank.WriteEach({{field, true}, {field, false}});
