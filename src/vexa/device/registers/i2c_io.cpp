@@ -1,24 +1,12 @@
 #include "vexa/device/registers/i2c_io.h"
 
 #include "qaz/time.h"
+#include "vexa/device/registers/i2c_registers.h"
 
 namespace {
 
 using vexa::Field;
-using vexa::Register;
-
-constexpr Register kControl = vexa::Unlisted(0);
-constexpr Field kSubAddr = kControl.Bits(0, 7);
-constexpr Field kDevAddr = kControl.Bits(8, 14);
-constexpr Field kDevAddrAndBank = kControl.Bits(8, 15);
-constexpr Field kReadDisable = kControl.Bit(16);
-constexpr Field kWriteBusy = kControl.Bit(20);
-constexpr Field kI2cBusy = kControl.Bit(22);
-constexpr Field kReseti2c = kControl.Bit(24);
-
-constexpr Register kData = vexa::Unlisted(1);
-constexpr Field kDataOut = kData.Bits(0, 7);
-constexpr Field kDataIn = kData.Bits(8, 15);
+using namespace vexa::i2c;
 
 constexpr int kWriteBusyLooks = 5;
 constexpr int kI2cBusyLooks = 300;

@@ -1,0 +1,68 @@
+#include "vexa/widgets/management/pmbus_widget.h"
+
+#include <cmath>
+
+#include "sim/models/pmbus_master.h"
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+namespace {
+
+constexpr uint32_t kBase = 0x200100;
+constexpr uint32_t kControl = kBase + 255;
+
+class Pmbus : public WidgetTest<VexaPMBusWidget, kTamsel> {
+ protected:
+  sim::PmbusMaster& bus = board.Attach<sim::PmbusMaster>(kBase);
+};
+
+TEST_F(Pmbus, MovesNumbersHighByteFirst) {
+  bus.SetBytes(0x41, 0x88, {0xD3, 0x00});
+  bus.SetBytes(0x41, 0x8B, {0x80, 0x00});
+  double value = 0;
+  EXPECT_EQ(widget.ReadVin(0xC1, value), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 12.0);
+  EXPECT_EQ(widget.ReadVout(0x41, value), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 8.0);
+
+  EXPECT_EQ(widget.WriteFanSpeed(0x41, 1.0), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(bus.Bytes(0x41, 0x3B), ElementsAre(0xBA, 0x00));
+  EXPECT_THAT(board.WrittenTo(kControl), ElementsAre(0x02024188, 0x0202418B, 0x0204413B));
+}
+
+TEST_F(Pmbus, TerminatesATextAndEmptiesItAfterAFailure) {
+  bus.SetBytes(0x41, 0x9D, {'2', '6', '1', '2', '2', '6', '!'});
+  char text[7] = "";
+  EXPECT_EQ(widget.ReadMfrDate(0x41, text), QAZ_STATUS_SUCCESS);
+  EXPECT_STREQ(text, "261226");
+
+  board.FailRegister(kBase + 3, sim::Failure::Transport());
+  EXPECT_EQ(widget.ReadMfrDate(0x41, text), QAZ_STATUS_IO);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(widget.ReadMfrDate(0x41, nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.Send(0x41, 0, 0, nullptr), QAZ_STATUS_RANGE);
+}
+
+TEST_F(Pmbus, TriesAStuckTransactionOnceMoreAfterAReset) {
+  board.OnRead(kControl, [] { return 0x400000u; });
+  EXPECT_EQ(widget.Send(0x41, 0x03), QAZ_STATUS_TIMEOUT);
+  EXPECT_THAT(board.Writes(), ElementsAre(Write(kControl, 0x44103), Write(kControl, 1, 0x80000, 19),
+                                          Write(kControl, 0, 0x80000, 19), Write(kControl, 0x44103)));
+  EXPECT_EQ(clock.SleptMs(), 1000);
+}
+
+TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
+  const std::pair<double, uint16_t> cases[] = {
+      {0.0, 0},          {1.0, 0xBA00},      {-1.0, 0xBE00},  {8.0, 0xD200},  {12.0, 0xD300},
+      {0.75, 0xB980},    {0.5, 0xB200},      {0.004, 0x8106}, {1.0 / 256, 0}, {0x1p30, 0x7BFF},
+      {-0x1p30, 0x7C00}, {INFINITY, 0x7BFF}, {NAN, 0},
+  };
+  for (const auto& [value, word] : cases) EXPECT_EQ(widget.ConvertToLinear11(value), word) << value;
+  EXPECT_EQ(widget.ConvertFromLinear11(0x07FF), -1.0);
+  EXPECT_EQ(widget.ConvertToLinear16(-1.0), 0);
+  EXPECT_EQ(widget.ConvertToLinear16(1.5), 0x1800);
+  EXPECT_EQ(widget.ConvertToLinear16(20.0), 0xFFFF);
+}
+
+}  // namespace
+}  // namespace vexa::test
