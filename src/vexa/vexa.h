@@ -199,6 +199,7 @@
 #include "vexa/widgets/pipeline/roi_cursor_gen_widget.h"
 #include "vexa/widgets/pipeline/simple_keyer_widget.h"
 #include "vexa/widgets/pipeline/test_signal_widget.h"
+#include "vexa/widgets/scaling/xcv_widget.h"
 #include "vexa/widgets/sdi/dual_link_in_widget.h"
 #include "vexa/widgets/sdi/dual_link_out_widget.h"
 #include "vexa/widgets/sdi/dual_link_widget.h"
