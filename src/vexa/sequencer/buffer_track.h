@@ -1,0 +1,194 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vexa/sequencer/ring_track.h"
+
+class VexaDmaIO;
+
+namespace vexa {
+
+/// A slot whose buffer the application moves.
+struct BufferSlot : TrackSlot {
+  /// Fills the members that the buffer status of every kind has.
+  template <typename Status>
+  void Load(Status& status) const {
+    status.bufferNumber = Number();
+    status.context = context;
+    status.times = times;
+    status.transferStarted = transferStarted;
+    status.transferDone = transferDone;
+    status.transferStatus = transferStatus;
+    status.slotValid = slotValid;
+    status.slotDone = slotDone;
+    status.slotStatus = slotStatus;
+    status.bufferComplete = bufferComplete;
+    status.bufferFlushed = bufferFlushed;
+  }
+
+  void* context = nullptr;
+  bool transferStarted = false;
+  bool transferDone = false;
+  QazStatus transferStatus{};
+  bool slotValid = false;
+  bool slotDone = false;
+};
+
+/// The device's first DMA widget, or null.
+VexaDmaIO* FindDmaIO(VexaDevice& device);
+
+/// Moves one contiguous block; QAZ_STATUS_NULL without a DMA widget.
+QazStatus MoveBlock(VexaDmaIO* dma, bool toCard, void* host, uint32_t cardAddress, uint32_t size);
+
+/// A track that moves one buffer a frame between the host and the card: video, audio or frame data.
+///
+/// Playing, a transfer fills the next free slot and queues it. Capturing, a transfer empties the oldest completed slot
+/// and gives it back. Either way the slot is handed over even if the DMA fails, and the DMA holds up no other thread.
+///
+/// Stop a capture before flushing it: transfers go on behind the slots that were in the pipeline, and reach those a lap
+/// late.
+template <typename Widget, typename Slot>
+class BufferTrack : public RingTrack<Widget, Slot> {
+  using Ring = RingTrack<Widget, Slot>;
+
+ public:
+  /// Fails if the device has no DMA widget.
+  QazStatus Initialize(VexaDevice* device) override {
+    if (mDmaIO == nullptr) {
+      if (device == nullptr) return QAZ_STATUS_NULL;
+      mDmaIO = FindDmaIO(*device);
+    }
+    return mDmaIO != nullptr ? Ring::Initialize(device) : QAZ_STATUS_FAIL;
+  }
+
+  /// A track plays unless told to capture.
+  virtual QazStatus SetCaptureMode(bool capture) { return Ring::Configure(mCaptureMode, capture); }
+  virtual bool GetCaptureMode() { return mCaptureMode; }
+
+  /// On at first. With it off the slots cycle without the application, and transfers and waits are refused.
+  virtual QazStatus SetTransferMode(bool transfer) { return Ring::Configure(mTransferMode, transfer); }
+  virtual bool GetTransferMode() { return mTransferMode; }
+
+  uint32_t GetTrackFlags() override {
+    const uint32_t direction = mCaptureMode ? VEXA_SequencerTrackFlag_Read : VEXA_SequencerTrackFlag_Write;
+    return mTransferMode ? direction | VEXA_SequencerTrackFlag_Transfer : direction;
+  }
+
+  void AdvanceDMASlot() { Ring::Advance(this->mTransferSlot); }
+  void AdvanceIOSlot() { Ring::Advance(this->mCompleteSlot); }
+
+ protected:
+  /// What a transfer knows while it runs without the lock.
+  struct Transfer {
+    const char* Direction() const { return toCard ? "from host" : "to host"; }
+
+    Slot slot;
+    bool toCard = false;
+    uint32_t releaseCount = 0;
+    uint32_t flushCount = 0;
+  };
+
+  using Ring::Ring;
+
+  bool WaitsForTransfers() const override { return mTransferMode; }
+
+  void OnSlotValid(Slot& slot, const VexaSequencerData&) override {
+    if (mCaptureMode) Renew(slot);
+    slot.slotValid = true;
+    slot.slotDone = false;
+    slot.slotStatus = QAZ_STATUS_UNKNOWN;
+  }
+
+  void OnSlotDone(Slot& slot, const VexaSequencerData&) override {
+    slot.slotDone = true;
+    if (!mCaptureMode) slot.bufferComplete = true;
+    Ring::Archive(slot);
+    AdvanceIOSlot();
+  }
+
+  void OnSlotFlushed(Slot& slot) override { slot.sequencerOwned = mCaptureMode; }
+
+  QazStatus WaitForTransferSlot(uint32_t timeoutMs) {
+    return Ring::WaitUntil(this->mTrackEvent, mTransferMode, timeoutMs,
+                           [this] { return !Ring::TransferSlot().sequencerOwned; });
+  }
+
+  /// Fills the members that the track status of every kind has.
+  template <typename Status>
+  QazStatus LoadTrackStatus(Status& status) {
+    const QazAutoLock lock(&this->mTrackLock);
+    if (!Ring::IsServing()) return QAZ_STATUS_FAIL;
+    status.bufferLevel = Ring::CountSlots([this](const Slot& slot) { return slot.sequencerOwned != mCaptureMode; });
+    status.lastBufferNumber = this->mLastNumber;
+    status.currentBufferNumber = this->mCurrentNumber;
+    status.currentSlot = this->mCurrentSlot;
+    status.times = this->mTimes;
+    return QAZ_STATUS_SUCCESS;
+  }
+
+  /// Hands the slot over after the DMA, and calls `load(slot)`. Gives the DMA's result.
+  template <typename Load>
+  QazStatus FinishTransfer(const Transfer& transfer, QazStatus result, Load load) {
+    const QazAutoLock lock(&this->mTrackLock);
+    if (transfer.releaseCount != this->mReleaseCount) return QAZ_STATUS_FAIL;
+
+    Slot& slot = this->mSlotInfo[transfer.slot.slot];
+    slot.transferDone = true;
+    slot.transferStatus = result;
+    // A flush during the DMA has dealt with the slot, and has chosen the next.
+    if (transfer.flushCount == this->mFlushCount) {
+      slot.sequencerOwned = true;
+      if (mCaptureMode) slot.bufferComplete = true;
+      AdvanceDMASlot();
+    }
+    load(slot);
+    Ring::WakeSequencer();
+    return result;
+  }
+
+  // These need the lock.
+
+  /// Gives each slot of a new ring to the side that fills it.
+  void DealSlots() {
+    for (Slot& slot : this->mSlotInfo) slot.sequencerOwned = mCaptureMode;
+  }
+
+  bool TakesTransfers() const { return Ring::IsServing() && mTransferMode; }
+
+  /// Fails, with that report, unless the next slot is the application's.
+  QazStatus CheckTransferSlot(const char* notReady) {
+    if (!Ring::TransferSlot().sequencerOwned) return QAZ_STATUS_SUCCESS;
+    QAZ_ERROR(this->mReports.unit, "%s", notReady);
+    return QAZ_STATUS_FAIL;
+  }
+
+  Transfer BeginTransfer(void* context) {
+    Slot& slot = Ring::TransferSlot();
+    if (!mCaptureMode) Renew(slot);
+    slot.context = context;
+    slot.transferStarted = true;
+    slot.transferDone = false;
+    slot.transferStatus = QAZ_STATUS_UNKNOWN;
+    return {.slot = slot, .toCard = !mCaptureMode, .releaseCount = this->mReleaseCount, .flushCount = this->mFlushCount};
+  }
+
+  /// Makes the last buffer that a flush kept the last one handed out.
+  void RewindLastNumber(const VexaSequencerData& flush) {
+    const Slot* kept = RowAt(this->mSlotInfo, flush.validSlot);
+    this->mLastNumber = kept != nullptr ? kept->Number() : 0;
+  }
+
+  bool mCaptureMode = false;
+  bool mTransferMode = true;
+  VexaDmaIO* mDmaIO = nullptr;
+
+ private:
+  // A new buffer begins with its transfer when playing, and with its hand-over when capturing.
+  static void Renew(Slot& slot) {
+    slot.transferStarted = slot.transferDone = slot.slotValid = slot.slotDone = false;
+    slot.transferStatus = slot.slotStatus = QAZ_STATUS_UNKNOWN;
+    slot.bufferComplete = slot.bufferFlushed = false;
+  }
+};
+
+}  // namespace vexa
