@@ -2,6 +2,7 @@
 
 #include "sim/card_memory.h"
 #include "sim/interrupts.h"
+#include "sim/register_sequencer.h"
 
 namespace vexa::sim {
 namespace {
@@ -52,6 +53,7 @@ Board::Board(uint32_t deviceType, uint32_t version, uint16_t instance)
       mInstance(instance),
       mMemory(std::make_unique<CardMemory>(kMemorySize)),
       mInterrupts(std::make_unique<Interrupts>()),
+      mSequencer(std::make_unique<RegisterSequencer>(*this)),
       mRanges{{.first = 0, .count = 0x4000}, {.first = 0xF000000, .count = 0x4000, .isVirtual = true}},
       mEngines{{.toCard = true}, {.fromCard = true}} {}
 
@@ -171,11 +173,13 @@ void Board::ClearFailures() {
   const auto lock = Lock();
   mMessageFailures.clear();
   mAccessFailures.clear();
+  mSequencer->mFailures.clear();
 }
 
 void Board::RaiseInterrupt(uint64_t bits) {
   const auto lock = Lock();
   ForEachModel([bits](Model& model) { model.OnInterrupt(bits); });
+  mSequencer->Tick(bits);
   mInterrupts->Raise(bits);
 }
 
@@ -237,6 +241,7 @@ void Board::SetDmaEngines(std::vector<DmaEngine> engines) {
 
 void Board::CloseClient(ClientId client) {
   const auto lock = Lock();
+  mSequencer->CloseAll(client);
   mInterrupts->CloseAll(client);
   ForEachModel([client](Model& model) { model.OnClientClosed(client); });
 }

@@ -26,6 +26,7 @@ namespace vexa::sim {
 
 class CardMemory;
 class Interrupts;
+class RegisterSequencer;
 
 /// What the driver says about itself.
 struct DriverInfo {
@@ -123,6 +124,9 @@ class Board {
 
   size_t InterruptHandleCount() const;
 
+  /// Runs the clients' register sequences at those interrupts.
+  RegisterSequencer& Sequencer() const { return *mSequencer; }
+
   // Behaviour.
 
   /// Makes `M(board, arguments...)`, which lives as long as the board.
@@ -179,7 +183,7 @@ class Board {
   /// Carries out one message and answers in place, trusting the host addresses in it. False is a transport failure.
   [[nodiscard]] bool HandleMessage(std::span<uint8_t> bytes, ClientId client = 0);
 
-  /// Drops the client's interrupt handles and wakes their waiters.
+  /// Drops the client's sequences and interrupt handles, and wakes their waiters.
   void CloseClient(ClientId client);
 
   /// Accesses by the driver itself: models see them and they are logged, but they cannot fail.
@@ -227,6 +231,7 @@ class Board {
   std::unordered_map<uint32_t, uint32_t> mRegisters;
   std::unique_ptr<CardMemory> mMemory;
   std::unique_ptr<Interrupts> mInterrupts;
+  std::unique_ptr<RegisterSequencer> mSequencer;
   std::chrono::microseconds mWaitLimit = std::chrono::microseconds::max();
 
   DriverInfo mDriverInfo;

@@ -7,6 +7,7 @@
 #include "sim/board.h"
 #include "sim/card_memory.h"
 #include "sim/interrupts.h"
+#include "sim/register_sequencer.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
 
@@ -63,6 +64,7 @@ class Board::Exchange {
   QazStatus InterruptIO();
   QazStatus RegisterCache();
   QazStatus DmaInfo();
+  QazStatus Sequence() { return mBoard.mSequencer->Answer(mMessage); }
   QazStatus InterruptHistory();
 
   QazStatus Commit(CacheEntry& entry);
@@ -101,6 +103,9 @@ QazStatus Board::Exchange::Answer() {
       {10,  624, &Exchange::InterruptIO},
       {11,   88, &Exchange::RegisterCache},
       {12,   96, &Exchange::DmaInfo},
+      {13,  104, &Exchange::Sequence},
+      {14,  136, &Exchange::Sequence},
+      {15,  200, &Exchange::Sequence},
       {16, 1608, &Exchange::InterruptHistory},
   };
   // clang-format on

@@ -5,8 +5,8 @@
 
 #include "vexa/sequencer/frame_track.h"
 
-/// The transfer of the ancillary packets of both video fields. Data moves in multiples of 4 bytes, so a buffer must have
-/// room for its data size rounded up.
+/// The transfer of the ancillary packets of both video fields. Data moves in multiples of 4 bytes, so a buffer must
+/// have room for its data size rounded up.
 class VexaAncTrackBuffer : public VexaFrameTrackTransfer {
  public:
   /// Leaves the status alone.

@@ -109,7 +109,8 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   virtual QazStatus GetAudioBufferStatus(uint32_t bufferNumber, VexaAudioTrackBufferStatus& status);
   virtual QazStatus GetAudioTrackStatus(VexaAudioTrackStatus& status);
 
-  /// The samples to play in that frame, at 48 kHz. They add up without drift, but need not follow the hardware's cadence.
+  /// The samples to play in that frame, at 48 kHz. They add up without drift, but need not follow the hardware's
+  /// cadence.
   QazStatus GetSamplesForBuffer(uint32_t frame, uint32_t& samples);
 
   bool TaskWriteRequired() override;

@@ -169,7 +169,8 @@ class BufferTrack : public RingTrack<Widget, Slot> {
     slot.transferStarted = true;
     slot.transferDone = false;
     slot.transferStatus = QAZ_STATUS_UNKNOWN;
-    return {.slot = slot, .toCard = !mCaptureMode, .releaseCount = this->mReleaseCount, .flushCount = this->mFlushCount};
+    return {
+        .slot = slot, .toCard = !mCaptureMode, .releaseCount = this->mReleaseCount, .flushCount = this->mFlushCount};
   }
 
   /// Makes the last buffer that a flush kept the last one handed out.

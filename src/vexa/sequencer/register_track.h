@@ -39,8 +39,8 @@ class VexaRegisterTrack : public vexa::RingTrack<VexaRegisterTrackWidget, vexa::
   virtual QazStatus SetSyncReadMode(bool syncRead);
   virtual bool GetSyncReadMode();
 
-  /// Neither waits: they fail if no slot is ready. Every widget is called, and the first one's failure is given, but the
-  /// slot is handed over all the same. `data` may be null.
+  /// Neither waits: they fail if no slot is ready. Every widget is called, and the first one's failure is given, but
+  /// the slot is handed over all the same. `data` may be null.
   virtual QazStatus TransferWriteData(VexaRegisterTrackData* data);
   virtual QazStatus TransferReadData(VexaRegisterTrackData* data);
   virtual QazStatus WaitForWriteData(uint32_t timeoutMs);

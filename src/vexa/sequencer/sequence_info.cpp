@@ -205,7 +205,8 @@ QazStatus VexaSequenceInfo::PutAudioTrackData(uint32_t sequence, uint32_t track,
 }
 
 QazStatus VexaSequenceInfo::GetVideoTrackId(uint32_t sequence, uint32_t& id) {
-  return WithDirectory({sequence}, [&](cSeqInfo& directory) { return ClaimTrack(directory.videoTracks, sequence, id); });
+  return WithDirectory({sequence},
+                       [&](cSeqInfo& directory) { return ClaimTrack(directory.videoTracks, sequence, id); });
 }
 
 QazStatus VexaSequenceInfo::ReleaseVideoTrackId(uint32_t sequence, uint32_t id) {
@@ -218,7 +219,8 @@ QazStatus VexaSequenceInfo::ReleaseVideoTracks(uint32_t sequence) {
 }
 
 QazStatus VexaSequenceInfo::GetAudioTrackId(uint32_t sequence, uint32_t& id) {
-  return WithDirectory({sequence}, [&](cSeqInfo& directory) { return ClaimTrack(directory.audioTracks, sequence, id); });
+  return WithDirectory({sequence},
+                       [&](cSeqInfo& directory) { return ClaimTrack(directory.audioTracks, sequence, id); });
 }
 
 QazStatus VexaSequenceInfo::ReleaseAudioTrackId(uint32_t sequence, uint32_t id) {

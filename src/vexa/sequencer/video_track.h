@@ -42,11 +42,11 @@ class VexaVideoTrackTransfer {
   /// Leaves the device address and the status alone.
   void Clear();
 
-  void* hostBuffer = nullptr;   ///< Null hands the slot over without moving data.
-  uint32_t hostBufferSize = 0;  ///< The bytes to move: at least one, and no more than the frame buffer holds.
-  uint32_t bufferNumber = 0;    ///< Out.
-  void* context = nullptr;      ///< Comes back in the buffer's status.
-  uint32_t deviceAddress = 0;   ///< Out.
+  void* hostBuffer = nullptr;         ///< Null hands the slot over without moving data.
+  uint32_t hostBufferSize = 0;        ///< The bytes to move: at least one, and no more than the frame buffer holds.
+  uint32_t bufferNumber = 0;          ///< Out.
+  void* context = nullptr;            ///< Comes back in the buffer's status.
+  uint32_t deviceAddress = 0;         ///< Out.
   VexaVideoTrackBufferStatus status;  ///< Out.
 };
 
