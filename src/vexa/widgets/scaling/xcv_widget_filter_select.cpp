@@ -32,8 +32,7 @@ struct Processor {
     return (widget.*setFilter)(FilterNumber(place));
   }
 
-  /// `load(bank)` fills `filter` of the bank that is not in use. The filter is then selected by its number in that
-  /// bank.
+  /// `load(bank)` fills `filter` of the idle bank. The filter is then selected by its number within that bank.
   QazStatus LoadAndSelect(Widget& widget, uint8_t filter, auto load) const {
     VexaXCVRAMCoefficientBank active{};
     VEXA_TRY((widget.*getBank)(active));

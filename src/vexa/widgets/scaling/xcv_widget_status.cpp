@@ -13,12 +13,20 @@ struct RateFamily {
   bool doubled;
 };
 
+// clang-format off
 constexpr RateFamily kRateFamilies[] = {
-    {VEXA_VideoRate_2398, 24, false}, {VEXA_VideoRate_2400, 24, false}, {VEXA_VideoRate_2500, 25, false},
-    {VEXA_VideoRate_2997, 30, false}, {VEXA_VideoRate_3000, 30, false}, {VEXA_VideoRate_4795, 24, true},
-    {VEXA_VideoRate_4800, 24, true},  {VEXA_VideoRate_5000, 25, true},  {VEXA_VideoRate_5994, 30, true},
+    {VEXA_VideoRate_2398, 24, false},
+    {VEXA_VideoRate_2400, 24, false},
+    {VEXA_VideoRate_2500, 25, false},
+    {VEXA_VideoRate_2997, 30, false},
+    {VEXA_VideoRate_3000, 30, false},
+    {VEXA_VideoRate_4795, 24, true},
+    {VEXA_VideoRate_4800, 24, true},
+    {VEXA_VideoRate_5000, 25, true},
+    {VEXA_VideoRate_5994, 30, true},
     {VEXA_VideoRate_6000, 30, true},
 };
+// clang-format on
 
 VexaXCVVideoDelayMeasureMode DelayMeasureMode(VexaVideoRate source, VexaVideoRate destination) {
   const RateFamily* from = vexa::FindRow(kRateFamilies, &RateFamily::rate, source);
