@@ -9,13 +9,6 @@
 // Kinds of field that several audio blocks have. A failure leaves the output alone.
 namespace vexa::audio {
 
-/// A flag that is true while its bit is 0.
-[[nodiscard]] inline QazStatus ReadActiveLow(const RegisterBank& bank, const Field& field, bool& active) {
-  bool high = false;
-  VEXA_TRY(bank.Read(field, high));
-  return Assign(active, !high);
-}
-
 /// QAZ_STATUS_FAIL for a code that is no step of the gain scale.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {
   uint32_t code = 0;

@@ -3,7 +3,7 @@
 #include "vexa/common/assign.h"
 #include "vexa/common/table.h"
 #include "vexa/widgets/sdi/dual_link_registers.h"
-#include "vexa/widgets/sdi/sdi_signal.h"
+#include "vexa/widgets/sdi_signal.h"
 
 using namespace vexa;
 using namespace vexa::dual_link;

@@ -2,7 +2,7 @@
 
 #include "vexa/device/features/device_features.h"
 #include "vexa/widgets/sdi/dual_link_registers.h"
-#include "vexa/widgets/sdi/sdi_signal.h"
+#include "vexa/widgets/sdi_signal.h"
 
 using namespace vexa;
 using namespace vexa::dual_link;

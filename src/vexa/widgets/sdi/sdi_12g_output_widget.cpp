@@ -4,7 +4,7 @@
 #include "vexa/common/table.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/sdi/sdi_12g_output_registers.h"
-#include "vexa/widgets/sdi/sdi_signal.h"
+#include "vexa/widgets/sdi_signal.h"
 
 using namespace vexa;
 using namespace vexa::sdi;

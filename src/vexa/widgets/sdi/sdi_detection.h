@@ -5,7 +5,7 @@
 
 #include "vexa/common/video/sdi_status.h"
 #include "vexa/device/registers/register_bank.h"
-#include "vexa/widgets/sdi/sdi_signal.h"
+#include "vexa/widgets/sdi_signal.h"
 
 // How the receivers of all generations get from measured codes and payload identifiers to a status.
 namespace vexa::sdi {

@@ -1,4 +1,4 @@
-#include "vexa/widgets/sdi/sdi_signal.h"
+#include "vexa/widgets/sdi_signal.h"
 
 #include "vexa/common/video/sdi_payload.h"
 

@@ -5,7 +5,7 @@
 #include "vexa/common/video/sdi_transport.h"
 #include "vexa/common/video/video_configuration.h"
 
-// What the SDI blocks need to know about a configuration and its transport.
+// What the SDI and ancillary blocks need to know about a configuration and its transport.
 namespace vexa::sdi {
 
 VexaVideoFormat FormatOf(const VexaVideoConfiguration& configuration);
