@@ -55,7 +55,7 @@ inline constexpr NamedValue kRasterNames[] = {
 };
 inline constexpr NamedValue kSdiLevelNames[] = {{sdi::kLevelA, "A"}, {sdi::kLevelB, "B Type2"}};
 inline constexpr NamedValue kClearNames[] = {{0, "Normal"}, {1, "Clear"}};
-inline constexpr NamedValue kLaneNames[] = {{0, "1"}, {1, "Rsvrd1"}, {2, "Rsvrd2"}, {3, "4"}};
+inline constexpr NamedValue kLaneNames[] = {{0, "1"}, {1, "Rsvrd1"}, {2, "Rsrvd2"}, {3, "4"}};
 
 // Both blocks begin with a configuration register and one that describes the signal.
 inline constexpr Register kConfig = Unlisted(0);

@@ -85,6 +85,25 @@ struct Layout {
   Field vBlankField2 = vBlankSize.Bits(16, 21, "F2");
 };
 
+/// The lines of vertical blanking before each field.
+struct VBlankSize {
+  VexaVideoStandard standard;
+  uint32_t field1;
+  uint32_t field2;
+};
+
+// clang-format off
+inline constexpr VBlankSize kVBlankSizes[] = {
+    {VEXA_VideoStandard_486i,    20, 19},
+    {VEXA_VideoStandard_576i,    24, 25},
+    {VEXA_VideoStandard_720p,    30, 0},
+    {VEXA_VideoStandard_1080i,   22, 23},
+    {VEXA_VideoStandard_1080p,   45, 0},
+    {VEXA_VideoStandard_2k1080i, 22, 23},
+    {VEXA_VideoStandard_2k1080p, 45, 0},
+};
+// clang-format on
+
 // The first and second generations.
 
 inline constexpr Layout kLayout{

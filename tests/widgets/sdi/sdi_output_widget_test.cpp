@@ -1,0 +1,176 @@
+#include "vexa/widgets/sdi/sdi_output_widget.h"
+
+#include "tests/widgets/sdi/sdi_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaSDIOutputWidget;
+using SdiOut = WidgetTest<Widget, kGorrin>;
+
+constexpr uint32_t kControl = 512;
+constexpr uint32_t kAudio = 518;
+constexpr uint32_t kVpidLines = 519;
+constexpr uint32_t kVpidBytes = 520;
+constexpr uint32_t kVpidControl = 521;
+constexpr uint32_t kSelect = 575;
+
+TEST_F(SdiOut, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(2), QAZ_STATUS_NO_FEATURE); }
+
+TEST_F(SdiOut, SendsEachSignalAndReadsBackTheFirstFormatWithItsCodes) {
+  // clang-format off
+  const struct {
+    VexaVideoFormat format;
+    VexaTransportMap map;
+    uint32_t control, lines, bytes, byte4B;
+    VexaVideoFormat readBack;
+  } cases[] = {
+      {VEXA_VideoFormat_720x486i_2997,     VEXA_TransportMap_SingleLink_LowRate, 0x1100204, 0x114000D, 0x01000681, 0x01, VEXA_VideoFormat_720x486psf_2997},
+      {VEXA_VideoFormat_720x576i_2500,     VEXA_TransportMap_SingleLink_LowRate, 0x1100305, 0x1420009, 0x01000581, 0x01, VEXA_VideoFormat_720x576psf_2500},
+      {VEXA_VideoFormat_1280x720p_5000,    VEXA_TransportMap_SingleLink_LowRate, 0x1000108, 0x00A000A, 0x01004984, 0x01, VEXA_VideoFormat_1280x720p_5000},
+      {VEXA_VideoFormat_1920x1080i_2997,   VEXA_TransportMap_SingleLink_LowRate, 0x0000004, 0x23C000A, 0x01200685, 0x01, VEXA_VideoFormat_1920x1080i_2997},
+      {VEXA_VideoFormat_2048x1556psf_2400, VEXA_TransportMap_SingleLink_LowRate, 0x1000506, 0x4A100C3, 0x01004300, 0x01, VEXA_VideoFormat_2048x1556psf_2400},
+      {VEXA_VideoFormat_2048x1080p_6000,   VEXA_TransportMap_3Ga_HighRate,       0x1200601, 0x00A000A, 0x0140CB89, 0x01, VEXA_VideoFormat_2048x1080p_6000},
+      {VEXA_VideoFormat_1920x1080p_4800,   VEXA_TransportMap_3Ga_HighRate,       0x1200400, 0x00A000A, 0x0180C889, 0x01, VEXA_VideoFormat_1920x1080p_4800},
+      {VEXA_VideoFormat_1920x1080p_5994,   VEXA_TransportMap_3Gb_HighRate,       0x2200004, 0x23C000A, 0x01204A8A, 0x41, VEXA_VideoFormat_1920x1080i_2997},
+  };
+  // clang-format on
+  for (const auto& [format, map, control, lines, bytes, byte4B, readBack] : cases) {
+    SCOPED_TRACE(format);
+    VexaVideoConfiguration picture(format);
+    VexaSDITransport wire = Wire(format, map);
+    board.ClearLog();
+    EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+    EXPECT_THAT(board.Log(),
+                ElementsAre(Write(kControl, control, 0x0330070F, 0), Write(kVpidLines, lines, 0x7FF07FF, 0),
+                            Write(kVpidBytes, bytes), Write(kVpidControl, byte4B, 0xFF, 0),
+                            Write(kVpidControl, 0x11100000, 0x11100000, 0)));
+
+    EXPECT_EQ(widget.GetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(picture, VexaVideoConfiguration(readBack));
+    EXPECT_EQ(wire, Wire(readBack));
+  }
+}
+
+TEST_F(SdiOut, FailsToNameCodesThatNoFormatHas) {
+  board.SetRegister(kControl, 0xF);
+  auto format = VEXA_VideoFormat_1280x720p_5000;
+  EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_FAIL);
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+}
+
+TEST_F(SdiOut, SendsZerosForValuesOutsideTheirEnumerations) {
+  const VexaVideoConfiguration picture(static_cast<VexaVideoFormat>(999));
+  const VexaSDITransport wire(static_cast<VexaVideoStandard>(99), static_cast<VexaVideoRate>(-1), VEXA_PixelRate_7425,
+                              VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kControl), 0x1000000u);
+  EXPECT_THAT(board.Registers(kVpidBytes, 2), ElementsAre(0, 0x11100000));
+}
+
+TEST_F(SdiOut, RefusesBeforeAnyAccess) {
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_3840x2160p_2400_SID);
+  const VexaSDITransport sixG(&picture, VEXA_TransportMap_6G_Mode1, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetVideoConfiguration(&picture, &sixG), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.SetVideoConfiguration(nullptr, &sixG), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.GetVideoConfiguration(nullptr, nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.SetModeSelect(VEXA_SDIIOMode_6G), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetAudioSourceLinkA(static_cast<VexaAudioProcessor>(-1)), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetPayloadIDByte(VEXA_VideoChannel_3, 4, 0), QAZ_STATUS_UNSUPPORTED);
+  EXPECT_EQ(widget.SetPayloadIDByte(VEXA_VideoChannel_1, 0, 0), QAZ_STATUS_RANGE);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(SdiOut, FailsOnACodeWithoutAValue) {
+  board.SetRegister(kControl, 0x300000);
+  board.SetRegister(kAudio, 0x40);
+  auto mode = VEXA_SDIIOMode_SD;
+  auto processor = VEXA_AudioProcessor_2;
+  EXPECT_EQ(widget.GetModeSelect(mode), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetAudioSourceLinkB(processor), QAZ_STATUS_FAIL);
+  EXPECT_EQ(std::pair(mode, processor), std::pair(VEXA_SDIIOMode_SD, VEXA_AudioProcessor_2));
+}
+
+TEST_F(SdiOut, SharesThreePayloadBytesBetweenTheLinks) {
+  EXPECT_EQ(widget.SetPayloadIDBytes(1, 2, 3, 4, 5), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetPayloadIDByte(VEXA_VideoChannel_3, 2, 6), QAZ_STATUS_SUCCESS);
+  std::vector<int> bytes;
+  for (const auto channel : {VEXA_VideoChannel_1, VEXA_VideoChannel_2}) {
+    for (uint8_t number = 1; number <= 4; ++number) {
+      uint8_t value = 0;
+      EXPECT_EQ(widget.GetPayloadIDByte(channel, number, value), QAZ_STATUS_SUCCESS);
+      bytes.push_back(value);
+    }
+  }
+  EXPECT_THAT(bytes, ElementsAre(1, 6, 3, 4, 1, 6, 3, 5));
+
+  bool flags[3] = {};
+  EXPECT_EQ(widget.SetPayloadIDInsertionEnable(true, false, true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetPayloadIDInsertionEnable(flags[0], flags[1], flags[2]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kVpidControl), 0x10100005u);
+  EXPECT_THAT(flags, ElementsAre(true, false, true));
+}
+
+TEST_F(SdiOut, IsForcedToBlackOnlyIfBothLinksAre) {
+  EXPECT_EQ(widget.SetForceToBlack(true), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(Get(widget, &Widget::GetForceToBlack));
+  EXPECT_EQ(widget.SetForceToBlackLinkB(false), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(Get(widget, &Widget::GetForceToBlack));
+  EXPECT_EQ(board.Register(kControl), 0x10000000u);
+}
+
+TEST_F(SdiOut, WritesSingleFields) {
+  EXPECT_EQ(widget.Reset(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SquelchLinkA(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SquelchLinkB(true), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 1, 0x4000000, 26), Write(kControl, 0, 0x4000000, 26),
+                                       Write(kControl, 1, 0x40000000, 30), Write(kControl, 1, 0x80000000, 31)));
+
+  ExpectField(board, widget, &Widget::SetActiveVideoLimit, &Widget::GetActiveVideoLimit, VEXA_SDIOutLimit_NormalSDI,
+              Write(kControl, 1, 0x10000, 16));
+  ExpectField(board, widget, &Widget::SetRGBRangeSelect, &Widget::GetRGBRangeSelect, VEXA_SDIOutRGBRangeSelect_Legal,
+              Write(kControl, 1, 0x20000, 17));
+  ExpectField(board, widget, &Widget::SetRGBBlackLevelSelect, &Widget::GetRGBBlackLevelSelect,
+              VEXA_SDIOutRGBBlackLevelSelect_FollowRange, Write(kControl, 1, 0x40000, 18));
+  ExpectField(board, widget, &Widget::SetRefClkSelect, &Widget::GetRefClkSelect, VEXA_SDIOutRefClkSelect_1485,
+              Write(kControl, 1, 0x1000000, 24));
+  ExpectField(board, widget, &Widget::Set3GLevelSelect, &Widget::Get3GLevelSelect, VEXA_SDIIO3GLevel_B,
+              Write(kControl, 1, 0x2000000, 25));
+  ExpectField(board, widget, &Widget::SetAudioSourceLinkA, &Widget::GetAudioSourceLinkA, VEXA_AudioProcessor_3,
+              Write(kAudio, 2, 0xF, 0));
+  ExpectField(board, widget, &Widget::SetAudioSourceLinkB, &Widget::GetAudioSourceLinkB, VEXA_AudioProcessor_4,
+              Write(kAudio, 3, 0xF0, 4));
+  ExpectField(board, widget, &Widget::SetAudioMuteLinkA, &Widget::GetAudioMuteLinkA, true,
+              Write(kAudio, 1, 0x10000, 16));
+  ExpectField(board, widget, &Widget::SetAudioMuteLinkB, &Widget::GetAudioMuteLinkB, true,
+              Write(kAudio, 1, 0x100000, 20));
+  ExpectField(board, widget, &Widget::SetAudioSuppressLinkA, &Widget::GetAudioSuppressLinkA, true,
+              Write(kAudio, 1, 0x1000000, 24));
+  ExpectField(board, widget, &Widget::SetAudioSuppressLinkB, &Widget::GetAudioSuppressLinkB, true,
+              Write(kAudio, 1, 0x10000000, 28));
+  ExpectField(board, widget, &Widget::SetPayloadIDField2Line, &Widget::GetPayloadIDField2Line, 572,
+              Write(kVpidLines, 572, 0x7FF0000, 16));
+  ExpectField(board, widget, &Widget::SetPayloadIDOverwrite, &Widget::GetPayloadIDOverwrite, true,
+              Write(kVpidControl, 1, 0x100000, 20));
+  ExpectField(board, widget, &Widget::SetVideoSourceLinkA, &Widget::GetVideoSourceLinkA, VEXA_VideoSource_SDIIn1B,
+              Write(kSelect, 33, 0xFF, 0));
+  ExpectField(board, widget, &Widget::SetVideoSourceLinkB, &Widget::GetVideoSourceLinkB, VEXA_VideoSource_SDIIn2B,
+              Write(kSelect, 35, 0xFF0000, 16));
+}
+
+TEST_F(SdiOut, ReportsEveryFailedAccess) {
+  auto format = VEXA_VideoFormat_1280x720p_5000;
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(format); });
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
+  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(true); });
+}
+
+TEST_F(SdiOut, DescribesItsRegisters) {
+  EXPECT_EQ(widget.GetNumberOfRegisters(), 21u);
+  EXPECT_THAT(Layout(widget, "EmbeddedAudioOut"),
+              HasSubstr(" InputSelect B[4:7]{0=AudioProc1,1=AudioProc2,2=AudioProc3,3=AudioProc4} "));
+  EXPECT_THAT(Layout(widget, "SDIOutput InputSelect"), HasSubstr(",33=SDI In 1B,"));
+}
+
+}  // namespace
+}  // namespace vexa::test
