@@ -3,11 +3,17 @@
 #include <cstdint>
 
 #include "vexa/common/assign.h"
+#include "vexa/common/audio/audio_format.h"
 #include "vexa/device/registers/register_bank.h"
 #include "vexa/widgets/audio/gain_table.h"
 
-// Kinds of field that several audio blocks have. A failure leaves the output alone.
+// What several audio blocks do with their fields. A failure leaves the output alone.
 namespace vexa::audio {
+
+/// The blocks here reach only two of a board's processors.
+constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
+  return processor == VEXA_AudioProcessor_1 || processor == VEXA_AudioProcessor_2;
+}
 
 /// QAZ_STATUS_FAIL for a code that is no step of the gain scale.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {

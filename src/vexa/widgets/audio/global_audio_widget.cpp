@@ -4,7 +4,7 @@
 #include "vexa/common/table.h"
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/widgets/active_low.h"
-#include "vexa/widgets/audio/field_access.h"
+#include "vexa/common/assign.h"
 #include "vexa/widgets/audio/global_audio_registers.h"
 
 using namespace vexa;
@@ -209,7 +209,7 @@ QazStatus VexaGlobalAudioWidget::SetSampleRateConverterEnable(Source source, boo
 }
 
 QazStatus VexaGlobalAudioWidget::GetSampleRateConverterEnable(Source source, bool& enable) {
-  return IsValid(source) ? vexa::ReadActiveLow(mBank, kConverterBypass.Bit(source), enable) : QAZ_STATUS_FAIL;
+  return IsValid(source) ? ReadActiveLow(mBank, kConverterBypass.Bit(source), enable) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaGlobalAudioWidget::SetSampleRateConverterAutoEnable(Source source, bool enable) {
