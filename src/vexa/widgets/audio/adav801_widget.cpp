@@ -2,8 +2,8 @@
 
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
-#include "vexa/widgets/audio/adav801_registers.h"
 #include "vexa/widgets/active_low.h"
+#include "vexa/widgets/audio/adav801_registers.h"
 #include "vexa/widgets/audio/field_access.h"
 
 using namespace vexa;

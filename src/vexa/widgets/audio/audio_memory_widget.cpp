@@ -1,8 +1,8 @@
 #include "vexa/widgets/audio/audio_memory_widget.h"
 
 #include "vexa/common/format.h"
-#include "vexa/widgets/audio/audio_memory_registers.h"
 #include "vexa/widgets/active_low.h"
+#include "vexa/widgets/audio/audio_memory_registers.h"
 #include "vexa/widgets/audio/field_access.h"
 
 using namespace vexa;

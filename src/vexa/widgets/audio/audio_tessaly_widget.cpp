@@ -1,9 +1,9 @@
 #include "vexa/widgets/audio/audio_tessaly_widget.h"
 
-#include "vexa/common/table.h"
-#include "vexa/widgets/audio/audio_tessaly_registers.h"
-#include "vexa/widgets/active_low.h"
 #include "vexa/common/assign.h"
+#include "vexa/common/table.h"
+#include "vexa/widgets/active_low.h"
+#include "vexa/widgets/audio/audio_tessaly_registers.h"
 
 using namespace vexa;
 using namespace vexa::audio_tessaly;

@@ -1,7 +1,7 @@
 #include "vexa/widgets/audio/dolby_module_control.h"
 
-#include "vexa/widgets/audio/dolby_module_registers.h"
 #include "vexa/widgets/active_low.h"
+#include "vexa/widgets/audio/dolby_module_registers.h"
 #include "vexa/widgets/audio/field_access.h"
 
 namespace vexa {

@@ -1,10 +1,10 @@
 #include "vexa/widgets/audio/global_audio_widget.h"
 
+#include "vexa/common/assign.h"
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/widgets/active_low.h"
-#include "vexa/common/assign.h"
 #include "vexa/widgets/audio/global_audio_registers.h"
 
 using namespace vexa;
