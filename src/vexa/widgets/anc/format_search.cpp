@@ -1,0 +1,28 @@
+#include "vexa/widgets/anc/format_search.h"
+
+#include "vexa/common/assign.h"
+
+namespace vexa::anc {
+
+QazStatus CompareFields(const RegisterBank& bank, std::initializer_list<FieldWrite> expected, bool& equal) {
+  for (const auto& [field, value] : expected) {
+    uint32_t found = 0;
+    VEXA_TRY(bank.Read(field, found));
+    if (found != value) return Assign(equal, false);
+  }
+  return Assign(equal, true);
+}
+
+QazStatus SearchFormats(VexaVideoConfiguration& configuration,
+                        const std::function<QazStatus(const Raster&, bool& equal)>& compare) {
+  for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat; ++format) {
+    configuration.SetDefaultFormat(VexaVideoFormat{format});
+    bool equal = false;
+    VEXA_TRY(compare(Raster(sdi::DefaultTransport(&configuration)), equal));
+    if (equal) return QAZ_STATUS_SUCCESS;
+  }
+  configuration.SetVideoFormat(VEXA_VideoFormat_Unknown);
+  return QAZ_STATUS_FAIL;
+}
+
+}  // namespace vexa::anc

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "vexa/common/numeric.h"
+#include "vexa/common/status.h"
+
+// Analog capture and chroma blanking pick their lines from a window: bit n of a word stands for its start line + n.
+namespace vexa::anc {
+
+inline constexpr uint32_t kWindowLines = 32;
+
+/// The widget's operations that reach one window.
+template <typename Widget>
+struct LineWindow {
+  QazStatus (Widget::*getStart)(uint32_t&);
+  QazStatus (Widget::*getLines)(uint32_t&);
+  QazStatus (Widget::*setLines)(uint32_t);
+};
+
+enum class LineEdit { kReplace, kAdd, kRemove };
+
+/// The bits of the lines from `first` to `last` that lie in the window at `start`.
+constexpr uint32_t WindowMask(uint32_t start, uint32_t first, uint32_t last) {
+  if (last < start) return 0;
+  const uint32_t lowBit = std::max(first, start) - start;
+  const uint32_t highBit = std::min(last - start, kWindowLines - 1);
+  return LowBits(highBit + 1) & ~LowBits(lowBit);
+}
+
+/// A start line that cannot be read counts as 0. A null window has no lines.
+template <typename Widget>
+uint32_t MaskOfLines(Widget& widget, const LineWindow<Widget>* window, uint32_t first, uint32_t last) {
+  if (window == nullptr) return 0;
+  uint32_t start = 0;
+  std::ignore = (widget.*window->getStart)(start);
+  return WindowMask(start, first, last);
+}
+
+/// A `last` of 0 means the line `first` alone. QAZ_STATUS_RANGE for a reversed range or a null window.
+template <typename Widget>
+QazStatus EditLines(Widget& widget, const LineWindow<Widget>* window, LineEdit edit, uint32_t first, uint32_t last) {
+  if (last == 0) last = first;
+  if (window == nullptr || last < first) return QAZ_STATUS_RANGE;
+
+  uint32_t start = 0;
+  uint32_t lines = 0;
+  VEXA_TRY((widget.*window->getStart)(start));
+  if (edit != LineEdit::kReplace) VEXA_TRY((widget.*window->getLines)(lines));
+  const uint32_t mask = WindowMask(start, first, last);
+  return (widget.*window->setLines)(edit == LineEdit::kRemove ? lines & ~mask : lines | mask);
+}
+
+}  // namespace vexa::anc

@@ -1,0 +1,130 @@
+#include "vexa/widgets/anc/anc_inserter_v2_widget.h"
+
+#include <array>
+
+#include "tests/widgets/anc/anc_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaAncInserterV2Widget;
+using InserterV2 = WidgetTest<Widget, kTamsel>;
+using Task = _VexaRegSequenceTask;
+
+constexpr uint32_t kBase = 2560;
+constexpr uint32_t kControl = kBase + 1;
+constexpr uint32_t kPayload = kBase + 10;
+constexpr uint32_t kVirtualBase = 0x8000000 + 1984;
+constexpr uint32_t kAll = 0xFFFFFFFF;
+
+TEST_F(InserterV2, GivesTheBlockWholeHalvesOfTheSelectedBuffer) {
+  const auto insertion = [&] {
+    return Words{board.Register(kBase), board.Register(kBase + 2), board.Register(kBase + 3)};
+  };
+  VexaAncBufferConfiguration ring = Ring(0x100000, 0x2000, 3);
+  ring.SetField1Offset(0x10);
+  ring.SetField1Size(0x100);
+  EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(SetRing(widget, ring), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(insertion(), (Words{0x10001000, 0x106010, 0x107000}));
+
+  EXPECT_EQ(widget.UpdateBufferNumber(1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(insertion(), (Words{0x2000, 0x102010, 0}));
+  EXPECT_EQ(board.Registers(kVirtualBase, 3), (Words{0x100000, 0x2000, 1}));
+
+  EXPECT_EQ(SetRing(widget, Ring(0x100000, 0x20000)), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(insertion(), (Words{0, 0x100000, 0}));
+}
+
+TEST_F(InserterV2, ProgramsTheRasterOfTheTransportAndStoresItForOtherClients) {
+  const VexaSDITransport levelB(k1080p, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1);
+  board.SetRegisters(kBase + 12, {1, 1});
+  EXPECT_EQ(SetSource(widget, k1080p, &levelB), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kControl), 0x310000u);
+  EXPECT_EQ(board.Registers(kBase + 4, 10), (Words{8, Halves(21, 584), Halves(1920, 2200), 1125, Halves(563, 1125),
+                                                   Halves(10, 572), 0x01204A8A, Halves(1, 564), 0, 0}));
+
+  VexaVideoConfiguration configuration;
+  VexaSDITransport transport;
+  EXPECT_EQ(Map<Widget>().GetSourceConfiguration(&configuration, &transport), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(configuration, VexaVideoConfiguration(k1080p));
+  EXPECT_EQ(transport, levelB);
+}
+
+TEST_F(InserterV2, RefusesASourceWithoutATimingAndKeepsTheOldOne) {
+  ASSERT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
+  board.ClearLog();
+
+  VexaSDITransport transport;
+  EXPECT_EQ(SetSource(widget, k1080i, &transport), QAZ_STATUS_BAD_PARAM);
+  transport.SetVideoStandard(VEXA_VideoStandard_1080i);
+  EXPECT_EQ(SetSource(widget, k1080i, &transport), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.SetSourceConfiguration(nullptr, nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.SetPayloadIDConfiguration(nullptr, nullptr), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(nullptr, &transport), QAZ_STATUS_NULL);
+  EXPECT_THAT(board.Log(), IsEmpty());
+
+  EXPECT_EQ(SetRing(widget, Ring(0x1000, 0x100)), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase), 0x100u);
+}
+
+TEST_F(InserterV2, DecodesItsPayloadIdentifier) {
+  VexaVideoConfiguration configuration;
+  VexaSDITransport transport;
+  board.SetRegister(kPayload, 0x0180CA89);
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&configuration, &transport), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(ValueOf(configuration, &VexaVideoConfiguration::GetVideoFormat), k1080p);
+  EXPECT_EQ(transport, VexaSDITransport(k1080p, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1));
+
+  board.SetRegister(kPayload, 0x0180CA11);
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&configuration, &transport), QAZ_STATUS_FAIL);
+  EXPECT_EQ(ValueOf(configuration, &VexaVideoConfiguration::GetVideoFormat), VEXA_VideoFormat_Unknown);
+  EXPECT_EQ(transport, VexaSDITransport(k1080i, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1));
+}
+
+TEST_F(InserterV2, SwitchesEverythingOffAndAllButTheChromaIdentifierBackOn) {
+  ASSERT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.EnableInsertion(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kControl), 0x01331111u);
+  EXPECT_EQ(widget.DisableInsertion(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kControl), 0x11000000u);
+  EXPECT_EQ(widget.EnableInsertion(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kControl), 0x01311111u);
+}
+
+TEST_F(InserterV2, ServesOnlyAPlayingSequence) {
+  EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
+  EXPECT_EQ(widget.PrepareSequence(true, true, 4), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.PrepareSequence(false, true, 4), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(widget, &Widget::GetSequenceNumTasks), 3u);
+  EXPECT_EQ(widget.WriteSequenceTasks(0, 0, 0, 0, 0, 0, nullptr), QAZ_STATUS_NULL);
+}
+
+TEST_F(InserterV2, FillsASlotsTasksWithoutAnAccess) {
+  ASSERT_EQ(SetRing(widget, Ring(0x100000, 0x2000)), QAZ_STATUS_SUCCESS);
+  board.ClearLog();
+
+  std::array<Task, 3> tasks;
+  tasks.fill({.taskResult = 7});
+  EXPECT_EQ(widget.WriteSequenceTasks(2, 1, 0, 0x68, 0x65, 0x31, tasks.data()), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(tasks, ElementsAre(Task{1, kAll, kAll, 2, kBase + 2, 0x104000, kAll, 7},
+                                 Task{1, kAll, kAll, 2, kBase + 3, 0x104068, kAll, 7},
+                                 Task{1, kAll, kAll, 2, kBase, 0x00340068, kAll, 7}));
+
+  EXPECT_EQ(widget.WriteSequenceTasks(2, 1, 0, 0, 0xFFFE, 4, tasks.data()), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(tasks[2].taskValue, 0x00040000u);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(InserterV2, ReportsEveryFailedAccess) {
+  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); });
+  ExpectEveryFailureReported([&] { return SetSource(widget, k1080p); });
+  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); });
+  ExpectEveryFailureReported([&] { return widget.EnableInsertion(); });
+  ExpectEveryFailureReported([&] { return widget.DisableInsertion(); });
+}
+
+}  // namespace
+}  // namespace vexa::test
