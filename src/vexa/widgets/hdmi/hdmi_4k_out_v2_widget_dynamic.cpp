@@ -5,15 +5,13 @@
 #include "vexa/common/debug_units.h"
 #include "vexa/common/table.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
+#include "vexa/widgets/hdmi/video_coding.h"
+
+using vexa::hdmi::HasFormat;
 
 namespace {
 
 constexpr int kUnit = VEXA_DebugUnit_HDMIOut;
-
-bool HasFormat(const VexaVideoConfiguration& configuration) {
-  VexaVideoFormat format{};
-  return QazSucceeded(configuration.GetVideoFormat(format)) && format != VEXA_VideoFormat_Unknown;
-}
 
 void Announce(const char* event) { QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::UpdateDynamicConfiguration - %s", event); }
 void Warn(const char* event) { QAZ_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateDynamicConfiguration - %s", event); }

@@ -148,10 +148,8 @@ QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIVideo(const VexaVideoConfiguration* 
                                                   bool centerCut) {
   if (source == nullptr || sink == nullptr || output == nullptr) return QAZ_STATUS_NULL;
 
-  VideoCoding coding{.colorSpace = VEXA_VideoColorSpace_RGB,
-                     .range = defaultRange,
-                     .sampling = VEXA_VideoSampling_444,
-                     .depth = VEXA_VideoBitDepth_8Bit};
+  VideoCoding coding = vexa::hdmi::kBasicCoding;
+  coding.range = defaultRange;
   const bool dvi = sink->protocol != VEXA_DisplayIDProtocol_HDMI;
   if (dvi) {
     QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - protocol dvi");
@@ -165,12 +163,7 @@ QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIVideo(const VexaVideoConfiguration* 
   VEXA_TRY(source->GetVideoFormat(coding.format));
   if (IsQuadFormat(coding.format)) LimitQuadDepth(coding);
   coding.format = SentFormat(coding.format, centerCut);
-
-  VexaHDMIConfiguration resolved;
-  VEXA_TRY(coding.WriteTo(resolved));
-  VEXA_TRY(resolved.SetDVIMode(dvi));
-  *output = resolved;
-  return QAZ_STATUS_SUCCESS;
+  return coding.Replace(*output, dvi);
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIAudio(VexaAudioFormat /*format*/, const VexaDisplayIDSinkAudioStatus* sink,

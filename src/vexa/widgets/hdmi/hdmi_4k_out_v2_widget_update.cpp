@@ -124,9 +124,7 @@ QazStatus VexaHDMI4kOutV2Widget::ApplyVideo(Snapshot& snapshot, uint32_t timeout
                               settings.centerCut));
   }
 
-  VexaVideoFormat outputFormat{};
-  VEXA_TRY(settings.output.GetVideoFormat(outputFormat));
-  if (outputFormat == VEXA_VideoFormat_Unknown) {
+  if (!vexa::hdmi::HasFormat(settings.output)) {
     QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - using default sink video config");
     coding.format = SentFormat(coding.format, settings.centerCut);
     coding.depth = VEXA_VideoBitDepth_8Bit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vexa/common/display/hdmi_configuration.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/picture_coding.h"
@@ -28,6 +29,15 @@ struct VideoCoding {
     return configuration.SetVideoBitDepth(depth);
   }
 
+  /// As WriteTo, but the other settings of `output` return to their defaults.
+  [[nodiscard]] QazStatus Replace(VexaHDMIConfiguration& output, bool dvi) const {
+    VexaHDMIConfiguration fresh;
+    VEXA_TRY(WriteTo(fresh));
+    VEXA_TRY(fresh.SetDVIMode(dvi));
+    output = fresh;
+    return QAZ_STATUS_SUCCESS;
+  }
+
   constexpr bool IsRgb() const { return colorSpace == VEXA_VideoColorSpace_RGB; }
 
   /// Only Is444 admits a key channel.
@@ -45,5 +55,15 @@ struct VideoCoding {
   VexaVideoSampling sampling = VEXA_VideoSampling_Unknown;
   VexaVideoBitDepth depth = VEXA_VideoBitDepth_Unknown;
 };
+
+/// What every sink takes.
+inline constexpr VideoCoding kBasicCoding{
+    .colorSpace = VEXA_VideoColorSpace_RGB, .sampling = VEXA_VideoSampling_444, .depth = VEXA_VideoBitDepth_8Bit};
+
+template <typename Configuration>
+bool HasFormat(const Configuration& configuration) {
+  VexaVideoFormat format{};
+  return QazSucceeded(configuration.GetVideoFormat(format)) && format != VEXA_VideoFormat_Unknown;
+}
 
 }  // namespace vexa::hdmi
