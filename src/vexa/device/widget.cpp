@@ -63,6 +63,12 @@ RegisterBank VexaWidget::BankOf(_VexaFeature feature, _VexaFeature base) const {
   return {mRegisterCache, FeatureValue(base) + FeatureValue(feature, mIndex)};
 }
 
+QazStatus VexaWidget::RequireRegisterBases() const {
+  const bool present = mFeatures != nullptr && mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) &&
+                       mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase);
+  return present ? QAZ_STATUS_SUCCESS : QAZ_STATUS_NO_FEATURE;
+}
+
 QazStatus VexaWidget::BindRegisters(_VexaFeature feature, _VexaFeature base) {
   if (!HasInstance(feature)) return QAZ_STATUS_NO_FEATURE;
   mBank = BankOf(feature, base);

@@ -95,6 +95,8 @@ class VexaWidget {
   /// The registers that start at `base` plus the feature's value for this instance.
   vexa::RegisterBank BankOf(_VexaFeature feature, _VexaFeature base = VEXA_Feature_VideoRegisterBase) const;
 
+  /// QAZ_STATUS_NO_FEATURE unless the board has both a video and a virtual register base.
+  [[nodiscard]] QazStatus RequireRegisterBases() const;
   /// Sets mBank. QAZ_STATUS_NO_FEATURE if the board lacks this instance.
   [[nodiscard]] QazStatus BindRegisters(_VexaFeature feature, _VexaFeature base = VEXA_Feature_VideoRegisterBase);
   /// Sets mVirtualBank. A board without a value for this instance gives offset 0.

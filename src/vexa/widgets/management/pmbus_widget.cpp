@@ -6,7 +6,6 @@
 #include "qaz/timer.h"
 #include "vexa/common/big_endian.h"
 #include "vexa/common/format.h"
-#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/management/pmbus_registers.h"
 
 using namespace vexa::pmbus;
@@ -47,10 +46,7 @@ constexpr uint16_t Linear11(int32_t mantissa, int32_t exponent) {
 
 QazStatus VexaPMBusWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
   return BindRegisters(VEXA_Feature_PMBusWidget);
 }
 

@@ -14,16 +14,6 @@ inline constexpr auto kRasterCodes = MakeCodeTable<VexaFourKtoUHDCropFill_UHD4K>
 
 inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "60"}, {2, "5994"}, {3, "30"}, {4, "2997"},
                                             {5, "25"},      {6, "24"}, {7, "2398"}, {8, "50"}};
-inline constexpr auto kRateCodes = MakeCodeTable<VexaVideoRate>({
-    {VEXA_VideoRate_6000, 1},
-    {VEXA_VideoRate_5994, 2},
-    {VEXA_VideoRate_3000, 3},
-    {VEXA_VideoRate_2997, 4},
-    {VEXA_VideoRate_2500, 5},
-    {VEXA_VideoRate_2400, 6},
-    {VEXA_VideoRate_2398, 7},
-    {VEXA_VideoRate_5000, 8},
-});
 
 inline constexpr Register kControl{0, "Control"};
 inline constexpr Field kInputFormat = kControl.Bit(0, "InputFormat", kRasters);

@@ -1,5 +1,6 @@
 #include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_widget.h"
 
+#include "vexa/widgets/frame_rate_codes.h"
 #include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_registers.h"
 
 using namespace vexa::crop_fill;
@@ -28,12 +29,12 @@ QazStatus VexaFourKtoUHDCropFillWidget::GetOutput4K(VexaFourKtoUHDCropFill_UHD4K
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::SetVideoFrameRate(VexaVideoRate rate) {
-  return mBank.WriteCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_RANGE);
+  return mBank.WriteCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_RANGE);
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::GetVideoFrameRate(VexaVideoRate& rate) {
   rate = VEXA_VideoRate_Unknown;
-  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown);
+  return mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorLuma(uint16_t y) { return mBank.Write(kMatteY, y); }

@@ -7,8 +7,11 @@ namespace vexa::dual_sync {
 inline constexpr uint32_t kOutputCount = 2;
 
 // The names of rate codes 1 to 14 end in these.
-inline constexpr uint32_t kRatesInHundredths[] = {6000, 5994, 3000, 2997, 2500, 2400, 2398, 5000, 1900, 1898, 1800, 1798, 1500, 1498};
-inline constexpr NamedValue kSourceNames[] = {{0, "RefSrcExternal"}, {1, "RefSrcSDIIn1"}, {2, "RefSrcSDIIn2"}, {3, "RefSrcSDIIn3"}, {4, "RefSrcSDIIn4"}, {5, "RefSrcHDMIIn1"}, {6, "RefSrcAnalogIn1"}, {7, "RefSrcAnalogIn2"}, {8, "RefSrcFreeRun"}};
+inline constexpr uint32_t kRatesInHundredths[] = {6000, 5994, 3000, 2997, 2500, 2400, 2398,
+                                                  5000, 1900, 1898, 1800, 1798, 1500, 1498};
+inline constexpr NamedValue kSourceNames[] = {{0, "RefSrcExternal"},  {1, "RefSrcSDIIn1"},    {2, "RefSrcSDIIn2"},
+                                              {3, "RefSrcSDIIn3"},    {4, "RefSrcSDIIn4"},    {5, "RefSrcHDMIIn1"},
+                                              {6, "RefSrcAnalogIn1"}, {7, "RefSrcAnalogIn2"}, {8, "RefSrcFreeRun"}};
 inline constexpr NamedValue kCadenceNames[] = {{0, "Off"}, {1, "VP1"}, {2, "VP2"}};
 inline constexpr NamedValue kClockNames[] = {{0, "HD 14835"}, {1, "HD 1485"}};
 inline constexpr NamedValue kManualNames[] = {{0, "Normal"}, {1, "ResetEveryFrame"}};

@@ -37,11 +37,16 @@ QazStatus VexaDualSyncGeneratorWidget::Initialize(VexaDeviceControl* control, ui
   return BindRegisters(VEXA_Feature_DualSyncGeneratorWidget);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::SetReferenceSource(VexaDualSyncGeneratorReferenceSource source) { return kReference.Write(mBank, mFeatures, source); }
+QazStatus VexaDualSyncGeneratorWidget::SetReferenceSource(VexaDualSyncGeneratorReferenceSource source) {
+  return kReference.Write(mBank, mFeatures, source);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::GetReferenceSource(VexaDualSyncGeneratorReferenceSource& source) { return kReference.Read(mBank, mFeatures, source); }
+QazStatus VexaDualSyncGeneratorWidget::GetReferenceSource(VexaDualSyncGeneratorReferenceSource& source) {
+  return kReference.Read(mBank, mFeatures, source);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::SetDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration) {
+QazStatus VexaDualSyncGeneratorWidget::SetDestinationConfiguration(Output output,
+                                                                   const VexaVideoConfiguration* configuration) {
   const auto [rate, progressive, integerRate] = CadenceOf(configuration);
   VEXA_TRY(SetFrameRate(output, rate));
   VEXA_TRY(SetProgressiveMode(output, static_cast<VexaDualSyncGeneratorProgressiveMode>(progressive)));
@@ -53,23 +58,32 @@ QazStatus VexaDualSyncGeneratorWidget::SetDestinationFormat(Output output, VexaV
   return SetDestinationConfiguration(output, &configuration);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::VerifyForDestinationFormat(Output output, VexaVideoFormat format, bool& matches) {
+QazStatus VexaDualSyncGeneratorWidget::VerifyForDestinationFormat(Output output, VexaVideoFormat format,
+                                                                  bool& matches) {
   const VexaVideoConfiguration configuration(format);
   return VerifyForDestinationConfiguration(output, &configuration, matches);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::SetSystemSourceClock(VexaDualSyncGeneratorSystemSourceClock clock) { return WriteUpTo(mBank, kClock, clock, VEXA_DualSyncGeneratorSystemSourceClock_148p5, QAZ_STATUS_RANGE); }
+QazStatus VexaDualSyncGeneratorWidget::SetSystemSourceClock(VexaDualSyncGeneratorSystemSourceClock clock) {
+  return WriteUpTo(mBank, kClock, clock, VEXA_DualSyncGeneratorSystemSourceClock_148p5, QAZ_STATUS_RANGE);
+}
 
 QazStatus VexaDualSyncGeneratorWidget::GetSystemSourceClock(VexaDualSyncGeneratorSystemSourceClock& clock) {
   clock = VEXA_DualSyncGeneratorSystemSourceClock_Invalid;
   return mBank.Read(kClock, clock);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) { return ReadReference(mBank, kExternalReference, configuration); }
+QazStatus VexaDualSyncGeneratorWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) {
+  return ReadReference(mBank, kExternalReference, configuration);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::GetExternalReferenceFormat(VexaVideoFormat& format) { return FormatFrom(*this, &VexaDualSyncGeneratorWidget::GetExternalReferenceConfiguration, format); }
+QazStatus VexaDualSyncGeneratorWidget::GetExternalReferenceFormat(VexaVideoFormat& format) {
+  return FormatFrom(*this, &VexaDualSyncGeneratorWidget::GetExternalReferenceConfiguration, format);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::VerifyForDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration, bool& matches) {
+QazStatus VexaDualSyncGeneratorWidget::VerifyForDestinationConfiguration(Output output,
+                                                                         const VexaVideoConfiguration* configuration,
+                                                                         bool& matches) {
   matches = false;
   VEXA_TRY(Check(output));
   return VerifyCadence(mBank, Rate(output), Scan(output), kClock, CadenceOf(configuration), matches);
@@ -97,21 +111,25 @@ QazStatus VexaDualSyncGeneratorWidget::GetProgressiveMode(Output output, VexaDua
   return mBank.Read(Scan(output), mode);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int pixels, int clocks) {
+QazStatus VexaDualSyncGeneratorWidget::SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration,
+                                                            int lines, int pixels, int clocks) {
   uint32_t offset = 0;
   VEXA_TRY(DelayToOffset(VexaInternalTransport(configuration), lines, pixels, clocks, offset));
   VEXA_TRY(Check(output));
   return mBank.Write(ClockOffset(output), offset);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::AdjustOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int clocks, int& moved, int current) {
+QazStatus VexaDualSyncGeneratorWidget::AdjustOutputPixelOffset(Output output,
+                                                               const VexaVideoConfiguration* configuration, int lines,
+                                                               int clocks, int& moved, int current) {
   uint32_t offset = 0;
   VEXA_TRY(MoveOffset(VexaInternalTransport(configuration), current, lines, clocks, moved, offset));
   VEXA_TRY(Check(output));
   return mBank.Write(ClockOffset(output), offset);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int& lines, int& pixels, int clocks) {
+QazStatus VexaDualSyncGeneratorWidget::GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration,
+                                                            int& lines, int& pixels, int clocks) {
   VEXA_TRY(Check(output));
   return ReadDelay(mBank, ClockOffset(output), configuration, clocks, lines, pixels);
 }
@@ -126,19 +144,33 @@ QazStatus VexaDualSyncGeneratorWidget::GetOutputFrameOffset(Output output, uint3
   return mBank.Read(FrameOffset(output), frames);
 }
 
-QazStatus VexaDualSyncGeneratorWidget::SetColorFieldManualUpdateEnable(bool enable) { return mBank.Write(kManualUpdate, enable); }
+QazStatus VexaDualSyncGeneratorWidget::SetColorFieldManualUpdateEnable(bool enable) {
+  return mBank.Write(kManualUpdate, enable);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::GetColorFieldManualUpdateEnable(bool& enable) { return mBank.Read(kManualUpdate, enable); }
+QazStatus VexaDualSyncGeneratorWidget::GetColorFieldManualUpdateEnable(bool& enable) {
+  return mBank.Read(kManualUpdate, enable);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::SetColorFieldAutoUpdateEnable(bool enable) { return mBank.Write(kAutoUpdate, enable); }
+QazStatus VexaDualSyncGeneratorWidget::SetColorFieldAutoUpdateEnable(bool enable) {
+  return mBank.Write(kAutoUpdate, enable);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::GetColorFieldAutoUpdateEnable(bool& enable) { return mBank.Read(kAutoUpdate, enable); }
+QazStatus VexaDualSyncGeneratorWidget::GetColorFieldAutoUpdateEnable(bool& enable) {
+  return mBank.Read(kAutoUpdate, enable);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::SetAnalogSubcarrierReset(bool enable) { return mBank.Write(kSubcarrierReset, enable); }
+QazStatus VexaDualSyncGeneratorWidget::SetAnalogSubcarrierReset(bool enable) {
+  return mBank.Write(kSubcarrierReset, enable);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::GetAnalogSubcarrierReset(bool& enable) { return mBank.Read(kSubcarrierReset, enable); }
+QazStatus VexaDualSyncGeneratorWidget::GetAnalogSubcarrierReset(bool& enable) {
+  return mBank.Read(kSubcarrierReset, enable);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::SetAnalogSubPixelDelay(uint32_t delay) { return mBank.Write(kSubPixelDelay, delay * kHardwareStepsPerPixel / kClientStepsPerPixel); }
+QazStatus VexaDualSyncGeneratorWidget::SetAnalogSubPixelDelay(uint32_t delay) {
+  return mBank.Write(kSubPixelDelay, delay * kHardwareStepsPerPixel / kClientStepsPerPixel);
+}
 
 QazStatus VexaDualSyncGeneratorWidget::GetAnalogSubPixelDelay(uint32_t& delay) {
   uint32_t steps = 0;
@@ -150,13 +182,21 @@ QazStatus VexaDualSyncGeneratorWidget::GetAnalogSubPixelDelay(uint32_t& delay) {
 QazStatus VexaDualSyncGeneratorWidget::GetColorFieldID(uint8_t& field) { return mBank.Read(kColorField, field); }
 QazStatus VexaDualSyncGeneratorWidget::GetAnalogIsNTSC(bool& ntsc) { return mBank.Read(kAnalogStandard, ntsc); }
 
-QazStatus VexaDualSyncGeneratorWidget::SetTwoFrameCadenceDetectSelect(VexaDualSyncGeneratorTwoFrameCadenceDetectSelect select) { return WriteUpTo(mBank, kCadence, select, VEXA_DualSyncGeneratorTwoFrameCadenceDetectSelect_VP2, QAZ_STATUS_RANGE); }
+QazStatus VexaDualSyncGeneratorWidget::SetTwoFrameCadenceDetectSelect(
+    VexaDualSyncGeneratorTwoFrameCadenceDetectSelect select) {
+  return WriteUpTo(mBank, kCadence, select, VEXA_DualSyncGeneratorTwoFrameCadenceDetectSelect_VP2, QAZ_STATUS_RANGE);
+}
 
-QazStatus VexaDualSyncGeneratorWidget::GetTwoFrameCadenceDetectSelect(VexaDualSyncGeneratorTwoFrameCadenceDetectSelect& select) { return mBank.Read(kCadence, select); }
+QazStatus VexaDualSyncGeneratorWidget::GetTwoFrameCadenceDetectSelect(
+    VexaDualSyncGeneratorTwoFrameCadenceDetectSelect& select) {
+  return mBank.Read(kCadence, select);
+}
 
 QazStatus VexaDualSyncGeneratorWidget::BuildRegisterIndex() {
   DescribeRateAndScan(0);
-  for (const auto& field : {kSource, kCadence, kClock, kManualUpdate, kAutoUpdate, kSubcarrierReset, kColorField, kAnalogStandard}) DescribeField(field);
+  for (const auto& field :
+       {kSource, kCadence, kClock, kManualUpdate, kAutoUpdate, kSubcarrierReset, kColorField, kAnalogStandard})
+    DescribeField(field);
   DescribeRateAndScan(1);
   for (uint32_t output = 0; output < kOutputCount; ++output) {
     Describe(Offsets(output).Named(Format("OutputOffset%u", output + 1).c_str()));
@@ -174,7 +214,8 @@ void VexaDualSyncGeneratorWidget::DescribeRateAndScan(uint32_t output) {
   DescribeField(Rate(output).Named(Format("FrameRate%u", number).c_str()));
   int32_t code = 0;
   DescribeValue({code, Format("Ch%uFrameRateInvalid", number).c_str()});
-  for (const uint32_t rate : kRatesInHundredths) DescribeValue({++code, Format("Ch%u FrameRate%u", number, rate).c_str()});
+  for (const uint32_t rate : kRatesInHundredths)
+    DescribeValue({++code, Format("Ch%u FrameRate%u", number, rate).c_str()});
 
   DescribeField(Scan(output).Named(Format("Progressive%u", number).c_str()));
   for (const auto& scan : kScanNames) DescribeValue({scan.value, Format("Ch%u %s", number, scan.name).c_str()});

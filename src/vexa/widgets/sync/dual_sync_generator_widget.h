@@ -55,7 +55,8 @@ class VexaDualSyncGeneratorWidget : public VexaWidget {
 
   /// Sets the output's rate and scan, and the system clock, which all outputs share. Verify only compares them.
   virtual QazStatus SetDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration);
-  virtual QazStatus VerifyForDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration, bool& matches);
+  virtual QazStatus VerifyForDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration,
+                                                      bool& matches);
   virtual QazStatus SetDestinationFormat(Output output, VexaVideoFormat format);
   virtual QazStatus VerifyForDestinationFormat(Output output, VexaVideoFormat format, bool& matches);
 
@@ -69,10 +70,13 @@ class VexaDualSyncGeneratorWidget : public VexaWidget {
 
   /// The delay against the reference within one frame: lines and pixels of the configuration's raster plus system
   /// clocks, any of them negative. The getter is told the clocks, and may be some pixels off at 525 lines.
-  virtual QazStatus SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int pixels, int clocks);
+  virtual QazStatus SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines,
+                                         int pixels, int clocks);
   /// Sets the delay to `current`, in system clocks, moved by lines and clocks. `moved` is that sum, not yet wrapped.
-  virtual QazStatus AdjustOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int clocks, int& moved, int current);
-  virtual QazStatus GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int& lines, int& pixels, int clocks);
+  virtual QazStatus AdjustOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines,
+                                            int clocks, int& moved, int current);
+  virtual QazStatus GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int& lines,
+                                         int& pixels, int clocks);
   /// A further delay of 0 to 15 frames.
   virtual QazStatus SetOutputFrameOffset(Output output, uint32_t frames);
   virtual QazStatus GetOutputFrameOffset(Output output, uint32_t& frames);

@@ -20,7 +20,11 @@ enum ChipRegister : uint8_t {
 };
 
 constexpr vexa::NamedValue kChipNames[] = {{kChipAddress, "LMH1983"}};
-constexpr vexa::NamedValue kRegisterNames[] = {{kDeviceStatus, "DevStatus"}, {kLockStatus, "LockStatus"}, {kDeviceControl, "DevCtl"}, {kOutputMode, "OutputModeMisc"}, {kInputFormat, "InputFormat"}};
+constexpr vexa::NamedValue kRegisterNames[] = {{kDeviceStatus, "DevStatus"},
+                                               {kLockStatus, "LockStatus"},
+                                               {kDeviceControl, "DevCtl"},
+                                               {kOutputMode, "OutputModeMisc"},
+                                               {kInputFormat, "InputFormat"}};
 
 constexpr uint8_t kAllLoopsLocked = 0xF0;
 constexpr uint8_t kFormatCodeMask = 0x3F;
@@ -31,13 +35,15 @@ constexpr uint32_t kResetMs = 200;
 
 // By code.
 constexpr VexaVideoFormat kInputFormats[] = {
-    VEXA_VideoFormat_720x486i_2997, VEXA_VideoFormat_720x576i_2500, VEXA_VideoFormat_720x486p_5994, VEXA_VideoFormat_720x576p_5000,
-    VEXA_VideoFormat_1280x720p_6000, VEXA_VideoFormat_1280x720p_5994, VEXA_VideoFormat_1280x720p_5000, VEXA_VideoFormat_1280x720p_3000,
-    VEXA_VideoFormat_1280x720p_2997, VEXA_VideoFormat_1280x720p_2500, VEXA_VideoFormat_1280x720p_2400, VEXA_VideoFormat_1280x720p_2398,
-    VEXA_VideoFormat_1920x1080p_6000, VEXA_VideoFormat_1920x1080p_5994, VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_3000,
-    VEXA_VideoFormat_1920x1080p_2997, VEXA_VideoFormat_1920x1080p_2500, VEXA_VideoFormat_1920x1080p_2400, VEXA_VideoFormat_1920x1080p_2398,
-    VEXA_VideoFormat_1920x1080i_3000, VEXA_VideoFormat_1920x1080i_2997, VEXA_VideoFormat_1920x1080i_2500,
-    VEXA_VideoFormat_1920x1080psf_2400, VEXA_VideoFormat_1920x1080psf_2398,
+    VEXA_VideoFormat_720x486i_2997,     VEXA_VideoFormat_720x576i_2500,   VEXA_VideoFormat_720x486p_5994,
+    VEXA_VideoFormat_720x576p_5000,     VEXA_VideoFormat_1280x720p_6000,  VEXA_VideoFormat_1280x720p_5994,
+    VEXA_VideoFormat_1280x720p_5000,    VEXA_VideoFormat_1280x720p_3000,  VEXA_VideoFormat_1280x720p_2997,
+    VEXA_VideoFormat_1280x720p_2500,    VEXA_VideoFormat_1280x720p_2400,  VEXA_VideoFormat_1280x720p_2398,
+    VEXA_VideoFormat_1920x1080p_6000,   VEXA_VideoFormat_1920x1080p_5994, VEXA_VideoFormat_1920x1080p_5000,
+    VEXA_VideoFormat_1920x1080p_3000,   VEXA_VideoFormat_1920x1080p_2997, VEXA_VideoFormat_1920x1080p_2500,
+    VEXA_VideoFormat_1920x1080p_2400,   VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080i_3000,
+    VEXA_VideoFormat_1920x1080i_2997,   VEXA_VideoFormat_1920x1080i_2500, VEXA_VideoFormat_1920x1080psf_2400,
+    VEXA_VideoFormat_1920x1080psf_2398,
 };
 
 }  // namespace
@@ -62,7 +68,8 @@ QazStatus VexaGenlockWidget::ResetLMH1983() {
   const QazStatus reset = WriteControlAndOutputMode(control | kSoftReset);
   QazTime::Sleep(kResetMs);
   // The board's own loop settings, which the reset has undone.
-  return vexa::FirstFailure({reset, PokeLMH1983Register(0x1B, 0x16), PokeLMH1983Register(0x1C, 0x1F), PokeLMH1983Register(0x2D, 0x01)});
+  return vexa::FirstFailure(
+      {reset, PokeLMH1983Register(0x1B, 0x16), PokeLMH1983Register(0x1C, 0x1F), PokeLMH1983Register(0x2D, 0x01)});
 }
 
 QazStatus VexaGenlockWidget::WriteControlAndOutputMode(uint8_t deviceControl) {
@@ -85,7 +92,8 @@ QazStatus VexaGenlockWidget::GetReferenceConfiguration(VexaVideoConfiguration* c
   uint8_t code = 0;
   VEXA_TRY(ReadChip(kInputFormat, code));
   const VexaVideoFormat* format = vexa::RowAt(kInputFormats, code & kFormatCodeMask);
-  return format != nullptr ? configuration->SetDefaultFormat(*format) : configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
+  return format != nullptr ? configuration->SetDefaultFormat(*format)
+                           : configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
 }
 
 QazStatus VexaGenlockWidget::GetReferenceFormat(VexaVideoFormat& format) {
@@ -96,12 +104,17 @@ QazStatus VexaGenlockWidget::GetReferenceFormat(VexaVideoFormat& format) {
 QazStatus VexaGenlockWidget::ResetI2c() { return mI2c ? mI2c->Reset() : QAZ_STATUS_NO_OBJECT; }
 QazStatus VexaGenlockWidget::PeekLMH1983Register(uint8_t address, uint8_t& value) { return ReadChip(address, value); }
 
-QazStatus VexaGenlockWidget::PokeLMH1983Register(uint8_t address, uint8_t value) { return mI2c ? mI2c->RegisterWrite(address, value) : QAZ_STATUS_NO_OBJECT; }
+QazStatus VexaGenlockWidget::PokeLMH1983Register(uint8_t address, uint8_t value) {
+  return mI2c ? mI2c->RegisterWrite(address, value) : QAZ_STATUS_NO_OBJECT;
+}
 
-QazStatus VexaGenlockWidget::ReadChip(uint8_t address, uint8_t& value) { return mI2c ? mI2c->RegisterRead(address, value) : QAZ_STATUS_NO_OBJECT; }
+QazStatus VexaGenlockWidget::ReadChip(uint8_t address, uint8_t& value) {
+  return mI2c ? mI2c->RegisterRead(address, value) : QAZ_STATUS_NO_OBJECT;
+}
 
 QazStatus VexaGenlockWidget::BuildRegisterIndex() {
-  Describe(kControl, {kSubAddr.Values(kRegisterNames), kDevAddr.Values(kChipNames), kReadDisable, kWriteBusy, kI2cError, kI2cBusy, kReseti2c});
+  Describe(kControl, {kSubAddr.Values(kRegisterNames), kDevAddr.Values(kChipNames), kReadDisable, kWriteBusy, kI2cError,
+                      kI2cBusy, kReseti2c});
   Describe(kData, {kDataOut, kDataIn});
   return QAZ_STATUS_SUCCESS;
 }

@@ -23,19 +23,28 @@ QazStatus VexaGorrinSyncGenWidget::SetLTCLoopbackEnable(bool enable) { return Lt
 QazStatus VexaGorrinSyncGenWidget::GetLTCLoopbackEnable(bool& enable) { return Ltc().Read(kLoopback, enable); }
 QazStatus VexaGorrinSyncGenWidget::GetLTCInputDetect(bool& detected) { return Ltc().Read(kDetect, detected); }
 
-QazStatus VexaGorrinSyncGenWidget::SetFrameRate(VexaVideoRate rate) { return Ltc().WriteCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL); }
+QazStatus VexaGorrinSyncGenWidget::SetFrameRate(VexaVideoRate rate) {
+  return Ltc().WriteCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL);
+}
 
-QazStatus VexaGorrinSyncGenWidget::GetFrameRate(VexaVideoRate& rate) { return Ltc().ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL); }
+QazStatus VexaGorrinSyncGenWidget::GetFrameRate(VexaVideoRate& rate) {
+  return Ltc().ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL);
+}
 
-QazStatus VexaGorrinSyncGenWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) { return ReadReference(mBank, kExternalReference, configuration); }
+QazStatus VexaGorrinSyncGenWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) {
+  return ReadReference(mBank, kExternalReference, configuration);
+}
 
-QazStatus VexaGorrinSyncGenWidget::GetExternalReferenceFormat(VexaVideoFormat& format) { return FormatFrom(*this, &VexaGorrinSyncGenWidget::GetExternalReferenceConfiguration, format); }
+QazStatus VexaGorrinSyncGenWidget::GetExternalReferenceFormat(VexaVideoFormat& format) {
+  return FormatFrom(*this, &VexaGorrinSyncGenWidget::GetExternalReferenceConfiguration, format);
+}
 
 QazStatus VexaGorrinSyncGenWidget::BuildRegisterIndex() {
   VEXA_TRY(VexaSyncGeneratorWidget::BuildRegisterIndex());
   Describe(kExternalRefStatus, {kExternalReference.lines, kExternalReference.rate, kExternalReference.scan});
   for (const auto& reg : {kOutLow, kOutHigh, kInLow, kInHigh}) Describe(reg.Moved(kLtcOffset));
-  Describe(kControl.Moved(kLtcOffset), {kFrameRate.Named("TimeCodeControl FrameRate"), kLoopback.Named("TimeCodeControl Loopback Enable")});
+  Describe(kControl.Moved(kLtcOffset),
+           {kFrameRate.Named("TimeCodeControl FrameRate"), kLoopback.Named("TimeCodeControl Loopback Enable")});
   Describe(kStatus.Moved(kLtcOffset), {kDetect.Named("TimeCodeStatus Detect")});
   return QAZ_STATUS_SUCCESS;
 }

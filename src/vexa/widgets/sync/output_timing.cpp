@@ -33,14 +33,16 @@ Cadence CadenceOf(const VexaVideoConfiguration* configuration) {
   return cadence;
 }
 
-QazStatus VerifyCadence(const RegisterBank& bank, const Field& rate, const Field& scan, const Field& clock, const Cadence& cadence, bool& matches) {
+QazStatus VerifyCadence(const RegisterBank& bank, const Field& rate, const Field& scan, const Field& clock,
+                        const Cadence& cadence, bool& matches) {
   uint32_t rateCode = 0;
   bool progressive = false;
   bool integerRate = false;
   VEXA_TRY(bank.Read(rate, rateCode));
   VEXA_TRY(bank.Read(scan, progressive));
   VEXA_TRY(bank.Read(clock, integerRate));
-  matches = rateCode == kOutputRateCodes.Encode(cadence.rate).value_or(0) && progressive == cadence.progressive && integerRate == cadence.integerRate;
+  matches = rateCode == kOutputRateCodes.Encode(cadence.rate).value_or(0) && progressive == cadence.progressive &&
+            integerRate == cadence.integerRate;
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -55,13 +57,15 @@ QazStatus DelayToOffset(const VexaVideoTransport& transport, int lines, int pixe
 
   // Truncation is toward zero, so a total that is still negative comes out one clock late.
   const double perLine = raster.ClocksPerLine();
-  const auto total = SaturatingCast<int64_t>(clocks + wholeLines * perLine + wholePixels * perLine / raster.width + 0.5);
+  const auto total =
+      SaturatingCast<int64_t>(clocks + wholeLines * perLine + wholePixels * perLine / raster.width + 0.5);
   const int64_t frame = raster.clocksPerFrame;
   offset = static_cast<uint32_t>((total % frame + frame) % frame);
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines, int clocks, int& moved, uint32_t& offset) {
+QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines, int clocks, int& moved,
+                     uint32_t& offset) {
   Raster raster;
   VEXA_TRY(RasterOf(transport, raster));
   const int64_t sum = int64_t{current} + int64_t{raster.clocksPerFrame / raster.height} * lines + clocks;
@@ -69,7 +73,8 @@ QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines
   return DelayToOffset(transport, 0, 0, sum, offset);
 }
 
-QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVideoConfiguration* configuration, int clocks, int& lines, int& pixels) {
+QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVideoConfiguration* configuration,
+                    int clocks, int& lines, int& pixels) {
   int64_t offset = 0;
   VEXA_TRY(bank.Read(field, offset));
 

@@ -12,12 +12,14 @@
 namespace vexa::sync {
 
 /// The output rates of the multi-channel and the dual generator. The others have code 0.
-inline constexpr auto kOutputRateCodes = CommonRateCodesAnd({{VEXA_VideoRate_1500, 13}, {VEXA_VideoRate_1498, 14}, {VEXA_VideoRate_Unknown, 0}});
+inline constexpr auto kOutputRateCodes =
+    CommonRateCodesAnd({{VEXA_VideoRate_1500, 13}, {VEXA_VideoRate_1498, 14}, {VEXA_VideoRate_Unknown, 0}});
 
 constexpr bool IsRate(VexaVideoRate rate) { return rate >= 0 && rate < kVexaVideoRateCount; }
 
 /// Writes a choice from 0 to `last`, which is its own code. Any other gives `refusal`.
-[[nodiscard]] inline QazStatus WriteUpTo(const RegisterBank& bank, const Field& field, int32_t choice, int32_t last, QazStatus refusal) {
+[[nodiscard]] inline QazStatus WriteUpTo(const RegisterBank& bank, const Field& field, int32_t choice, int32_t last,
+                                         QazStatus refusal) {
   return choice >= 0 && choice <= last ? bank.Write(field, choice) : refusal;
 }
 
@@ -31,15 +33,19 @@ struct Cadence {
 Cadence CadenceOf(const VexaVideoConfiguration* configuration);
 
 /// Reads the three fields and tells whether they hold the cadence.
-[[nodiscard]] QazStatus VerifyCadence(const RegisterBank& bank, const Field& rate, const Field& scan, const Field& clock, const Cadence& cadence, bool& matches);
+[[nodiscard]] QazStatus VerifyCadence(const RegisterBank& bank, const Field& rate, const Field& scan,
+                                      const Field& clock, const Cadence& cadence, bool& matches);
 
 /// A delay of lines, pixels and clocks as an offset within one frame of the transport.
-[[nodiscard]] QazStatus DelayToOffset(const VexaVideoTransport& transport, int lines, int pixels, int64_t clocks, uint32_t& offset);
+[[nodiscard]] QazStatus DelayToOffset(const VexaVideoTransport& transport, int lines, int pixels, int64_t clocks,
+                                      uint32_t& offset);
 
 /// Moves `current` by lines and clocks: `moved` is the plain sum, `offset` the same within one frame.
-[[nodiscard]] QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines, int clocks, int& moved, uint32_t& offset);
+[[nodiscard]] QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines, int clocks, int& moved,
+                                   uint32_t& offset);
 
 /// Reads an offset field and splits what is left after `clocks` into lines and pixels of the picture.
-[[nodiscard]] QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVideoConfiguration* configuration, int clocks, int& lines, int& pixels);
+[[nodiscard]] QazStatus ReadDelay(const RegisterBank& bank, const Field& field,
+                                  const VexaVideoConfiguration* configuration, int clocks, int& lines, int& pixels);
 
 }  // namespace vexa::sync

@@ -16,7 +16,8 @@ std::optional<uint32_t> CodeOf(const VexaDeviceFeatures* features, _VexaFeature 
 
 }  // namespace
 
-QazStatus ReadReference(const RegisterBank& bank, const ReferenceStatus& status, VexaVideoConfiguration* configuration) {
+QazStatus ReadReference(const RegisterBank& bank, const ReferenceStatus& status,
+                        VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   uint32_t word = 0;
   VEXA_TRY(bank.Read(Unlisted(status.rate.offset), word));

@@ -43,11 +43,13 @@ inline constexpr ReferenceStatus kExternalReference{
 
 /// Gives the configuration the defaults of the first format with the reference's height, rate and scan. It gets no
 /// format if there is no reference, and none with QAZ_STATUS_FAIL if no format fits.
-[[nodiscard]] QazStatus ReadReference(const RegisterBank& bank, const ReferenceStatus& status, VexaVideoConfiguration* configuration);
+[[nodiscard]] QazStatus ReadReference(const RegisterBank& bank, const ReferenceStatus& status,
+                                      VexaVideoConfiguration* configuration);
 
 /// The format of the configuration that one of a widget's operations fills.
 template <typename Widget>
-[[nodiscard]] QazStatus FormatFrom(Widget& widget, QazStatus (Widget::*fill)(VexaVideoConfiguration*), VexaVideoFormat& format) {
+[[nodiscard]] QazStatus FormatFrom(Widget& widget, QazStatus (Widget::*fill)(VexaVideoConfiguration*),
+                                   VexaVideoFormat& format) {
   VexaVideoConfiguration configuration;
   VEXA_TRY((widget.*fill)(&configuration));
   return configuration.GetVideoFormat(format);

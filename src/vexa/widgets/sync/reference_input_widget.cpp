@@ -18,10 +18,8 @@ constexpr struct {
   VexaVideoStandard interlaced;
   VexaVideoStandard progressive;
 } kStandards[] = {
-    {VEXA_VideoStandard_Unknown, VEXA_VideoStandard_Unknown},
-    {VEXA_VideoStandard_486i, VEXA_VideoStandard_486p},
-    {VEXA_VideoStandard_576i, VEXA_VideoStandard_576p},
-    {VEXA_VideoStandard_Unknown, VEXA_VideoStandard_720p},
+    {VEXA_VideoStandard_Unknown, VEXA_VideoStandard_Unknown}, {VEXA_VideoStandard_486i, VEXA_VideoStandard_486p},
+    {VEXA_VideoStandard_576i, VEXA_VideoStandard_576p},       {VEXA_VideoStandard_Unknown, VEXA_VideoStandard_720p},
     {VEXA_VideoStandard_1080i, VEXA_VideoStandard_1080p},
 };
 
@@ -33,7 +31,9 @@ QazStatus VexaReferenceInputWidget::Initialize(VexaDeviceControl* control, uint3
   return BindRegisters(VEXA_Feature_ReferenceInputWidget);
 }
 
-QazStatus VexaReferenceInputWidget::GetInputFrameRate(VexaVideoRate& rate) { return mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown); }
+QazStatus VexaReferenceInputWidget::GetInputFrameRate(VexaVideoRate& rate) {
+  return mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
+}
 
 QazStatus VexaReferenceInputWidget::GetInputStandard(VexaVideoStandard& standard) {
   uint32_t word = 0;

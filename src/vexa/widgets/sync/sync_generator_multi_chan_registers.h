@@ -7,12 +7,17 @@ namespace vexa::multi_chan_sync {
 inline constexpr uint32_t kChannelCount = 8;
 inline constexpr uint32_t kChannelsPerRateRegister = 4;
 
-inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "60"}, {2, "5994"}, {3, "30"}, {4, "2997"}, {5, "25"}, {6, "24"}, {7, "2398"}, {8, "50"}, {9, "19"}, {10, "1898"}, {11, "18"}, {12, "1798"}, {13, "15"}, {14, "1498"}};
+inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "60"},  {2, "5994"},  {3, "30"},  {4, "2997"},
+                                            {5, "25"},      {6, "24"},  {7, "2398"},  {8, "50"},  {9, "19"},
+                                            {10, "1898"},   {11, "18"}, {12, "1798"}, {13, "15"}, {14, "1498"}};
 inline constexpr auto kReferenceRateNames = std::span(kRateNames).first(9);
 inline constexpr NamedValue kLockNames[] = {{0, "NotLocked"}, {1, "Locked"}};
-inline constexpr NamedValue kCadenceNames[] = {{0, "Off"}, {1, "VP1"}, {2, "VP2"}, {3, "VP3"}, {4, "VP4"}, {5, "VP5"}, {6, "VP6"}, {7, "VP7"}, {8, "VP8"}};
+inline constexpr NamedValue kCadenceNames[] = {{0, "Off"}, {1, "VP1"}, {2, "VP2"}, {3, "VP3"}, {4, "VP4"},
+                                               {5, "VP5"}, {6, "VP6"}, {7, "VP7"}, {8, "VP8"}};
 inline constexpr NamedValue kClockNames[] = {{0, "148p35"}, {1, "148p5"}};
-inline constexpr NamedValue kSourceNames[] = {{0, "FreeRun"}, {1, "External"}, {2, "VideoIn1"}, {3, "VideoIn2"}, {4, "VideoIn3"}, {5, "VideoIn4"}, {6, "VideoIn5"}, {7, "VideoIn6"}, {8, "VideoIn7"}, {9, "VideoIn8"}};
+inline constexpr NamedValue kSourceNames[] = {{0, "FreeRun"},  {1, "External"}, {2, "VideoIn1"}, {3, "VideoIn2"},
+                                              {4, "VideoIn3"}, {5, "VideoIn4"}, {6, "VideoIn5"}, {7, "VideoIn6"},
+                                              {8, "VideoIn7"}, {9, "VideoIn8"}};
 
 inline constexpr Register kGenlock{0, "Genlock"};
 inline constexpr sync::ReferenceStatus kExternal{

@@ -51,11 +51,16 @@ QazStatus VexaSyncGeneratorMultiChanWidget::Initialize(VexaDeviceControl* contro
   return BindRegisters(VEXA_Feature_SyncGeneratorMultiChanWidget);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetReferenceSource(VexaSyncGeneratorMultiChanReferenceSource source) { return kReference.Write(mBank, mFeatures, source); }
+QazStatus VexaSyncGeneratorMultiChanWidget::SetReferenceSource(VexaSyncGeneratorMultiChanReferenceSource source) {
+  return kReference.Write(mBank, mFeatures, source);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetReferenceSource(VexaSyncGeneratorMultiChanReferenceSource& source) { return kReference.Read(mBank, mFeatures, source); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetReferenceSource(VexaSyncGeneratorMultiChanReferenceSource& source) {
+  return kReference.Read(mBank, mFeatures, source);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration) {
+QazStatus VexaSyncGeneratorMultiChanWidget::SetDestinationConfiguration(Output output,
+                                                                        const VexaVideoConfiguration* configuration) {
   const auto [rate, progressive, integerRate] = CadenceOf(configuration);
   VEXA_TRY(SetFrameRate(output, rate));
   VEXA_TRY(SetProgressiveMode(output, static_cast<VexaSyncGeneratorMultiChanProgressiveMode>(progressive)));
@@ -67,27 +72,39 @@ QazStatus VexaSyncGeneratorMultiChanWidget::SetDestinationFormat(Output output, 
   return SetDestinationConfiguration(output, &configuration);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::VerifyForDestinationFormat(Output output, VexaVideoFormat format, bool& matches) {
+QazStatus VexaSyncGeneratorMultiChanWidget::VerifyForDestinationFormat(Output output, VexaVideoFormat format,
+                                                                       bool& matches) {
   const VexaVideoConfiguration configuration(format);
   return VerifyForDestinationConfiguration(output, &configuration, matches);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetSystemSourceClock(VexaSyncGeneratorMultiChanSystemSourceClock clock) { return WriteUpTo(mBank, kClock, clock, VEXA_SyncGeneratorMultiChanSystemSourceClock_148p5, QAZ_STATUS_RANGE); }
+QazStatus VexaSyncGeneratorMultiChanWidget::SetSystemSourceClock(VexaSyncGeneratorMultiChanSystemSourceClock clock) {
+  return WriteUpTo(mBank, kClock, clock, VEXA_SyncGeneratorMultiChanSystemSourceClock_148p5, QAZ_STATUS_RANGE);
+}
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetSystemSourceClock(VexaSyncGeneratorMultiChanSystemSourceClock& clock) {
   clock = VEXA_SyncGeneratorMultiChanSystemSourceClock_Invalid;
   return mBank.Read(kClock, clock);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) { return ReadReference(mBank, kExternal, configuration); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) {
+  return ReadReference(mBank, kExternal, configuration);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetExternalReferenceFormat(VexaVideoFormat& format) { return FormatFrom(*this, &VexaSyncGeneratorMultiChanWidget::GetExternalReferenceConfiguration, format); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetExternalReferenceFormat(VexaVideoFormat& format) {
+  return FormatFrom(*this, &VexaSyncGeneratorMultiChanWidget::GetExternalReferenceConfiguration, format);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetSelectedReferenceConfiguration(VexaVideoConfiguration* configuration) { return ReadReference(mBank, kSelected, configuration); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetSelectedReferenceConfiguration(VexaVideoConfiguration* configuration) {
+  return ReadReference(mBank, kSelected, configuration);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetSelectedReferenceFormat(VexaVideoFormat& format) { return FormatFrom(*this, &VexaSyncGeneratorMultiChanWidget::GetSelectedReferenceConfiguration, format); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetSelectedReferenceFormat(VexaVideoFormat& format) {
+  return FormatFrom(*this, &VexaSyncGeneratorMultiChanWidget::GetSelectedReferenceConfiguration, format);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::VerifyForDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration, bool& matches) {
+QazStatus VexaSyncGeneratorMultiChanWidget::VerifyForDestinationConfiguration(
+    Output output, const VexaVideoConfiguration* configuration, bool& matches) {
   matches = false;
   Field rate;
   Field scan;
@@ -110,38 +127,48 @@ QazStatus VexaSyncGeneratorMultiChanWidget::GetFrameRate(Output output, VexaVide
   return mBank.ReadCode(field, kOutputRateCodes, rate, QAZ_STATUS_FAIL);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetProgressiveMode(Output output, VexaSyncGeneratorMultiChanProgressiveMode mode) {
+QazStatus VexaSyncGeneratorMultiChanWidget::SetProgressiveMode(Output output,
+                                                               VexaSyncGeneratorMultiChanProgressiveMode mode) {
   Field field;
   VEXA_TRY(Find(kScanOf, output, field));
   return WriteUpTo(mBank, field, mode, VEXA_SyncGeneratorMultiChanProgressiveMode_Progressive, QAZ_STATUS_BAD_PARAM);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetProgressiveMode(Output output, VexaSyncGeneratorMultiChanProgressiveMode& mode) {
+QazStatus VexaSyncGeneratorMultiChanWidget::GetProgressiveMode(Output output,
+                                                               VexaSyncGeneratorMultiChanProgressiveMode& mode) {
   Field field;
   VEXA_TRY(Find(kScanOf, output, field));
   mode = VEXA_SyncGeneratorMultiChanProgressiveMode_Invalid;
   return mBank.Read(field, mode);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int pixels, int clocks) {
+QazStatus VexaSyncGeneratorMultiChanWidget::SetOutputPixelOffset(Output output,
+                                                                 const VexaVideoConfiguration* configuration, int lines,
+                                                                 int pixels, int clocks) {
   uint32_t offset = 0;
   VEXA_TRY(DelayToOffset(VexaInternalTransport(configuration), lines, pixels, clocks, offset));
   return WriteOutput(kClockOffsetOf, output, offset);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::AdjustOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int clocks, int& moved, int current) {
+QazStatus VexaSyncGeneratorMultiChanWidget::AdjustOutputPixelOffset(Output output,
+                                                                    const VexaVideoConfiguration* configuration,
+                                                                    int lines, int clocks, int& moved, int current) {
   uint32_t offset = 0;
   VEXA_TRY(MoveOffset(VexaInternalTransport(configuration), current, lines, clocks, moved, offset));
   return WriteOutput(kClockOffsetOf, output, offset);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int& lines, int& pixels, int clocks) {
+QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputPixelOffset(Output output,
+                                                                 const VexaVideoConfiguration* configuration,
+                                                                 int& lines, int& pixels, int clocks) {
   Field field;
   VEXA_TRY(Find(kClockOffsetOf, output, field));
   return ReadDelay(mBank, field, configuration, clocks, lines, pixels);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetOutputFrameOffset(Output output, uint32_t frames) { return WriteOutput(kFrameOffsetOf, output, frames); }
+QazStatus VexaSyncGeneratorMultiChanWidget::SetOutputFrameOffset(Output output, uint32_t frames) {
+  return WriteOutput(kFrameOffsetOf, output, frames);
+}
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputFrameOffset(Output output, uint32_t& frames) {
   Field field;
@@ -149,9 +176,14 @@ QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputFrameOffset(Output output, 
   return mBank.Read(field, frames);
 }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::SetTwoFrameCadenceDetectSelect(VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect select) { return WriteUpTo(mBank, kCadence, select, VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_VP8, QAZ_STATUS_RANGE); }
+QazStatus VexaSyncGeneratorMultiChanWidget::SetTwoFrameCadenceDetectSelect(
+    VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect select) {
+  return WriteUpTo(mBank, kCadence, select, VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_VP8,
+                   QAZ_STATUS_RANGE);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetTwoFrameCadenceDetectSelect(VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect& select) {
+QazStatus VexaSyncGeneratorMultiChanWidget::GetTwoFrameCadenceDetectSelect(
+    VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect& select) {
   VEXA_TRY(mBank.Read(kCadence, select));
   select = std::min(select, VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_Invalid);
   return QAZ_STATUS_SUCCESS;
@@ -159,13 +191,25 @@ QazStatus VexaSyncGeneratorMultiChanWidget::GetTwoFrameCadenceDetectSelect(VexaS
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetExtRefFieldId(uint32_t& field) { return mBank.Read(kFieldId, field); }
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputFrameRateRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift) { return Locate(Rate, output, offset, mask, shift); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputFrameRateRegisterFields(Output output, uint32_t& offset,
+                                                                             uint32_t& mask, uint32_t& shift) {
+  return Locate(Rate, output, offset, mask, shift);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputScanRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift) { return Locate(Scan, output, offset, mask, shift); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputScanRegisterFields(Output output, uint32_t& offset, uint32_t& mask,
+                                                                        uint32_t& shift) {
+  return Locate(Scan, output, offset, mask, shift);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputPixelClockOffsetRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift) { return Locate(ClockOffset, output, offset, mask, shift); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputPixelClockOffsetRegisterFields(Output output, uint32_t& offset,
+                                                                                    uint32_t& mask, uint32_t& shift) {
+  return Locate(ClockOffset, output, offset, mask, shift);
+}
 
-QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputFrameOffsetRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift) { return Locate(FrameOffset, output, offset, mask, shift); }
+QazStatus VexaSyncGeneratorMultiChanWidget::GetOutputFrameOffsetRegisterFields(Output output, uint32_t& offset,
+                                                                               uint32_t& mask, uint32_t& shift) {
+  return Locate(FrameOffset, output, offset, mask, shift);
+}
 
 QazStatus VexaSyncGeneratorMultiChanWidget::Find(Lookup lookup, Output output, Field& field) {
   uint32_t mask = 0;

@@ -67,7 +67,8 @@ class VexaSyncGeneratorMultiChanWidget : public VexaWidget {
 
   /// Sets the output's rate and scan, and the system clock, which all outputs share. Verify only compares them.
   virtual QazStatus SetDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration);
-  virtual QazStatus VerifyForDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration, bool& matches);
+  virtual QazStatus VerifyForDestinationConfiguration(Output output, const VexaVideoConfiguration* configuration,
+                                                      bool& matches);
   virtual QazStatus SetDestinationFormat(Output output, VexaVideoFormat format);
   virtual QazStatus VerifyForDestinationFormat(Output output, VexaVideoFormat format, bool& matches);
 
@@ -81,10 +82,13 @@ class VexaSyncGeneratorMultiChanWidget : public VexaWidget {
 
   /// The delay against the reference within one frame: lines and pixels of the configuration's raster plus system
   /// clocks, any of them negative. The getter is told the clocks, and may be some pixels off at 525 lines.
-  virtual QazStatus SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int pixels, int clocks);
+  virtual QazStatus SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines,
+                                         int pixels, int clocks);
   /// Sets the delay to `current`, in system clocks, moved by lines and clocks. `moved` is that sum, not yet wrapped.
-  virtual QazStatus AdjustOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines, int clocks, int& moved, int current);
-  virtual QazStatus GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int& lines, int& pixels, int clocks);
+  virtual QazStatus AdjustOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int lines,
+                                            int clocks, int& moved, int current);
+  virtual QazStatus GetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration, int& lines,
+                                         int& pixels, int clocks);
   /// A further delay of 0 to 15 frames.
   virtual QazStatus SetOutputFrameOffset(Output output, uint32_t frames);
   virtual QazStatus GetOutputFrameOffset(Output output, uint32_t& frames);
@@ -103,8 +107,10 @@ class VexaSyncGeneratorMultiChanWidget : public VexaWidget {
   /// Where an output's fields lie, counted from the block's base. The operations above ask these.
   virtual QazStatus GetOutputFrameRateRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift);
   virtual QazStatus GetOutputScanRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetOutputPixelClockOffsetRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift);
-  virtual QazStatus GetOutputFrameOffsetRegisterFields(Output output, uint32_t& offset, uint32_t& mask, uint32_t& shift);
+  virtual QazStatus GetOutputPixelClockOffsetRegisterFields(Output output, uint32_t& offset, uint32_t& mask,
+                                                            uint32_t& shift);
+  virtual QazStatus GetOutputFrameOffsetRegisterFields(Output output, uint32_t& offset, uint32_t& mask,
+                                                       uint32_t& shift);
 
  private:
   using Lookup = QazStatus (VexaSyncGeneratorMultiChanWidget::*)(Output, uint32_t&, uint32_t&, uint32_t&);

@@ -5,14 +5,27 @@
 
 namespace vexa::sync_generator {
 
-inline constexpr NamedValue kRateNames[] = {{0, "Not Valid"}, {1, "60.00"}, {2, "59.94"}, {3, "30.00"}, {4, "29.97"}, {5, "25.00"}, {6, "24.00"}, {7, "23.98"}, {8, "50.00"}, {9, "48.00"}, {10, "96.00"}, {11, "120.00"}, {12, "47.95"}};
-inline constexpr NamedValue kSourceNames[] = {{0, "ext. ref."}, {1, "SDI in 1"}, {2, "SDI in 2"}, {3, "SDI in 3"}, {4, "SDI in 4"}, {5, "HDMI in"}, {6, "Analog in 1"}, {7, "Analog in 2"}, {8, "Free Run"}};
+inline constexpr NamedValue kRateNames[] = {{0, "Not Valid"}, {1, "60.00"},   {2, "59.94"}, {3, "30.00"}, {4, "29.97"},
+                                            {5, "25.00"},     {6, "24.00"},   {7, "23.98"}, {8, "50.00"}, {9, "48.00"},
+                                            {10, "96.00"},    {11, "120.00"}, {12, "47.95"}};
+inline constexpr NamedValue kSourceNames[] = {{0, "ext. ref."},   {1, "SDI in 1"},    {2, "SDI in 2"},
+                                              {3, "SDI in 3"},    {4, "SDI in 4"},    {5, "HDMI in"},
+                                              {6, "Analog in 1"}, {7, "Analog in 2"}, {8, "Free Run"}};
 inline constexpr NamedValue kStrobeNames[] = {{0, "Sync Field"}, {1, "Sync Frame"}, {2, "Immediate"}};
 inline constexpr NamedValue kClockNames[] = {{0, "148.35"}, {1, "148.5"}};
 inline constexpr NamedValue kI2cNames[] = {{0, "Enabled"}, {1, "Disabled"}};
 inline constexpr NamedValue kRefLineNames[] = {{0, "Unknown"}, {1, "525"}, {2, "625"}, {3, "750"}, {4, "1125"}};
-inline constexpr NamedValue kRefRateNames[] = {{0, "Unknown"}, {1, "60"}, {2, "59.94"}, {3, "30"}, {4, "29.97"}, {5, "25"}, {6, "24"}, {7, "23.98"}, {8, "50"}, {9, "48"}, {10, "96"}, {11, "120"}, {12, "47.95"}};
-inline constexpr NamedValue kLockFormatNames[] = {{0, "480i/29.97"}, {1, "576i/25"}, {2, "480p/59.94"}, {3, "576p/50"}, {4, "720p/60"}, {5, "720p/59.94"}, {6, "720p50"}, {7, "720p/30"}, {8, "720p/29.97"}, {9, "720p/25"}, {10, "720p/24"}, {11, "720p/23.98"}, {12, "1080p/60"}, {13, "1080p/59.94"}, {14, "1080p/50"}, {15, "1080p/30"}, {16, "1080p/29.97"}, {17, "1080p/25"}, {18, "1080p/24"}, {19, "1080p/23.98"}, {20, "1080i/30"}, {21, "1080i/29.97"}, {22, "1080i/25"}, {23, "1080i/24"}, {24, "1080i/23.98"}, {25, "48kHz audio"}, {26, "96kHz audio"}, {27, "44.1kHz audio"}, {28, "32kHz audio"}, {29, "28MHz Hsync"}, {30, "10MHz Hsync"}};
+inline constexpr NamedValue kRefRateNames[] = {{0, "Unknown"}, {1, "60"},   {2, "59.94"}, {3, "30"}, {4, "29.97"},
+                                               {5, "25"},      {6, "24"},   {7, "23.98"}, {8, "50"}, {9, "48"},
+                                               {10, "96"},     {11, "120"}, {12, "47.95"}};
+inline constexpr NamedValue kLockFormatNames[] = {
+    {0, "480i/29.97"},   {1, "576i/25"},      {2, "480p/59.94"},     {3, "576p/50"},      {4, "720p/60"},
+    {5, "720p/59.94"},   {6, "720p50"},       {7, "720p/30"},        {8, "720p/29.97"},   {9, "720p/25"},
+    {10, "720p/24"},     {11, "720p/23.98"},  {12, "1080p/60"},      {13, "1080p/59.94"}, {14, "1080p/50"},
+    {15, "1080p/30"},    {16, "1080p/29.97"}, {17, "1080p/25"},      {18, "1080p/24"},    {19, "1080p/23.98"},
+    {20, "1080i/30"},    {21, "1080i/29.97"}, {22, "1080i/25"},      {23, "1080i/24"},    {24, "1080i/23.98"},
+    {25, "48kHz audio"}, {26, "96kHz audio"}, {27, "44.1kHz audio"}, {28, "32kHz audio"}, {29, "28MHz Hsync"},
+    {30, "10MHz Hsync"}};
 
 inline constexpr Register kInputSide = Register{0, "Standard and Frame Rate"}.Decimal();
 inline constexpr Field kInputRate = kInputSide.Bits(0, 3, "FPS", kRateNames);

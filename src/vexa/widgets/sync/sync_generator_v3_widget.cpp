@@ -7,11 +7,13 @@ using namespace vexa::sync_generator;
 
 QazStatus VexaSyncGeneratorV3Widget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaSyncGeneratorWidget::Initialize(control, instance));
-  if (!HasInstance(VEXA_Feature_SyncGeneratorWidgetInterruptIndex) || !HasInstance(VEXA_Feature_SyncGeneratorWidgetInterruptOffset)) {
+  if (!HasInstance(VEXA_Feature_SyncGeneratorWidgetInterruptIndex) ||
+      !HasInstance(VEXA_Feature_SyncGeneratorWidgetInterruptOffset)) {
     return QAZ_STATUS_SUCCESS;
   }
   mInterruptControl = std::make_unique<VexaInterruptControlWidget>();
-  VEXA_TRY(mInterruptControl->Initialize(control, FeatureValue(VEXA_Feature_SyncGeneratorWidgetInterruptIndex, instance)));
+  VEXA_TRY(
+      mInterruptControl->Initialize(control, FeatureValue(VEXA_Feature_SyncGeneratorWidgetInterruptIndex, instance)));
   mInterruptLineOffset = FeatureValue(VEXA_Feature_SyncGeneratorWidgetInterruptOffset, instance);
   mInterruptPresent = true;
   return QAZ_STATUS_SUCCESS;
@@ -28,7 +30,8 @@ QazStatus VexaSyncGeneratorV3Widget::SetReferenceSource(VexaSyncGeneratorReferen
   return FollowConfiguration();
 }
 
-QazStatus VexaSyncGeneratorV3Widget::SetConfiguration(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport, bool etoe) {
+QazStatus VexaSyncGeneratorV3Widget::SetConfiguration(const VexaVideoConfiguration* configuration,
+                                                      const VexaSDITransport* transport, bool etoe) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   VEXA_TRY(mVirtualBank.Write(kEtoE, etoe));
   VEXA_TRY(VexaSyncGeneratorWidget::SetConfiguration(configuration, transport, false));

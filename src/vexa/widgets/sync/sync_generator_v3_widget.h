@@ -14,7 +14,8 @@ class VexaSyncGeneratorV3Widget : public VexaSyncGeneratorWidget {
   QazStatus InitializeHardware() override;
 
   QazStatus SetReferenceSource(VexaSyncGeneratorReferenceSource source) override;
-  QazStatus SetConfiguration(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport, bool etoe) override;
+  QazStatus SetConfiguration(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport,
+                             bool etoe) override;
   QazStatus SetEtoEModeTiming(bool etoe) override;
   QazStatus GetEtoEModeTiming(bool& etoe) override;
   QazStatus SetOutputDelay(int lines, int pixels) override;

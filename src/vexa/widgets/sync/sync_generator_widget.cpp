@@ -40,12 +40,14 @@ constexpr auto frameRateToRegister = vexa::CommonRateCodesAnd({
 
 // By code. The genlock chip's own table goes further.
 constexpr VexaVideoFormat kLockFormats[] = {
-    VEXA_VideoFormat_720x486i_2997, VEXA_VideoFormat_720x576i_2500, VEXA_VideoFormat_720x486p_5994, VEXA_VideoFormat_720x576p_5000,
-    VEXA_VideoFormat_1280x720p_6000, VEXA_VideoFormat_1280x720p_5994, VEXA_VideoFormat_1280x720p_5000, VEXA_VideoFormat_1280x720p_3000,
-    VEXA_VideoFormat_1280x720p_2997, VEXA_VideoFormat_1280x720p_2500, VEXA_VideoFormat_1280x720p_2400, VEXA_VideoFormat_1280x720p_2398,
-    VEXA_VideoFormat_1920x1080p_6000, VEXA_VideoFormat_1920x1080p_5994, VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_1920x1080p_3000,
-    VEXA_VideoFormat_1920x1080p_2997, VEXA_VideoFormat_1920x1080p_2500, VEXA_VideoFormat_1920x1080p_2400, VEXA_VideoFormat_1920x1080p_2398,
-    VEXA_VideoFormat_1920x1080i_3000, VEXA_VideoFormat_1920x1080i_2997, VEXA_VideoFormat_1920x1080i_2500,
+    VEXA_VideoFormat_720x486i_2997,   VEXA_VideoFormat_720x576i_2500,   VEXA_VideoFormat_720x486p_5994,
+    VEXA_VideoFormat_720x576p_5000,   VEXA_VideoFormat_1280x720p_6000,  VEXA_VideoFormat_1280x720p_5994,
+    VEXA_VideoFormat_1280x720p_5000,  VEXA_VideoFormat_1280x720p_3000,  VEXA_VideoFormat_1280x720p_2997,
+    VEXA_VideoFormat_1280x720p_2500,  VEXA_VideoFormat_1280x720p_2400,  VEXA_VideoFormat_1280x720p_2398,
+    VEXA_VideoFormat_1920x1080p_6000, VEXA_VideoFormat_1920x1080p_5994, VEXA_VideoFormat_1920x1080p_5000,
+    VEXA_VideoFormat_1920x1080p_3000, VEXA_VideoFormat_1920x1080p_2997, VEXA_VideoFormat_1920x1080p_2500,
+    VEXA_VideoFormat_1920x1080p_2400, VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_1920x1080i_3000,
+    VEXA_VideoFormat_1920x1080i_2997, VEXA_VideoFormat_1920x1080i_2500,
 };
 constexpr uint32_t kLockedToOwnSync = 29;
 
@@ -98,7 +100,8 @@ QazStatus ReadRate(const vexa::RegisterBank& bank, const vexa::Field& field, Vex
   return status;
 }
 
-QazStatus SetFormatFrom(VexaSyncGeneratorWidget& widget, QazStatus (VexaSyncGeneratorWidget::*read)(VexaVideoFormat&), VexaVideoConfiguration* configuration) {
+QazStatus SetFormatFrom(VexaSyncGeneratorWidget& widget, QazStatus (VexaSyncGeneratorWidget::*read)(VexaVideoFormat&),
+                        VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   VexaVideoFormat format = VEXA_VideoFormat_Unknown;
   VEXA_TRY((widget.*read)(format));
@@ -120,11 +123,16 @@ QazStatus VexaSyncGeneratorWidget::InitializeHardware() {
   return StoreConfiguration({}, {});
 }
 
-QazStatus VexaSyncGeneratorWidget::SetReferenceSource(VexaSyncGeneratorReferenceSource source) { return kReference.Write(mBank, mFeatures, source); }
+QazStatus VexaSyncGeneratorWidget::SetReferenceSource(VexaSyncGeneratorReferenceSource source) {
+  return kReference.Write(mBank, mFeatures, source);
+}
 
-QazStatus VexaSyncGeneratorWidget::GetReferenceSource(VexaSyncGeneratorReferenceSource& source) { return kReference.Read(mBank, mFeatures, source); }
+QazStatus VexaSyncGeneratorWidget::GetReferenceSource(VexaSyncGeneratorReferenceSource& source) {
+  return kReference.Read(mBank, mFeatures, source);
+}
 
-QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport, bool) {
+QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration* configuration,
+                                                    const VexaSDITransport* transport, bool) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   VexaVideoFormat format = VEXA_VideoFormat_Unknown;
   VEXA_TRY(configuration->GetVideoFormat(format));
@@ -143,7 +151,8 @@ QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration
   VEXA_TRY(transport->GetVideoFrameRate(outputRate));
   VEXA_TRY(SetOutputFrameRate(outputRate));
   VEXA_TRY(SetOutputProgressiveMode(transport->IsProgressive()));
-  return SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5 : VEXA_SyncGeneratorSystemSourceClock_148p35);
+  return SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5
+                                                : VEXA_SyncGeneratorSystemSourceClock_148p35);
 }
 
 QazStatus VexaSyncGeneratorWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -164,12 +173,14 @@ QazStatus VexaSyncGeneratorWidget::GetVideoFormat(VexaVideoFormat& format) {
   return vexa::sync::FormatFrom(*this, &VexaSyncGeneratorWidget::GetVideoConfiguration, format);
 }
 
-QazStatus VexaSyncGeneratorWidget::StoreConfiguration(const VexaVideoConfiguration& configuration, const VexaSDITransport& transport) {
+QazStatus VexaSyncGeneratorWidget::StoreConfiguration(const VexaVideoConfiguration& configuration,
+                                                      const VexaSDITransport& transport) {
   VEXA_TRY(StoreState(&configuration, kConfiguration));
   return StoreState(&transport, kTransport);
 }
 
-QazStatus VexaSyncGeneratorWidget::LoadConfiguration(VexaVideoConfiguration& configuration, VexaSDITransport& transport) {
+QazStatus VexaSyncGeneratorWidget::LoadConfiguration(VexaVideoConfiguration& configuration,
+                                                     VexaSDITransport& transport) {
   VEXA_TRY(LoadState(&configuration, kConfiguration));
   return LoadState(&transport, kTransport);
 }
@@ -179,17 +190,29 @@ QazStatus VexaSyncGeneratorWidget::GetFrameRate(VexaVideoRate& rate) { return Re
 QazStatus VexaSyncGeneratorWidget::SetProgressiveMode(bool progressive) { return mBank.Write(kInputScan, progressive); }
 QazStatus VexaSyncGeneratorWidget::GetProgressiveMode(bool& progressive) { return mBank.Read(kInputScan, progressive); }
 
-QazStatus VexaSyncGeneratorWidget::SetOutputFrameRate(VexaVideoRate rate) { return WriteRate(mBank, kOutputRate, rate); }
+QazStatus VexaSyncGeneratorWidget::SetOutputFrameRate(VexaVideoRate rate) {
+  return WriteRate(mBank, kOutputRate, rate);
+}
 
-QazStatus VexaSyncGeneratorWidget::GetOutputFrameRate(VexaVideoRate& rate) { return ReadRate(mBank, kOutputRate, rate); }
+QazStatus VexaSyncGeneratorWidget::GetOutputFrameRate(VexaVideoRate& rate) {
+  return ReadRate(mBank, kOutputRate, rate);
+}
 
-QazStatus VexaSyncGeneratorWidget::SetOutputProgressiveMode(bool progressive) { return mBank.Write(kOutputScan, progressive); }
+QazStatus VexaSyncGeneratorWidget::SetOutputProgressiveMode(bool progressive) {
+  return mBank.Write(kOutputScan, progressive);
+}
 
-QazStatus VexaSyncGeneratorWidget::GetOutputProgressiveMode(bool& progressive) { return mBank.Read(kOutputScan, progressive); }
+QazStatus VexaSyncGeneratorWidget::GetOutputProgressiveMode(bool& progressive) {
+  return mBank.Read(kOutputScan, progressive);
+}
 
-QazStatus VexaSyncGeneratorWidget::SetFrameBufferOutputDelay(uint32_t delay) { return mBank.Write(kFrameBufferDelay, delay); }
+QazStatus VexaSyncGeneratorWidget::SetFrameBufferOutputDelay(uint32_t delay) {
+  return mBank.Write(kFrameBufferDelay, delay);
+}
 
-QazStatus VexaSyncGeneratorWidget::GetFrameBufferOutputDelay(uint32_t& delay) { return mBank.Read(kFrameBufferDelay, delay); }
+QazStatus VexaSyncGeneratorWidget::GetFrameBufferOutputDelay(uint32_t& delay) {
+  return mBank.Read(kFrameBufferDelay, delay);
+}
 
 QazStatus VexaSyncGeneratorWidget::SetVideoOutputDelay(uint32_t delay) { return mBank.Write(kVideoDelay, delay); }
 QazStatus VexaSyncGeneratorWidget::GetFrameVideoOutputDelay(uint32_t& delay) { return mBank.Read(kVideoDelay, delay); }
@@ -209,7 +232,9 @@ bool VexaSyncGeneratorWidget::IsLocked() {
   return QazSucceeded(mBank.Read(kStatus, word)) && (word & kAllLocks) == kAllLocks;
 }
 
-QazStatus VexaSyncGeneratorWidget::GetLockConfiguration(VexaVideoConfiguration* configuration) { return SetFormatFrom(*this, &VexaSyncGeneratorWidget::GetLockFormat, configuration); }
+QazStatus VexaSyncGeneratorWidget::GetLockConfiguration(VexaVideoConfiguration* configuration) {
+  return SetFormatFrom(*this, &VexaSyncGeneratorWidget::GetLockFormat, configuration);
+}
 
 QazStatus VexaSyncGeneratorWidget::GetLockFormat(VexaVideoFormat& format) {
   uint32_t code = 0;
@@ -220,7 +245,9 @@ QazStatus VexaSyncGeneratorWidget::GetLockFormat(VexaVideoFormat& format) {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaSyncGeneratorWidget::GetReferenceInputConfiguration(VexaVideoConfiguration* configuration) { return SetFormatFrom(*this, &VexaSyncGeneratorWidget::GetReferenceInputFormat, configuration); }
+QazStatus VexaSyncGeneratorWidget::GetReferenceInputConfiguration(VexaVideoConfiguration* configuration) {
+  return SetFormatFrom(*this, &VexaSyncGeneratorWidget::GetReferenceInputFormat, configuration);
+}
 
 QazStatus VexaSyncGeneratorWidget::GetReferenceInputFormat(VexaVideoFormat& format) {
   uint32_t lines = 0;

@@ -43,7 +43,8 @@ class VexaSyncGeneratorWidget : public VexaWidget {
 
   /// Times the input side and the clock by the configuration, and the output side by the transport (if null, the
   /// configuration's usual one), and stores both for every client. Only later generations use `etoe`.
-  virtual QazStatus SetConfiguration(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport, bool etoe);
+  virtual QazStatus SetConfiguration(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport,
+                                     bool etoe);
   virtual QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration);
   virtual QazStatus SetVideoFormat(VexaVideoFormat format);
   virtual QazStatus GetVideoFormat(VexaVideoFormat& format);

@@ -21,9 +21,13 @@ QazStatus VexaLTCControlWidget::SetLTCLoopbackEnable(bool enable) { return mBank
 QazStatus VexaLTCControlWidget::GetLTCLoopbackEnable(bool& enable) { return mBank.Read(kLoopback, enable); }
 QazStatus VexaLTCControlWidget::GetLTCInputDetect(bool& detected) { return mBank.Read(kDetect, detected); }
 
-QazStatus VexaLTCControlWidget::SetFrameRate(VexaVideoRate rate) { return mBank.WriteCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL); }
+QazStatus VexaLTCControlWidget::SetFrameRate(VexaVideoRate rate) {
+  return mBank.WriteCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL);
+}
 
-QazStatus VexaLTCControlWidget::GetFrameRate(VexaVideoRate& rate) { return mBank.ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL); }
+QazStatus VexaLTCControlWidget::GetFrameRate(VexaVideoRate& rate) {
+  return mBank.ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL);
+}
 
 QazStatus VexaLTCControlWidget::BuildRegisterIndex() {
   for (const auto& reg : {kOutLow, kOutHigh, kInLow, kInHigh}) Describe(reg);

@@ -4,7 +4,9 @@
 
 namespace vexa::ltc_io {
 
-inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "6000"}, {2, "5994"}, {3, "3000"}, {4, "2997"}, {5, "2500"}, {6, "2400"}, {7, "2398"}, {8, "5000"}, {9, "4800"}, {10, "4795"}};
+inline constexpr NamedValue kRateNames[] = {{0, "Invalid"}, {1, "6000"}, {2, "5994"}, {3, "3000"},
+                                            {4, "2997"},    {5, "2500"}, {6, "2400"}, {7, "2398"},
+                                            {8, "5000"},    {9, "4800"}, {10, "4795"}};
 inline constexpr NamedValue kEtoENames[] = {{0, "Normal"}, {1, "EtoE"}};
 inline constexpr NamedValue kModeNames[] = {{0, "LTCDecode"}, {1, "LTCEncode"}};
 

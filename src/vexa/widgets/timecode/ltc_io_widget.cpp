@@ -54,16 +54,22 @@ bool VexaLTCIOWidget::IsSet(const vexa::Field& flag) {
   return QazSucceeded(mBank.Read(flag, set)) && set;
 }
 
-QazStatus VexaLTCIOWidget::SetOutputTimeCode(uint32_t low, uint32_t high) { return mBank.WriteEach({{kOutLow, low}, {kOutHigh, high}}); }
+QazStatus VexaLTCIOWidget::SetOutputTimeCode(uint32_t low, uint32_t high) {
+  return mBank.WriteEach({{kOutLow, low}, {kOutHigh, high}});
+}
 
 QazStatus VexaLTCIOWidget::GetInputTimeCode(uint32_t& low, uint32_t& high) {
   VEXA_TRY(mBank.Read(kInLow, low));
   return mBank.Read(kInHigh, high);
 }
 
-QazStatus VexaLTCIOWidget::SetFrameRate(VexaVideoRate rate) { return mBank.WriteCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL); }
+QazStatus VexaLTCIOWidget::SetFrameRate(VexaVideoRate rate) {
+  return mBank.WriteCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL);
+}
 
-QazStatus VexaLTCIOWidget::GetFrameRate(VexaVideoRate& rate) { return mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL); }
+QazStatus VexaLTCIOWidget::GetFrameRate(VexaVideoRate& rate) {
+  return mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL);
+}
 
 QazStatus VexaLTCIOWidget::PrepareSequence(bool syncWrite, bool syncRead, uint32_t, bool) {
   const bool able = (!syncWrite || CanDoOutput()) && (!syncRead || CanDoInput());
@@ -72,7 +78,8 @@ QazStatus VexaLTCIOWidget::PrepareSequence(bool syncWrite, bool syncRead, uint32
 
 QazStatus VexaLTCIOWidget::ReleaseSequence(bool, bool, uint32_t, bool) { return QAZ_STATUS_SUCCESS; }
 
-QazStatus VexaLTCIOWidget::GetSequencePipelineDepth(bool syncWrite, bool syncRead, uint32_t, uint32_t advance, uint32_t& depth) {
+QazStatus VexaLTCIOWidget::GetSequencePipelineDepth(bool syncWrite, bool syncRead, uint32_t, uint32_t advance,
+                                                    uint32_t& depth) {
   if (syncRead) depth = advance;
   if (syncWrite) depth = advance + 1;
   return QAZ_STATUS_SUCCESS;
@@ -83,7 +90,8 @@ QazStatus VexaLTCIOWidget::GetSequenceNumTasks(bool syncWrite, bool syncRead, ui
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaLTCIOWidget::InitializeSequenceTasks(bool syncWrite, bool syncRead, uint32_t, uint32_t, uint32_t advance, _VexaRegSequenceTask* tasks) {
+QazStatus VexaLTCIOWidget::InitializeSequenceTasks(bool syncWrite, bool syncRead, uint32_t, uint32_t, uint32_t advance,
+                                                   _VexaRegSequenceTask* tasks) {
   if (!syncRead) return QAZ_STATUS_SUCCESS;
   if (tasks == nullptr) return QAZ_STATUS_NULL;
   // A time code has arrived whole only a frame later: an advance of 0 wraps, as the driver expects.
@@ -92,7 +100,8 @@ QazStatus VexaLTCIOWidget::InitializeSequenceTasks(bool syncWrite, bool syncRead
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaLTCIOWidget::WriteSequenceTasks(bool syncWrite, bool, uint32_t, uint32_t, uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) {
+QazStatus VexaLTCIOWidget::WriteSequenceTasks(bool syncWrite, bool, uint32_t, uint32_t, uint32_t advance,
+                                              _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) {
   if (!syncWrite) return QAZ_STATUS_SUCCESS;
   if (tasks == nullptr) return QAZ_STATUS_NULL;
   const auto [low, high] = vexa::TimeCodeToWrite(data);
@@ -101,7 +110,8 @@ QazStatus VexaLTCIOWidget::WriteSequenceTasks(bool syncWrite, bool, uint32_t, ui
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaLTCIOWidget::ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t, uint32_t, uint32_t, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) {
+QazStatus VexaLTCIOWidget::ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t, uint32_t, uint32_t,
+                                             _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) {
   if (!syncRead) return QAZ_STATUS_SUCCESS;
   if (tasks == nullptr) return QAZ_STATUS_NULL;
   const _VexaRegSequenceTask* reads = tasks + WriteTaskCount(syncWrite);

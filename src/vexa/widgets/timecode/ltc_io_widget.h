@@ -38,11 +38,15 @@ class VexaLTCIOWidget : public VexaWidget, public VexaRegisterTrackWidget {
 
   QazStatus PrepareSequence(bool syncWrite, bool syncRead, uint32_t slotCount, bool widgetSetup) override;
   QazStatus ReleaseSequence(bool syncWrite, bool syncRead, uint32_t slotCount, bool widgetSetup) override;
-  QazStatus GetSequencePipelineDepth(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t advance, uint32_t& depth) override;
+  QazStatus GetSequencePipelineDepth(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t advance,
+                                     uint32_t& depth) override;
   QazStatus GetSequenceNumTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t& count) override;
-  QazStatus InitializeSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance, _VexaRegSequenceTask* tasks) override;
-  QazStatus WriteSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) override;
-  QazStatus ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance, _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) override;
+  QazStatus InitializeSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance,
+                                    _VexaRegSequenceTask* tasks) override;
+  QazStatus WriteSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance,
+                               _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) override;
+  QazStatus ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t slotCount, uint32_t slot, uint32_t advance,
+                              _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) override;
 
  private:
   bool IsSet(const vexa::Field& flag);

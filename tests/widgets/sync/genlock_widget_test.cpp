@@ -1,0 +1,50 @@
+#include "vexa/widgets/sync/genlock_widget.h"
+
+#include "sim/models/lmh1983.h"
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaGenlockWidget;
+
+constexpr uint32_t kBase = 1216;
+
+class Genlock : public WidgetTest<Widget, kPelsk> {
+ protected:
+  sim::Lmh1983& chip = board.Attach<sim::Lmh1983>(kBase);
+};
+
+TEST_F(Genlock, ResetsAndStartsTheChip) {
+  chip.Chip().SetRegister(5, 0x09);
+  EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  const sim::I2cWrite expected[] = {{102, 5, 0x89}, {102, 9, 2},    {102, 9, 0}, {102, 0x1B, 0x16}, {102, 0x1C, 0x1F},
+                                    {102, 0x2D, 1}, {102, 5, 0x29}, {102, 9, 2}, {102, 9, 0}};
+  EXPECT_THAT(chip.Writes(), ElementsAreArray(expected));
+  EXPECT_EQ(clock.SleptMs(), 200);
+}
+
+TEST_F(Genlock, SendsAllItsSettingsButReportsOneThatFailed) {
+  struct Faulty : Widget {
+    QazStatus PokeLMH1983Register(uint8_t address, uint8_t value) override {
+      return address == 0x1B ? QAZ_STATUS_IO : Widget::PokeLMH1983Register(address, value);
+    }
+  };
+  EXPECT_EQ(Map<Faulty>().ResetLMH1983(), QAZ_STATUS_IO);
+  EXPECT_EQ(chip.Chip().Register(0x2D), 1);
+  EXPECT_EQ(Widget().InitializeHardware(), QAZ_STATUS_NO_OBJECT);
+}
+
+TEST_F(Genlock, ReportsLockAndFormat) {
+  EXPECT_FALSE(widget.IsLocked());
+  for (const auto& [code, format] : {std::pair{0xD5, VEXA_VideoFormat_1920x1080i_2997},
+                                     {24, VEXA_VideoFormat_1920x1080psf_2398},
+                                     {25, VEXA_VideoFormat_Unknown}}) {
+    chip.SetReference(code);
+    EXPECT_TRUE(widget.IsLocked());
+    EXPECT_EQ(Get(widget, &Widget::GetReferenceFormat), format);
+  }
+}
+
+}  // namespace
+}  // namespace vexa::test

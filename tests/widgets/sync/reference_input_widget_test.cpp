@@ -1,0 +1,32 @@
+#include "vexa/widgets/sync/reference_input_widget.h"
+
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaReferenceInputWidget;
+using ReferenceInput = WidgetTest<Widget, kSorvent>;
+
+TEST_F(ReferenceInput, ReportsRateAndStandard) {
+  const std::tuple<uint32_t, VexaVideoRate, VexaVideoStandard> cases[] = {
+      {0x025, VEXA_VideoRate_2500, VEXA_VideoStandard_576i},
+      {0x146, VEXA_VideoRate_2400, VEXA_VideoStandard_1080p},
+      {0x038, VEXA_VideoRate_5000, VEXA_VideoStandard_Unknown},
+      {0x159, VEXA_VideoRate_Unknown, VEXA_VideoStandard_Unknown},
+  };
+  for (const auto& [word, rate, standard] : cases) {
+    board.SetRegister(896, word);
+    EXPECT_EQ(Get(widget, &Widget::GetInputFrameRate), rate);
+    EXPECT_EQ(Get(widget, &Widget::GetInputStandard), standard);
+  }
+}
+
+TEST(ReferenceInputPlace, NeedsBothRegisterBases) {
+  static constexpr FeatureRow kRows[] = {{VEXA_Feature_VideoRegisterBase, {0}},
+                                         {VEXA_Feature_ReferenceInputWidget, {896}}};
+  EXPECT_EQ(Bench(kVirtual, kRows).InitializeStatus<Widget>(), QAZ_STATUS_NO_FEATURE);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,89 @@
+#include "vexa/widgets/sync/sync_generator_multi_chan_widget.h"
+
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaSyncGeneratorMultiChanWidget;
+using MultiChanSync = WidgetTest<Widget, kFemu>;
+
+constexpr uint32_t kBase = 192;
+constexpr auto kLast = VEXA_SyncGeneratorMultiChanOutput_8;
+
+TEST_F(MultiChanSync, SetsAndVerifiesEachOutputInItsOwnByte) {
+  EXPECT_EQ(widget.SetDestinationFormat(VEXA_SyncGeneratorMultiChanOutput_2, VEXA_VideoFormat_1920x1080i_2997),
+            QAZ_STATUS_SUCCESS);
+  ExpectEveryFailureReported([&] { return widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000); });
+  EXPECT_EQ(widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase, 3), ElementsAre(0x100000, 0x400, 0x18000000));
+
+  bool matches = false;
+  EXPECT_EQ(widget.VerifyForDestinationFormat(kLast, VEXA_VideoFormat_1920x1080p_5000, matches), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(matches);
+  EXPECT_EQ(
+      widget.VerifyForDestinationFormat(VEXA_SyncGeneratorMultiChanOutput_2, VEXA_VideoFormat_1920x1080i_2997, matches),
+      QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(matches);  // The other output took the clock.
+}
+
+TEST_F(MultiChanSync, RefusesWhatIsOutOfRangeBeforeAnyAccess) {
+  EXPECT_EQ(widget.SetOutputFrameOffset(static_cast<Widget::Output>(8), 1), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetOutputFrameOffset(static_cast<Widget::Output>(-1), 1), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetFrameRate(kLast, VEXA_VideoRate_4800), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetFrameRate(kLast, VEXA_VideoRate_Unknown), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetProgressiveMode(kLast, VEXA_SyncGeneratorMultiChanProgressiveMode_Invalid), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetReferenceSource(VEXA_SyncGeneratorMultiChanReferenceSource_None), QAZ_STATUS_NO_FEATURE);
+  EXPECT_EQ(widget.SetOutputPixelOffset(kLast, nullptr, 0, 0, 0), QAZ_STATUS_FAIL);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(MultiChanSync, TurnsADelayIntoClocksWithinOneFrameAndBack) {
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2997);
+  const struct {
+    int lines, pixels;
+    uint32_t clocks;
+    int linesBack, pixelsBack;
+  } cases[] = {
+      {1, 10, 4420, 1, 10}, {0, -1, 4949998, 1124, 2199},    {0, -2200, 4945600, 1124, 0},
+      {1125, 0, 0, 0, 0},   {INT32_MAX, 0, 1636800, 372, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(widget.SetOutputPixelOffset(kLast, &picture, c.lines, c.pixels, 0), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(kBase + 10), c.clocks);
+    int lines = 0;
+    int pixels = 0;
+    EXPECT_EQ(widget.GetOutputPixelOffset(kLast, &picture, lines, pixels, 0), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::pair(lines, pixels), std::pair(c.linesBack, c.pixelsBack));
+  }
+
+  int moved = 0;
+  EXPECT_EQ(widget.AdjustOutputPixelOffset(kLast, &picture, -2, 0, moved, 4420), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(moved, -4380);
+  EXPECT_EQ(board.Register(kBase + 10), 4950000u - 4379);
+}
+
+TEST_F(MultiChanSync, SelectsAndDecodesTheReference) {
+  EXPECT_EQ(widget.SetReferenceSource(VEXA_SyncGeneratorMultiChanReferenceSource_VideoIn8), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 63), 9u);
+
+  board.SetRegister(kBase, 0x44);
+  EXPECT_EQ(Get(widget, &Widget::GetExternalReferenceFormat), VEXA_VideoFormat_1920x1080i_2997);
+  for (const auto& [word, format] : {std::pair{0x14u, 3}, {0x138u, 15}, {0x54u, 0}}) {
+    board.SetRegister(kBase + 11, word);
+    EXPECT_EQ(Get(widget, &Widget::GetSelectedReferenceFormat), format);
+  }
+  auto format = VEXA_VideoFormat_Unknown;
+  board.SetRegister(kBase + 11, 0x38);  // 720 lines, interlaced.
+  EXPECT_EQ(widget.GetSelectedReferenceFormat(format), QAZ_STATUS_FAIL);
+}
+
+TEST_F(MultiChanSync, DescribesItsRegisters) {
+  EXPECT_EQ(widget.GetNumberOfRegisters(), 14u);
+  EXPECT_EQ(Layout(widget, "Ch8OutputOffset"), "10: Ch8PixelClockOffset[0:23] Ch8FrameOffset[24:27]");
+  EXPECT_THAT(Layout(widget, "ChannelFrameRate58"),
+              testing::EndsWith("14=1498} Ch8Scan[28]{0=Interlaced,1=Progressive}"));
+}
+
+}  // namespace
+}  // namespace vexa::test
