@@ -46,7 +46,7 @@ TEST_F(MultiChanSync, TurnsADelayIntoClocksWithinOneFrameAndBack) {
     int linesBack, pixelsBack;
   } cases[] = {
       {1, 10, 4420, 1, 10}, {0, -1, 4949998, 1124, 2199},    {0, -2200, 4945600, 1124, 0},
-      {1125, 0, 0, 0, 0},   {INT32_MAX, 0, 1636800, 372, 0},
+      {1125, 0, 0, 0, 0},   {INT32_MAX, 0, 1746800, 397, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(widget.SetOutputPixelOffset(kLast, &picture, c.lines, c.pixels, 0), QAZ_STATUS_SUCCESS);
