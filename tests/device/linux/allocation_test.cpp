@@ -1,32 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "sim/driver.h"
+#include "tests/support/allocation_count.h"
 #include "vexa/device/linux/local_io.h"
 #include "vexa/device/registers/register_cache.h"
 
 namespace {
 
-thread_local size_t gAllocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size != 0 ? size : 1);
-}
-
-void* operator new(size_t size) {
-  if (void* memory = operator new(size, std::nothrow)) return memory;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-
-namespace {
+using vexa::test::gAllocations;
 
 TEST(RegisterAccess, AllocatesOnlyWhenCached) {
   vexa::sim::Driver driver;

@@ -1,0 +1,111 @@
+#include "tests/sequencer/track_test.h"
+
+namespace vexa::test {
+namespace {
+
+class VideoTrack : public TrackTest<VexaVideoTrack, FakeVideo> {
+ protected:
+  VexaVideoTrackStatus Status() { return Get(track, &VexaVideoTrack::GetTrackStatus); }
+
+  // Transfer started and done, slot valid and done, buffer complete and flushed.
+  std::string Progress(uint32_t number) {
+    VexaVideoTrackBufferStatus status;
+    EXPECT_OK(track.GetVideoBufferStatus(number, status));
+    std::string flags;
+    for (const bool flag : {status.transferStarted, status.transferDone, status.slotValid, status.slotDone,
+                            status.bufferComplete, status.bufferFlushed}) {
+      flags += flag ? '1' : '0';
+    }
+    return flags;
+  }
+
+  VexaVideoTrackTransfer transfer{host.data(), 64};
+};
+
+TEST_F(VideoTrack, PlaysAPictureFromTheFrameOfItsLastWidget) {
+  second.address = 0x8000;
+  track.AddWidget(&second);
+  ASSERT_OK(Prepare());
+  EXPECT_EQ(std::pair(tasks[3][0].taskValue, tasks[3][2].taskValue), std::pair(0x1003u, 0x8003u));
+  EXPECT_EQ(Status().lastBufferNumber, kNone);
+
+  transfer.context = this;
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  EXPECT_THAT(board.Transfers(), ElementsAre(sim::ToCard(0x8000, 64)));
+  EXPECT_EQ(transfer.deviceAddress, 0x8000u);
+  EXPECT_EQ(transfer.status.context, this);
+  EXPECT_EQ(transfer.status.slotStatus, QAZ_STATUS_UNKNOWN);
+  EXPECT_EQ(Get(track, &VexaVideoTrack::NextVideoBufferDeviceAddress), 0x8040u);
+  EXPECT_EQ(Status().bufferLevel, 1u);
+
+  EXPECT_EQ(Progress(0), "110000");
+  reports.Clear();
+  HandOver(0);
+  EXPECT_EQ(Progress(0), "111000");
+  Complete(0);
+  EXPECT_EQ(Progress(0), "111110");
+  EXPECT_THAT(reports.Reports(),
+              ElementsAre(Report{46, 6, "VexaVideoTrack::SlotValid() slot 0  valid count 0  time 100"},
+                          Report{46, 6, "VexaVideoTrack::SlotDone() slot 0  valid count 0  time 200  slot count 0"}));
+}
+
+TEST_F(VideoTrack, NumbersACapturedPictureAtItsHandOver) {
+  track.SetCaptureMode(true);
+  ASSERT_OK(Prepare());
+  HandOver(0);
+  HandOver(1);
+  EXPECT_EQ(Progress(0), "001000");
+  EXPECT_EQ(track.WaitForVideoBuffer(0), QAZ_STATUS_TIMEOUT);
+
+  Complete(0);
+  State(1);
+  const VexaVideoTrackStatus status = Status();
+  EXPECT_THAT((std::array{status.bufferLevel, status.lastBufferNumber, status.currentBufferNumber, status.currentSlot}),
+              ElementsAre(1, 1, 1, 1));
+  EXPECT_EQ(status.times.interruptTime, 300);
+  EXPECT_EQ(track.TaskValid(0), 0u);
+
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  EXPECT_THAT(board.Transfers(), ElementsAre(sim::FromCard(0x1000, 64)));
+  EXPECT_EQ(transfer.status.times.interruptTime, 200);
+  EXPECT_EQ(Progress(0), "111110");
+  EXPECT_EQ(track.TaskValid(0), 1u);
+}
+
+TEST_F(VideoTrack, HandsOverASlotWhosePictureItCannotMove) {
+  ASSERT_OK(Prepare());
+  const struct {
+    void* buffer;
+    uint32_t size;
+    QazStatus status;
+  } cases[] = {
+      {nullptr, 64, QAZ_STATUS_SUCCESS}, {host.data(), 0, QAZ_STATUS_BAD_PARAM}, {host.data(), 65, QAZ_STATUS_BAD_PARAM}};
+  for (const auto& [buffer, size, status] : cases) {
+    transfer = {buffer, size};
+    EXPECT_EQ(track.TransferVideoBuffer(transfer), status);
+    EXPECT_EQ(transfer.status.transferStatus, status);
+  }
+  EXPECT_EQ(Status().bufferLevel, 3u);
+  EXPECT_THAT(board.Transfers(), IsEmpty());
+}
+
+TEST_F(VideoTrack, FlushMarksWhatItDropsAndRewindsTheLastNumber) {
+  ASSERT_OK(Prepare());
+  for (int i = 0; i < 4; ++i) track.TransferVideoBuffer(transfer);
+  RunSlot(0);
+  Flush(2, 1);
+  EXPECT_THAT((std::array{Progress(0), Progress(2), Progress(3)}), ElementsAre("111110", "110000", "110011"));
+  EXPECT_EQ(Status().lastBufferNumber, 2u);
+  EXPECT_THAT(reports.Reports(), Contains(Report{45, 6, "VexaVideoTrack::Flush() Flush  current 1  flush 2  dma 3"}));
+}
+
+TEST_F(VideoTrack, OnlyReportsAWidgetThatFailsToPrepareButNotOneThatFailsItsTasks) {
+  widget.setUpStatus = QAZ_STATUS_IO;
+  EXPECT_OK(Prepare());
+  EXPECT_THAT(reports.Texts(), ElementsAre("VexaVideoTrack::Prepare() prepare frame buffer failed  status fffffff8"));
+  widget.taskStatus = QAZ_STATUS_DISABLED;
+  EXPECT_EQ(Prepare(), QAZ_STATUS_DISABLED);
+}
+
+}  // namespace
+}  // namespace vexa::test
