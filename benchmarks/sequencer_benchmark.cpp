@@ -33,7 +33,8 @@ void CopiedFrame(benchmark::State& state) {
   std::vector<uint8_t> ring(size_t{Playout::kSlots} * kPictureBytes, 1);
   size_t frame = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::memcpy(&ring[frame++ % Playout::kSlots * kPictureBytes], picture.data(), kPictureBytes));
+    benchmark::DoNotOptimize(
+        std::memcpy(&ring[frame++ % Playout::kSlots * kPictureBytes], picture.data(), kPictureBytes));
     benchmark::ClobberMemory();
   }
 }

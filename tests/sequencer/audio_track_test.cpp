@@ -32,8 +32,9 @@ TEST_F(AudioTrack, PlaysWholeSamplesEndToEndAroundTheRing) {
   ASSERT_OK(Prepare());
   EXPECT_OK(Transfer(203));
   EXPECT_EQ(transfer.transferSize, 200u);
-  EXPECT_THAT((std::array{transfer.deviceAddress1, transfer.deviceSize1, transfer.deviceAddress2, transfer.deviceSize2}),
-              ElementsAre(0x10C8, 56, 0x1000, 0));
+  EXPECT_THAT(
+      (std::array{transfer.deviceAddress1, transfer.deviceSize1, transfer.deviceAddress2, transfer.deviceSize2}),
+      ElementsAre(0x10C8, 56, 0x1000, 0));
 
   host[56] = 0xAB;
   EXPECT_OK(Transfer(200, /*room=*/99));
@@ -41,9 +42,10 @@ TEST_F(AudioTrack, PlaysWholeSamplesEndToEndAroundTheRing) {
   EXPECT_EQ(transfer.status.sampleCount, 24u);
   EXPECT_THAT(board.Transfers(), ElementsAre(ToCard(0x1000, 200), ToCard(0x10C8, 56), ToCard(0x1000, 40)));
   EXPECT_THAT(board.ReadMemory(0x1000, 1), ElementsAre(0xAB));
-  EXPECT_THAT(reports.Reports(),
-              Contains(Report{
-                  53, 6, "VexaAudioTrack::TransferAudioBuffer() transfer from host  slot 1  last address 00001000  size 40"}));
+  EXPECT_THAT(
+      reports.Reports(),
+      Contains(Report{
+          53, 6, "VexaAudioTrack::TransferAudioBuffer() transfer from host  slot 1  last address 00001000  size 40"}));
 
   HandOver(1);
   EXPECT_EQ(tasks[1][0].taskValue, 200u);

@@ -94,7 +94,8 @@ TEST_F(RegisterTrack, CallsEveryWidgetAndGivesTheFirstFailure) {
   EXPECT_EQ(track.TransferWriteData(&written), QAZ_STATUS_IO);
   EXPECT_EQ(written.status.slotStatus, QAZ_STATUS_IO);
   EXPECT_EQ(tasks[0][2].taskValue, 5u);
-  EXPECT_TRUE(reports.Contains("VexaRegisterTrack::TransferWriteData() register wrtie transfer failed  status fffffff8"));
+  EXPECT_TRUE(
+      reports.Contains("VexaRegisterTrack::TransferWriteData() register wrtie transfer failed  status fffffff8"));
 
   RunSlot(0);
   tasks[0][3].taskResult = 6;

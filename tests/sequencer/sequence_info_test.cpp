@@ -99,8 +99,9 @@ TEST_F(SequenceInfo, LaysTheRecordsOutAlikeOnEveryProcessor) {
   EXPECT_THAT(At<int64_t>(8 + 136 + 48), ElementsAre(-5));
   EXPECT_THAT(At<uint32_t>(8 + 136 + 132), ElementsAre(9));
 
-  const VexaVideoTrackBufferStatus picture{Pointer<void>(0x11), 12, 13, Pointer<void>(0x14), {1, 2, 3, 4}, true, false,
-                                           QAZ_STATUS_IO, false, true, QAZ_STATUS_FAIL, true, false, 15};
+  const VexaVideoTrackBufferStatus picture{
+      Pointer<void>(0x11), 12,    13,   Pointer<void>(0x14), {1, 2, 3, 4}, true,  false,
+      QAZ_STATUS_IO,       false, true, QAZ_STATUS_FAIL,     true,         false, 15};
   const std::list<VexaFrameBufferInfo> ten(10, {Pointer<VexaVideoTrackWidget>(0x20), 3, 6, 1});
   EXPECT_OK(Info::PutVideoTrackData(0, 1, {1, 2, 3, 4, {5, 6, 7, 8}}, picture, ten));
   constexpr size_t kVideo = 1096 + 264;
@@ -115,8 +116,9 @@ TEST_F(SequenceInfo, LaysTheRecordsOutAlikeOnEveryProcessor) {
   EXPECT_THAT(At<uint32_t>(kVideo + 128, 2), ElementsAre(1, 0));
   EXPECT_THAT(At<uint32_t>(kVideo + 132 + 7 * 16, 5), ElementsAre(0x20, 3, 6, 1, 0));
 
-  const VexaAudioTrackBufferStatus sound{Pointer<void>(0x21), 22, 23, 24, 25, 26, Pointer<void>(0x27), {}, false, false,
-                                         {}, false, false, QAZ_STATUS_FAIL, false, true};
+  const VexaAudioTrackBufferStatus sound{
+      Pointer<void>(0x21), 22,    23,  24, 25, 26, Pointer<void>(0x27), {}, false, false, {}, false, false,
+      QAZ_STATUS_FAIL,     false, true};
   EXPECT_OK(Info::PutAudioTrackData(0, 7, {1, 2, 3, 0x400000000, 5, 6, {}}, sound, {{}, {}}));
   constexpr size_t kAudio = 3208 + 7 * 296;
   EXPECT_THAT(At<uint32_t>(kAudio + 8, 4), ElementsAre(1, 2, 3, 0));

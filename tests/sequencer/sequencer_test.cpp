@@ -170,10 +170,11 @@ TEST_F(Sequencer, LaysOutTheRunsOfTheActiveTracksAndShowsAllInItsWidget) {
   EXPECT_EQ(other.handOvers, 4u);
   EXPECT_EQ(effects.WaitForCompleteEffect(0), QAZ_STATUS_FAIL);
   EXPECT_THAT(board.Registers(kTrackRegisters, 6), ElementsAre(0xFF, 0, 0x06050309, 0, 0xFF, 0));
-  EXPECT_THAT(reports.Reports(),
-              Contains(Report{
-                  28, 6,
-                  "VexaSequencer::Prepare() Test sequencer prepared  mask 00000000:00000400  slots 4  tasks 4  depth 2"}));
+  EXPECT_THAT(
+      reports.Reports(),
+      Contains(Report{
+          28, 6,
+          "VexaSequencer::Prepare() Test sequencer prepared  mask 00000000:00000400  slots 4  tasks 4  depth 2"}));
 }
 
 TEST_F(Sequencer, EndsPrepareAtAnyFailingDriverCommand) {

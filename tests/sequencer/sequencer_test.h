@@ -25,7 +25,8 @@ inline constexpr uint32_t kNone = 0xFFFFFFFF;
 template <const BoardKind& kKind>
 class SequencerTest : public BoardTest<kKind> {
  protected:
-  SequencerTest(VexaInterruptSource source, uint64_t interruptBits) : frames(std::in_place, this->board, interruptBits) {
+  SequencerTest(VexaInterruptSource source, uint64_t interruptBits)
+      : frames(std::in_place, this->board, interruptBits) {
     // The first version of Tamsel has no interrupts.
     this->device.GetDeviceControl()->GetInterruptVector()->Initialize(this->device.GetDeviceFeatures(), kKind.name, 1);
     this->template Map<VexaDmaIO>(0, VEXA_WidgetType_DmaIO).Open();

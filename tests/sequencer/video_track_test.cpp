@@ -78,8 +78,9 @@ TEST_F(VideoTrack, HandsOverASlotWhosePictureItCannotMove) {
     void* buffer;
     uint32_t size;
     QazStatus status;
-  } cases[] = {
-      {nullptr, 64, QAZ_STATUS_SUCCESS}, {host.data(), 0, QAZ_STATUS_BAD_PARAM}, {host.data(), 65, QAZ_STATUS_BAD_PARAM}};
+  } cases[] = {{nullptr, 64, QAZ_STATUS_SUCCESS},
+               {host.data(), 0, QAZ_STATUS_BAD_PARAM},
+               {host.data(), 65, QAZ_STATUS_BAD_PARAM}};
   for (const auto& [buffer, size, status] : cases) {
     transfer = {buffer, size};
     EXPECT_EQ(track.TransferVideoBuffer(transfer), status);

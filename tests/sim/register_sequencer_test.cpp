@@ -130,7 +130,8 @@ TEST_F(SimSequencer, PassesThroughItsStatesAndGoesOnWhereItStopped) {
 }
 
 TEST_F(SimSequencer, RunsEachTaskAtItsPositionOldestSlotFirst) {
-  std::vector<Task> tasks = {WriteTask(5, 10, 0x100, 0xF0F), AsEffect(WriteTask(0, 11, 0x200)), ReadTask(kNone, 10), {}};
+  std::vector<Task> tasks = {
+      WriteTask(5, 10, 0x100, 0xF0F), AsEffect(WriteTask(0, 11, 0x200)), ReadTask(kNone, 10), {}};
   Prepare(1, tasks);
   HandOver({0, 1});
   Start();
