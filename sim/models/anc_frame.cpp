@@ -22,7 +22,8 @@ std::vector<uint8_t> PassPackets(std::span<const uint8_t> bytes, uint32_t contro
   VexaAncillaryData packet;
   uint32_t size = 0;
   std::vector<uint8_t> passed;
-  for (; QazSucceeded(packet.InitWithReceivedData(bytes.data(), bytes.size(), &anywhere, size)); bytes = bytes.subspan(size)) {
+  for (; QazSucceeded(packet.InitWithReceivedData(bytes.data(), bytes.size(), &anywhere, size));
+       bytes = bytes.subspan(size)) {
     if ((control & EnableBit(packet)) != 0 && std::ranges::count(ignored, packet.GetDID()) == 0) {
       passed.insert(passed.end(), bytes.begin(), bytes.begin() + size);
     }

@@ -16,6 +16,7 @@ struct AncFrame {
 
 /// The whole packets at the start of `bytes`, less those with an ignored DID and those in a kind of blanking that the
 /// control word of an extractor or inserter has switched off.
-std::vector<uint8_t> PassPackets(std::span<const uint8_t> bytes, uint32_t control, std::span<const uint8_t> ignored = {});
+std::vector<uint8_t> PassPackets(std::span<const uint8_t> bytes, uint32_t control,
+                                 std::span<const uint8_t> ignored = {});
 
 }  // namespace vexa::sim

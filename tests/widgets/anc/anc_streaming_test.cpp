@@ -75,8 +75,10 @@ class AncStreaming : public SequencerTest<kTamsel> {
     VexaAncillaryList list;
     FillList(frame, list);
     HostBuffers host;
-    ASSERT_OK(list.GetAncillaryDataTransmitSize(progressive, kField2Line, host.field1DataSize, host.field2DataSize, nullptr, nullptr));
-    ASSERT_OK(list.GetAncillaryDataTransmitData(progressive, kField2Line, host.field1, kBufferSize, host.field2, kBufferSize));
+    ASSERT_OK(list.GetAncillaryDataTransmitSize(progressive, kField2Line, host.field1DataSize, host.field2DataSize,
+                                                nullptr, nullptr));
+    ASSERT_OK(list.GetAncillaryDataTransmitData(progressive, kField2Line, host.field1, kBufferSize, host.field2,
+                                                kBufferSize));
     ASSERT_OK(playback.TransferTrackBuffer(&host));
   }
 
