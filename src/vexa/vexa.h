@@ -279,3 +279,5 @@
 #include "vexa/widgets/sync/sync_generator_widget.h"
 #include "vexa/widgets/timecode/ltc_control_widget.h"
 #include "vexa/widgets/timecode/ltc_io_widget.h"
+#include "vexa/widgets/timecode/time_code_burn_widget.h"
+#include "vexa/widgets/timecode/time_code_gen_widget.h"

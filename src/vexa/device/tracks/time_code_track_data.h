@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "qaz/status.h"
 #include "vexa/device/tracks/register_track_data.h"
+#include "vexa/device/tracks/sequence_task.h"
 
 /// The time code to put out with one frame.
 class VexaTimeCodeWriteTrackData : public VexaRegisterTrackData {
@@ -32,6 +34,10 @@ struct TimeCodeWords {
 
 /// For a block that puts time code out: the words of a write record, and zeros for any other record or none.
 TimeCodeWords TimeCodeToWrite(const VexaRegisterTrackData* data);
+
+/// Fills two tasks that write those words, in `frame`, to the register with the board-wide number `low` and the next.
+[[nodiscard]] QazStatus WriteTimeCodeTasks(_VexaRegSequenceTask* tasks, uint32_t frame, uint32_t low,
+                                           const VexaRegisterTrackData* data);
 
 /// For a block that captures time code: fills a read record, and ignores any other record or none.
 void StoreReadTimeCode(VexaRegisterTrackData* data, bool valid, TimeCodeWords words);

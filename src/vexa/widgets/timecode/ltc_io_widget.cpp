@@ -102,12 +102,7 @@ QazStatus VexaLTCIOWidget::InitializeSequenceTasks(bool syncWrite, bool syncRead
 
 QazStatus VexaLTCIOWidget::WriteSequenceTasks(bool syncWrite, bool, uint32_t, uint32_t, uint32_t advance,
                                               _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) {
-  if (!syncWrite) return QAZ_STATUS_SUCCESS;
-  if (tasks == nullptr) return QAZ_STATUS_NULL;
-  const auto [low, high] = vexa::TimeCodeToWrite(data);
-  tasks[0] = vexa::WriteTask(advance + 1, mBank, kOutLow, low);
-  tasks[1] = vexa::WriteTask(advance + 1, mBank, kOutHigh, high);
-  return QAZ_STATUS_SUCCESS;
+  return syncWrite ? vexa::WriteTimeCodeTasks(tasks, advance + 1, mBank.Number(kOutLow), data) : QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaLTCIOWidget::ReadSequenceTasks(bool syncWrite, bool syncRead, uint32_t, uint32_t, uint32_t,

@@ -1,0 +1,98 @@
+#include "vexa/widgets/timecode/time_code_gen_widget.h"
+
+#include "tests/support/widget_test.h"
+#include "vexa/device/tracks/time_code_track_data.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaTimeCodeGenWidget;
+using TimeCodeGen = WidgetTest<Widget, kBrackel>;
+
+constexpr uint32_t kBase = 0x8000000 + 2880;
+
+TEST_F(TimeCodeGen, CountsInFieldsAboveThirtyFrames) {
+  for (const auto& [format, word] :
+       {std::pair{VEXA_VideoFormat_1280x720p_5994, 0x21Eu}, {VEXA_VideoFormat_1920x1080p_2398, 0x18u}}) {
+    const VexaVideoConfiguration picture(format);
+    EXPECT_EQ(widget.SetConfiguration(&picture), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(kBase), word);
+    EXPECT_EQ(board.Register(0x8000000 + 2944), static_cast<uint32_t>(format));
+  }
+
+  board.ClearLog();
+  const VexaVideoConfiguration fast(VEXA_VideoFormat_1920x1080p_4800);
+  EXPECT_EQ(widget.SetConfiguration(&fast), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.SetFrameRate(VEXA_VideoRate_2398), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetFrameRate(50u), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(TimeCodeGen, JamsDigitsAndUserBitsIntoAlternateNibbles) {
+  EXPECT_EQ(widget.JamTimeCode(0x23595924), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.JamUserBits(0x12345678), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 4, 2), ElementsAre(0x55697284, 0x12233549));
+}
+
+TEST_F(TimeCodeGen, PointsTheDriverAtItsSource) {
+  EXPECT_EQ(widget.SetSource(VEXA_TimeCodeGenSource_AncExtractor), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 7, 4), ElementsAre(2968, 2970, 0x20000, 0x20000));
+  EXPECT_EQ(widget.SetSource(VEXA_TimeCodeGenSource_LTCIn), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetSourceAdvance(-3), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetSourceWrite(false, true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetSourceVerify(true), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 6, 5), ElementsAre(0x1483, 3202, 3201, 1, 1));
+  EXPECT_EQ(Get(widget, &Widget::GetSourceDelay), 3);
+  EXPECT_EQ(Get(widget, &Widget::GetSourceAdvance), -3);
+
+  board.FailRegister(kBase + 10, sim::Failure::Transport());
+  EXPECT_EQ(widget.SetSource(VEXA_TimeCodeGenSource_AncExtractor), QAZ_STATUS_IO);
+  EXPECT_EQ(Get(widget, &Widget::GetSource), VEXA_TimeCodeGenSource_LTCIn);
+}
+
+TEST_F(TimeCodeGen, GivesEachTargetOfTheBoardItsOwnRegisterPair) {
+  const std::tuple<VexaTimeCodeGenTarget, uint32_t, uint32_t> cases[] = {
+      {VEXA_TimeCodeGenTarget_SDIOut5, 24, 1057},
+      {VEXA_TimeCodeGenTarget_LTCOut, 30, 3204},
+      {VEXA_TimeCodeGenTarget_Burn, 32, 3329},
+  };
+  for (const auto& [target, pair, address] : cases) {
+    EXPECT_EQ(widget.SetTargetWrite(target, true, false), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(widget.SetTargetDelay(target, -130), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(widget.SetTargetVitc(target, true), QAZ_STATUS_SUCCESS);
+    EXPECT_THAT(board.Registers(kBase + pair, 2), ElementsAre(0x302, address));
+  }
+  for (const int absent : {0, 6, 7, 10, -1}) {
+    EXPECT_EQ(widget.SetTargetVitc(static_cast<VexaTimeCodeGenTarget>(absent), true), QAZ_STATUS_FAIL);
+  }
+  EXPECT_EQ(Layout(widget, "TargetConfig_8"),
+            "32: TrgOffsetFrames[0:6] TrgOffsetMode[7]{0=Advance,1=Delay} "
+            "TrgVitcMode[8]{0=Disable,1=Enable} TrgTimeCode[9] TrgUserBits[10]");
+}
+
+TEST_F(TimeCodeGen, KeepsItsReadsApartFromItsWritesWhenItDoesBoth) {
+  uint32_t count = 0;
+  uint32_t depth = 0;
+  EXPECT_EQ(widget.GetSequenceNumTasks(false, true, 4, count), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(widget.GetSequenceNumTasks(true, true, 4, count), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSequencePipelineDepth(true, true, 4, 1, depth), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(count, depth), std::pair(4u, 2u));
+
+  _VexaRegSequenceTask tasks[4];
+  EXPECT_EQ(widget.InitializeSequenceTasks(true, true, 4, 0, 1, tasks), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.WriteSequenceTasks(true, true, 4, 0, 1, tasks, nullptr), QAZ_STATUS_SUCCESS);
+  const auto task = [](uint32_t type, uint32_t frame, uint32_t reg) {
+    return testing::FieldsAre(type, ~0u, ~0u, frame, kBase + reg, 0, ~0u, 0);
+  };
+  EXPECT_THAT(tasks, ElementsAre(task(1, 2, 4), task(1, 2, 5), task(2, 1, 4), task(2, 1, 5)));
+
+  tasks[2].taskResult = 0x33;
+  tasks[3].taskResult = 0x44;
+  VexaTimeCodeReadTrackData read;
+  EXPECT_EQ(widget.ReadSequenceTasks(true, true, 4, 0, 1, tasks, &read), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(read.timeCodeValid, read.timeCodeLow, read.timeCodeHigh), std::tuple(true, 0x33u, 0x44u));
+}
+
+}  // namespace
+}  // namespace vexa::test
