@@ -238,6 +238,7 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_widget.h"
 #include "vexa/widgets/hdmi/infoframe.h"
 #include "vexa/widgets/hdmi/monitor_thread.h"
+#include "vexa/widgets/hdmi/raster_timing.h"
 #include "vexa/widgets/management/femu_boot_widget.h"
 #include "vexa/widgets/management/hardware_registers_widget.h"
 #include "vexa/widgets/management/pmbus_widget.h"
