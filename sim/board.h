@@ -136,6 +136,16 @@ class Board {
     return static_cast<M&>(*mModels.emplace_back(std::make_unique<M>(*this, std::forward<A>(arguments)...)));
   }
 
+  /// The `index`-th model of that class, in the order of attachment; null if there are fewer.
+  template <class M>
+  M* Attached(size_t index = 0) const {
+    const auto lock = Lock();
+    for (const auto& model : mModels) {
+      if (auto* found = dynamic_cast<M*>(model.get()); found != nullptr && index-- == 0) return found;
+    }
+    return nullptr;
+  }
+
   /// Calls `hook(storedValue)` or `hook()` at each read. What it returns, if anything, is read as the whole register.
   template <class F>
   void OnRead(uint32_t reg, F hook) {

@@ -18,6 +18,8 @@
 #include "qaz/timer.h"
 #include "vexa/boards/device_factory.h"
 #include "vexa/boards/device_registration.h"
+#include "vexa/boards/femu_device.h"
+#include "vexa/boards/glaw_device.h"
 #include "vexa/boards/products.h"
 #include "vexa/boards/virtual_device.h"
 #include "vexa/common/anc/ancillary_data.h"

@@ -56,6 +56,11 @@ std::string Description::For(uint32_t position) const {
   return result;
 }
 
+QazStatus AddFeatures(VexaDevice& device, _VexaFeatureTable table) {
+  VexaDeviceFeatures* features = device.GetDeviceFeatures();
+  return features != nullptr ? features->AddTable(table, 0) : QAZ_STATUS_NULL;
+}
+
 QazStatus MapWidgets(VexaDevice& device, std::span<const WidgetRow> rows) { return Populate(device, rows, false); }
 QazStatus MapNamedWidgets(VexaDevice& device, std::span<const WidgetRow> rows) { return Populate(device, rows, true); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vexa/device/device.h"
+#include "vexa/device/features/feature_tables.h"
 #include "vexa/device/widget.h"
 
 // A board is a table of WidgetRow, in the order in which its widgets are created.
@@ -71,6 +72,9 @@ struct WidgetRow {
   /// Runs on each widget once it is mapped.
   void (*adjust)(VexaDevice& device, VexaWidget& widget) = nullptr;
 };
+
+/// Loads a board's feature table, with every row of it.
+[[nodiscard]] QazStatus AddFeatures(VexaDevice& device, _VexaFeatureTable table);
 
 /// Creates and maps the widgets of every row, up to the first that fails. NameWidgets completes them.
 [[nodiscard]] QazStatus MapWidgets(VexaDevice& device, std::span<const WidgetRow> rows);

@@ -1,3 +1,5 @@
 #include "vexa/boards/products.h"
 
-void RegisterProducts(VexaDeviceRegistration*) {}
+#include "vexa/boards/femu_device.h"
+
+void RegisterProducts(VexaDeviceRegistration* registration) { VexaFemuDevice::RegisterDevice(registration); }

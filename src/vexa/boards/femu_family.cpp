@@ -1,0 +1,243 @@
+#include "vexa/boards/femu_family.h"
+
+#include <cstdio>
+
+#include "vexa/device/dma/dma_io_widget.h"
+#include "vexa/device/interrupts/video_interrupt_widget.h"
+#include "vexa/widgets/anc/anc_extractor_widget.h"
+#include "vexa/widgets/anc/anc_inserter_widget.h"
+#include "vexa/widgets/audio/audio_crosspoint_widget.h"
+#include "vexa/widgets/audio/audio_memory_v2_widget.h"
+#include "vexa/widgets/audio/audio_mix_down_v2_widget.h"
+#include "vexa/widgets/audio/audio_proc_v2_widget.h"
+#include "vexa/widgets/audio/embedded_audio_in_widget.h"
+#include "vexa/widgets/audio/global_audio_widget.h"
+#include "vexa/widgets/color/rgb_proc_amp_widget.h"
+#include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
+#include "vexa/widgets/framebuffer/frame_buffer_play_widget.h"
+#include "vexa/widgets/framebuffer/frame_sync_4k_widget.h"
+#include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
+#include "vexa/widgets/management/hardware_registers_widget.h"
+#include "vexa/widgets/management/sfp_i2c_widget.h"
+#include "vexa/widgets/management/si5345_widget.h"
+#include "vexa/widgets/management/system_monitor_widget.h"
+#include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_widget.h"
+#include "vexa/widgets/pipeline/mixer_keyer_widget.h"
+#include "vexa/widgets/pipeline/roi_cursor_gen_widget.h"
+#include "vexa/widgets/pipeline/test_signal_widget.h"
+#include "vexa/widgets/scaling/cvt_deinterlacer_widget.h"
+#include "vexa/widgets/scaling/scaler_2k4k_tpi_widget.h"
+#include "vexa/widgets/scaling/scaler_4k_tpi_2k_widget.h"
+#include "vexa/widgets/scaling/xcv_widget.h"
+#include "vexa/widgets/sdi/dual_link_in_widget.h"
+#include "vexa/widgets/sdi/dual_link_out_widget.h"
+#include "vexa/widgets/sdi/sdi_12g_input_widget.h"
+#include "vexa/widgets/sdi/sdi_12g_output_widget.h"
+#include "vexa/widgets/sync/sync_generator_multi_chan_widget.h"
+
+namespace vexa::femu_family {
+namespace {
+
+constexpr const char* kInserters[] = {"1 Passthrough", "1 Link A", "1 Link B", "2 Passthrough", "2 Link A", "2 Link B",
+                                      "3 Passthrough", "3 Link A", "3 Link B", "4 Passthrough", "4 Link A", "4 Link B"};
+constexpr const char* kFrameBuffers[] = {"1 In 1", "1 In 2", "1 In 3",  "1 In 4",  "1 Out 1", "1 Out 2",
+                                         "2 In 1", "2 In 2", "2 Out 1", "2 Out 2", "2 Out 3", "2 Out 4"};
+
+constexpr WidgetRow kWidgets[] = {
+    {.type = VEXA_WidgetType_AncInserter,
+     .create = Create<VexaAncInserterWidget>,
+     .feature = VEXA_Feature_AncInserterWidget,
+     .name = "ANC Inserter",
+     .description = Worded("Widget provides interface to the Output %s Anc Inserter hardware block.", kInserters)},
+    {.type = VEXA_WidgetType_AncExtractor,
+     .create = Create<VexaAncExtractorWidget>,
+     .feature = VEXA_Feature_AncExtractorWidget,
+     .name = "ANC Extractor",
+     .description = Numbered("Widget provides interface to the ANC Extractor %u hardware block.")},
+    {.type = VEXA_WidgetType_AudioCrosspoint,
+     .create = Create<VexaAudioCrosspointWidget>,
+     .feature = VEXA_Feature_AudioCrosspointWidget,
+     .name = "Audio Crosspoint",
+     .description = "Widget provides interface to the Audio Crosspoint hardware block."},
+    {.type = VEXA_WidgetType_AudioProcV2,
+     .create = Create<VexaAudioProcV2Widget>,
+     .feature = VEXA_Feature_AudioProcV2Widget,
+     .name = "Audio Proc",
+     .description = "Widget provides interface to the Audio Processor 1 hardware block."},
+    {.type = VEXA_WidgetType_AudioMemoryV2,
+     .create = Create<VexaAudioMemoryV2Widget>,
+     .feature = VEXA_Feature_AudioMemoryV2Widget,
+     .name = "Audio Memory",
+     .description = "Widget provides interface to the Audio Memory hardware block."},
+    {.type = VEXA_WidgetType_AudioMixDownV2,
+     .create = Create<VexaAudioMixDownV2Widget>,
+     .feature = VEXA_Feature_AudioMixDownV2Widget,
+     .name = "Audio Mix Down",
+     .description = "Widget provides interface to the Audio MixDown 1 hardware block."},
+    {.type = VEXA_WidgetType_CVTDeinterlacer,
+     .create = Create<VexaCVTDeinterlacerWidget>,
+     .feature = VEXA_Feature_CVTDeinterlacerWidget,
+     .name = "CVT Deinterlacer",
+     .description = Worded("Widget provides interface to the %s CVT Deinterlacer hardware block.", kProcessors)},
+    {.type = VEXA_WidgetType_DualLinkIn,
+     .create = Create<VexaDualLinkInWidget>,
+     .feature = VEXA_Feature_DualLinkInWidget,
+     .name = "Dual Link In",
+     .description = Numbered("Widget provides interface to the Dual Link Input %u hardware block.")},
+    {.type = VEXA_WidgetType_DualLinkOut,
+     .create = Create<VexaDualLinkOutWidget>,
+     .feature = VEXA_Feature_DualLinkOutWidget,
+     .name = "Dual Link Out",
+     .description = Numbered("Widget provides interface to the Output %u Dual Link Output hardware block.")},
+    {.type = VEXA_WidgetType_EmbeddedAudioIn,
+     .create = Create<VexaEmbeddedAudioInWidget>,
+     .feature = VEXA_Feature_EmbeddedAudioInWidget,
+     .name = "Embedded Audio In",
+     .description = "Widget provides interface to the Embedded Audio In hardware block."},
+    {.type = VEXA_WidgetType_FourKtoUHDCropFill,
+     .create = Create<VexaFourKtoUHDCropFillWidget>,
+     .feature = VEXA_Feature_FourKtoUHDCropFillWidget,
+     .name = "FourKtoUHDCropFill",
+     .description = "Widget crops or fills as needed to translate between 4K and UHD."},
+    {.type = VEXA_WidgetType_FrameBufferCapture,
+     .create = Create<VexaFrameBufferCaptureWidget>,
+     .feature = VEXA_Feature_FrameBufferCaptureWidget,
+     .name = "Frame Buffer - Capture",
+     .description = Worded("Widget provides interface to the QRC %s Write Frame Buffer.", kFrameBuffers)},
+    {.type = VEXA_WidgetType_FrameBufferPlay,
+     .create = Create<VexaFrameBufferPlayWidget>,
+     .feature = VEXA_Feature_FrameBufferPlayWidget,
+     .name = "Frame Buffer - Play",
+     .description = Worded("Widget provides interface to the QRC %s Read Frame Buffer.", kFrameBuffers)},
+    {.type = VEXA_WidgetType_FrameSync4K,
+     .create = Create<VexaFrameSync4KWidget>,
+     .feature = VEXA_Feature_FrameSync4KWidget,
+     .name = "FrameSync4K",
+     .description = "Provides frame sync functionality to Vexa Frame Buffers."},
+    {.type = VEXA_WidgetType_GlobalAudio,
+     .create = Create<VexaGlobalAudioWidget>,
+     .feature = VEXA_Feature_GlobalAudioWidget,
+     .name = "Global Audio",
+     .description = "Widget provides interface to the Global Audio hardware block."},
+    {.type = VEXA_WidgetType_HardwareRegisters,
+     .create = Create<VexaHardwareRegistersWidget>,
+     .feature = VEXA_Feature_HardwareRegistersWidget,
+     .name = "Hardware Registers",
+     .description = "Widget provides interface to the Hardware Registers hardware block."},
+    {.type = VEXA_WidgetType_HDMI4kOut,
+     .create = Create<VexaHDMI4kOutV2Widget>,
+     .feature = VEXA_Feature_HDMI4kOutWidget,
+     .name = "HDMI Out",
+     .description = "Widget provides interface to the HDMI Out hardware block."},
+    {.type = VEXA_WidgetType_MixerKeyer,
+     .create = Create<VexaMixerKeyerWidget>,
+     .feature = VEXA_Feature_MixerKeyerWidget,
+     .name = "Mixer-Keyer",
+     .description = Worded("Widget provides interface to the %s Mixer/Keyer hardware block.", kProcessors)},
+    {.type = VEXA_WidgetType_RGBProcAmp,
+     .create = Create<VexaRGBProcAmpWidget>,
+     .feature = VEXA_Feature_RGBProcAmpWidget,
+     .name = "RGB ProcAmp",
+     .description = Worded("Widget provides interface to the %s RGB Proc Amp hardware block.", kProcessors)},
+    {.type = VEXA_WidgetType_ROICursorGen,
+     .create = Create<VexaROICursorGenWidget>,
+     .feature = VEXA_Feature_ROICursorGenWidget,
+     .name = "ROI Gen",
+     .description = Worded("Widget provides interface to the %s Region of Interest Cursor Generator hardware block.",
+                           kProcessors)},
+    {.type = VEXA_WidgetType_Scaler4kTPI2k,
+     .create = Create<VexaScaler4kTPI2kWidget>,
+     .feature = VEXA_Feature_Scaler4kTPI2kWidget,
+     .name = "Scaler4kTPI2k",
+     .description = "Widget downscales UHD/4K video to its 1/4 2K equivalent."},
+    {.type = VEXA_WidgetType_Scaler2k4kTPI,
+     .create = Create<VexaScaler2k4kTPIWidget>,
+     .feature = VEXA_Feature_Scaler2k4kTPIWidget,
+     .name = "Scaler2k4kTPI",
+     .description = "Widget upscales 2K video to its 4x UHD/4K equivalent."},
+    {.type = VEXA_WidgetType_SDI12gInput,
+     .create = Create<VexaSDI12gInputWidget>,
+     .feature = VEXA_Feature_SDI12gInputWidget,
+     .name = "SDI In",
+     .description = Numbered("Widget provides interface to the SDI Input %u hardware block.")},
+    {.type = VEXA_WidgetType_SDI12gOutput,
+     .create = Create<VexaSDI12gOutputWidget>,
+     .feature = VEXA_Feature_SDI12gOutputWidget,
+     .instances = Counted(0, 8),
+     .name = "SDI Out",
+     .description = Numbered("Widget provides interface to the SDI Output %u hardware block.")},
+    {.type = VEXA_WidgetType_SDI12gOutput,
+     .create = Create<VexaSDI12gOutputWidget>,
+     .feature = VEXA_Feature_SDI12gOutputWidget,
+     .instances = Counted(8),
+     .name = "SDI Out",
+     .description = "Widget provides interface to the SDI Output 9 (Monitor) hardware block."},
+    {.type = VEXA_WidgetType_SfpI2c,
+     .create = Create<VexaSfpI2cWidget>,
+     .feature = VEXA_Feature_SfpI2cWidget,
+     .name = "SFP I2C",
+     .description = "Widget provides I2C interface to the SFP Cages"},
+    {.type = VEXA_WidgetType_Si5345,
+     .create = Create<VexaSi5345Widget>,
+     .feature = VEXA_Feature_Si5345Widget,
+     .name = "Si5345",
+     .description = "Widget provides interface to the Si5345 Genlock chip."},
+    {.type = VEXA_WidgetType_SyncGeneratorMultiChan,
+     .create = Create<VexaSyncGeneratorMultiChanWidget>,
+     .feature = VEXA_Feature_SyncGeneratorMultiChanWidget,
+     .name = "Sync Generator",
+     .description = "Widget provides interface to the Sync Generator hardware block."},
+    {.type = VEXA_WidgetType_SystemMonitor,
+     .create = Create<VexaSystemMonitorWidget>,
+     .feature = VEXA_Feature_SystemMonitorWidget,
+     .name = "System Monitor",
+     .description = "Widget provides interface to the System Monitor hardware block."},
+    {.type = VEXA_WidgetType_TestSignal,
+     .create = Create<VexaTestSignalWidget>,
+     .feature = VEXA_Feature_TestSignalWidget,
+     .instances = Counted(0, 5),
+     .name = "Test Signal",
+     .description = Worded("Widget provides interface to the %s Test Signal Generator hardware block.", kProcessors)},
+    {.type = VEXA_WidgetType_TestSignal,
+     .create = Create<VexaTestSignalWidget>,
+     .feature = VEXA_Feature_TestSignalWidget,
+     .instances = Counted(5),
+     .name = "Test Signal",
+     .description = Numbered("Widget provides interface to the 4K Test Signal Generator %u hardware block.")},
+    {.type = VEXA_WidgetType_XCV,
+     .create = Create<VexaXCVWidget>,
+     .feature = VEXA_Feature_XCVWidget,
+     .name = "XCV",
+     .description = Worded("Widget provides interface to the %s XCV hardware block.", kProcessors)},
+    {.type = VEXA_WidgetType_VideoInterrupt,
+     .create = Create<VexaVideoInterruptWidget>,
+     .feature = VEXA_Feature_VideoInterruptWidget,
+     .name = "Video Interrupt",
+     .description = "Widget provides interface to the Video Interrupt hardware block."},
+    {.type = VEXA_WidgetType_DmaIO,
+     .create = Create<VexaDmaIO>,
+     .feature = VEXA_Feature_IMMRPCIe1Widget,
+     .base = VEXA_Feature_None,
+     .instances = Exactly(1),
+     .name = "DMA IO",
+     .description = "Widget provides interface to PCIe 1 DMA."},
+};
+
+}  // namespace
+
+QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, std::span<const WidgetRow> ownWidgets) {
+  std::fprintf(stderr, "%s: **** \n", "Initialize");
+  if (const QazStatus status = AddFeatures(device, table); status != QAZ_STATUS_SUCCESS) {
+    std::fprintf(stderr, "%s: AddTable failed\n", "Initialize");
+    return status;
+  }
+  VEXA_TRY(MapWidgets(device, kWidgets));
+  return MapWidgets(device, ownWidgets);
+}
+
+void Name(VexaDevice& device, std::span<const WidgetRow> ownWidgets) {
+  NameWidgets(device, kWidgets);
+  NameWidgets(device, ownWidgets);
+}
+
+}  // namespace vexa::femu_family

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/support/bench.h"
+
+namespace vexa::test {
+
+/// Consecutive instances of one kind that bear one name.
+struct ExpectedWidgets {
+  int32_t type = 0;
+  const char* name = "";
+  std::vector<uint32_t> offsets;
+  uint32_t firstInstance = 0;
+};
+
+/// One instance's description and bus.
+struct ExpectedText {
+  int32_t type = 0;
+  uint32_t instance = 0;
+  const char* description = "";
+  const char* bus = "Main_Bus";
+};
+
+struct ExpectedBoard {
+  BoardKind kind;
+  uint32_t boardID = 0;
+  std::vector<ExpectedWidgets> widgets;  ///< All but the two built-in ones.
+  std::vector<ExpectedText> texts = {};
+};
+
+void PrintTo(const ExpectedBoard& board, std::ostream* out);
+
+/// `count` offsets, `step` apart.
+std::vector<uint32_t> Spaced(uint32_t first, uint32_t count, uint32_t step = 64);
+
+/// What holds for every board. A board joins with
+/// `INSTANTIATE_TEST_SUITE_P(Femu, BoardSweep, testing::Values(ExpectedBoard{...}))`.
+class BoardSweep : public testing::TestWithParam<ExpectedBoard> {};
+
+}  // namespace vexa::test
