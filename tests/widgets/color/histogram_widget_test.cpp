@@ -1,0 +1,103 @@
+#include "vexa/widgets/color/histogram_widget.h"
+
+#include <cmath>
+
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaHistogramWidget;
+using Histogram = WidgetTest<Widget, kYarrel>;
+
+constexpr uint32_t kBase = 6144;
+constexpr uint32_t kState = 0x8000000 + 9216;
+
+TEST_F(Histogram, MovesBetweenBuffersOfOneMebibyteUnlessToldTheirSize) {
+  VexaHistogramBufferConfiguration buffers;
+  buffers.SetBufferBaseAddress(0x10000000);
+  buffers.SetBufferNumber(1);
+  EXPECT_EQ(widget.SetConfiguration(&buffers), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.UpdateBufferNumber(3), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kState, 3), ElementsAre(0x10000000, 0, 3));
+
+  board.SetRegister(kState + 1, 0x4000);
+  EXPECT_EQ(widget.GetConfiguration(nullptr), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.UpdateBufferNumber(2), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.WrittenTo(kBase + 62), ElementsAre(0x10100000, 0x10300000, 0x10008000));
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&buffers); });
+}
+
+TEST_F(Histogram, ChoosesItsMatrixFromTheSource) {
+  const std::tuple<VexaVideoFormat, VexaVideoSampling, uint32_t, uint32_t> cases[] = {
+      {VEXA_VideoFormat_720x486i_2997, VEXA_VideoSampling_422, 0x102, 10},
+      {VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoSampling_444, 0x120, 5},
+  };
+  EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  for (const auto& [format, sampling, mode, preset] : cases) {
+    VexaVideoConfiguration source(format);
+    source.SetVideoSampling(sampling);
+    source.SetVideoColorRange(VEXA_VideoColorRange_Full);
+    EXPECT_EQ(widget.SetSourceConfiguration(&source), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::pair(board.Register(kBase), board.Register(kState + 32)), std::pair(mode, preset));
+
+    VexaVideoConfiguration recorded;
+    EXPECT_EQ(Map<Widget>().GetSourceConfiguration(&recorded), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(recorded, source);
+    ExpectEveryFailureReported([&] { return widget.SetSourceConfiguration(&source); });
+  }
+
+  EXPECT_EQ(widget.SetUnityCSC(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(board.Register(kBase), board.Register(kState + 32)), std::pair(0x111u, 1u));
+}
+
+TEST_F(Histogram, KeepsCoefficientsAsWholeWords) {
+  VexaCSCMatrix matrix;
+  matrix.mCoef = {{{-5, 1e30, NAN}, {1, -0.5, 0}, {0, 0, 2}}};
+  matrix.mPreOffset = {-16, 2, 3};
+  matrix.mPostOffset = {4, 5, -6};
+  EXPECT_EQ(widget.SetCSCMatrix(matrix), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 1, 13), ElementsAre(0x2FFF0, 3, 0xFC000000, 0x3FFFFFF, 0, 0x1000000, 0xFF800000,
+                                                          0, 0, 0, 0x2000000, 0x50004, 0xFFFA));
+
+  board.SetRegister(kBase + 4, 0x7800000);
+  VexaCSCMatrix read(VEXA_CSCMatrix_Preset_XYZToDCIP3);
+  EXPECT_EQ(widget.GetCSCMatrix(read), QAZ_STATUS_SUCCESS);
+  matrix.mCoef[0] = {-4, 7.5, 0};
+  EXPECT_TRUE(read == matrix);
+  EXPECT_EQ(read.mPreset, 1);
+  ExpectEveryFailureReported([&] { return widget.GetCSCMatrix(read); });
+}
+
+TEST_F(Histogram, PacksItsControls) {
+  widget.SetBucketsLog(10);
+  widget.SetLittleEndian(true);
+  widget.SetResetCSC(true);
+  EXPECT_EQ(board.Register(kBase + 61), 0x11Au);
+  widget.SetWriteEnable(true);
+  widget.SetResetNonCSC(true);
+  EXPECT_EQ(board.Register(kBase + 61), 0x33Au);
+
+  board.SetRegister(kBase + 60, 0x1C);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameCount), 12u);
+}
+
+TEST_F(Histogram, RefusesBadArgumentsWithoutAnAccess) {
+  EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
+  EXPECT_EQ(widget.SetBucketsLog(0), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetBucketsLog(11), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetConfiguration(nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.SetSourceConfiguration(nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.ConfigureCSC(nullptr), QAZ_STATUS_NULL);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(Histogram, DescribesItsRegisters) {
+  EXPECT_EQ(widget.GetNumberOfRegisters(), 21u);
+  EXPECT_EQ(Layout(widget, "CSC CoefficientC0"), "9: Contro CSC CoefficientC0[0:26]");
+  EXPECT_EQ(Layout(widget, "CSC CoefficientC1"), "10: CSC CoefficientC1[0:26]");
+  EXPECT_THAT(Layout(widget, "Histogram Control"), testing::HasSubstr("10=1024,1=minBucketLog,10=maxBucketLog}"));
+}
+
+}  // namespace
+}  // namespace vexa::test
