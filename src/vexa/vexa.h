@@ -250,6 +250,7 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_pyx_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_widget.h"
+#include "vexa/widgets/hdmi/hdmi_out_widget.h"
 #include "vexa/widgets/hdmi/infoframe.h"
 #include "vexa/widgets/hdmi/monitor_thread.h"
 #include "vexa/widgets/hdmi/raster_timing.h"

@@ -1,29 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "vexa/common/video/video_format.h"
+#include "vexa/widgets/hdmi/clocked_raster.h"
 
 namespace vexa::hdmi_4k::v1 {
 
-/// The raster that the first generation's block makes. Every value is in pixel clocks, the vertical ones too.
-struct Raster {
-  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
-  uint32_t hFrontPorch = 0;
-  uint32_t hSync = 0;
-  uint32_t hBackPorch = 0;
-  uint32_t hActive = 0;
-  uint32_t hTotal = 0;
-  uint32_t vFrontPorch1 = 0;
-  uint32_t vFrontPorch2 = 0;
-  uint32_t vSync = 0;
-  uint32_t vBackPorch = 0;
-  uint32_t vBlanking1 = 0;
-  uint32_t vBlanking2 = 0;
-  uint32_t vActive = 0;
-  uint32_t vTotal = 0;
-  uint32_t field2Offset = 0;
-};
+using Raster = hdmi::ClockedRaster;
 
 // The rows of the SD formats and of 720p at 24 Hz do not add up; the transmitter is sent none of them.
 // clang-format off
