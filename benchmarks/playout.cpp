@@ -31,7 +31,7 @@ QazStatus Playout::Start(uint32_t trackCount) {
   return mSequencer.Start(true);
 }
 
-bool Playout::Play(void* picture, uint32_t size) {
+bool Playout::Send(void* picture, uint32_t size) {
   if (mTracks.front().WaitForVideoBuffer(0) == QAZ_STATUS_SUCCESS) {
     VexaVideoTrackTransfer transfer(picture, size);
     for (VexaVideoTrack& track : mTracks) {
@@ -39,7 +39,7 @@ bool Playout::Play(void* picture, uint32_t size) {
     }
     ++mSent;
   }
-  return mClock.Tick();
+  return true;
 }
 
 bool Playout::HasDropped() {

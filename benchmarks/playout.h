@@ -21,8 +21,10 @@ class Playout {
   /// Prepares a ring of 1080p frames, and starts it.
   QazStatus Start(uint32_t trackCount);
 
-  /// One frame: each track that has a free slot sends the picture, and the clock ticks. Null sends no data.
-  bool Play(void* picture, uint32_t size);
+  /// Sends the picture on each track, if there is a free slot. Null sends no data.
+  bool Send(void* picture, uint32_t size);
+  bool Tick() { return mClock.Tick(); }
+  bool Play(void* picture, uint32_t size) { return Send(picture, size) && Tick(); }
 
   /// The pictures that have been sent on each track.
   uint32_t Sent() const { return mSent; }

@@ -129,19 +129,21 @@ class BufferTrack : public RingTrack<Widget, Slot> {
   /// Hands the slot over after the DMA, and calls `load(slot)`. Gives the DMA's result.
   template <typename Load>
   QazStatus FinishTransfer(const Transfer& transfer, QazStatus result, Load load) {
-    const QazAutoLock lock(&this->mTrackLock);
-    if (transfer.releaseCount != this->mReleaseCount) return QAZ_STATUS_FAIL;
+    {
+      const QazAutoLock lock(&this->mTrackLock);
+      if (transfer.releaseCount != this->mReleaseCount) return QAZ_STATUS_FAIL;
 
-    Slot& slot = this->mSlotInfo[transfer.slot.slot];
-    slot.transferDone = true;
-    slot.transferStatus = result;
-    // A flush during the DMA has dealt with the slot, and has chosen the next.
-    if (transfer.flushCount == this->mFlushCount) {
-      slot.sequencerOwned = true;
-      if (mCaptureMode) slot.bufferComplete = true;
-      AdvanceDMASlot();
+      Slot& slot = this->mSlotInfo[transfer.slot.slot];
+      slot.transferDone = true;
+      slot.transferStatus = result;
+      // A flush during the DMA has dealt with the slot, and has chosen the next.
+      if (transfer.flushCount == this->mFlushCount) {
+        slot.sequencerOwned = true;
+        if (mCaptureMode) slot.bufferComplete = true;
+        AdvanceDMASlot();
+      }
+      load(slot);
     }
-    load(slot);
     Ring::WakeSequencer();
     return result;
   }

@@ -26,28 +26,30 @@ QazStatus VexaEffectTrack::SetTransferMode(bool transfer) { return Configure(mTr
 bool VexaEffectTrack::GetTransferMode() { return mTransferMode; }
 
 QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
-  const QazAutoLock lock(&mTrackLock);
-  if (!IsServing() || !mTransferMode) return QAZ_STATUS_FAIL;
-  SlotInfo& slot = TransferSlot();
-  if (slot.sequencerOwned) {
-    QAZ_ERROR(kUnit, "VexaEffectTrack::TransferEffect() no effect ready for transfer");
-    return QAZ_STATUS_FAIL;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  {
+    const QazAutoLock lock(&mTrackLock);
+    if (!IsServing() || !mTransferMode) return QAZ_STATUS_FAIL;
+    SlotInfo& slot = TransferSlot();
+    if (slot.sequencerOwned) {
+      QAZ_ERROR(kUnit, "VexaEffectTrack::TransferEffect() no effect ready for transfer");
+      return QAZ_STATUS_FAIL;
+    }
+
+    slot.number = NextNumber();
+    slot.bufferComplete = slot.bufferFlushed = false;
+    slot.slotStatus = QAZ_STATUS_UNKNOWN;
+    if (effectNumber != nullptr) *effectNumber = slot.Number();
+    QAZ_INFO(kUnit, "VexaEffectTrack::TransferEffect() slot=%d currSlot=%d currEffect=%d lastEffect=%d", slot.slot,
+             mCurrentSlot, mCurrentNumber, mLastNumber);
+
+    status = ForEachRun(slot.slot, slot.tasks, "VexaEffectTrack::TransferEffect() WriteSequenceTasks failed",
+                        [this](VexaEffectTrackWidget& widget, const SlotInfo& info, _VexaRegSequenceTask* run) {
+                          return widget.WriteSequenceTasks(info.slot, mTrackAdvance, run);
+                        });
+    slot.sequencerOwned = true;
+    AdvanceTransferSlot();
   }
-
-  slot.number = NextNumber();
-  slot.bufferComplete = slot.bufferFlushed = false;
-  slot.slotStatus = QAZ_STATUS_UNKNOWN;
-  if (effectNumber != nullptr) *effectNumber = slot.Number();
-  QAZ_INFO(kUnit, "VexaEffectTrack::TransferEffect() slot=%d currSlot=%d currEffect=%d lastEffect=%d", slot.slot,
-           mCurrentSlot, mCurrentNumber, mLastNumber);
-
-  const QazStatus status =
-      ForEachRun(slot.slot, slot.tasks, "VexaEffectTrack::TransferEffect() WriteSequenceTasks failed",
-                 [this](VexaEffectTrackWidget& widget, const SlotInfo& info, _VexaRegSequenceTask* run) {
-                   return widget.WriteSequenceTasks(info.slot, mTrackAdvance, run);
-                 });
-  slot.sequencerOwned = true;
-  AdvanceTransferSlot();
   WakeSequencer();
   return status;
 }

@@ -62,51 +62,57 @@ QazStatus VexaRegisterTrack::Exchange(WidgetTransfer transfer, const SlotInfo& s
 }
 
 QazStatus VexaRegisterTrack::TransferWriteData(VexaRegisterTrackData* data) {
-  const QazAutoLock lock(&mTrackLock);
-  if (!IsServing() || !mSyncWriteMode) return QAZ_STATUS_FAIL;
-  if (!CanWrite()) {
-    QAZ_ERROR(kUnit, "VexaRegisterTrack::TransferWriteData() no slot ready to write");
-    return QAZ_STATUS_FAIL;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  {
+    const QazAutoLock lock(&mTrackLock);
+    if (!IsServing() || !mSyncWriteMode) return QAZ_STATUS_FAIL;
+    if (!CanWrite()) {
+      QAZ_ERROR(kUnit, "VexaRegisterTrack::TransferWriteData() no slot ready to write");
+      return QAZ_STATUS_FAIL;
+    }
+
+    VexaRegisterTrackData blank;
+    VexaRegisterTrackData& record = data != nullptr ? *data : blank;
+    SlotInfo& slot = TransferSlot();
+    slot.context = record.context;
+    QAZ_INFO(kUnit, "VexaRegisterTrack::TransferWriteData() slot %d", slot.slot);
+    status = Exchange(&VexaRegisterTrackWidget::WriteSequenceTasks, slot, record);
+
+    Queue(slot);
+    slot.writeDone = true;
+    slot.slotStatus = status;
+    record.syncNumber = slot.Number();
+    LoadSlotStatus(&slot, record.status);
+    AdvanceWriteSlot();
   }
-
-  VexaRegisterTrackData blank;
-  VexaRegisterTrackData& record = data != nullptr ? *data : blank;
-  SlotInfo& slot = TransferSlot();
-  slot.context = record.context;
-  QAZ_INFO(kUnit, "VexaRegisterTrack::TransferWriteData() slot %d", slot.slot);
-  const QazStatus status = Exchange(&VexaRegisterTrackWidget::WriteSequenceTasks, slot, record);
-
-  Queue(slot);
-  slot.writeDone = true;
-  slot.slotStatus = status;
-  record.syncNumber = slot.Number();
-  LoadSlotStatus(&slot, record.status);
-  AdvanceWriteSlot();
   WakeSequencer();
   return Reported(status, "VexaRegisterTrack::TransferWriteData() register wrtie transfer failed");
 }
 
 QazStatus VexaRegisterTrack::TransferReadData(VexaRegisterTrackData* data) {
-  const QazAutoLock lock(&mTrackLock);
-  if (!IsServing() || !mSyncReadMode) return QAZ_STATUS_FAIL;
-  if (!CanRead()) {
-    QAZ_ERROR(kUnit, "VexaRegisterTrack::TransferReadData() no slot ready to read");
-    return QAZ_STATUS_FAIL;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  {
+    const QazAutoLock lock(&mTrackLock);
+    if (!IsServing() || !mSyncReadMode) return QAZ_STATUS_FAIL;
+    if (!CanRead()) {
+      QAZ_ERROR(kUnit, "VexaRegisterTrack::TransferReadData() no slot ready to read");
+      return QAZ_STATUS_FAIL;
+    }
+
+    VexaRegisterTrackData blank;
+    VexaRegisterTrackData& record = data != nullptr ? *data : blank;
+    SlotInfo& slot = mSlotInfo[mCompleteSlot];
+    record.context = slot.context;
+    record.syncNumber = slot.Number();
+    QAZ_INFO(kUnit, "VexaRegisterTrack::TransferReadData() slot %d", slot.slot);
+    status = Exchange(&VexaRegisterTrackWidget::ReadSequenceTasks, slot, record);
+
+    slot.readDone = true;
+    slot.slotStatus = vexa::FirstFailure({slot.slotStatus, status});
+    Complete(slot);
+    LoadSlotStatus(&slot, record.status);
+    WakeWaiters();  // A writer may be waiting for this slot.
   }
-
-  VexaRegisterTrackData blank;
-  VexaRegisterTrackData& record = data != nullptr ? *data : blank;
-  SlotInfo& slot = mSlotInfo[mCompleteSlot];
-  record.context = slot.context;
-  record.syncNumber = slot.Number();
-  QAZ_INFO(kUnit, "VexaRegisterTrack::TransferReadData() slot %d", slot.slot);
-  const QazStatus status = Exchange(&VexaRegisterTrackWidget::ReadSequenceTasks, slot, record);
-
-  slot.readDone = true;
-  slot.slotStatus = vexa::FirstFailure({slot.slotStatus, status});
-  Complete(slot);
-  LoadSlotStatus(&slot, record.status);
-  WakeWaiters();  // A writer may be waiting for this slot.
   WakeSequencer();
   return Reported(status, "VexaRegisterTrack::TransferReadData() register read transfer failed");
 }

@@ -126,6 +126,12 @@ class RingTrack : public VexaSequencerTrack {
     return status;
   }
 
+  /// Not with the lock held, which the worker would wake up only to wait for.
+  void WakeSequencer() {
+    const QazAutoLock lock(&mEventLock);
+    if (mSequencerEvent != nullptr) mSequencerEvent->Signal();
+  }
+
   // These take the lock.
 
   template <typename Setting>
@@ -191,10 +197,6 @@ class RingTrack : public VexaSequencerTrack {
   /// Enters the slot, which should be the one at mCompleteSlot, in the history.
   void Archive(const Slot& slot);
 
-  void WakeSequencer() {
-    if (mSequencerEvent != nullptr) mSequencerEvent->Signal();
-  }
-
   /// Calls `prepare(widget)` for each widget. A failure is only reported.
   template <typename Step>
   void PrepareWidgets(Step prepare) {
@@ -236,7 +238,13 @@ class RingTrack : public VexaSequencerTrack {
     return {data.runTime, data.interruptTime, data.deviceTime, data.systemTime};
   }
 
+  void SetSequencerEvent(QazEvent* event) {
+    const QazAutoLock lock(&mEventLock);
+    mSequencerEvent = event;
+  }
+
   std::vector<Slot> mSlotHistory;  // By number modulo the slot count.
+  QazLock mEventLock;              // Once Release has returned, no transfer is still about to signal the event.
   QazEvent* mSequencerEvent = nullptr;
 };
 
@@ -311,7 +319,7 @@ QazStatus RingTrack<Widget, Slot>::Prepare(VexaSequencerMode mode, uint32_t slot
 
   mMode = mode;
   mSlotCount = slotCount;
-  mSequencerEvent = event;
+  SetSequencerEvent(event);
   VEXA_TRY(MakeRing(mSlotInfo, slotCount));
   if (mode != VEXA_SequencerMode_FreeRun) VEXA_TRY(MakeRing(mSlotHistory, slotCount));
   for (uint32_t i = 0; i < slotCount; ++i) mSlotInfo[i].slot = i;
@@ -336,7 +344,7 @@ QazStatus RingTrack<Widget, Slot>::Release() {
 
   mPrepared = false;
   ++mReleaseCount;
-  mSequencerEvent = nullptr;
+  SetSequencerEvent(nullptr);
   FreeRing(mSlotInfo);
   FreeRing(mSlotHistory);
   mTransferSlot = mCompleteSlot = mLastNumber = mCurrentNumber = mCurrentSlot = 0;
