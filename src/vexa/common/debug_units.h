@@ -25,4 +25,7 @@ enum VexaDebugUnit : int {
   VEXA_DebugUnit_HDMIOut = 72,
   VEXA_DebugUnit_HDMIOutI2c = 73,
   VEXA_DebugUnit_HDMIOutEdid = 74,
+  VEXA_DebugUnit_HDMIIn = 86,
+  VEXA_DebugUnit_HDMIInStatus = 89,
+  VEXA_DebugUnit_HDMIInMatching = 90,
 };
