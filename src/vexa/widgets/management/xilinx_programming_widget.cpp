@@ -1,0 +1,44 @@
+#include "vexa/widgets/management/xilinx_programming_widget.h"
+
+#include "vexa/widgets/management/xilinx_programming_registers.h"
+
+using namespace vexa::xilinx_programming;
+
+QazStatus VexaXilinxProgrammingWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
+  VEXA_TRY(VexaWidget::Initialize(control, instance));
+  return BindRegisters(VEXA_Feature_XilinxProgrammingWidget);
+}
+
+QazStatus VexaXilinxProgrammingWidget::Reset() {
+  VEXA_TRY(mBank.Write(kReset, true));
+  return vexa::FirstFailure({mBank.Write(kReset, false), ClearHostProgrammingDone()});
+}
+
+QazStatus VexaXilinxProgrammingWidget::BeginProgramming() { return mBank.Write(kBeginFlag, true); }
+QazStatus VexaXilinxProgrammingWidget::WriteProgrammingData(uint32_t word) { return mBank.Write(kData, word); }
+QazStatus VexaXilinxProgrammingWidget::SetHostProgrammingDone() { return mBank.Write(kHostDone, true); }
+QazStatus VexaXilinxProgrammingWidget::ClearHostProgrammingDone() { return mBank.Write(kHostDone, false); }
+QazStatus VexaXilinxProgrammingWidget::GetHostProgrammingDone(bool& done) { return mBank.Read(kHostDone, done); }
+
+QazStatus VexaXilinxProgrammingWidget::GetProgrammingControlRegister(uint32_t& value) {
+  return mBank.Read(kControl, value);
+}
+
+QazStatus VexaXilinxProgrammingWidget::GetFIFOFull(bool& full) { return mBank.Read(kFifoFull, full); }
+QazStatus VexaXilinxProgrammingWidget::GetFIFOUnderflow(bool& underflow) {
+  return mBank.Read(kFifoUnderflow, underflow);
+}
+QazStatus VexaXilinxProgrammingWidget::GetNumFifoWordsOpen(uint32_t& words) {
+  return mBank.Read(kFifoWordsOpen, words);
+}
+QazStatus VexaXilinxProgrammingWidget::GetProgrammerReady(bool& ready) { return mBank.Read(kProgramReady, ready); }
+QazStatus VexaXilinxProgrammingWidget::GetInitFail(bool& failed) { return mBank.Read(kInitFail, failed); }
+QazStatus VexaXilinxProgrammingWidget::GetInitBStatus(bool& high) { return mBank.Read(kInitB, high); }
+QazStatus VexaXilinxProgrammingWidget::GetConfigDoneStatus(bool& high) { return mBank.Read(kConfigDone, high); }
+
+QazStatus VexaXilinxProgrammingWidget::BuildRegisterIndex() {
+  Describe(kData);
+  Describe(kControl, {kBeginFlag, kHostDone, kReset, kFifoFull, kInitFail, kFifoUnderflow, kInitB, kProgramReady,
+                      kConfigDone, kFifoWordsOpen});
+  return QAZ_STATUS_SUCCESS;
+}
