@@ -1,0 +1,132 @@
+#include "tests/support/widget_test.h"
+#include "vexa/common/video/video_configuration.h"
+#include "vexa/widgets/analog/analog_component_in_widget.h"
+#include "vexa/widgets/analog/analog_composite_in_widget.h"
+#include "vexa/widgets/analog/analog_video_in_velm_widget.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaAnalogVideoInWidget;
+using AnalogIn = WidgetTest<VexaAnalogVideoInVelmWidget, kVelm>;
+using PelskAnalogIn = BoardTest<kPelsk>;
+
+constexpr uint32_t kControl = 832;
+constexpr uint32_t kStatus = 833;
+
+struct Signal {
+  uint32_t status;
+  VexaVideoFormat format;
+  QazStatus result = QAZ_STATUS_SUCCESS;
+};
+
+void ExpectDetected(Widget& widget, sim::Board& board, std::initializer_list<Signal> signals) {
+  for (const auto& [status, expected, result] : signals) {
+    SCOPED_TRACE(testing::Message() << std::hex << status);
+    board.SetRegister(kStatus, status);
+    VexaVideoConfiguration configuration(VEXA_VideoFormat_1280x720p_2500);
+    EXPECT_EQ(widget.GetVideoConfiguration(&configuration), result);
+    EXPECT_EQ(Get(configuration, &VexaVideoConfiguration::GetVideoFormat), expected);
+    if (expected != VEXA_VideoFormat_Unknown) {
+      EXPECT_EQ(configuration, VexaVideoConfiguration(expected));
+    }
+  }
+}
+
+TEST_F(PelskAnalogIn, StartsOnItsOwnConnectorAndFailsOnTheOther) {
+  EXPECT_EQ(InitializeStatus<VexaAnalogCompositeInWidget>(1), QAZ_STATUS_NO_FEATURE);
+  Widget& composite = Map<VexaAnalogCompositeInWidget>();
+  Widget& component = Map<VexaAnalogComponentInWidget>();
+  EXPECT_EQ(composite.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(component.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(),
+              ElementsAre(Write(832, 1, 1, 0), Write(832, 0, 8, 3), Write(960, 0, 1, 0), Write(960, 0, 8, 3)));
+
+  composite.SetInputSelect(VEXA_AnalogVideoInCompositeSelect_Component);
+  component.SetInputSelect(VEXA_AnalogVideoInCompositeSelect_Composite);
+  for (Widget* input : {&composite, &component}) {
+    auto format = VEXA_VideoFormat_720x486i_2997;
+    EXPECT_EQ(input->GetVideoFormat(format), QAZ_STATUS_FAIL);
+    EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+  }
+}
+
+TEST_F(AnalogIn, KeepsEachSelectionInItsBits) {
+  widget.SetInputSelect(VEXA_AnalogVideoInCompositeSelect_CompositeOnY);
+  widget.SetPedestalSelect(VEXA_AnalogVideoInPedestalSelect_On);
+  widget.SetLevelSelect(VEXA_AnalogVideoInLevelSelect_Japan);
+  widget.SetComponentTypeSelect(VEXA_AnalogComponentInTypeSelect_RGB);
+  widget.SetNTSCStandardSelect(VEXA_AnalogVideoInNTSCStandardSelect_PALM);
+  EXPECT_EQ(widget.SetInputSelect(VEXA_AnalogVideoInCompositeSelect_Unknown), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetLevelSelect(VEXA_AnalogVideoInLevelSelect_Unknown), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(board.Log(),
+              ElementsAre(Write(kControl, 1, 1, 0), Write(kControl, 1, 8, 3), Write(kControl, 1, 2, 1),
+                          Write(kControl, 1, 4, 2), Write(kControl, 1, 0x10, 4), Write(kControl, 1, 0x20, 5)));
+  EXPECT_EQ(Get(widget, &Widget::GetPedestalSelect), 1);
+  EXPECT_EQ(Get(widget, &Widget::GetLevelSelect), 1);
+  EXPECT_EQ(Get(widget, &Widget::GetComponentTypeSelect), 0);
+  EXPECT_EQ(Get(widget, &Widget::GetNTSCStandardSelect), 1);
+
+  for (const auto& [word, select] : {std::pair{0u, 0}, {1u, 1}, {9u, 2}, {8u, 3}}) {
+    board.SetRegister(kControl, word);
+    EXPECT_EQ(Get(widget, &Widget::GetInputSelect), select);
+  }
+}
+
+TEST_F(AnalogIn, RecognisesCompositeVideoByItsLineCount) {
+  widget.SetInputSelect(VEXA_AnalogVideoInCompositeSelect_Composite);
+  ExpectDetected(widget, board,
+                 {
+                     {0x10000, VEXA_VideoFormat_720x486i_2997},
+                     {0x50000, VEXA_VideoFormat_720x576i_2500},
+                     {0x00000, VEXA_VideoFormat_Unknown},
+                     {0x40000, VEXA_VideoFormat_Unknown},
+                     {0x20000, VEXA_VideoFormat_Unknown, QAZ_STATUS_FAIL},
+                 });
+}
+
+TEST_F(AnalogIn, RecognisesWhatComesInOnTheComponentConnectors) {
+  for (const uint32_t control : {0, 8, 9}) {
+    board.SetRegister(kControl, control);
+    ExpectDetected(widget, board,
+                   {
+                       {0x42004001, VEXA_VideoFormat_720x486i_2997},
+                       {0x5300C001, VEXA_VideoFormat_720x576i_2500},
+                       {0x8100A001, VEXA_VideoFormat_1280x720p_5000},
+                       {0x21000001, VEXA_VideoFormat_1280x720p_5994},
+                       {0x1100A001, VEXA_VideoFormat_1280x720p_6000},
+                       {0x40000001, VEXA_VideoFormat_1920x1080i_2997},
+                       {0x70000001, VEXA_VideoFormat_1920x1080psf_2398},
+                       {0x3400A001, VEXA_VideoFormat_1920x1080p_3000},
+                       {0x65008001, VEXA_VideoFormat_2048x1556psf_2400},
+                       {0x40000000, VEXA_VideoFormat_Unknown},
+                       {0x40002001, VEXA_VideoFormat_Unknown, QAZ_STATUS_FAIL},  // Progressive.
+                       {0x40004001, VEXA_VideoFormat_Unknown, QAZ_STATUS_FAIL},  // SD.
+                       {0x40008001, VEXA_VideoFormat_Unknown, QAZ_STATUS_FAIL},  // An integer rate.
+                       {0x1400A001, VEXA_VideoFormat_Unknown, QAZ_STATUS_FAIL},  // 3G.
+                   });
+  }
+}
+
+TEST_F(AnalogIn, GivesUnknownAfterAFailedRead) {
+  VexaVideoFormat format{};
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
+  EXPECT_EQ(widget.GetVideoConfiguration(nullptr), QAZ_STATUS_NULL);
+
+  VexaAnalogVideoInCompositeSelect select{};
+  VexaAnalogComponentInTypeSelect type{};
+  board.FailRegister(kControl, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetInputSelect(select), QAZ_STATUS_IO);
+  EXPECT_EQ(widget.GetComponentTypeSelect(type), QAZ_STATUS_IO);
+  EXPECT_EQ(std::tuple(select, type), std::tuple(3, 2));
+}
+
+TEST_F(AnalogIn, DescribesItsRegisters) {
+  EXPECT_EQ(Layout(widget, "Control1"),
+            "0: ConnectionType[0]{0=Component,1=Composite} Pedestal[1]{0=Off,1=On} NTSCLevels[2]{0=USA,1=Japan} "
+            "CmpstOnY[3]{0=Component,1=Composite} ComponentType[4]{0=YPbPr,1=RGB} NTSCStandard[5]{0=NTSC,1=PALM}");
+  EXPECT_EQ(RegisterNamed(widget, "Status1").GetNumberOfFields(), 7u);
+}
+
+}  // namespace
+}  // namespace vexa::test
