@@ -32,6 +32,7 @@ void Convert(VexaDevice& device, const VexaVideoConfiguration& source, const Vex
 
   auto& receiver = GetWidget<VexaDualLinkInWidget>(device, VEXA_WidgetType_DualLinkIn);
   Check(receiver.SetVideoSourceLinkA(VEXA_VideoSource_SDIIn1), "route the input");
+  Check(receiver.SetConfiguration(&source, nullptr), "set up the processor's input");
 
   auto& converter = GetWidget<VexaXCVWidget>(device, VEXA_WidgetType_XCV);
   const VexaXCVState conversion(&source, &destination);
