@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "vexa/device/registers/register_cache.h"
-#include "vexa/widgets/management/pcie_control_registers.h"
+#include "vexa/widgets/management/control_block_registers.h"
 
-using namespace vexa::pcie_control;
+using namespace vexa::control_block;
 
 QazStatus VexaGorrinControlWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));

@@ -6,9 +6,9 @@
 #include "vexa/common/debug_units.h"
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
-#include "vexa/widgets/management/pcie_control_registers.h"
+#include "vexa/widgets/management/control_block_registers.h"
 
-using namespace vexa::pcie_control;
+using namespace vexa::control_block;
 
 QazStatus VexaTamselControlWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
@@ -28,12 +28,8 @@ QazStatus VexaTamselControlWidget::InitializeHardware() {
   return QAZ_STATUS_SUCCESS;
 }
 
-// The converter's reading is the top 10 bits of the code.
-float VexaTamselControlWidget::DecodeDieTemp(uint32_t raw) {
-  return static_cast<float>((raw >> 6) * 503.975 / 1024 - 273.15);
-}
-
-float VexaTamselControlWidget::DecodeVoltage(uint32_t raw) { return static_cast<float>((raw >> 6) / 1024.0 * 3.0); }
+float VexaTamselControlWidget::DecodeDieTemp(uint32_t raw) { return MonitorCelsius(raw); }
+float VexaTamselControlWidget::DecodeVoltage(uint32_t raw) { return MonitorVolts(raw); }
 
 QazStatus VexaTamselControlWidget::ReadMonitor(const vexa::Field& field, float (*decode)(uint32_t), float& value) {
   uint32_t raw = 0;
@@ -134,8 +130,8 @@ QazStatus VexaTamselControlWidget::BuildRegisterIndex() {
   DescribeQualified(kHardwareStatus1,
                     std::array{kVccAux.Type(VEXA_FieldType_Voltage), kVccExt.Type(VEXA_FieldType_Voltage)});
   DescribeQualified(kHardwareStatus2, std::array{kOtAlarm, kVccIntAlarm, kVccAuxAlarm, kUserOtAlarm});
-  DescribeQualified(kFirmwareDate, kDateDigits);
-  DescribeQualified(kFirmwareTime, kTimeDigits);
+  DescribeQualified(kFirmwareDate.ReadOnly(), kDateDigits);
+  DescribeQualified(kFirmwareTime.ReadOnly(), kTimeDigits);
   DescribeQualified(kPowerSetup, std::array{kPowerDownLevel});
   return QAZ_STATUS_SUCCESS;
 }

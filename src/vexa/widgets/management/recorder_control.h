@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "vexa/widgets/management/lumo_control_widget.h"
+
+namespace vexa {
+
+/// What the control blocks of all recorder and camera boards share.
+class RecorderControl : public VexaLumoControlWidget {
+ public:
+  QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
+
+  QazStatus GetDieTemp(float& celsius) override;
+  float DecodeVoltage(uint32_t raw) override;
+  QazStatus GetLumoOvertempShutdownThreshold(float& celsius) override;
+  QazStatus GetLumoOvertempAlarmUpperThreshold(float& celsius) override;
+  QazStatus GetLumoOvertempAlarmLowerThreshold(float& celsius) override;
+
+ protected:
+  struct Thresholds {
+    float shutdown = 85;
+    float alarmUpper = 83;
+    float alarmLower = 81;
+  };
+
+  RecorderControl(_VexaFeature feature, const Thresholds& thresholds) : mFeature(feature), mThresholds(thresholds) {}
+
+  void DescribeFields(std::span<const Field> fields);
+
+ private:
+  const _VexaFeature mFeature;
+  const Thresholds mThresholds;
+};
+
+/// The control block of an FPGA on PCI Express. It has a frame aperture and two memory controllers, gives its
+/// temperature in whole degrees and does not measure its supplies.
+class PcieRecorderControl : public RecorderControl {
+ public:
+  QazStatus BuildRegisterIndex() override;
+
+  QazStatus GetVccInt(float& volts) override;
+  QazStatus GetVccAux(float& volts) override;
+  QazStatus GetVccExt(float& volts) override;
+  QazStatus GetAlarmTemp(bool& raised) override;
+  QazStatus GetAlarmVccInt(bool& raised) override;
+  QazStatus GetAlarmVccAux(bool& raised) override;
+  QazStatus GetAlarmVccExt(bool& raised) override;
+  float DecodeDieTemp(uint32_t raw) override;
+  QazStatus GetC0DDRPhyStatus(bool& ready) override;
+  QazStatus GetC1DDRPhyStatus(bool& ready) override;
+
+  QazStatus SetFrameApertureBaseAddress(uint32_t address);
+  QazStatus GetFrameApertureBaseAddress(uint32_t& address);
+
+ protected:
+  using RecorderControl::RecorderControl;
+
+  void DescribeRevisionToLink();
+  void DescribeMemoryStatus();
+  void DescribeTemperatureToAperture();
+};
+
+}  // namespace vexa
