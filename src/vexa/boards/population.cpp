@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "vexa/common/buffer/buffer_memory_mgr.h"
 #include "vexa/common/table.h"
 #include "vexa/device/features/device_features.h"
 
@@ -10,9 +11,9 @@ namespace vexa {
 namespace {
 
 uint32_t CountOf(const WidgetRow& row, const VexaDeviceFeatures& features) {
-  const auto& [first, count, counted] = row.instances;
+  const auto& [first, count, counted, counter] = row.instances;
   if (!counted) return count;
-  const uint32_t values = features.QueryNumValues(row.feature);
+  const uint32_t values = features.QueryNumValues(counter != VEXA_Feature_None ? counter : row.feature);
   return std::min(count, values - std::min(first, values));
 }
 
@@ -76,6 +77,14 @@ void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
                                      RegisterOffset(row, *features, instance));
     }
   }
+}
+
+QazStatus CreateMemoryMapper(VexaDevice& device, std::unique_ptr<VexaBufferMemoryMgr>& mapper) {
+  const VexaDeviceFeatures* features = device.GetDeviceFeatures();
+  if (features == nullptr) return QAZ_STATUS_NULL;
+
+  mapper = std::make_unique<VexaBufferMemoryMgr>();
+  return mapper->initialize(static_cast<uint32_t>(features->QueryInteger(VEXA_Feature_FrameBufferMemorySize, 0)));
 }
 
 }  // namespace vexa

@@ -23,10 +23,13 @@ struct Instances {
   uint32_t first = 0;
   uint32_t count = UINT32_MAX;
   bool counted = true;
+  _VexaFeature counter = VEXA_Feature_None;  ///< Counts in place of the row's feature.
 };
 
 /// As far as the feature has values.
 constexpr Instances Counted(uint32_t first, uint32_t count = UINT32_MAX) { return {first, count, true}; }
+/// As far as another block's feature has values.
+constexpr Instances AsManyAs(_VexaFeature counter) { return {.counter = counter}; }
 /// Whatever the feature table says.
 constexpr Instances Exactly(uint32_t count, uint32_t first = 0) { return {first, count, false}; }
 
@@ -57,6 +60,15 @@ constexpr Description Worded(const char* text, std::span<const char* const> word
 }
 
 struct WidgetRow {
+  /// Some instances of the same kind, under their own name and, if one is given, description.
+  constexpr WidgetRow As(Instances some, const char* ownName, Description ownDescription = {}) const {
+    WidgetRow row = *this;
+    row.instances = some;
+    row.name = ownName;
+    if (ownDescription.text != nullptr) row.description = ownDescription;
+    return row;
+  }
+
   VexaWidgetType type = VEXA_WidgetType_Unknown;
   std::unique_ptr<VexaWidget> (*create)() = nullptr;
   /// Counts the instances and gives their register offsets. None leaves the offset 0.
@@ -84,5 +96,8 @@ void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
 
 /// Both at once, with each widget named before it is mapped.
 [[nodiscard]] QazStatus MapNamedWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
+
+/// Gives a board its allocator of card memory, as large as its feature table says.
+[[nodiscard]] QazStatus CreateMemoryMapper(VexaDevice& device, std::unique_ptr<VexaBufferMemoryMgr>& mapper);
 
 }  // namespace vexa
