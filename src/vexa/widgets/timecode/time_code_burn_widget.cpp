@@ -5,6 +5,7 @@
 #include "vexa/common/format.h"
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/device/tracks/time_code_track_data.h"
+#include "vexa/widgets/limited_write.h"
 #include "vexa/widgets/timecode/time_code_burn_registers.h"
 
 using namespace vexa::time_code_burn;
@@ -54,10 +55,6 @@ constexpr VexaTCBurnPosition NearestEdge(VexaTCBurnPosition position) {
 
 constexpr QazStatus CheckNumber(uint32_t number, uint32_t count) {
   return number >= 1 && number <= count ? QAZ_STATUS_SUCCESS : QAZ_STATUS_RANGE;
-}
-
-QazStatus WriteLimited(const vexa::RegisterBank& bank, const vexa::Field& field, uint32_t value) {
-  return bank.Write(field, std::min(value, field.Max()));
 }
 
 }  // namespace

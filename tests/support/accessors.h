@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+
+/// A setter and a getter of the bits `mask` of one register.
+template <typename Widget, typename Value>
+struct Accessors {
+  QazStatus (Widget::*set)(Value);
+  QazStatus (Widget::*get)(Value&);
+  uint32_t reg;
+  uint32_t mask;
+};
+
+/// `full` must set exactly those bits, which must then read back.
+template <typename Widget, typename Value>
+void ExpectAccessors(sim::Board& board, Widget& widget, std::initializer_list<Accessors<Widget, Value>> cases,
+                     Value full = static_cast<Value>(0xFFFFFFFF)) {
+  for (const auto& [set, get, reg, mask] : cases) {
+    SCOPED_TRACE(testing::Message() << "register " << reg << ", mask " << std::hex << mask);
+    board.SetRegister(reg, ~mask);
+    EXPECT_EQ(Get(widget, get), Value{0});
+    board.SetRegister(reg, 0);
+    EXPECT_EQ((widget.*set)(full), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(reg), mask);
+    EXPECT_EQ(Get(widget, get), mask / (mask & -mask));
+    board.SetRegister(reg, 0);
+  }
+}
+
+/// A getter of the bits `mask` of one register.
+template <typename Widget, typename Value>
+struct Getter {
+  QazStatus (Widget::*get)(Value&);
+  uint32_t reg;
+  uint32_t mask;
+};
+
+template <typename Widget, typename Value>
+void ExpectGetters(sim::Board& board, Widget& widget, std::initializer_list<Getter<Widget, Value>> cases) {
+  for (const auto& [get, reg, mask] : cases) {
+    SCOPED_TRACE(testing::Message() << "register " << reg << ", mask " << std::hex << mask);
+    board.SetRegister(reg, ~mask);
+    EXPECT_EQ(Get(widget, get), Value{0});
+    board.SetRegister(reg, mask);
+    EXPECT_EQ(Get(widget, get), mask / (mask & -mask));
+    board.SetRegister(reg, 0);
+  }
+}
+
+inline uint32_t CountFields(VexaWidget& widget) {
+  uint32_t count = 0;
+  for (uint32_t i = 0; i < widget.GetNumberOfRegisters(); ++i) count += widget.GetRegister(i).GetNumberOfFields();
+  return count;
+}
+
+}  // namespace vexa::test
