@@ -5,6 +5,7 @@
 #include "vexa/device/features/device_features.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_registers.h"
 #include "vexa/widgets/hdmi/hdmi_4k_transmitter.h"
+#include "vexa/widgets/hdmi/output_support.h"
 
 using namespace vexa::hdmi_4k;
 using namespace vexa::hdmi_4k::v2;
@@ -117,10 +118,7 @@ bool VexaHDMI4kOutV2Widget::IsQuadConfiguration() {
   return QazSucceeded(mCurrent.source.GetVideoFormat(format)) && IsQuadFormat(format);
 }
 
-bool VexaHDMI4kOutV2Widget::IsQuadFormat(VexaVideoFormat format) {
-  return vexa::IsOneOf(VexaVideoFormatInfo::GetVideoStandard(format), VEXA_VideoStandard_UHD_HDMI,
-                       VEXA_VideoStandard_4k_HDMI);
-}
+bool VexaHDMI4kOutV2Widget::IsQuadFormat(VexaVideoFormat format) { return vexa::hdmi::IsQuadFormat(format); }
 
 QazStatus VexaHDMI4kOutV2Widget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
 QazStatus VexaHDMI4kOutV2Widget::SetVideoSourceC(VexaVideoSource source) { return WriteSource(kSourceC, source); }

@@ -184,9 +184,6 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   template <typename Value>
   QazStatus GetCurrent(Value Settings::*setting, Value& value);
 
-  static VexaVideoFormat SentFormat(VexaVideoFormat format, bool centerCut);
-  static const char* AudioModeText(VexaHDMI4kAudioMode mode);
-
   QazStatus ReadAndParseSink(uint32_t timeoutMs, VexaDisplayIDSinkVideoStatus& sink);
   Snapshot TakeSnapshot();
   QazStatus Apply(Snapshot& snapshot, uint32_t timeoutMs);

@@ -7,12 +7,12 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_registers.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_transmitter.h"
+#include "vexa/widgets/hdmi/output_support.h"
 
 using namespace vexa::hdmi_4k;
 using namespace vexa::hdmi_4k::v2;
 using vexa::IsOneOf;
-using vexa::hdmi::AviContent;
-using vexa::hdmi::VideoCoding;
+using namespace vexa::hdmi;
 
 namespace {
 
@@ -46,11 +46,6 @@ void ReportOutput(const VideoCoding& output) {
       "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - dst color: %s(%d)  range: %s(%d)  sample: %s(%d)  depth: %s(%d)",
       ColorText(output), output.colorSpace, RangeText(output), output.range, output.Is444() ? "444" : "422",
       output.sampling, DepthText(output), output.depth);
-}
-
-const char* AudioFormatText(VexaAudioFormat format) {
-  constexpr const char* kTexts[] = {"unknown", "2 channel", "4 channel", "8 channel", "16 channel"};
-  return vexa::RowOrFirst(kTexts, format);
 }
 
 bool IsSD(VexaVideoFormat format) {
@@ -180,11 +175,6 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration
   return mode == kMode4K ? mBank.Write(kVideoMode, kMode4K) : QAZ_STATUS_SUCCESS;
 }
 
-const char* VexaHDMI4kOutV2Widget::AudioModeText(VexaHDMI4kAudioMode mode) {
-  constexpr const char* kTexts[] = {"unknown", "disable", "2 channel", "8 channel"};
-  return vexa::RowOrFirst(kTexts, mode);
-}
-
 QazStatus VexaHDMI4kOutV2Widget::SetAudioConfiguration(VexaAudioFormat format, VexaHDMI4kAudioMode& mode, bool mute) {
   return ConfigureHDMIAudio(format, mode, mute);
 }
@@ -198,8 +188,7 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIAudio(VexaAudioFormat format, Vexa
   if (IsOneOf(mode, VEXA_HDMI4kAudioMode_Unknown, VEXA_HDMI4kAudioMode_Disable)) {
     return WriteI2C(kChipDevice, RegisterList().StopAudio().Items());
   }
-  const bool eightChannels = mode == VEXA_HDMI4kAudioMode_8Channel &&
-                             IsOneOf(format, VEXA_AudioFormat_8Channel_48kHz, VEXA_AudioFormat_16Channel_48kHz);
+  const bool eightChannels = mode == VEXA_HDMI4kAudioMode_8Channel && FillsEightChannels(format);
   return WriteI2C(kChipDevice, RegisterList().StartAudio(eightChannels, mute).Items());
 }
 

@@ -3,33 +3,16 @@
 #include "qaz/debug.h"
 #include "qaz/time.h"
 #include "vexa/common/debug_units.h"
-#include "vexa/common/display/edid_layout.h"
-#include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
+#include "vexa/widgets/hdmi/output_support.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
 using vexa::IsBetween;
-using vexa::hdmi::VideoCoding;
+using namespace vexa::hdmi;
 
 namespace {
 
 constexpr int kUnit = VEXA_DebugUnit_HDMIOut;
-
-const char* YesNo(bool flag) { return flag ? "y" : "n"; }
-
-void DumpEdid(vexa::HDMI4kOutBase& output) {
-  constexpr uint8_t kBytesPerLine = 16;
-  for (const uint8_t block : {vexa::edid::kBaseBlock, vexa::edid::kExtensionBlock}) {
-    for (uint8_t offset = 0; offset < vexa::edid::kBlockSize;) {
-      uint8_t b[kBytesPerLine] = {};
-      for (uint8_t& byte : b) std::ignore = vexa::HDMI4kOutBase::ReadEDIDRegister(&output, block, offset++, byte);
-      QAZ_INFO(VEXA_DebugUnit_HDMIOutEdid,
-               "VexaHDMI4kOutV2Widget::ParseSinkData - "
-               "%02x %02x %02x %02x %02x %02x %02x %02x %02x %02x %02x %02x %02x %02x %02x %02x",
-               b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-    }
-  }
-}
 
 // The formats up to 2048x1080 that are taken for granted.
 bool IsCommonFormat(VexaVideoFormat format) {
@@ -39,12 +22,6 @@ bool IsCommonFormat(VexaVideoFormat format) {
          IsBetween(format, VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoFormat_2048x1080i_3000) ||
          IsBetween(format, VEXA_VideoFormat_2048x1080p_2398, VEXA_VideoFormat_2048x1080p_3000) ||
          IsBetween(format, VEXA_VideoFormat_2048x1080p_5000, VEXA_VideoFormat_2048x1080p_6000);
-}
-
-VexaVideoBitDepth DeepColorDepth(const VexaVideoConfiguration& source, const VexaDisplayIDSinkVideoStatus& sink) {
-  if (source.IsDepth12Bit() && sink.deepColor36) return VEXA_VideoBitDepth_12Bit;
-  if ((source.IsDepth12Bit() || source.IsDepth10Bit()) && sink.deepColor30) return VEXA_VideoBitDepth_10Bit;
-  return VEXA_VideoBitDepth_8Bit;
 }
 
 // Improves on `output`, which comes as 8-bit RGB, as far as the source and an HDMI sink allow.
@@ -104,7 +81,7 @@ QazStatus VexaHDMI4kOutV2Widget::ReadSinkData(uint32_t timeoutMs) {
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ParseSinkData() {
-  if (QazDebug::IsActive(VEXA_DebugUnit_HDMIOutEdid)) DumpEdid(*this);
+  DumpEdid("VexaHDMI4kOutV2Widget", ReadEDIDRegister, static_cast<HDMI4kOutBase*>(this));
   return ParseEdid();
 }
 
@@ -135,11 +112,6 @@ bool VexaHDMI4kOutV2Widget::CanDoSourceConfiguration(const VexaVideoConfiguratio
     default:
       return IsCommonFormat(format);
   }
-}
-
-VexaVideoFormat VexaHDMI4kOutV2Widget::SentFormat(VexaVideoFormat format, bool centerCut) {
-  const VexaVideoFormat cropped = VexaVideoFormatInfo::GetCropFormat(format);
-  return centerCut && cropped != VEXA_VideoFormat_Unknown ? cropped : format;
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIVideo(const VexaVideoConfiguration* source,

@@ -3,6 +3,7 @@
 #include "qaz/debug.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
+#include "vexa/widgets/hdmi/output_support.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
 namespace {
@@ -126,7 +127,7 @@ QazStatus VexaHDMI4kOutV2Widget::ApplyVideo(Snapshot& snapshot, uint32_t timeout
 
   if (!vexa::hdmi::HasFormat(settings.output)) {
     QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - using default sink video config");
-    coding.format = SentFormat(coding.format, settings.centerCut);
+    coding.format = vexa::hdmi::SentFormat(coding.format, settings.centerCut);
     coding.depth = VEXA_VideoBitDepth_8Bit;
     VEXA_TRY(coding.WriteTo(settings.output));
     VEXA_TRY(settings.output.SetDVIMode(false));

@@ -3,6 +3,7 @@
 #include "qaz/debug.h"
 #include "vexa/common/assign.h"
 #include "vexa/common/debug_units.h"
+#include "vexa/common/format.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_registers.h"
 #include "vexa/widgets/hdmi/video_coding.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr uint32_t kWidestSinglePixelRaster = 2048;
 constexpr double kAbove30Fps = 31.0;
 constexpr double kBelow25Fps = 24.5;
-constexpr uint32_t kCenterCutWindow = kCropStart.Pack(64) | kCropEnd.Pack(1983);
 
 bool IsAllOnes(const vexa::RegisterBank& bank, const vexa::Field& field) {
   uint32_t value = 0;
@@ -246,7 +246,9 @@ QazStatus VexaHDMIInV4Base::BuildRegisterIndex() {
            {kScrambleDetect, kDescrambleMode, kSCDCRateDetect, kSCDCRateMode, k420Mode, kPixelsPerClock, kHSyncDivide,
             kFormatLock, kLineRate, kDeserializerLock, kInputLock, kHDMI5vDetect, kHotPlugDetect, kResetDone, kReset});
   Describe(kVideoDetect0, {kColorDepth, kColorSpace, kScanMode, kInterfaceMode, kSyncPolarity});
-  for (const RasterRegister& pair : kRasterRegisters) Describe(pair.reg, {pair.Low(), pair.High()});
+  for (const RasterRegister& pair : kRasterRegisters) {
+    Describe(pair.reg.Named(vexa::Format("VideoDetect%u", pair.Number()).c_str()), {pair.Low(), pair.High()});
+  }
   Describe(kAuxControl, {kAuxActive, kAuxRead, kAuxWrite, kBank0Count, kBank1Count});
   Describe(kReceiverStatus, {kErrorCount});
   for (const vexa::Register& reg : kAuxPacketIgnore) Describe(reg);

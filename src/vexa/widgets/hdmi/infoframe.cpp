@@ -50,4 +50,16 @@ InfoFrame ProductInfoFrame(const char* vendor, const char* product, uint8_t sour
   return {InfoFrameType::kProductDescription, 1, payload};
 }
 
+InfoFrame DynamicRangeInfoFrame(const VexaHDRInfoFrameData& data) {
+  std::array<uint8_t, 26> payload = {data.eotf, data.descriptor};
+  size_t next = 2;
+  for (const uint16_t value :
+       {data.green.x, data.green.y, data.blue.x, data.blue.y, data.red.x, data.red.y, data.white.x, data.white.y,
+        data.maxLuminance, data.minLuminance, data.maxCLL, data.maxFALL}) {
+    payload[next++] = static_cast<uint8_t>(value);
+    payload[next++] = static_cast<uint8_t>(value >> 8);
+  }
+  return {InfoFrameType::kDynamicRange, 1, payload};
+}
+
 }  // namespace vexa::hdmi

@@ -7,6 +7,26 @@
 
 #include "qaz/status.h"
 
+/// The static HDR metadata of CTA-861.3, in the order of its infoframe.
+struct VexaHDRInfoFrameData {
+  /// In units of 0.00002.
+  struct Chromaticity {
+    uint16_t x = 0;
+    uint16_t y = 0;
+  };
+
+  uint8_t eotf = 0;
+  uint8_t descriptor = 0;  ///< 0 for static metadata type 1.
+  Chromaticity green = {};
+  Chromaticity blue = {};
+  Chromaticity red = {};
+  Chromaticity white = {};
+  uint16_t maxLuminance = 0;  ///< Of the mastering display, in cd/m2.
+  uint16_t minLuminance = 0;  ///< In units of 0.0001 cd/m2.
+  uint16_t maxCLL = 0;        ///< cd/m2
+  uint16_t maxFALL = 0;       ///< cd/m2
+};
+
 // The infoframes of CTA-861 and HDMI, as every output sends them.
 namespace vexa::hdmi {
 
@@ -104,5 +124,7 @@ InfoFrame AudioInfoFrame(bool eightChannels);
 /// Takes cVendorNameSize and cProductNameSize characters, which need no terminator. `sourceInformation` is the kind
 /// of device, 0 for unknown.
 InfoFrame ProductInfoFrame(const char* vendor, const char* product, uint8_t sourceInformation);
+
+InfoFrame DynamicRangeInfoFrame(const VexaHDRInfoFrameData& data);
 
 }  // namespace vexa::hdmi
