@@ -1,0 +1,73 @@
+#include "vexa/widgets/management/hw_control_wyn_widget.h"
+
+#include "sim/models/front_panel.h"
+#include "tests/support/widget_test.h"
+
+namespace vexa::test {
+namespace {
+
+using Widget = VexaHwControlWynWidget;
+
+constexpr uint32_t kSwitches = 192;
+constexpr uint32_t kKnob = 193;
+constexpr uint32_t kFan = 194;
+
+class HwControlWyn : public WidgetTest<Widget, kOstrander> {
+ protected:
+  uint16_t Keys(QazStatus (Widget::*getter)(uint16_t&)) { return Get(widget, getter); }
+
+  bool Ask(QazStatus (Widget::*getter)(VexaWynButton, bool&), int32_t button) {
+    bool set = false;
+    EXPECT_EQ((widget.*getter)(static_cast<VexaWynButton>(button), set), QAZ_STATUS_SUCCESS);
+    return set;
+  }
+
+  sim::FrontPanel& panel = board.Attach<sim::FrontPanel>(kSwitches);
+};
+
+TEST_F(HwControlWyn, AcknowledgesExactlyTheChangesThatItReports) {
+  for (const uint32_t key : {4, 5, 15}) panel.SetKey(key, true);
+  panel.SetKey(5, false);
+  EXPECT_EQ(Keys(&Widget::ReadKeyPadState), 0x10);
+  EXPECT_EQ(Keys(&Widget::PeekKeyPadChange), 0x30);
+  EXPECT_FALSE(Ask(&Widget::ReadKeyPadState, VEXA_WynButton_FastFwd));
+  EXPECT_TRUE(Ask(&Widget::PeekKeyPadChange, VEXA_WynButton_FastFwd));
+  for (const int32_t unnamed : {-1, 0, 15, 36}) EXPECT_FALSE(Ask(&Widget::ReadKeyPadChange, unnamed));
+
+  EXPECT_TRUE(Ask(&Widget::ReadKeyPadChange, VEXA_WynButton_Play));
+  board.OnRead(kSwitches, [&] { panel.SetKey(0, true); });  // Between the read and its acknowledgement.
+  EXPECT_EQ(Keys(&Widget::ReadKeyPadChange), 0x20);
+  EXPECT_EQ(Keys(&Widget::ReadKeyPadChange), 0x01);
+
+  EXPECT_EQ(Get(widget, &Widget::PeekPowerButtonChange), 1);
+  EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonChange), 1);
+  EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonChange), 0);
+  EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonState), 1);
+  uint16_t keys = 0;
+  ExpectEveryFailureReported([&] { return widget.ReadKeyPadChange(keys); });
+}
+
+TEST_F(HwControlWyn, NegatesTheKnobCountAndWritesItBackAsRead) {
+  for (const auto& [raw, steps] : {std::pair{1u, -1}, {31, -31}, {32, 32}, {63, 1}}) {
+    board.SetRegister(kKnob, raw);
+    EXPECT_EQ(Get(widget, &Widget::PeekShaftEncoder), steps);
+    EXPECT_EQ(Get(widget, &Widget::ReadShaftEncoder), steps);
+  }
+  EXPECT_THAT(board.WrittenTo(kKnob), ElementsAre(1, 31, 32, 63));
+  panel.Turn(2);
+  EXPECT_EQ(Get(widget, &Widget::ReadShaftEncoder), 2);
+}
+
+TEST_F(HwControlWyn, RunsTheFanAndThePowerLed) {
+  board.SetRegister(kFan, 0x1A500);
+  EXPECT_EQ(FirstFailure({widget.SetFanSpeedControlPWM(40), widget.SetPowerLEDIntensity(200)}), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kFan), 0x0F01A51Fu);
+  EXPECT_EQ(Get(widget, &Widget::GetFanSpeedControlPWM), 31);
+  EXPECT_EQ(Get(widget, &Widget::GetPowerLEDIntensity), 15);
+  EXPECT_EQ(Get(widget, &Widget::GetFanTachometerCount), 0xA5);
+  EXPECT_FALSE(Get(widget, &Widget::IsFanActive));
+  EXPECT_THAT(Layout(widget, "Switches"), testing::EndsWith(" KnobButtonChanged[30] PowerButtonChanged[31]"));
+}
+
+}  // namespace
+}  // namespace vexa::test
