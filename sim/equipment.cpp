@@ -10,6 +10,7 @@
 #include "sim/models/system_monitor.h"
 #include "vexa/boards/femu_device.h"
 #include "vexa/boards/glaw_device.h"
+#include "vexa/boards/quib_device.h"
 #include "vexa/boards/virtual_device.h"
 #include "vexa/common/table.h"
 #include "vexa/device/features/device_features.h"
@@ -71,6 +72,7 @@ Board& Equip(Board& board, _VexaFeatureTable design) { return Fit(board, FindRow
 void RegisterAllBoards(VexaDeviceRegistration* registration) {
   VexaFemuDevice::RegisterDevice(registration);
   VexaGlawDevice::RegisterDevice(registration);
+  VexaQuibDevice::RegisterDevice(registration);
   VexaVirtualDevice::RegisterDevice(registration);
 }
 

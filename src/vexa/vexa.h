@@ -21,6 +21,8 @@
 #include "vexa/boards/femu_device.h"
 #include "vexa/boards/glaw_device.h"
 #include "vexa/boards/products.h"
+#include "vexa/boards/quib.h"
+#include "vexa/boards/quib_device.h"
 #include "vexa/boards/virtual_device.h"
 #include "vexa/common/anc/ancillary_data.h"
 #include "vexa/common/anc/ancillary_data_cea608.h"

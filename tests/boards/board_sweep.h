@@ -3,11 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/support/bench.h"
 
 namespace vexa::test {
+
+/// A device as the factory creates it, not yet open, on a ready simulated board.
+struct WholeBoard {
+  explicit WholeBoard(const BoardKind& kind);
+
+  std::vector<VexaWidget*> Widgets() const;
+
+  /// Throws if the board has no such widget.
+  template <typename Class>
+  Class& Widget(VexaWidgetType type, uint32_t instance = 0) const {
+    auto* widget = dynamic_cast<Class*>(device->GetWidget(type, instance));
+    if (widget == nullptr) throw std::runtime_error("no such widget");
+    return *widget;
+  }
+
+  TestClock clock;
+  sim::Driver driver;
+  sim::Board& board;
+  std::unique_ptr<VexaDevice> device;
+};
 
 /// Consecutive instances of one kind that bear one name.
 struct ExpectedWidgets {
@@ -30,6 +53,9 @@ struct ExpectedBoard {
   uint32_t boardID = 0;
   std::vector<ExpectedWidgets> widgets;  ///< All but the two built-in ones.
   std::vector<ExpectedText> texts = {};
+  uint32_t memorySize = 0;  ///< 0 for a board without an allocator.
+  bool checksDeviceType = false;
+  std::set<VexaWidgetType> sharedState = {};  ///< Two kinds of widget whose virtual registers may overlap.
 };
 
 void PrintTo(const ExpectedBoard& board, std::ostream* out);
