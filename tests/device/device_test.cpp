@@ -1,8 +1,12 @@
 #include "vexa/device/device.h"
 
+#include <thread>
+
+#include "qaz/event.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
 #include "vexa/device/device_control.h"
+#include "vexa/device/interrupts/interrupt_link.h"
 
 namespace vexa::test {
 namespace {
@@ -67,6 +71,22 @@ TEST_F(Device, AsksTheDriverForTheHardwareState) {
   EXPECT_EQ(device.GetDriverHardwareState(), 5u);
   board.FailMessage(0, sim::Failure::Transport());
   EXPECT_EQ(device.GetDriverHardwareState(), 0u);
+}
+
+TEST(BareDevice, MayBeReleasedWhileItsEventThreadRuns) {
+  sim::Driver driver;
+  sim::Board& board = driver.AddBoard(VEXA_DeviceType_Virtual);
+  QazEvent event;
+  {
+    VexaDevice device;
+    device.Initialize({.name = "Virtual"});
+    ASSERT_EQ(device.Open(), QAZ_STATUS_SUCCESS);
+    board.LimitInterruptWaits({});  // Keeps the thread sending.
+    ASSERT_EQ(device.GetDeviceControl()->GetInterruptLink()->EventConfig(1, &event), QAZ_STATUS_SUCCESS);
+    while (board.MessageCount() < 100) std::this_thread::yield();
+  }
+  EXPECT_EQ(board.InterruptHandleCount(), 0u);
+  EXPECT_EQ(driver.OpenNodeCount(), 0u);
 }
 
 TEST(BareDevice, RefusesToWorkWithoutATransportOrABoardClass) {

@@ -6,14 +6,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "tests/support/scripted_network.h"
 #include "tests/support/test_clock.h"
+#include "vexa/boards/device_factory.h"
+#include "vexa/device/device.h"
+#include "vexa/device/device_control.h"
+#include "vexa/device/dma/dma_io_widget.h"
 #include "vexa/device/network/access_message.h"
 #include "vexa/device/network/network_device_discovery.h"
 #include "vexa/device/network/network_io.h"
 #include "vexa/device/network/network_message.h"
+#include "vexa/device/registers/register_cache.h"
+#include "vexa/device/registers/register_io.h"
 
 namespace {
 
@@ -131,18 +138,28 @@ TEST_F(NetworkBox, AFailedStatusKeepsTheConnectionAndALostOneCanBeOpenedAgain) {
   EXPECT_EQ(board.Register(1), 5u);
 }
 
-TEST_F(NetworkBox, EightThreadsOnOneConnectionEachGetTheirOwnReplies) {
+TEST_F(NetworkBox, EightThreadsOnOneDeviceEachGetTheirOwnReplies) {
+  VexaDevice* created = nullptr;
+  ASSERT_EQ(VexaDeviceFactory().CreateDevice(box.Record(board), created), QAZ_STATUS_SUCCESS);
+  const std::unique_ptr<VexaDevice> device(created);
+  ASSERT_EQ(device->Open(), QAZ_STATUS_SUCCESS);
+
+  // Each of these has a message object of its own; only the connection is common to them.
+  VexaRegisterCache& cache = *device->GetDeviceControl()->GetRegisterCache();
+  auto& registers = dynamic_cast<VexaRegisterIO&>(*device->GetWidget(VEXA_WidgetType_RegisterIO, 0));
+  auto& dma = dynamic_cast<VexaDmaIO&>(*device->GetWidget(VEXA_WidgetType_DmaIO, 0));
+
   const auto count = [&](uint32_t thread) {
+    const uint32_t shift = 4 * thread, mask = 0xFu << shift, size = 4 * (thread + 1);
     for (uint32_t round = 1; round <= 100; ++round) {
-      const uint32_t mask = 0xFu << 4 * thread;
       uint32_t value = 0;
-      ASSERT_EQ(message.RegisterIOWrite(round, thread + 1, mask, 4 * thread, 0), QAZ_STATUS_SUCCESS);
-      ASSERT_EQ(message.RegisterIORead(round, &value, mask, 4 * thread, 0), QAZ_STATUS_SUCCESS);
+      ASSERT_EQ(cache.RegisterWrite(round, thread + 1, mask, shift), QAZ_STATUS_SUCCESS);
+      ASSERT_EQ(registers.RegisterRead(round, &value, mask, shift), QAZ_STATUS_SUCCESS);
       ASSERT_EQ(value, thread + 1);
 
-      Bytes sent(4 * (thread + 1), static_cast<uint8_t>(round + thread)), received(sent.size());
-      ASSERT_EQ(Dma(sent, 64 * thread, true), QAZ_STATUS_SUCCESS);
-      ASSERT_EQ(Dma(received, 64 * thread, false), QAZ_STATUS_SUCCESS);
+      Bytes sent(size, static_cast<uint8_t>(round + thread)), received(size);
+      ASSERT_EQ(dma.DoDma(true, sent.data(), 64 * thread, size, 1, 0, 0, false), QAZ_STATUS_SUCCESS);
+      ASSERT_EQ(dma.DoDma(false, received.data(), 64 * thread, size, 1, 0, 0, false), QAZ_STATUS_SUCCESS);
       ASSERT_EQ(received, sent);
     }
   };

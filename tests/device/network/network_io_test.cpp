@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <latch>
+#include <thread>
 
 #include "tests/device/network/hex.h"
 #include "tests/support/report_capture.h"
@@ -14,6 +18,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace vexa::test;
 using testing::ElementsAre;
 using Script = std::function<void(const PeerConnection&)>;
@@ -25,7 +30,7 @@ void Echo(const PeerConnection& peer) {
 
 // Both ends are in this process, so the box can find the client's socket, check its time-outs and cut them short.
 // They have been set by the time that the client answers the challenge.
-void ShortenTheClientsPatience(const PeerConnection& peer) {
+void ShortenTheClientsPatience(const PeerConnection& peer, int microseconds = 10'000) {
   sockaddr_in client{};
   socklen_t size = sizeof client;
   ASSERT_EQ(getpeername(peer.socket.Descriptor(), reinterpret_cast<sockaddr*>(&client), &size), 0);
@@ -40,13 +45,39 @@ void ShortenTheClientsPatience(const PeerConnection& peer) {
       getsockopt(descriptor, SOL_SOCKET, option, &limit, &size);
       EXPECT_EQ(limit.tv_sec, 3);
       EXPECT_EQ(limit.tv_usec, 0);
-      limit = {.tv_sec = 0, .tv_usec = 10'000};
+      limit = {.tv_sec = 0, .tv_usec = microseconds};
       setsockopt(descriptor, SOL_SOCKET, option, &limit, sizeof limit);
     }
     return;
   }
   FAIL() << "the client's socket was not found";
 }
+
+// Interrupts the thread that makes it every millisecond, as a client's interval timer would. SA_RESTART is of no help
+// to a socket that has time-outs.
+class PeriodicSignal {
+ public:
+  PeriodicSignal() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGUSR1, &action, nullptr);
+    mSender = std::jthread([this, target = pthread_self()](const std::stop_token& stop) {
+      for (; !stop.stop_requested(); ++mSent) {
+        pthread_kill(target, SIGUSR1);
+        std::this_thread::sleep_for(1ms);
+      }
+    });
+  }
+
+  void AwaitSeveral() const {
+    for (const int enough = mSent + 20; mSent < enough;) std::this_thread::yield();
+  }
+
+ private:
+  std::atomic<int> mSent = 0;
+  std::jthread mSender;
+};
 
 class NetworkIO : public testing::Test {
  protected:
@@ -215,6 +246,54 @@ TEST_F(NetworkIO, SurvivesABoxThatStopsReadingALongFrame) {
   givenUp.count_down();
   ExpectClosedAndAbleToReopen();
   server.reset();
+}
+
+TEST_F(NetworkIO, CarriesOnWhenSignalsInterruptALongFrameAndTheWaitForItsReply) {
+  constexpr int kLength = 8 << 20;
+  std::vector<_VexaAccessMessageHeader> longFrame(kLength / sizeof frame);
+  for (size_t i = 0; i < longFrame.size(); ++i) longFrame[i].type = i;
+  const auto original = longFrame;
+
+  const PeriodicSignal signals;
+  Meet([&](const PeerConnection& peer) {
+    peer.Admit();
+    signals.AwaitSeveral();
+    const Bytes request = peer.Receive(kLength);
+    signals.AwaitSeveral();
+    peer.Send(request);
+  });
+  EXPECT_EQ(io.Open(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(io.SendAccessMessage(longFrame.data(), kLength), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(io.IsOpen());
+  EXPECT_EQ(std::memcmp(longFrame.data(), original.data(), kLength), 0);
+  server.reset();
+}
+
+TEST_F(NetworkIO, SignalsNeitherShortenNorProlongTheWaitForABoxThatStalls) {
+  std::vector<_VexaAccessMessageHeader> longFrame(1 << 19);
+  for (const int length : {32, 16 << 20}) {  // The first is stuck receiving, the second sending.
+    SCOPED_TRACE(length);
+    std::latch opened(1), impatient(1), givenUp(1);
+    Meet([&](const PeerConnection& peer) {
+      peer.Admit();
+      opened.wait();
+      ShortenTheClientsPatience(peer, 200'000);
+      impatient.count_down();
+      givenUp.wait();
+    });
+    EXPECT_EQ(io.Open(), QAZ_STATUS_SUCCESS);
+    opened.count_down();
+    impatient.wait();
+
+    const PeriodicSignal signals;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(io.SendAccessMessage(longFrame.data(), length), QAZ_STATUS_FAIL);
+    const int64_t waitedMs = (std::chrono::steady_clock::now() - start) / 1ms;
+    EXPECT_THAT(waitedMs, testing::AllOf(testing::Ge(150), testing::Lt(10'000)));
+    EXPECT_FALSE(io.IsOpen());
+    givenUp.count_down();
+    server.reset();
+  }
 }
 
 TEST_F(NetworkIO, SendingToABoxThatHasResetTheConnectionRaisesNoSignal) {

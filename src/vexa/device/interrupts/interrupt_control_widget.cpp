@@ -3,7 +3,6 @@
 #include <string>
 
 #include "vexa/common/video/video_format_info.h"
-#include "vexa/device/features/device_features.h"
 #include "vexa/device/interrupts/interrupt_control_registers.h"
 #include "vexa/device/routing/video_source_map.h"
 
@@ -24,10 +23,8 @@ uint32_t ClocksPerFrame(VexaVideoRate rate) {
 
 QazStatus VexaInterruptControlWidget::Initialize(VexaDeviceControl* control, uint32_t index) {
   VEXA_TRY(VexaWidget::Initialize(control, index));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) || !HasInstance(VEXA_Feature_InterruptControlVirtual)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
+  if (!HasInstance(VEXA_Feature_InterruptControlVirtual)) return QAZ_STATUS_NO_FEATURE;
   VEXA_TRY(BindRegisters(VEXA_Feature_InterruptControlWidget));
   BindVirtualRegisters(VEXA_Feature_InterruptControlVirtual);
 
@@ -100,7 +97,7 @@ QazStatus VexaInterruptControlWidget::SetSyncSource(VexaVideoSource source) { re
 
 QazStatus VexaInterruptControlWidget::GetSyncSource(VexaVideoSource& source) {
   uint32_t code = 0;
-  if (const QazStatus status = mBank.Read(kSyncSource, code); status != QAZ_STATUS_SUCCESS) return status;
+  VEXA_TRY(mBank.Read(kSyncSource, code));
 
   // Unlike most blocks, this one looks for the source on its own bus only.
   std::string bus;

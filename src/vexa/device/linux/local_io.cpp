@@ -3,7 +3,6 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "qaz/debug.h"
 #include "vexa/common/debug_units.h"
@@ -46,7 +45,7 @@ QazStatus VexaLocalIO::Close() {
   if (mDescriptor < 0) return QAZ_STATUS_SUCCESS;
 
   // Linux releases the descriptor even when close fails, and its number may soon belong to another file.
-  if (DeviceNode::Current().Close(std::exchange(mDescriptor, kClosed)) != 0) {
+  if (DeviceNode::Current().Close(mDescriptor.exchange(kClosed)) != 0) {
     QAZ_ERROR(VEXA_DebugUnit_Device, "QazLocalIO::Close() device %s failed to close, error %d\n", mNodePath.c_str(),
               errno);
     return QAZ_STATUS_IO;
@@ -57,8 +56,9 @@ QazStatus VexaLocalIO::Close() {
 bool VexaLocalIO::IsOpen() const { return mDescriptor >= 0; }
 
 QazStatus VexaLocalIO::SendVexaMessage(_VexaMessageHeader* message) {
-  if (mDescriptor < 0) return QAZ_STATUS_NOT_OPEN;
+  const int descriptor = mDescriptor.load(std::memory_order_relaxed);
+  if (descriptor < 0) return QAZ_STATUS_NOT_OPEN;
   if (message == nullptr) return QAZ_STATUS_NULL;
   if (message->size == 0) return QAZ_STATUS_RANGE;
-  return DeviceNode::Current().Ioctl(mDescriptor, kMessageRequest, message) == 0 ? QAZ_STATUS_SUCCESS : QAZ_STATUS_IO;
+  return DeviceNode::Current().Ioctl(descriptor, kMessageRequest, message) == 0 ? QAZ_STATUS_SUCCESS : QAZ_STATUS_IO;
 }

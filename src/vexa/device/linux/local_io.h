@@ -1,12 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
 #include "vexa/device/driver/base_io.h"
 
 /// The transport to a board of this machine, through the driver's character device. Several threads may send at once;
-/// the owner opens and closes it while none does.
+/// only the owner opens and closes it.
 class VexaLocalIO : public VexaBaseIO {
  public:
   ~VexaLocalIO() override;
@@ -28,6 +29,7 @@ class VexaLocalIO : public VexaBaseIO {
  private:
   static constexpr int kClosed = -1;
 
-  int mDescriptor = kClosed;
+  // A device is closed before its interrupt and monitor threads are stopped.
+  std::atomic<int> mDescriptor = kClosed;
   std::string mNodePath;
 };

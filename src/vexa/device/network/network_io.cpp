@@ -120,8 +120,9 @@ QazStatus VexaNetworkIO::Handshake(const VexaAccessKey& key) {
 QazStatus VexaNetworkIO::Close() {
   const QazAutoLock lock(&mLock);
   mAccessGranted = false;
-  if (!mSocket.Close())
+  if (!mSocket.Close()) {
     QAZ_INFO(VEXA_DebugUnit_Device, "VexaNetworkIO::Close() failed to close socket (err:%d)", errno);
+  }
   return QAZ_STATUS_SUCCESS;
 }
 

@@ -12,7 +12,7 @@
 struct VexaAccessKey;
 
 /// The transport to a board in a networked box, over one TCP connection. Several threads may use it at once; their
-/// exchanges take turns. A box that stalls for 3 seconds fails the exchange.
+/// exchanges take turns. A box that stalls for 3 seconds fails the exchange; a signal does not.
 class VexaNetworkIO : public VexaBaseIO {
  public:
   VexaNetworkIO();

@@ -157,8 +157,9 @@ QazStatus VexaNetworkMessage::DmaTransfer(uint32_t widget, uint32_t engine, void
     return TransferInline(*mTransport, request, bytes);
   }
 
-  if (hostPitch != 0 || cardPitch != 0 || size != segmentSize || segmentCount != 1 || flag4)
+  if (hostPitch != 0 || cardPitch != 0 || size != segmentSize || segmentCount != 1 || flag4) {
     return QAZ_STATUS_NO_OBJECT;
+  }
   QazStatus result = QAZ_STATUS_SUCCESS;
   for (uint64_t offset = 0; offset < size && QazSucceeded(result); offset += kChunkBytes) {
     const auto chunk = static_cast<uint32_t>(std::min(size - offset, kChunkBytes));

@@ -4,10 +4,36 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 
 namespace vexa {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A call that is repeated after a signal would get the socket's whole time-out anew, so a periodic signal could keep it
+// waiting for ever. This waits for the socket during what is left of the time-out of the call that began at `start`.
+bool AwaitRestOfTimeout(int descriptor, short event, Clock::time_point start) {
+  using namespace std::chrono;
+  timeval option{};
+  socklen_t size = sizeof option;
+  if (getsockopt(descriptor, SOL_SOCKET, event == POLLIN ? SO_RCVTIMEO : SO_SNDTIMEO, &option, &size) != 0)
+    return false;
+  const microseconds timeout = seconds(option.tv_sec) + microseconds(option.tv_usec);
+
+  constexpr int kWithoutLimit = -1;
+  for (;;) {
+    const auto leftMs = std::clamp<int64_t>(ceil<milliseconds>(start + timeout - Clock::now()).count(), 0, INT_MAX);
+    pollfd request{.fd = descriptor, .events = event, .revents = 0};
+    const int ready = poll(&request, 1, timeout == 0us ? kWithoutLimit : static_cast<int>(leftMs));
+    if (ready >= 0 || errno != EINTR) return ready > 0;
+  }
+}
+
+}  // namespace
 
 Socket Socket::Tcp() { return Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP)); }
 
@@ -28,12 +54,23 @@ bool Socket::SendTo(const sockaddr_in& address, const void* bytes, size_t size) 
 bool Socket::Close() { return !*this || close(std::exchange(mDescriptor, -1)) == 0; }
 
 bool Socket::Send(const void* bytes, size_t size) const {
-  return send(mDescriptor, bytes, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
+  const auto start = Clock::now();
+  size_t done = 0;
+  for (int flags = MSG_NOSIGNAL;; flags |= MSG_DONTWAIT) {
+    // A signal shows as EINTR only if nothing had gone out yet, and otherwise as a short count.
+    const ssize_t sent = send(mDescriptor, static_cast<const char*>(bytes) + done, size - done, flags);
+    if (sent < 0 && errno != EINTR) return false;
+    if (sent > 0) done += static_cast<size_t>(sent);
+    if (done == size) return true;
+    if (!AwaitRestOfTimeout(mDescriptor, POLLOUT, start)) return false;
+  }
 }
 
 bool Socket::Receive(void* bytes, size_t size) const {
   for (size_t done = 0; done < size;) {
+    const auto start = Clock::now();
     const ssize_t received = recv(mDescriptor, static_cast<char*>(bytes) + done, size - done, 0);
+    if (received < 0 && errno == EINTR && AwaitRestOfTimeout(mDescriptor, POLLIN, start)) continue;
     if (received <= 0) return false;
     done += static_cast<size_t>(received);
   }

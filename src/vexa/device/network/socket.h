@@ -37,10 +37,11 @@ class Socket {
   }
   bool Close();
 
-  /// Whether a single `send` took all the bytes. A peer that has gone raises no signal.
+  /// Whether all the bytes went out before the connection ended, failed or timed out. SO_SNDTIMEO limits the whole
+  /// call; a signal neither ends nor prolongs it. A peer that has gone raises no SIGPIPE.
   bool Send(const void* bytes, size_t size) const;
 
-  /// Whether all the bytes arrived before the connection ended, failed or timed out.
+  /// The same for arriving bytes, except that SO_RCVTIMEO limits each silence.
   bool Receive(void* bytes, size_t size) const;
 
  private:
