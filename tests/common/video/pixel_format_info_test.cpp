@@ -20,6 +20,7 @@ Numbers Columns(int value) {
 TEST(PixelFormatInfo, DescribesAFormat) {
   EXPECT_EQ(Columns(1), (Numbers{6, 16, 48, 128, 2, 2, 1, 2, 2}));
   EXPECT_EQ(Columns(6), (Numbers{1, 4, 2, 4, 2, 2, 1, 2, 1}));
+  EXPECT_EQ(Columns(21), (Numbers{12, 15, 12, 15, 3, 3, 3, 5, 2}));
   EXPECT_EQ(Columns(34), (Numbers{16, 24, 16, 24, 1, 3, 3, 7, 3}));
   for (const int none : {-1, 0, 35}) EXPECT_EQ(Columns(none), Numbers(9, 0)) << none;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "vexa/common/assign.h"
+#include "vexa/common/state_words.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
 
@@ -16,46 +17,27 @@ bool IsStream(VexaAudioStream stream) { return stream > VEXA_AudioStream_Unused 
 
 }  // namespace
 
-uint32_t VexaRingBufferConfiguration::GetStateSize() const { return kStateSize; }
+auto VexaRingBufferConfiguration::Words(auto& self) {
+  return std::tie(self.mRingBufferSize, self.mCaptureBufferAddress, self.mPlaybackBufferAddress, self.mCaptureDelay);
+}
+
+uint32_t VexaRingBufferConfiguration::GetStateSize() const { return kStateSize + kOwnWords; }
 
 uint32_t VexaRingBufferConfiguration::SaveState(uint32_t index) const {
-  if (index < kSizeWord) return VexaAudioBufferConfiguration::SaveState(index);
-  switch (index) {
-    case kSizeWord:
-      return mRingBufferSize;
-    case kCaptureAddressWord:
-      return mCaptureBufferAddress;
-    case kPlaybackAddressWord:
-      return mPlaybackBufferAddress;
-    case kCaptureDelayWord:
-      return mCaptureDelay;
-    default:
-      const int32_t* delay = vexa::RowAt(mStreamDelays, index - kFirstStreamDelayWord);
-      return delay ? *delay : 0;
-  }
+  if (index < kStateSize) return VexaAudioBufferConfiguration::SaveState(index);
+  if (index < kFirstStreamDelayWord) return vexa::SaveWord(Words(*this), index - kStateSize);
+  const int32_t* delay = vexa::RowAt(mStreamDelays, index - kFirstStreamDelayWord);
+  return delay ? *delay : 0;
 }
 
 void VexaRingBufferConfiguration::RestoreState(uint32_t index, uint32_t value) {
-  if (index < kSizeWord) return VexaAudioBufferConfiguration::RestoreState(index, value);
-  switch (index) {
-    case kSizeWord:
-      mRingBufferSize = value;
-      break;
-    case kCaptureAddressWord:
-      mCaptureBufferAddress = value;
-      break;
-    case kPlaybackAddressWord:
-      mPlaybackBufferAddress = value;
-      break;
-    case kCaptureDelayWord:
-      mCaptureDelay = static_cast<int32_t>(value);
-      break;
-    default:
-      if (const uint32_t stream = index - kFirstStreamDelayWord; stream < mStreamDelays.size()) {
-        mStreamDelays[stream] = static_cast<int32_t>(value);
-      }
+  if (index < kStateSize) return VexaAudioBufferConfiguration::RestoreState(index, value);
+  if (index < kFirstStreamDelayWord) {
+    vexa::RestoreWord(Words(*this), index - kStateSize, value);
+  } else if (const uint32_t stream = index - kFirstStreamDelayWord; stream < mStreamDelays.size()) {
+    mStreamDelays[stream] = static_cast<int32_t>(value);
   }
-  SetupConstants();
+  std::ignore = SetupConstants();
 }
 
 QazStatus VexaRingBufferConfiguration::SetDefaultFormat(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat) {

@@ -63,15 +63,11 @@ class VexaRingBufferConfiguration : public VexaAudioBufferConfiguration {
   int64_t SampleAlign(int64_t position) const;
 
  private:
-  enum StateWord : uint32_t {
-    kSizeWord = VexaAudioBufferConfiguration::kStateSize,
-    kCaptureAddressWord,
-    kPlaybackAddressWord,
-    kCaptureDelayWord,
-    kFirstStreamDelayWord = kSizeWord + 8,
-  };
-  static constexpr uint32_t kStateSize = VexaAudioBufferConfiguration::kStateSize + 24;
+  static constexpr uint32_t kOwnWords = 24;
+  static constexpr uint32_t kFirstStreamDelayWord = kStateSize + 8;
   static constexpr uint32_t kBurstSize = 1024;
+
+  static auto Words(auto& self);
 
   QazStatus GetAlignOffset(int64_t samples, uint32_t& offset) const;
 

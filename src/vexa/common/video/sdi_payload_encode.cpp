@@ -5,6 +5,7 @@
 #include "vexa/common/video/sdi_transport.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/common/video/video_format_info.h"
+#include "vexa/common/video/video_format_run.h"
 #include "vexa/common/video/video_standard_info.h"
 
 using vexa::FindRow;
@@ -13,10 +14,8 @@ using namespace vexa::payload;
 
 namespace {
 
-// The byte-1 codes of a run of formats on each family of transports; 0 where the run has none.
+// The byte-1 codes of a format on each family of transports; 0 where it has none.
 struct FormatCodes {
-  VexaVideoFormat first;
-  VexaVideoFormat last;
   uint8_t idTable;  // Single link.
   uint8_t idTable3GLevelA;
   uint8_t idTable3GLevelB;
@@ -25,32 +24,30 @@ struct FormatCodes {
 };
 
 // clang-format off
-constexpr FormatCodes kFormatCodes[] = {
-    {VEXA_VideoFormat_720x486psf_2398,        VEXA_VideoFormat_720x486i_2997,        0x81, 0,    0,    0,    0},
-    {VEXA_VideoFormat_720x486p_4795,          VEXA_VideoFormat_720x486p_5994,        0x82, 0,    0,    0,    0},
-    {VEXA_VideoFormat_720x576psf_2500,        VEXA_VideoFormat_720x576i_2500,        0x81, 0,    0,    0,    0},
-    {VEXA_VideoFormat_720x576p_5000,          VEXA_VideoFormat_720x576p_5000,        0x82, 0,    0,    0,    0},
-    {VEXA_VideoFormat_1280x720p_2398,         VEXA_VideoFormat_1280x720p_6000,       0x84, 0x88, 0x8B, 0,    0},
-    {VEXA_VideoFormat_1920x1080i_2500,        VEXA_VideoFormat_1920x1080p_3000,      0x85, 0x89, 0x8C, 0,    0},
-    {VEXA_VideoFormat_1920x1080p_4795,        VEXA_VideoFormat_1920x1080p_6000,      0x87, 0x89, 0x8A, 0,    0},
-    {VEXA_VideoFormat_2048x1080i_2500,        VEXA_VideoFormat_2048x1080p_3000,      0x85, 0x89, 0x8C, 0,    0},
-    {VEXA_VideoFormat_2048x1080p_4795,        VEXA_VideoFormat_2048x1080p_6000,      0x87, 0x89, 0x8A, 0,    0},
-    {VEXA_VideoFormat_3840x2160psf_2398_Quad, VEXA_VideoFormat_3840x2160p_3000_Quad, 0x85, 0x89, 0x8C, 0,    0},
-    {VEXA_VideoFormat_3840x2160p_4795_Quad,   VEXA_VideoFormat_3840x2160p_6000_Quad, 0,    0x89, 0x8A, 0,    0},
-    {VEXA_VideoFormat_4096x2160psf_2398_Quad, VEXA_VideoFormat_4096x2160p_3000_Quad, 0x85, 0x89, 0x8C, 0,    0},
-    {VEXA_VideoFormat_4096x2160p_4795_Quad,   VEXA_VideoFormat_4096x2160p_6000_Quad, 0,    0x89, 0x8A, 0,    0},
-    {VEXA_VideoFormat_3840x2160p_2398_SID,    VEXA_VideoFormat_3840x2160p_3000_SID,  0x85, 0x89, 0x96, 0x97, 0x98},
-    {VEXA_VideoFormat_3840x2160p_4795_SID,    VEXA_VideoFormat_3840x2160p_6000_SID,  0,    0x97, 0x98, 0,    0x98},
-    {VEXA_VideoFormat_4096x2160p_2398_SID,    VEXA_VideoFormat_4096x2160p_3000_SID,  0x85, 0x89, 0x96, 0x97, 0x98},
-    {VEXA_VideoFormat_4096x2160p_4795_SID,    VEXA_VideoFormat_4096x2160p_6000_SID,  0,    0x97, 0x98, 0,    0},
+constexpr vexa::FormatRun<FormatCodes> kFormatCodes[] = {
+    {VEXA_VideoFormat_720x486psf_2398,        VEXA_VideoFormat_720x486i_2997,        {0x81, 0,    0,    0,    0}},
+    {VEXA_VideoFormat_720x486p_4795,          VEXA_VideoFormat_720x486p_5994,        {0x82, 0,    0,    0,    0}},
+    {VEXA_VideoFormat_720x576psf_2500,        VEXA_VideoFormat_720x576i_2500,        {0x81, 0,    0,    0,    0}},
+    {VEXA_VideoFormat_720x576p_5000,          VEXA_VideoFormat_720x576p_5000,        {0x82, 0,    0,    0,    0}},
+    {VEXA_VideoFormat_1280x720p_2398,         VEXA_VideoFormat_1280x720p_6000,       {0x84, 0x88, 0x8B, 0,    0}},
+    {VEXA_VideoFormat_1920x1080i_2500,        VEXA_VideoFormat_1920x1080p_3000,      {0x85, 0x89, 0x8C, 0,    0}},
+    {VEXA_VideoFormat_1920x1080p_4795,        VEXA_VideoFormat_1920x1080p_6000,      {0x87, 0x89, 0x8A, 0,    0}},
+    {VEXA_VideoFormat_2048x1080i_2500,        VEXA_VideoFormat_2048x1080p_3000,      {0x85, 0x89, 0x8C, 0,    0}},
+    {VEXA_VideoFormat_2048x1080p_4795,        VEXA_VideoFormat_2048x1080p_6000,      {0x87, 0x89, 0x8A, 0,    0}},
+    {VEXA_VideoFormat_3840x2160psf_2398_Quad, VEXA_VideoFormat_3840x2160p_3000_Quad, {0x85, 0x89, 0x8C, 0,    0}},
+    {VEXA_VideoFormat_3840x2160p_4795_Quad,   VEXA_VideoFormat_3840x2160p_6000_Quad, {0,    0x89, 0x8A, 0,    0}},
+    {VEXA_VideoFormat_4096x2160psf_2398_Quad, VEXA_VideoFormat_4096x2160p_3000_Quad, {0x85, 0x89, 0x8C, 0,    0}},
+    {VEXA_VideoFormat_4096x2160p_4795_Quad,   VEXA_VideoFormat_4096x2160p_6000_Quad, {0,    0x89, 0x8A, 0,    0}},
+    {VEXA_VideoFormat_3840x2160p_2398_SID,    VEXA_VideoFormat_3840x2160p_3000_SID,  {0x85, 0x89, 0x96, 0x97, 0x98}},
+    {VEXA_VideoFormat_3840x2160p_4795_SID,    VEXA_VideoFormat_3840x2160p_6000_SID,  {0,    0x97, 0x98, 0,    0x98}},
+    {VEXA_VideoFormat_4096x2160p_2398_SID,    VEXA_VideoFormat_4096x2160p_3000_SID,  {0x85, 0x89, 0x96, 0x97, 0x98}},
+    {VEXA_VideoFormat_4096x2160p_4795_SID,    VEXA_VideoFormat_4096x2160p_6000_SID,  {0,    0x97, 0x98, 0,    0}},
 };
 // clang-format on
 
 FormatCodes CodesOf(VexaVideoFormat format) {
-  for (const FormatCodes& run : kFormatCodes) {
-    if (format >= run.first && format <= run.last) return run;
-  }
-  return {};
+  const auto* run = vexa::FindRun(kFormatCodes, format);
+  return run ? run->value : FormatCodes{};
 }
 
 // The code of a value, or 0 if the table lacks it.
