@@ -207,19 +207,20 @@ TYPED_TEST(HdmiOutFpga, ExistsOnceAndRefusesNullPointers) {
 // The rest is not affected by the generation, and is tried on one.
 
 TEST_F(HdmiOutV4, KeepsARequestMadeWhileTheOneBeforeIsApplied) {
-  bool once = true;
-  board.OnWrite(kBase + 24, [&] {
-    if (std::exchange(once, false)) widget.SetCenterCut(false);
-    SetSource(Source(k720p50));
-  });
-  SetSource(Source(k720p50));
-  widget.SetCenterCut(true);
-  widget.UpdateSinkStatus(0);
-  widget.ConfigureHardware(false);
-  EXPECT_TRUE(Get(widget, &Base::GetCenterCut));
-  widget.ConfigureHardware(false);
-  EXPECT_FALSE(Get(widget, &Base::GetCenterCut));
-  EXPECT_FALSE(widget.HasConfigChanged());
+  struct Interrupted : Widget {
+    QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration*, bool) override {
+      return FirstFailure({SetCenterCut(false), SetSourceConfiguration(source)});
+    }
+  };
+  auto& output = Map<Interrupted>();
+  const auto source = Source(k720p50);
+  output.SetSourceConfiguration(&source);
+  output.SetCenterCut(true);
+  output.ConfigureHardware(false);
+  EXPECT_TRUE(Get(output, &Base::GetCenterCut));
+  output.ConfigureHardware(false);
+  EXPECT_FALSE(Get(output, &Base::GetCenterCut));
+  EXPECT_FALSE(output.HasConfigChanged());
 }
 
 TEST_F(HdmiOutV4, ChoosesWhatTheSinkCanShow) {
