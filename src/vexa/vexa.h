@@ -250,6 +250,8 @@
 #include "vexa/widgets/codec/dnx_codec_widget.h"
 #include "vexa/widgets/codec/dnx_decoder.h"
 #include "vexa/widgets/codec/dnx_encoder.h"
+#include "vexa/widgets/codec/imb_lvds_out_widget.h"
+#include "vexa/widgets/codec/intopix_jp2k_dec_widget.h"
 #include "vexa/widgets/color/csc_types.h"
 #include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/color/dual_matrix_lut_widget.h"
