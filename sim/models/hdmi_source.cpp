@@ -44,6 +44,12 @@ uint32_t HdmiSignal::RateCode() const {
   return 0;
 }
 
+uint32_t HdmiSignal::VideoStatus() const {
+  constexpr uint32_t kIdentifiedAndLocked = 0x30000;
+  constexpr uint32_t kHdClock = 0x40000;
+  return RateCode() | StandardCode() << 8 | kIdentifiedAndLocked | (pixelHz > 27e6 ? kHdClock : 0);
+}
+
 std::vector<uint8_t> HdmiSignal::AviInfoFrame() const {
   if (dvi) return {};
   std::vector<uint8_t> payload(13);

@@ -44,6 +44,10 @@ struct HdmiSignal {
   /// The codes by which the FPGA blocks report a raster and a frame rate; 7 and 0 for one without.
   uint32_t StandardCode() const;
   uint32_t RateCode() const;
+  /// The status register of the block behind a receiver chip, as far as the three agree.
+  uint32_t VideoStatus() const;
+  /// 0, 1 or 2 for a link clock that is stretched for 8, 10 or 12 bits.
+  uint32_t DeepColorCode() const { return encoding == kYCbCr422 ? 0 : (bitDepth - 8) / 2; }
 
   /// Type, version, length, checksum and payload; empty if the source sends none.
   std::vector<uint8_t> AviInfoFrame() const;

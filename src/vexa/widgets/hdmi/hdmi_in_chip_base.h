@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "vexa/common/video/video_format.h"
+#include "vexa/device/widget.h"
+
+class VexaVideoConfiguration;
+
+/// What the HDMI inputs on a receiver chip have in common. None has a thread or a lock: a client calls PeriodicUpdate
+/// at a rate of its own choosing, and runs one operation of a widget at a time.
+class VexaHDMIInChipBase : public VexaWidget {
+ public:
+  /// What the last PeriodicUpdate found. Without a format only the configuration's format changes, to Unknown.
+  virtual QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration);
+  virtual QazStatus GetVideoFormat(VexaVideoFormat& format);
+
+ protected:
+  VexaHDMIInChipBase() = default;
+
+  /// The two registers of I2C master 1 or 2. `more` are further fields of its control register.
+  void DescribeI2cMaster(uint32_t number, std::span<const vexa::NamedValue> devices,
+                         std::initializer_list<vexa::Field> more = {});
+  /// Registers of one field each, under its name.
+  void DescribeCounts(std::initializer_list<vexa::Field> counts);
+  void DescribeRaster();
+
+  VexaVideoFormat mVideoFormat = VEXA_VideoFormat_Unknown;
+};
