@@ -234,6 +234,7 @@ TEST_F(HdmiIn, DescribesASourceAsAVesaConfiguration) {
   EXPECT_EQ((ValueOf<Vesa, uint32_t>(vesa, &Vesa::GetHTotalClocks)), 1716u);
   EXPECT_NEAR((ValueOf<Vesa, double>(vesa, &Vesa::GetPixelAspectRatio)), 0.8889, 0.0001);
 
+  Follow(sim::kHdmi720p50);  // Only a television standard ends the pixel repetition.
   Follow(kWxga);
   ASSERT_EQ(widget.GetDetectedVesaConfig(vesa), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(ValueOf(vesa, &Vesa::GetVesaFormat), 15);
