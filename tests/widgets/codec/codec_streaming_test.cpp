@@ -1,7 +1,12 @@
+#include <thread>
+
+#include "sim/models/prores_encoder.h"
 #include "tests/sequencer/sequencer_test.h"
 #include "tests/widgets/codec/codec_test.h"
 #include "vexa/sequencer/codec_tracks.h"
 #include "vexa/widgets/codec/dnx_codec_widget.h"
+#include "vexa/widgets/codec/prores_decoder_widget.h"
+#include "vexa/widgets/codec/prores_encoder_widget.h"
 
 namespace vexa::test {
 namespace {
@@ -11,6 +16,8 @@ constexpr uint32_t kSlots = 5;
 constexpr uint32_t kRing = 0x100000;
 constexpr uint32_t kBufferSize = 0x1000;
 constexpr uint32_t kDnxFramePointer = 0x40000 + 24;
+constexpr uint32_t kProResFrameAddress = 2816 + 2;
+constexpr uint32_t kProResEncoder = 98304;
 
 // Each frame has another size and other bytes, so that what a slot kept from the lap before would show.
 Bytes CodedFrame(uint32_t frame) {
@@ -62,6 +69,21 @@ class CodecStreaming : public SequencerTest<kDunmo> {
     EXPECT_EQ(Status().dropStateCount, 0u);
   }
 
+  // Gives the bytes that the track moves for its next frame.
+  Bytes Receive(VexaFrameTrack& track, uint32_t frame) {
+    Bytes host(2 * kBufferSize);
+    VexaFrameTrackBuffer buffer;
+    buffer.hostBuffer = host.data();
+    buffer.hostBufferSize = 2 * kBufferSize;
+    EXPECT_OK(track.TransferTrackBuffer(&buffer));
+    EXPECT_THAT(board.Transfers(), Contains(sim::FromCard(BufferOf(frame), buffer.dataSize)));
+    board.ClearLog();
+    host.resize(buffer.dataSize);
+    return host;
+  }
+
+  VexaProResDecoderTrack proResPlayback;
+  VexaProResEncoderTrack proResCapture;
   VexaDNxDecoderTrack dnxPlayback;
   VexaDNxEncoderTrack dnxCapture;
 };
@@ -81,13 +103,40 @@ TEST_F(CodecStreaming, CapturesWholeDnxBuffersAlthoughTheBlockRefuses) {
   for (uint32_t frame = 0; frame < 2 * kSlots; ++frame) {
     Tick();
     EXPECT_EQ(board.Register(kDnxFramePointer), BufferOf(frame + 2));
-    Bytes host(2 * kBufferSize);
-    VexaFrameTrackBuffer buffer;
-    buffer.hostBuffer = host.data();
-    buffer.hostBufferSize = 2 * kBufferSize;
-    ASSERT_OK(dnxCapture.TransferTrackBuffer(&buffer));
-    EXPECT_EQ(board.Transfers().back(), sim::FromCard(BufferOf(frame), kBufferSize));
+    EXPECT_EQ(Receive(dnxCapture, frame).size(), kBufferSize);
   }
+}
+
+TEST_F(CodecStreaming, PlaysProResFramesInOrderFromTheirOffsets) {
+  PrepareTrack<VexaProResCodecConfiguration>(proResPlayback, Map<VexaProResDecoderWidget>(), VEXA_ProResQuality_HQ);
+  ExpectFourLapsPlayed(proResPlayback, kProResFrameAddress, true);
+}
+
+TEST_F(CodecStreaming, PlaysOnWhileAClientReloadsTheConfiguration) {
+  auto& decoder = Map<VexaProResDecoderWidget>();
+  PrepareTrack<VexaProResCodecConfiguration>(proResPlayback, decoder, VEXA_ProResQuality_HQ);
+  const std::jthread client([&decoder] {
+    VexaProResCodecConfiguration stored;
+    for (int i = 0; i < 200; ++i) EXPECT_OK(decoder.GetConfiguration(&stored));
+  });
+  ExpectFourLapsPlayed(proResPlayback, kProResFrameAddress, false);
+}
+
+TEST_F(CodecStreaming, CapturesProResFramesInOrderWithTheirSizes) {
+  auto& block = board.Attach<sim::ProResEncoder>(kProResEncoder, kFrameInterrupt);
+  block.SetSource([frame = 0u]() mutable { return CodedFrame(frame++); });
+  auto& encoder = Map<VexaProResEncoderWidget>();
+  PrepareTrack<VexaProResCodecConfiguration>(proResCapture, encoder, VEXA_ProResQuality_HQ);
+
+  ASSERT_OK(sequencer.Start(true));
+  Tick();  // The first slot's address is set.
+  ASSERT_OK(encoder.SetEncodeEnable(true));
+  Tick();
+  for (uint32_t frame = 0; frame < 4 * kSlots; ++frame) {
+    Tick();
+    EXPECT_EQ(Receive(proResCapture, frame), CodedFrame(frame)) << frame;
+  }
+  EXPECT_EQ(Status().dropStateCount, 0u);
 }
 
 }  // namespace

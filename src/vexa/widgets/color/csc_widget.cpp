@@ -3,7 +3,7 @@
 #include "vexa/common/assign.h"
 #include "vexa/widgets/color/conversion.h"
 #include "vexa/widgets/color/csc_registers.h"
-#include "vexa/widgets/color/matrix_stage.h"
+#include "vexa/widgets/matrix_stage.h"
 
 using namespace vexa::csc;
 using namespace vexa::matrix;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vexa/widgets/color/dual_matrix_lut_widget.h"
-#include "vexa/widgets/color/matrix_stage.h"
+#include "vexa/widgets/matrix_stage.h"
 
 namespace vexa::dual_matrix_lut {
 

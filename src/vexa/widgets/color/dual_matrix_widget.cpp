@@ -3,7 +3,7 @@
 #include "vexa/common/assign.h"
 #include "vexa/common/format.h"
 #include "vexa/widgets/color/dual_matrix_registers.h"
-#include "vexa/widgets/color/matrix_stage.h"
+#include "vexa/widgets/matrix_stage.h"
 
 using namespace vexa::dual_matrix;
 using vexa::matrix::CallEach;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexa/widgets/color/matrix_stage.h"
 #include "vexa/widgets/input_select.h"
+#include "vexa/widgets/matrix_stage.h"
 
 namespace vexa::histogram {
 

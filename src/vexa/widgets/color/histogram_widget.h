@@ -4,7 +4,7 @@
 #include "vexa/common/color/csc_matrix.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/device/widget.h"
-#include "vexa/widgets/color/csc_types.h"
+#include "vexa/widgets/csc_types.h"
 
 using VexaHistogramCSCPixelFormat = VexaCSCPixelFormat;
 using VexaHistogramCSCChromaFilterEdge = VexaCSCChromaFilterEdge;

@@ -1,6 +1,6 @@
 #include "vexa/widgets/color/matrix_widget.h"
 
-#include "vexa/widgets/color/matrix_stage.h"
+#include "vexa/widgets/matrix_stage.h"
 
 using namespace vexa::matrix;
 

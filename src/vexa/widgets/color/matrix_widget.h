@@ -2,7 +2,7 @@
 
 #include "vexa/common/color/csc_matrix.h"
 #include "vexa/device/widget.h"
-#include "vexa/widgets/color/csc_types.h"
+#include "vexa/widgets/csc_types.h"
 
 /// The base of the blocks whose colour matrices can be set value by value.
 ///

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "vexa/widgets/color/dual_matrix_registers.h"
-#include "vexa/widgets/color/matrix_stage.h"
 #include "vexa/widgets/color/rgb_legalizer_widget.h"
+#include "vexa/widgets/matrix_stage.h"
 
 namespace vexa::legalizer {
 

@@ -6,7 +6,7 @@
 
 #include "vexa/common/color/csc_matrix.h"
 #include "vexa/device/registers/register_bank.h"
-#include "vexa/widgets/color/csc_types.h"
+#include "vexa/widgets/csc_types.h"
 
 // The 3x3 colour matrix with its input and output offsets, as every block that has one lays it out: a mode register
 // and 13 registers after it. A block's second matrix is the same 13 registers further on.

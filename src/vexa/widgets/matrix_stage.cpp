@@ -1,4 +1,4 @@
-#include "vexa/widgets/color/matrix_stage.h"
+#include "vexa/widgets/matrix_stage.h"
 
 #include <list>
 
