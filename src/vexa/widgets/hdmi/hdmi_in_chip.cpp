@@ -5,6 +5,11 @@
 
 namespace vexa::hdmi_in_chip {
 
+QazStatus ReadRun(VexaI2cIo& bus, uint8_t firstRegister, std::span<uint8_t> bytes) {
+  for (uint8_t& byte : bytes) VEXA_TRY(bus.RegisterRead(firstRegister++, byte));
+  return QAZ_STATUS_SUCCESS;
+}
+
 QazStatus ProgramFormat(const RegisterBank& bank, VexaVideoFormat format, std::span<const StandardParams> standards,
                         std::span<const FormatParams> formats) {
   if (format < 0 || format >= kVexaVideoFormatCount) return QAZ_STATUS_RANGE;

@@ -8,19 +8,12 @@
 #include "vexa/common/video/video_standard.h"
 #include "vexa/device/registers/i2c_io.h"
 #include "vexa/widgets/hdmi/hdmi_in_chip_registers.h"
+#include "vexa/widgets/hdmi/load_list.h"
 
 class VexaVideoTransport;
 
 // Programming a receiver chip and the FPGA block behind it.
 namespace vexa::hdmi_in_chip {
-
-/// The items with the final one marked.
-template <size_t N>
-constexpr std::array<VEXA_I2cIoRegisterLoadItem, N> LoadList(const VEXA_I2cIoRegisterLoadItem (&items)[N]) {
-  auto list = std::to_array(items);
-  list.back().last = 1;
-  return list;
-}
 
 /// Adjacent bits of a chip's register.
 constexpr Field ChipBits(uint8_t reg, uint32_t first, uint32_t last) { return Unlisted(reg).Bits(first, last); }
@@ -34,6 +27,9 @@ QazStatus ReadChip(VexaI2cIo& bus, const Field& field, T& value) {
   value = static_cast<T>(field.Unpack(byte));
   return QAZ_STATUS_SUCCESS;
 }
+
+/// Consecutive registers, up to the first failure.
+QazStatus ReadRun(VexaI2cIo& bus, uint8_t firstRegister, std::span<uint8_t> bytes);
 
 struct StandardParams {
   VexaVideoStandard standard = VEXA_VideoStandard_Unknown;

@@ -45,3 +45,9 @@ void VexaHDMIInChipBase::DescribeRaster() {
   DescribeCounts({kHSyncDurationAndBackPorch, kHActive, kVSyncDurationAndBackPorchField1,
                   kVSyncDurationAndBackPorchField2, kVActiveField1, kVActiveField2});
 }
+
+void VexaHDMIInChipBase::DescribeStatus(std::initializer_list<vexa::NamedValue> moreStandards) {
+  Describe(kVideoStatus, {kDetectedFrameRate, kDetectedStandard});
+  for (const vexa::NamedValue& standard : moreStandards) DescribeValue(standard);
+  for (const Field& flag : {kIdentValid, kHVLocked, kHD74vs27Mhz}) DescribeField(flag);
+}

@@ -24,6 +24,8 @@ class VexaHDMIInChipBase : public VexaWidget {
   /// Registers of one field each, under its name.
   void DescribeCounts(std::initializer_list<vexa::Field> counts);
   void DescribeRaster();
+  /// VideoStatus, with the standards that the block detects beyond 1080p.
+  void DescribeStatus(std::initializer_list<vexa::NamedValue> moreStandards);
 
   VexaVideoFormat mVideoFormat = VEXA_VideoFormat_Unknown;
 };

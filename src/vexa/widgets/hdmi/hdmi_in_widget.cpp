@@ -252,10 +252,7 @@ QazStatus VexaHDMIInWidget::BuildRegisterIndex() {
   DescribeI2cMaster(1, kMainDevices);
   Describe(kVideoSetup, {kVideoMode, kVideoStandard.Values(kStandardsUpTo1080p), kFrameRate, kFrameType});
   DescribeRaster();
-  Describe(kVideoStatus, {kDetectedFrameRate, kDetectedStandard});
-  DescribeValue(kDetected525p);
-  DescribeValue(kDetected625p);
-  for (const vexa::Field& flag : {kIdentValid, kHVLocked, kHD74vs27Mhz}) DescribeField(flag);
+  DescribeStatus({kDetected525p, kDetected625p});
   DescribeCounts({kDviClockCount, kFPSClockCount});
   Describe(kChromaFilterCorrection, {kChromaFilterCorrectionEnable, kHDMIClockRate, kChromaFilterCorrectionHWDetect});
   DescribeI2cMaster(2, kRGBSetupDevices);

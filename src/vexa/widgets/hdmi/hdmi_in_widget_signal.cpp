@@ -45,11 +45,6 @@ constexpr auto kExtendedColorimetryCodes = MakeCodeTable<VexaVesaColorimetry>({
     {VEXA_VesaColorimetry_AdobeRGB, 4},
 });
 
-QazStatus ReadRun(VexaI2cIo& bus, uint8_t firstRegister, std::span<uint8_t> bytes) {
-  for (uint8_t& byte : bytes) VEXA_TRY(bus.RegisterRead(firstRegister++, byte));
-  return QAZ_STATUS_SUCCESS;
-}
-
 // Part of a record of `size` bytes, of which `registerOf` gives the place in the chip.
 QazStatus ReadPart(VexaI2cIo& bus, uint32_t size, uint32_t (*registerOf)(uint32_t index), uint8_t* buffer,
                    uint32_t first, uint32_t count) {

@@ -5,6 +5,7 @@
 
 #include "vexa/device/registers/field.h"
 #include "vexa/device/registers/i2c_io.h"
+#include "vexa/widgets/hdmi/load_list.h"
 
 // The transmitter chip of VexaHDMIOutWidget: what is read back from it, and the register lists that are loaded into it.
 namespace vexa::hdmi_out {
@@ -28,14 +29,6 @@ inline constexpr Field kHdmiMode = Unlisted(0xAF).Bit(1);
 
 /// Register 0xFB: the frame rates that the chip has to be told.
 enum LowFrameRate : uint8_t { kNoLowRate = 0, k24Hz = 2, k25Hz = 4, k30Hz = 6 };
-
-/// The items, with the last one marked.
-template <size_t N>
-constexpr auto LoadList(const VEXA_I2cIoRegisterLoadItem (&items)[N]) {
-  auto list = std::to_array(items);
-  list.back().last = 1;
-  return list;
-}
 
 // clang-format off
 inline constexpr auto init = LoadList({

@@ -4,6 +4,7 @@
 
 #include "vexa/common/display/vesa_format.h"
 #include "vexa/common/table.h"
+#include "vexa/common/video/video_format.h"
 
 namespace vexa::hdmi {
 
@@ -133,5 +134,33 @@ constexpr VexaVesaFormat TelevisionTimingOfVic(uint8_t vic) {
   const VexaVesaFormat timing = TimingOfVic(vic);
   return timing == VEXA_VesaFormat_640x480_60 ? VEXA_VesaFormat_Unknown : timing;
 }
+
+/// The video formats of a television timing.
+struct TimingFormats {
+  VexaVesaFormat timing;
+  VexaVideoFormat integerRate;
+  VexaVideoFormat fractionalRate = VEXA_VideoFormat_Unknown;  ///< Slower by 1.001.
+};
+
+// clang-format off
+inline constexpr TimingFormats vesaToVideo[] = {
+    {VEXA_VesaFormat_HDMI_1920x1080p_24, VEXA_VideoFormat_1920x1080p_2400, VEXA_VideoFormat_1920x1080p_2398},
+    {VEXA_VesaFormat_HDMI_1920x1080p_25, VEXA_VideoFormat_1920x1080p_2500},
+    {VEXA_VesaFormat_HDMI_1920x1080p_30, VEXA_VideoFormat_1920x1080p_3000, VEXA_VideoFormat_1920x1080p_2997},
+    {VEXA_VesaFormat_HDMI_1920x1080p_50, VEXA_VideoFormat_1920x1080p_5000},
+    {VEXA_VesaFormat_HDMI_1920x1080p_60, VEXA_VideoFormat_1920x1080p_6000, VEXA_VideoFormat_1920x1080p_5994},
+    {VEXA_VesaFormat_HDMI_1920x1080i_60, VEXA_VideoFormat_1920x1080i_3000, VEXA_VideoFormat_1920x1080i_2997},
+    {VEXA_VesaFormat_HDMI_1920x1080i_50, VEXA_VideoFormat_1920x1080i_2500},
+    {VEXA_VesaFormat_HDMI_1280x720p_24,  VEXA_VideoFormat_1280x720p_2400,  VEXA_VideoFormat_1280x720p_2398},
+    {VEXA_VesaFormat_HDMI_1280x720p_25,  VEXA_VideoFormat_1280x720p_2500},
+    {VEXA_VesaFormat_HDMI_1280x720p_30,  VEXA_VideoFormat_1280x720p_3000,  VEXA_VideoFormat_1280x720p_2997},
+    {VEXA_VesaFormat_HDMI_1280x720p_50,  VEXA_VideoFormat_1280x720p_5000},
+    {VEXA_VesaFormat_HDMI_1280x720p_60,  VEXA_VideoFormat_1280x720p_6000,  VEXA_VideoFormat_1280x720p_5994},
+    {VEXA_VesaFormat_HDMI_720x480i_60,   VEXA_VideoFormat_720x486i_2997,   VEXA_VideoFormat_720x486i_2997},
+    {VEXA_VesaFormat_HDMI_720x480p_60,   VEXA_VideoFormat_720x486p_5994,   VEXA_VideoFormat_720x486p_5994},
+    {VEXA_VesaFormat_HDMI_720x576i_50,   VEXA_VideoFormat_720x576i_2500},
+    {VEXA_VesaFormat_HDMI_720x576p_50,   VEXA_VideoFormat_720x576p_5000},
+};
+// clang-format on
 
 }  // namespace vexa::hdmi
