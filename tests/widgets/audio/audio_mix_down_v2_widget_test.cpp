@@ -73,6 +73,16 @@ TEST_F(AudioMixDownV2, RefusesArgumentsOutOfRange) {
   EXPECT_EQ(widget.InitializeMixDownRegisterTable(2, 0, 0), QAZ_STATUS_RANGE);
 }
 
+TEST(AudioMixDownV2Layout, RefusesAMixerThatTheBoardDoesNotPlace) {
+  static constexpr FeatureRow kOneMixer[] = {{VEXA_Feature_AudioMixDownNumberOfMixers, {1}}};
+  static constexpr FeatureRow kEmptyGroups[] = {{VEXA_Feature_AudioMixDownNumberOfRegistersPerGroup, {0}}};
+  StandardErrorOf([] {
+    EXPECT_EQ(Bench(kFemu, kOneMixer).Map<Widget>().SetValid(0, 0, true), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(Bench(kFemu, kOneMixer).Map<Widget>().SetValid(1, 0, true), QAZ_STATUS_RANGE);
+    EXPECT_EQ(Bench(kFemu, kEmptyGroups).Map<Widget>().SetValid(0, 0, true), QAZ_STATUS_RANGE);
+  });
+}
+
 TEST_F(AudioMixDownV2, DescribesItsRegisters) {
   EXPECT_EQ(TotalsOf(widget), (Totals{16, 64, 0}));
   EXPECT_EQ(Layout(widget, "Mixer2_RS"), "51: Crosspoint[0:8] Gain[16:25] Valid[28] Phase[31]");

@@ -66,6 +66,9 @@ TEST_F(Dolby, RefusesAnUnknownParameterAndAWriteToAReadOnlyOne) {
   EXPECT_EQ(ReadParameter(49), QAZ_STATUS_RANGE);
   EXPECT_EQ(WriteParameter(49), QAZ_STATUS_RANGE);
   EXPECT_EQ(WriteParameter(48), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.DolbySendString(nullptr, 1), QAZ_STATUS_NULL);
+  EXPECT_EQ(VexaDolbyWidget::getDolbyGetVal(49), 0);
+  EXPECT_EQ(VexaDolbyWidget::getDolbySetVal(49), 0);
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
@@ -79,6 +82,17 @@ TEST_F(Dolby, TimesOutOnASilentModuleButFinishesTheExchange) {
 
   EXPECT_EQ(widget.DolbyPollForResponse(0x08, 2), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.DolbyPollForResponse(0x08, 0), QAZ_STATUS_FAIL);
+}
+
+TEST_F(Dolby, ReportsAFailedAcknowledgeRatherThanTheTimeout) {
+  module.Reply({0x04});
+  // A byte takes two messages to send and three to receive. The acknowledge is the last byte sent.
+  constexpr uint32_t kSent = 8 + 200 * 3 + 4;
+  constexpr uint32_t kReceived = 1 + 200 + 7;
+  board.FailMessage(2 * kSent + 3 * kReceived - 1, sim::Failure::Transport());
+  EXPECT_EQ(ReadParameter(), QAZ_STATUS_IO);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(module.TakeReceived().size(), kSent - 1);
 }
 
 TEST_F(Dolby, WaitsAHundredReadsForTheBus) {

@@ -50,6 +50,13 @@ TEST_F(EmbeddedAudioIn, RefusesAnAbsentSourceAndANullArray) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST(EmbeddedAudioInBanks, EndAtTheEighth) {
+  static constexpr FeatureRow kBlock[] = {{VEXA_Feature_EmbeddedAudioInWidget, {1536}}};
+  Bench bench(kOstrander, kBlock);  // Whose map gives this source the code 8.
+  EXPECT_EQ(bench.Map<Widget>().SetSourceConfiguration(VEXA_AudioSource_SDI1Audio, nullptr), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(bench.board.Log(), IsEmpty());
+}
+
 TEST_F(EmbeddedAudioIn, DescribesItsRegisters) {
   EXPECT_EQ(TotalsOf(widget), (Totals{16, 44, 88}));
   EXPECT_EQ(Layout(widget, "ControlSDI2"), "8: SDI2SDHD[0]{0=HD,1=SD} SDI2LinkBSel[4]{0=LinkA,1=LinkPrevB}");

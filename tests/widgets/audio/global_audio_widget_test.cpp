@@ -101,8 +101,12 @@ TEST_F(GlobalAudio, TellsTheTrackingTheOutputsRateAndStandard) {
     EXPECT_EQ(GetAt<VexaVideoRate>(widget, &Widget::GetVideoOutputFrameRate, kSecond), rate);
     ExpectEveryFailureReported([&] { return widget.SetVideoOutputConfiguration(kSecond, &configuration); });
   }
-  EXPECT_EQ(widget.SetVideoOutputConfiguration(kFirst, nullptr), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(board.Register(1281), 0x70000000u);
+  VexaVideoConfiguration unknown(VexaVideoFormat{9999});
+  for (VexaVideoConfiguration* configuration : {&unknown, static_cast<VexaVideoConfiguration*>(nullptr)}) {
+    board.SetRegister(1281, 0x00400000);
+    EXPECT_EQ(widget.SetVideoOutputConfiguration(kFirst, configuration), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(1281), 0x70000000u);
+  }
 
   auto rate = VEXA_VideoRate_6000;
   EXPECT_EQ(widget.GetVideoOutputFrameRate(kFirst, rate), QAZ_STATUS_FAIL);

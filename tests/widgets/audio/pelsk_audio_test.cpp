@@ -199,6 +199,8 @@ TEST_F(AudioMemory, RefusesAProcessorOrChannelThatItCanStillPlace) {
   EXPECT_EQ(widget.SetDelay(VEXA_AudioProcessor_2, 16, 1), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.GetDelay(VEXA_AudioProcessor_3, 0, value), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.SetSubFrameDelay(VEXA_AudioProcessor_3, 1), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.GetSubFrameDelay(VEXA_AudioProcessor_3, value), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.GetDelay(VEXA_AudioProcessor_2, 16, value), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.GetMeasuredDelay(VexaAudioProcessor{-1}, value), QAZ_STATUS_BAD_PARAM);
   EXPECT_THAT(board.Log(), IsEmpty());
 

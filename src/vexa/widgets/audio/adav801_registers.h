@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexa/device/registers/field.h"
+#include "vexa/widgets/audio/audio_value_names.h"
 
 namespace vexa::adav801 {
 
@@ -12,16 +13,14 @@ constexpr Field OfPair(const Field& pairs, uint32_t pair) {
 }
 
 inline constexpr NamedValue kBypassStates[] = {{0, "Normal"}, {1, "Bypass"}};
-inline constexpr NamedValue kLevels[] = {{0, "24dBu"}, {1, "18dBu"}, {2, "12dBu"}, {3, "15dBu"}};
 inline constexpr NamedValue kModes[] = {{0, "Manual"}, {1, "Auto"}};
-inline constexpr NamedValue kIdleActive[] = {{0, "Idle"}, {1, "Active"}};
 inline constexpr NamedValue kActiveIdle[] = {{0, "Active"}, {1, "Idle"}};
 
 inline constexpr Register kControl{0, "Control"};
 inline constexpr Field kBypass = kControl.Bits(0, 7, "SRCBypass", kBypassStates);
-inline constexpr Field kLevel = kControl.Bits(8, 9, "AnalogLevelSelect", kLevels);
+inline constexpr Field kLevel = kControl.Bits(8, 9, "AnalogLevelSelect", audio::kAnalogLevels);
 inline constexpr Field kAutomatic = kControl.Bit(12, "SRCAuto", kModes);
-inline constexpr Field kReset = kControl.Bit(15, "Reset", kIdleActive);
+inline constexpr Field kReset = kControl.Bit(15, "Reset", audio::kIdleActive);
 inline constexpr Field kLockupReset = kControl.Bits(16, 23, "LockupResetAllow", kDisabledEnabled);
 inline constexpr Field kReceiverRunning = kControl.Bits(24, 31, "Reset", kActiveIdle);
 

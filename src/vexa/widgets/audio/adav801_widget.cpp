@@ -41,7 +41,7 @@ QazStatus VexaADAV801Widget::GetSRCBypass(uint32_t pair, bool& bypass) {
 }
 
 QazStatus VexaADAV801Widget::SetAnalogLevelSelect(VexaADAV801AnalogLevelSelect level) {
-  return mBank.Write(kLevel, RowAt(kLevels, level) ? level : VEXA_ADAV801AnalogLevel_24dBu);
+  return mBank.Write(kLevel, RowAt(audio::kAnalogLevels, level) ? level : VEXA_ADAV801AnalogLevel_24dBu);
 }
 
 QazStatus VexaADAV801Widget::GetAnalogLevelSelect(VexaADAV801AnalogLevelSelect& level) {

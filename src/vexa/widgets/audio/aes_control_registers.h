@@ -1,22 +1,20 @@
 #pragma once
 
 #include "vexa/device/registers/field.h"
+#include "vexa/widgets/audio/audio_value_names.h"
 
 namespace vexa::aes_control {
 
-inline constexpr NamedValue kPairs[] = {{0, "1 2"},  {1, "3 4"},   {2, "5 6"},   {3, "7 8"},
-                                        {4, "9 10"}, {5, "11 12"}, {6, "13 14"}, {7, "15 16"}};
 inline constexpr NamedValue kRateControls[] = {{0, "RateControlEnable"}, {1, "RateControlDisable"}};
 inline constexpr NamedValue kOutputStates[] = {{0, "OutputEnable"}, {1, "OutputReset"}};
-inline constexpr NamedValue kLevels[] = {{0, "24dBu"}, {1, "18dBu"}, {2, "12dBu"}, {3, "15dBu"}};
 inline constexpr NamedValue kToneStates[] = {{0, "ToneDisable"}, {1, "ToneEnable"}};
 inline constexpr NamedValue kLoopbackStates[] = {{0, "LoopbackDisable"}, {1, "LoopbackEnable"}};
 
 inline constexpr Register kControl{0, "AudioControl"};
-inline constexpr Field kMonitorPair = kControl.Bits(0, 2, "MonitorChannelSelect", kPairs);
+inline constexpr Field kMonitorPair = kControl.Bits(0, 2, "MonitorChannelSelect", audio::kChannelPairs);
 inline constexpr Field kRateConvertDisable = kControl.Bit(3, "RateConvertDisable", kRateControls);
 inline constexpr Field kOutputReset = kControl.Bit(7, "OutputReset", kOutputStates);
-inline constexpr Field kLevel = kControl.Bits(8, 9, "LevelSelect", kLevels);
+inline constexpr Field kLevel = kControl.Bits(8, 9, "LevelSelect", audio::kAnalogLevels);
 inline constexpr Field kTone = kControl.Bit(16, "ToneEnable", kToneStates);
 inline constexpr Field kLoopback = kControl.Bit(17, "LoopbackEnable", kLoopbackStates);
 

@@ -1,7 +1,6 @@
 #include "vexa/widgets/audio/aes_control_widget.h"
 
 #include "vexa/common/format.h"
-#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/audio/aes_control_registers.h"
 #include "vexa/widgets/audio/field_access.h"
 
@@ -10,10 +9,7 @@ using namespace vexa::aes_control;
 
 QazStatus VexaAESControlWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
   return BindRegisters(VEXA_Feature_AESControlWidget);
 }
 
@@ -67,8 +63,9 @@ QazStatus VexaAESControlWidget::BuildRegisterIndex() {
 
   Describe(kStatus);
   for (const Field& bits : {kLocked, kNotDetected}) {
-    for (const NamedValue& pair : kPairs)
+    for (const NamedValue& pair : audio::kChannelPairs) {
       DescribeField(kStatus.Bit(bits.shift + pair.value, Format("%s %s", bits.name, pair.name).c_str()));
+    }
   }
   DescribeField(kSerialClockLocked);
   DescribeField(kSpiClockLocked);

@@ -46,8 +46,9 @@ QazStatus VexaAudioCrosspointVelmWidget::BuildRegisterIndex() {
     }
     DescribeField(Select(slot).Named(SelectName(slot).c_str()));
     if (slot > 0) continue;
-    for (int32_t code = 0; code < int32_t{kSourceSlots}; ++code)
+    for (int32_t code = 0; code < int32_t{kSourceSlots}; ++code) {
       DescribeValue({code, SelectName(code, "MixDown").c_str()});
+    }
   }
   return QAZ_STATUS_SUCCESS;
 }

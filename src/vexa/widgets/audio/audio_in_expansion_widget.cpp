@@ -2,10 +2,10 @@
 
 #include "vexa/device/features/device_features.h"
 #include "vexa/widgets/audio/audio_in_registers.h"
+#include "vexa/widgets/audio/audio_value_names.h"
 #include "vexa/widgets/audio/dolby_module_registers.h"
 
 using vexa::audio_in::kDecoderRegisters;
-using vexa::audio_in::kDecoderResets;
 using namespace vexa::dolby_module;
 
 QazStatus VexaAudioInExpansionWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
@@ -20,7 +20,7 @@ QazStatus VexaAudioInExpansionWidget::BuildRegisterIndex() {
 
   DescribeEntries();
   Describe(kControl.Moved(kDecoderRegisters).Named("DolbyDecoder Control"),
-           {kReset.Values(kDecoderResets), kEnable, kSyncEnable});
+           {kReset.Values(vexa::audio::kIdleActive), kEnable, kSyncEnable});
   Describe(kStatus.Moved(kDecoderRegisters).Named("DolbyDecoder Status"), {kError, kVfsNotValid});
   return QAZ_STATUS_SUCCESS;
 }

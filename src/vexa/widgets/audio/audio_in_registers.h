@@ -47,7 +47,6 @@ constexpr Register Entry(uint32_t destination, uint32_t input) {
 
 // The expansion block.
 inline constexpr uint32_t kDecoderRegisters = 48;
-inline constexpr NamedValue kDecoderResets[] = {{0, "Idle"}, {1, "Active"}};
 
 // The main block: a register for each destination, with a bit for each input.
 inline constexpr NamedValue kPcmStates[] = {{0, "non-PCM"}, {1, "PCM"}};

@@ -89,9 +89,11 @@ QazStatus VexaAudioMixDownVelmWidget::BuildRegisterIndex() {
     }
   };
 
-  for (uint32_t i = 0; const DownMixer& mixer : kMixers)
+  for (uint32_t i = 0; const DownMixer& mixer : kMixers) {
     describeGroup(i++, mixer.leftGroup, {"LF", "LeftCTR", "LR", "LS"});
-  for (uint32_t i = 0; const DownMixer& mixer : kMixers)
+  }
+  for (uint32_t i = 0; const DownMixer& mixer : kMixers) {
     describeGroup(i++, mixer.rightGroup, {"RF", "RightCTR", "RR", "RS"});
+  }
   return QAZ_STATUS_SUCCESS;
 }

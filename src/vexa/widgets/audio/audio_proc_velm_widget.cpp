@@ -66,8 +66,9 @@ QazStatus VexaAudioProcVelmWidget::BuildRegisterIndex() {
   };
 
   while (slot < kOutputSlots) describePair(NameOf(slot).group, NameOf(slot), NameOf(slot + 1));
-  for (const char* group : {"MixDown1", "AudioSG", "MuteInactive", "MixDown2"})
+  for (const char* group : {"MixDown1", "AudioSG", "MuteInactive", "MixDown2"}) {
     describePair(group, {group, 0}, {group, 1});
+  }
   describePair("MixDownMono", {"MixDown1Mono", 0}, {"MixDown2Mono", 0});
   return QAZ_STATUS_SUCCESS;
 }

@@ -3,6 +3,7 @@
 #include "vexa/common/code_table.h"
 #include "vexa/common/video/video_standard.h"
 #include "vexa/device/registers/field.h"
+#include "vexa/widgets/audio/audio_value_names.h"
 #include "vexa/widgets/audio/global_audio_widget.h"
 
 namespace vexa::global_audio {
@@ -10,7 +11,6 @@ namespace vexa::global_audio {
 // The registers of processor 2 lie this far after those of processor 1, with their fields in the same places.
 inline constexpr uint32_t kProcessorStride = 16;
 
-inline constexpr NamedValue kIdleActive[] = {{0, "Idle"}, {1, "Active"}};
 inline constexpr NamedValue kDebugBypass[] = {{0, "Debug"}, {1, "Bypass"}};
 inline constexpr NamedValue kNormalActive[] = {{0, "Normal"}, {1, "Active"}};
 inline constexpr NamedValue kMuteStates[] = {{0, "P1Mute"}, {1, "P1UnMute"}};
@@ -24,7 +24,7 @@ inline constexpr auto kToneCodes = MakeCodeTable<VexaGlobalAudioToneFrequencySel
 });
 
 inline constexpr Register kControl{0, "Proc1Control"};
-inline constexpr Field kReset = kControl.Bit(0, "P1Reset", kIdleActive);
+inline constexpr Field kReset = kControl.Bit(0, "P1Reset", audio::kIdleActive);
 inline constexpr Field kSoftwarePhaseSync = kControl.Bit(1, "P1SWPhaseSync", kDisabledEnabled);
 inline constexpr Field kBypassPhase = kControl.Bit(3, "P1BypassPhase", kDebugBypass);
 inline constexpr Field kLoopback = kControl.Bit(4, "P1Loopback", kNormalActive);
@@ -43,8 +43,6 @@ inline constexpr Field kHaltCodecSpi = kControl.Bit(31, "P1Halt801SPI", kDisable
 
 inline constexpr NamedValue kDelayModes[] = {{0, "TrackOutput"}, {1, "TrackVP1"}, {2, "TrackVP2"}};
 inline constexpr NamedValue kTrackingResets[] = {{0, "DisableTrackingReset"}, {1, "EnableTrackingReset"}};
-inline constexpr NamedValue kPairs[] = {{0, "1 2"},  {1, "3 4"},   {2, "5 6"},   {3, "7 8"},
-                                        {4, "9 10"}, {5, "11 12"}, {6, "13 14"}, {7, "15 16"}};
 inline constexpr NamedValue kAutoMutes[] = {{0, "EnableAutoMute"}, {1, "DisableAutoMute"}};
 inline constexpr NamedValue kFramerStates[] = {{0, "EnableDolbyFramer"}, {1, "DisableDolbyFramer"}};
 inline constexpr NamedValue kXcvTrackingModes[] = {{0, "Off"}, {1, "Dolby"}, {2, "PCM"}, {3, "Invalid"}};
@@ -52,16 +50,6 @@ inline constexpr NamedValue kXcvTrackingModes[] = {{0, "Off"}, {1, "Dolby"}, {2,
 inline constexpr uint32_t kNoRate = 0;
 inline constexpr NamedValue kRates[] = {{0, "Uninitialized"}, {1, "6000"}, {2, "5994"}, {3, "3000"}, {4, "2997"},
                                         {5, "2500"},          {6, "2400"}, {7, "2398"}, {8, "5000"}};
-inline constexpr auto frameRateToRegister = MakeCodeTable<VexaVideoRate>({
-    {VEXA_VideoRate_2398, 7},
-    {VEXA_VideoRate_2400, 6},
-    {VEXA_VideoRate_2500, 5},
-    {VEXA_VideoRate_2997, 4},
-    {VEXA_VideoRate_3000, 3},
-    {VEXA_VideoRate_5000, 8},
-    {VEXA_VideoRate_5994, 2},
-    {VEXA_VideoRate_6000, 1},
-});
 
 inline constexpr uint32_t kNoStandard = 0xFFFFFFFF;
 inline constexpr NamedValue kProc1Standards[] = {{0, "P1VidStd1080i"},    {1, "P1VidStd720p"},    {2, "P1VidStd480i"},
@@ -83,7 +71,7 @@ inline constexpr Register kTracking{1, "Proc1DelayTrackingControl"};
 inline constexpr Field kDelayMode = kTracking.Bits(0, 1, "P1DelayMode", kDelayModes);
 inline constexpr Field kResetTracking = kTracking.Bit(2, "ResetTracking", kTrackingResets);
 inline constexpr Field kTrackEnable = kTracking.Bit(3, "P1TrackEnable", kDisabledEnabled);
-inline constexpr Field kTrackingPair = kTracking.Bits(4, 6, "P1TrackingChPair", kPairs);
+inline constexpr Field kTrackingPair = kTracking.Bits(4, 6, "P1TrackingChPair", audio::kChannelPairs);
 inline constexpr Field kAutoMuteDisable = kTracking.Bit(7, "AutoMuteDisable", kAutoMutes);
 inline constexpr Field kAddDropSync = kTracking.Bit(8, "P1AddDropSyncEnable");
 inline constexpr Field kTriggerSync = kTracking.Bit(9, "P1TriggerSyncEnable");

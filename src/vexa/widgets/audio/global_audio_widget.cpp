@@ -6,6 +6,7 @@
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/widgets/active_low.h"
 #include "vexa/widgets/audio/global_audio_registers.h"
+#include "vexa/widgets/frame_rate_codes.h"
 
 using namespace vexa;
 using namespace vexa::global_audio;
@@ -154,7 +155,7 @@ QazStatus VexaGlobalAudioWidget::SetAddDropSyncEnable(Processor processor, bool 
 }
 
 QazStatus VexaGlobalAudioWidget::SetDolbyFramerTrackingPair(Processor processor, VexaAudioOutChPair pair) {
-  return RowAt(kPairs, pair) ? Write(mBank, processor, kTrackingPair, pair) : QAZ_STATUS_BAD_PARAM;
+  return RowAt(audio::kChannelPairs, pair) ? Write(mBank, processor, kTrackingPair, pair) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaGlobalAudioWidget::GetDolbyFramerLocked(Processor processor, bool& locked) {
@@ -170,13 +171,13 @@ QazStatus VexaGlobalAudioWidget::SetVideoOutputConfiguration(Processor processor
   VEXA_TRY(transport.GetVideoFrameRate(rate));
   VEXA_TRY(transport.GetVideoStandard(standard));
 
-  VEXA_TRY(Write(mBank, processor, kOutputRate, frameRateToRegister.Encode(rate).value_or(kNoRate)));
+  VEXA_TRY(Write(mBank, processor, kOutputRate, kCommonRateCodes.Encode(rate).value_or(kNoRate)));
   return Write(mBank, processor, kOutputStandard, kStandardCodes.Encode(standard).value_or(kNoStandard));
 }
 
 QazStatus VexaGlobalAudioWidget::GetVideoOutputFrameRate(Processor processor, VexaVideoRate& rate) {
   if (!IsValid(processor)) return QAZ_STATUS_BAD_PARAM;
-  return mBank.ReadCode(kOutputRate.Moved(OffsetOf(processor)), frameRateToRegister, rate, QAZ_STATUS_FAIL);
+  return mBank.ReadCode(kOutputRate.Moved(OffsetOf(processor)), kCommonRateCodes, rate, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaGlobalAudioWidget::EnableAllInputs() { return mBank.Write(kInputDisable, 0); }
