@@ -2,6 +2,7 @@
 
 #include "sim/models/sdi_12g_input.h"
 #include "tests/widgets/sdi/sdi_test.h"
+#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/sdi/sdi_12g_input_widget.h"
 
 namespace vexa::test {
@@ -122,9 +123,17 @@ TEST_F(Sdi12gOut, SharesItsConfigurationWithOtherClients) {
   EXPECT_EQ(widget.SetVideoConfiguration(&picture, nullptr), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(0x20000 + 3136), 35u);
 
+  struct OtherClient : VexaDevice {
+    QazStatus Initialize() override { return GetDeviceFeatures()->AddTable(kFemu.table, 0); }
+  } client;
+  Widget output;
+  ASSERT_EQ(client.VexaDevice::Initialize({.deviceType = kFemu.type, .name = kFemu.name}), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(client.Open(), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(output.Initialize(client.GetDeviceControl(), 0), QAZ_STATUS_SUCCESS);
+
   VexaVideoConfiguration seen;
   VexaSDITransport wire;
-  EXPECT_EQ(Map<Widget>().GetVideoConfiguration(&seen, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(output.GetVideoConfiguration(&seen, &wire), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(seen, picture);
   EXPECT_EQ(wire, Wire(VEXA_VideoFormat_1920x1080p_6000, VEXA_TransportMap_3Ga_HighRate));
 }
@@ -199,6 +208,16 @@ TEST_F(Sdi12gOut, SwitchesOneStreamOrAllOneByOne) {
     EXPECT_EQ(board.Register(kBase + offset), all);
     EXPECT_EQ(board.Log().size(), 8u);
   }
+}
+
+TEST_F(Sdi12gOut, SetsAllStreamsThroughTheOverrideForEach) {
+  struct SparesLinkB : Widget {
+    QazStatus SetForceToBlack(Link link, bool enable) override {
+      return Widget::SetForceToBlack(link, enable && link % 2 == 0);
+    }
+  };
+  EXPECT_EQ(Map<SparesLinkB>().SetForceToBlack(VEXA_SDI12gOutputLink_All, true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 2), 0x55u);
 }
 
 TEST_F(Sdi12gOut, TreatsAllStreamsOfThePayloadIdentifierAsOneField) {

@@ -4,6 +4,7 @@
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/widgets/analog/analog_video_in_registers.h"
+#include "vexa/widgets/frame_rate_codes.h"
 
 using namespace vexa::analog_in;
 using vexa::MakeCodeTable;
@@ -31,16 +32,7 @@ constexpr auto kComponentTypeCodes = MakeCodeTable<VexaAnalogComponentInTypeSele
 });
 
 constexpr uint32_t kInvalidRate = 0;
-constexpr auto frameRateToRegister = MakeCodeTable<VexaVideoRate>({
-    {VEXA_VideoRate_6000, 1},
-    {VEXA_VideoRate_5994, 2},
-    {VEXA_VideoRate_3000, 3},
-    {VEXA_VideoRate_2997, 4},
-    {VEXA_VideoRate_2500, 5},
-    {VEXA_VideoRate_2400, 6},
-    {VEXA_VideoRate_2398, 7},
-    {VEXA_VideoRate_5000, 8},
-});
+constexpr const auto& frameRateToRegister = vexa::kCommonRateCodes;
 
 constexpr auto videoStandardToRegister = MakeCodeTable<VexaVideoStandard>({
     {VEXA_VideoStandard_1080i, 0},

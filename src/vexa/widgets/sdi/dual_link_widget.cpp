@@ -1,6 +1,5 @@
 #include "vexa/widgets/sdi/dual_link_widget.h"
 
-#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/sdi/dual_link_registers.h"
 #include "vexa/widgets/sdi_signal.h"
 
@@ -9,10 +8,8 @@ using namespace vexa::dual_link;
 
 QazStatus VexaDualLinkWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) || !HasInstance(mLayout.virtualFeature)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
+  if (!HasInstance(mLayout.virtualFeature)) return QAZ_STATUS_NO_FEATURE;
   VEXA_TRY(BindRegisters(mLayout.feature));
   BindVirtualRegisters(mLayout.virtualFeature);
   return QAZ_STATUS_SUCCESS;

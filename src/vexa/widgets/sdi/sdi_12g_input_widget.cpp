@@ -61,7 +61,7 @@ QazStatus VexaSDI12gInputWidget::GetInputStandard(VexaVideoStandard& standard) {
 
 QazStatus VexaSDI12gInputWidget::GetInputFrameRate(VexaVideoRate& rate) {
   if (!IsRxLocked()) return Assign(rate, VEXA_VideoRate_Unknown);
-  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown);
+  return mBank.ReadCodeOr(kFrameRate, kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
 }
 
 QazStatus VexaSDI12gInputWidget::GetVideoRxm(VexaSDI12gInRxm& family) {
@@ -103,10 +103,10 @@ QazStatus VexaSDI12gInputWidget::GetVpidValid(VexaSDI12gInputLink link, VexaSDI1
 }
 
 QazStatus VexaSDI12gInputWidget::GetVpid(VexaSDI12gInputLink link, uint32_t& vpid) {
-  const Field* word = RowAt(kVpid, link);
-  if (word == nullptr) return QAZ_STATUS_RANGE;
   auto valid = VEXA_SDI12gInRxVPIDValid_Unknown;
   VEXA_TRY(GetVpidValid(link, valid));
+  const Field* word = RowAt(kVpid, link);
+  if (word == nullptr) return QAZ_STATUS_RANGE;
   return valid == VEXA_SDI12gInRxVPIDValid_Valid ? mBank.Read(*word, vpid) : QAZ_STATUS_FAIL;
 }
 
@@ -218,7 +218,7 @@ QazStatus VexaSDI12gInputWidget::SetupConfigFromHardware(const VexaFormatDetect1
       .format = row->videoFormat,
       .standard = row->videoStandard,
       .map = row->transportMap,
-      .rate = kRateCodes.Decode(row->frameRate).value_or(VEXA_VideoRate_Unknown),
+      .rate = kCommonRateCodes.Decode(row->frameRate).value_or(VEXA_VideoRate_Unknown),
       .mode = kModeCodes12G.Decode(row->rxMode).value_or(VEXA_SDIIOMode_Unknown),
       .levelA = row->sdiLevel == kLevelA,
       .fractional = row->rxm == k1001,

@@ -7,7 +7,7 @@ namespace vexa::sdi_12g::output {
 
 // A transport is sent with the nearest codes that the block has.
 inline constexpr auto kTransportRateCodes =
-    sdi::Extended(sdi::kRateCodes, {{VEXA_VideoRate_4795, sdi::k5994}, {VEXA_VideoRate_4800, sdi::k6000}});
+    CommonRateCodesAnd({{VEXA_VideoRate_4795, sdi::k5994}, {VEXA_VideoRate_4800, sdi::k6000}});
 inline constexpr auto kTransportRasterCodes = sdi::Extended(kRasterCodes, {{VEXA_VideoStandard_2k1556i, k1080p}});
 
 struct BitRateCodes {

@@ -161,11 +161,11 @@ QazStatus VexaSDI12gOutputWidget::GetHWVideoStandard(VexaVideoStandard& standard
 }
 
 QazStatus VexaSDI12gOutputWidget::SetHWVideoFrameRate(VexaVideoRate rate) {
-  return mBank.WriteCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_BAD_PARAM);
+  return mBank.WriteCode(kFrameRate, kCommonRateCodes, rate, QAZ_STATUS_BAD_PARAM);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetHWVideoFrameRate(VexaVideoRate& rate) {
-  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown);
+  return mBank.ReadCodeOr(kFrameRate, kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
 }
 
 QazStatus VexaSDI12gOutputWidget::SetModeSelect(VexaSDIIOMode mode) {

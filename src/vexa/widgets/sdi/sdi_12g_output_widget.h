@@ -177,11 +177,15 @@ class VexaSDI12gOutputWidget : public VexaWidget {
 
  private:
   using Lookup = QazStatus (VexaSDI12gOutputWidget::*)(VexaSDI12gOutputLink, uint32_t&, uint32_t&, uint32_t&);
+  template <typename Value>
+  using Setter = QazStatus (VexaSDI12gOutputWidget::*)(VexaSDI12gOutputLink, Value);
 
   [[nodiscard]] QazStatus Locate(Lookup lookup, VexaSDI12gOutputLink link, vexa::Field& field);
   [[nodiscard]] QazStatus LocatePayloadByte(VexaSDI12gOutputLink link, VexaSDI12gPayloadIDByteNum number,
                                             vexa::Field& field);
-  [[nodiscard]] QazStatus WriteStream(Lookup lookup, VexaSDI12gOutputLink link, uint32_t value);
+  /// The body of `setter`, which for all streams is called again with each one.
+  template <typename Value>
+  [[nodiscard]] QazStatus WriteStream(Setter<Value> setter, Lookup lookup, VexaSDI12gOutputLink link, Value value);
   template <typename Value>
   [[nodiscard]] QazStatus ReadStream(Lookup lookup, VexaSDI12gOutputLink link, Value& value);
 

@@ -45,10 +45,10 @@ QazStatus VexaSDI12gOutputWidget::LocatePayloadByte(Link link, VexaSDI12gPayload
   return Assign(field, PayloadByteField(field.offset, number));
 }
 
-QazStatus VexaSDI12gOutputWidget::WriteStream(Lookup lookup, Link link, uint32_t value) {
+template <typename Value>
+QazStatus VexaSDI12gOutputWidget::WriteStream(Setter<Value> setter, Lookup lookup, Link link, Value value) {
   if (link == VEXA_SDI12gOutputLink_All) {
-    for (uint32_t stream = 0; stream < kStreams; ++stream)
-      VEXA_TRY(WriteStream(lookup, static_cast<Link>(stream), value));
+    for (uint32_t stream = 0; stream < kStreams; ++stream) VEXA_TRY((this->*setter)(static_cast<Link>(stream), value));
     return QAZ_STATUS_SUCCESS;
   }
   Field field;
@@ -79,13 +79,17 @@ QazStatus VexaSDI12gOutputWidget::GetPayloadIDInsertionEnable(Link link, bool& e
 
 QazStatus VexaSDI12gOutputWidget::SetPayloadIDBytes(Link link, uint8_t byte1, uint8_t byte2, uint8_t byte3,
                                                     uint8_t byte4) {
-  return WriteStream(&Self::GetVPIDDataRegister, FirstIfAll(link), PayloadWord(byte1, byte2, byte3, byte4));
+  Field field;
+  VEXA_TRY(Locate(&Self::GetVPIDDataRegister, link, field));
+  return mBank.Write(field, PayloadWord(byte1, byte2, byte3, byte4));
 }
 
 QazStatus VexaSDI12gOutputWidget::GetPayloadIDBytes(Link link, uint8_t& byte1, uint8_t& byte2, uint8_t& byte3,
                                                     uint8_t& byte4) {
+  Field field;
   uint32_t id = 0;
-  VEXA_TRY(ReadStream(&Self::GetVPIDDataRegister, link, id));
+  VEXA_TRY(Locate(&Self::GetVPIDDataRegister, link, field));
+  VEXA_TRY(mBank.Read(field, id));
   byte1 = PayloadByte(id, 0);
   byte2 = PayloadByte(id, 1);
   byte3 = PayloadByte(id, 2);
@@ -106,7 +110,7 @@ QazStatus VexaSDI12gOutputWidget::GetPayloadIDByte(Link link, VexaSDI12gPayloadI
 }
 
 QazStatus VexaSDI12gOutputWidget::SetLumaSquelch(Link link, bool enable) {
-  return WriteStream(&Self::GetLumaSquelchRegister, link, enable);
+  return WriteStream(&Self::SetLumaSquelch, &Self::GetLumaSquelchRegister, link, enable);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetLumaSquelch(Link link, bool& enabled) {
@@ -114,7 +118,7 @@ QazStatus VexaSDI12gOutputWidget::GetLumaSquelch(Link link, bool& enabled) {
 }
 
 QazStatus VexaSDI12gOutputWidget::SetChromaSquelch(Link link, bool enable) {
-  return WriteStream(&Self::GetChromaSquelchRegister, link, enable);
+  return WriteStream(&Self::SetChromaSquelch, &Self::GetChromaSquelchRegister, link, enable);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetChromaSquelch(Link link, bool& enabled) {
@@ -122,7 +126,7 @@ QazStatus VexaSDI12gOutputWidget::GetChromaSquelch(Link link, bool& enabled) {
 }
 
 QazStatus VexaSDI12gOutputWidget::SetActiveVideoLimiter(Link link, bool enable) {
-  return WriteStream(&Self::GetActiveVideoLimiterRegister, link, enable);
+  return WriteStream(&Self::SetActiveVideoLimiter, &Self::GetActiveVideoLimiterRegister, link, enable);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetActiveVideoLimiter(Link link, bool& enabled) {
@@ -130,7 +134,7 @@ QazStatus VexaSDI12gOutputWidget::GetActiveVideoLimiter(Link link, bool& enabled
 }
 
 QazStatus VexaSDI12gOutputWidget::SetForceToBlack(Link link, bool enable) {
-  return WriteStream(&Self::GetForceBlackRegister, link, enable);
+  return WriteStream(&Self::SetForceToBlack, &Self::GetForceBlackRegister, link, enable);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetForceToBlack(Link link, bool& enabled) {
@@ -138,7 +142,7 @@ QazStatus VexaSDI12gOutputWidget::GetForceToBlack(Link link, bool& enabled) {
 }
 
 QazStatus VexaSDI12gOutputWidget::SetAudioEmbedderMute(Link link, bool mute) {
-  return WriteStream(&Self::GetAudioEmbedderMuteRegister, link, mute);
+  return WriteStream(&Self::SetAudioEmbedderMute, &Self::GetAudioEmbedderMuteRegister, link, mute);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderMute(Link link, bool& muted) {
@@ -146,7 +150,7 @@ QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderMute(Link link, bool& muted) {
 }
 
 QazStatus VexaSDI12gOutputWidget::SetAudioEmbedderSuppress(Link link, bool suppress) {
-  return WriteStream(&Self::GetAudioEmbedderSuppressRegister, link, suppress);
+  return WriteStream(&Self::SetAudioEmbedderSuppress, &Self::GetAudioEmbedderSuppressRegister, link, suppress);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderSuppress(Link link, bool& suppressed) {
@@ -154,7 +158,8 @@ QazStatus VexaSDI12gOutputWidget::GetAudioEmbedderSuppress(Link link, bool& supp
 }
 
 QazStatus VexaSDI12gOutputWidget::SetVideoSelect(Link link, uint32_t code) {
-  return code <= kMaxSelect ? WriteStream(&Self::GetVideoSelectRegister, link, code) : QAZ_STATUS_RANGE;
+  if (code > kMaxSelect) return QAZ_STATUS_RANGE;
+  return WriteStream(&Self::SetVideoSelect, &Self::GetVideoSelectRegister, link, code);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetVideoSelect(Link link, uint32_t& code) {
@@ -174,7 +179,8 @@ QazStatus VexaSDI12gOutputWidget::GetVideoSource(Link link, VexaVideoSource& sou
 }
 
 QazStatus VexaSDI12gOutputWidget::SetAudioSelect(Link link, uint32_t code) {
-  return code <= kMaxSelect ? WriteStream(&Self::GetAudioSelectRegister, link, code) : QAZ_STATUS_RANGE;
+  if (code > kMaxSelect) return QAZ_STATUS_RANGE;
+  return WriteStream(&Self::SetAudioSelect, &Self::GetAudioSelectRegister, link, code);
 }
 
 QazStatus VexaSDI12gOutputWidget::GetAudioSelect(Link link, uint32_t& code) {

@@ -7,6 +7,7 @@
 #include "vexa/common/code_table.h"
 #include "vexa/common/video/sdi_status.h"
 #include "vexa/device/registers/field.h"
+#include "vexa/widgets/frame_rate_codes.h"
 
 // The hardware codes that the SDI blocks of all generations share.
 namespace vexa::sdi {
@@ -19,29 +20,19 @@ constexpr CodeTable<Value, N + M> Extended(const CodeTable<Value, N>& table, con
   return extended;
 }
 
+/// Names for the common rate codes, and for the third generation's two further ones.
 enum RateCode : uint32_t { kNoRate, k6000, k5994, k3000, k2997, k2500, k2400, k2398, k5000, k4800, k4795 };
 
-inline constexpr auto kRateCodes = MakeCodeTable<VexaVideoRate>({
-    {VEXA_VideoRate_6000, k6000},
-    {VEXA_VideoRate_5994, k5994},
-    {VEXA_VideoRate_3000, k3000},
-    {VEXA_VideoRate_2997, k2997},
-    {VEXA_VideoRate_2500, k2500},
-    {VEXA_VideoRate_2400, k2400},
-    {VEXA_VideoRate_2398, k2398},
-    {VEXA_VideoRate_5000, k5000},
-});
-
 /// Only the third generation has codes for 47.95 and 48.
-inline constexpr auto kRateCodesV3 = Extended(kRateCodes, {{VEXA_VideoRate_4800, k4800}, {VEXA_VideoRate_4795, k4795}});
+inline constexpr auto kRateCodesV3 = CommonRateCodesAnd({{VEXA_VideoRate_4800, k4800}, {VEXA_VideoRate_4795, k4795}});
 
 inline constexpr NamedValue kAllRateNames[] = {
     {kNoRate, "Unknown"}, {k6000, "6000"}, {k5994, "5994"}, {k3000, "3000"}, {k2997, "2997"}, {k2500, "2500"},
     {k2400, "2400"},      {k2398, "2398"}, {k5000, "5000"}, {k4800, "4800"}, {k4795, "4795"},
 };
-inline constexpr auto kRateNames = std::span(kAllRateNames).subspan(1, kRateCodes.rows.size());
+inline constexpr auto kRateNames = std::span(kAllRateNames).subspan(1, kCommonRateCodes.rows.size());
 inline constexpr auto kRateNamesV3 = std::span(kAllRateNames).subspan(1);
-inline constexpr auto kRateNames12G = std::span(kAllRateNames).first(1 + kRateCodes.rows.size());
+inline constexpr auto kRateNames12G = std::span(kAllRateNames).first(1 + kCommonRateCodes.rows.size());
 
 enum ModeCode : uint32_t { kHD, kSD, k3G, k6G, k12G };
 

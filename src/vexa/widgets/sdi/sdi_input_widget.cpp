@@ -60,7 +60,7 @@ QazStatus VexaSDIInputWidget::MatchHardwareFormat(VexaSDIInputStatus& status) {
         .format = row.videoFormat,
         .standard = row.videoStandard,
         .map = row.transportMap,
-        .rate = kRateCodes.Decode(row.frameRate).value_or(VEXA_VideoRate_Unknown),
+        .rate = kCommonRateCodes.Decode(row.frameRate).value_or(VEXA_VideoRate_Unknown),
         .mode = kModeCodes.Decode(row.rxMode).value_or(VEXA_SDIIOMode_Unknown),
         .levelA = measured.level == kLevelA,
         .fractional = IsOneOf(row.frameRate, k5994, k2997, k2398),
@@ -121,7 +121,7 @@ QazStatus VexaSDIInputWidget::GetResetState(bool& inReset) { return mBank.Read(m
 
 QazStatus VexaSDIInputWidget::GetFrameRate(VexaVideoRate& rate) {
   rate = VEXA_VideoRate_Unknown;
-  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown);
+  return mBank.ReadCodeOr(kFrameRate, kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
 }
 
 QazStatus VexaSDIInputWidget::GetVideoStandard(VexaVideoStandard& standard) {

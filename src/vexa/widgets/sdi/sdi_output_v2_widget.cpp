@@ -1,6 +1,7 @@
 #include "vexa/widgets/sdi/sdi_output_v2_widget.h"
 
 #include "vexa/common/assign.h"
+#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/sdi/sdi_output_registers.h"
 #include "vexa/widgets/sdi_signal.h"
 
@@ -85,8 +86,4 @@ QazStatus VexaSDIOutputV2Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) 
 
 QazStatus VexaSDIOutputV2Widget::SetOutputEnable(bool enable) { return mBank.Write(kDisable, !enable); }
 
-QazStatus VexaSDIOutputV2Widget::GetOutputEnable(bool& enabled) {
-  bool disabled = false;
-  VEXA_TRY(mBank.Read(kDisable, disabled));
-  return Assign(enabled, !disabled);
-}
+QazStatus VexaSDIOutputV2Widget::GetOutputEnable(bool& enabled) { return ReadActiveLow(mBank, kDisable, enabled); }

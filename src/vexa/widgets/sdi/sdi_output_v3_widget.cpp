@@ -5,7 +5,6 @@
 #include "vexa/common/debug_units.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/internal_transport.h"
-#include "vexa/device/tracks/task_builder.h"
 #include "vexa/device/tracks/time_code_track_data.h"
 #include "vexa/widgets/sdi/sdi_output_registers.h"
 #include "vexa/widgets/sdi_signal.h"
@@ -16,7 +15,7 @@ using namespace vexa::sdi_output;
 
 namespace {
 
-enum Task : uint32_t { kLowTask, kHighTask, kTaskCount };
+constexpr uint32_t kTaskCount = 2;  // One for each word of the time code.
 
 constexpr uint32_t kSDRetimeMinimum = 7210;
 constexpr uint32_t kSDRetimeMaximum = 8180;
@@ -203,11 +202,7 @@ QazStatus VexaSDIOutputV3Widget::GetSequenceNumTasks(bool, bool, uint32_t, uint3
 QazStatus VexaSDIOutputV3Widget::WriteSequenceTasks(bool syncWrite, bool, uint32_t, uint32_t, uint32_t advance,
                                                     _VexaRegSequenceTask* tasks, VexaRegisterTrackData* data) {
   if (!syncWrite) return QAZ_STATUS_SUCCESS;
-  if (tasks == nullptr) return QAZ_STATUS_NULL;
-  const TimeCodeWords words = TimeCodeToWrite(data);
-  tasks[kLowTask] = WriteTask(advance + 1, mBank, kTimeCodeLow, words.low);
-  tasks[kHighTask] = WriteTask(advance + 1, mBank, kTimeCodeHigh, words.high);
-  return QAZ_STATUS_SUCCESS;
+  return WriteTimeCodeTasks(tasks, advance + 1, mBank.Number(kTimeCodeLow), data);
 }
 
 QazStatus VexaSDIOutputV3Widget::BuildRegisterIndex() {

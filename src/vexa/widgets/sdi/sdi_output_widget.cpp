@@ -10,7 +10,7 @@ using namespace vexa::sdi_output;
 
 namespace {
 
-uint32_t RateCodeOf(VexaVideoRate rate) { return kRateCodes.Encode(rate).value_or(kNoRate); }
+uint32_t RateCodeOf(VexaVideoRate rate) { return kCommonRateCodes.Encode(rate).value_or(kNoRate); }
 
 uint32_t RasterCodeOf(const VexaVideoTransport& transport) {
   return raster::kCodes.Encode(StandardOf(transport)).value_or(raster::k1080i);
