@@ -294,6 +294,7 @@
 #include "vexa/widgets/hdmi/monitor_thread.h"
 #include "vexa/widgets/hdmi/quib_hdmi_in_widget.h"
 #include "vexa/widgets/hdmi/raster_timing.h"
+#include "vexa/widgets/line_numbering.h"
 #include "vexa/widgets/management/brackel_boot_widget.h"
 #include "vexa/widgets/management/brackel_control_widget.h"
 #include "vexa/widgets/management/config_fpga_widget.h"

@@ -45,19 +45,15 @@ QazStatus VexaCodecOutputTiming::ProgramTiming(const VexaInternalTransport& tran
 }
 
 QazStatus VexaCodecOutputTiming::WriteLine(const vexa::Field& field, uint32_t line) {
-  const auto fromOrigin = static_cast<int32_t>(line - mLineOrigin + 1);
-  return mTimingBank.Write(field, VexaVideoTransport::ModuloLines(fromOrigin, mTotalLines));
+  return mLines.Write(mTimingBank, field, line);
 }
 
 QazStatus VexaCodecOutputTiming::ReadLine(const vexa::Field& field, uint32_t& line) {
-  uint32_t fromOrigin = 0;
-  VEXA_TRY(mTimingBank.Read(field, fromOrigin));
-  line = VexaVideoTransport::ModuloLines(static_cast<int32_t>(fromOrigin + mLineOrigin - 1), mTotalLines);
-  return QAZ_STATUS_SUCCESS;
+  return mLines.Read(mTimingBank, field, line);
 }
 
 QazStatus VexaCodecOutputTiming::SetVideoHeight(uint32_t lines) {
-  mTotalLines = lines;
+  mLines.totalLines = lines;
   return mTimingBank.Write(mTiming.totalHeight, lines);
 }
 
@@ -79,8 +75,12 @@ QazStatus VexaCodecOutputTiming::GetActiveWidth(uint32_t& samples) {
   return mTimingBank.Read(mTiming.activeWidth, samples);
 }
 
-QazStatus VexaCodecOutputTiming::SetField1BlankLineStart(uint32_t line) { return vexa::Assign(mLineOrigin, line); }
-QazStatus VexaCodecOutputTiming::GetField1BlankLineStart(uint32_t& line) { return vexa::Assign(line, mLineOrigin); }
+QazStatus VexaCodecOutputTiming::SetField1BlankLineStart(uint32_t line) {
+  return vexa::Assign(mLines.field1BlankStart, line);
+}
+QazStatus VexaCodecOutputTiming::GetField1BlankLineStart(uint32_t& line) {
+  return vexa::Assign(line, mLines.field1BlankStart);
+}
 
 QazStatus VexaCodecOutputTiming::SetField2BlankLineStart(uint32_t line) {
   return WriteLine(mTiming.field2BlankStart, line);

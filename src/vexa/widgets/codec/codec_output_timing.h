@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "vexa/device/registers/register_bank.h"
+#include "vexa/widgets/line_numbering.h"
 
 class VexaInternalTransport;
 
@@ -68,6 +69,5 @@ class VexaCodecOutputTiming {
 
   const vexa::RegisterBank& mTimingBank;
   const vexa::OutputTimingRegisters& mTiming;
-  uint32_t mLineOrigin = 0;
-  uint32_t mTotalLines = 0;
+  vexa::LineNumbering mLines;
 };

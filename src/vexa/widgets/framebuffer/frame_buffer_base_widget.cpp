@@ -5,7 +5,6 @@
 #include "vexa/common/assign.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/video_configuration.h"
-#include "vexa/device/features/device_features.h"
 #include "vexa/device/tracks/task_builder.h"
 #include "vexa/widgets/framebuffer/frame_buffer_registers.h"
 
@@ -76,10 +75,8 @@ QazStatus VexaFrameBufferBaseWidget::Initialize(VexaDeviceControl*, uint32_t) { 
 QazStatus VexaFrameBufferBaseWidget::Place(VexaDeviceControl* control, uint32_t instance, _VexaFeature registers,
                                            _VexaFeature virtualRegisters) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (mFeatures->QueryNumValues(VEXA_Feature_VideoRegisterBase) == 0 ||
-      mFeatures->QueryNumValues(VEXA_Feature_VirtualRegisterBase) == 0 || !HasInstance(virtualRegisters)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
+  if (!HasInstance(virtualRegisters)) return QAZ_STATUS_NO_FEATURE;
   VEXA_TRY(BindRegisters(registers));
   BindVirtualRegisters(virtualRegisters);
   return QAZ_STATUS_SUCCESS;

@@ -211,7 +211,7 @@ QazStatus VexaFrameBufferBaseWidget::BuildRegisterIndex() {
   Describe(kOffsetBlue);
   Describe(kOffsetRed);
   Describe(kOffsetAlpha);
-  Describe(kInputSelect, {kSourceA, kSourceB});
+  Describe(kInputSelect.reg, {kSourceA, kSourceB});
   Describe(kConfiguration);
   return QAZ_STATUS_SUCCESS;
 }

@@ -3,6 +3,7 @@
 #include "vexa/common/code_table.h"
 #include "vexa/device/registers/field.h"
 #include "vexa/widgets/framebuffer/frame_buffer_base_widget.h"
+#include "vexa/widgets/input_select.h"
 
 namespace vexa::frame_buffer {
 
@@ -198,9 +199,8 @@ inline constexpr Register kOffsetBlue{20, "OffsetBlue"};
 inline constexpr Register kOffsetRed{21, "OffsetRed"};
 inline constexpr Register kOffsetAlpha{22, "OffsetAlpha"};
 
-inline constexpr Register kInputSelect = Register{63, "FrameBufferBase InputSelect"}.Decimal();
-inline constexpr Field kSourceA =
-    kInputSelect.Bits(0, 7, "InputSelect SourceA").Described("Current input source widget").VideoSources();
+inline constexpr InputSelect kInputSelect{"FrameBufferBase InputSelect", "InputSelect SourceA"};
+inline constexpr Field kSourceA = kInputSelect.source;
 inline constexpr Field kSourceB = kSourceA.Moved(0, 8).Named("InputSelect SourceB");
 
 inline constexpr Register kConfiguration = Register{0, "FrameBufferConfiguration"}.Virtual();

@@ -106,7 +106,7 @@ class VexaFrameSyncDIWidget : public VexaWidget {
 
   /// Programs the whole sync generator but its phases. The format is not checked.
   virtual QazStatus SetVideoFormat(VexaVideoFormat format);
-  /// The format of the programmed raster. Formats that share one read back as the 1001 rate, and 1080 PsF as
-  /// interlaced where that exists. Any other raster gives Unknown, and so does a failure.
+  /// The format of the programmed raster. Formats that share one read back as the 1001 rate, and where both
+  /// exist, as interlaced if 1920 wide and PsF if 2048. Any other raster gives Unknown, and so does a failure.
   virtual QazStatus GetVideoFormat(VexaVideoFormat& format);
 };

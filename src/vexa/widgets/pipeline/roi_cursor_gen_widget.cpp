@@ -1,9 +1,8 @@
 #include "vexa/widgets/pipeline/roi_cursor_gen_widget.h"
 
-#include <algorithm>
-
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/common/video/video_standard_info.h"
+#include "vexa/widgets/limited_write.h"
 #include "vexa/widgets/pipeline/roi_cursor_gen_registers.h"
 
 using namespace vexa::roi_cursor;
@@ -70,7 +69,7 @@ QazStatus VexaROICursorGenWidget::GetROICursorMode(VexaROICursorGen_CursorMode& 
 }
 
 QazStatus VexaROICursorGenWidget::SetNumLinesVBlanking_F1(uint16_t lines) {
-  return mBank.Write(kField1Blanking, std::min<uint32_t>(lines, kField1Blanking.Max()));
+  return WriteLimited(mBank, kField1Blanking, lines);
 }
 
 QazStatus VexaROICursorGenWidget::GetNumLinesVBlanking_F1(uint16_t& lines) {
@@ -78,7 +77,7 @@ QazStatus VexaROICursorGenWidget::GetNumLinesVBlanking_F1(uint16_t& lines) {
 }
 
 QazStatus VexaROICursorGenWidget::SetNumLinesVBlanking_F2(uint16_t lines) {
-  return mBank.Write(kField2Blanking, std::min<uint32_t>(lines, kField2Blanking.Max()));
+  return WriteLimited(mBank, kField2Blanking, lines);
 }
 
 QazStatus VexaROICursorGenWidget::GetNumLinesVBlanking_F2(uint16_t& lines) {

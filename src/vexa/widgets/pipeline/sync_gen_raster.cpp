@@ -41,13 +41,13 @@ constexpr Line k1125ProgressiveLines[] = {
     {5500, VEXA_VideoFormat_1920x1080p_2398, VEXA_VideoFormat_2048x1080p_2398},
 };
 
-// The sevenths of a clock by which a line exceeds its whole clocks: 9428 4/7 at 29.97, 4714 2/7 at 59.94.
-uint8_t CadenceOf(VexaVideoStandard standard) {
+}  // namespace
+
+uint8_t CadenceOf(VexaVideoFormat format) {
+  const VexaVideoStandard standard = VexaVideoFormatInfo::GetVideoStandard(format);
   if (standard == VEXA_VideoStandard_486i) return 4;
   return standard == VEXA_VideoStandard_486p ? 2 : 0;
 }
-
-}  // namespace
 
 Raster RasterOf(VexaVideoFormat format) {
   using Info = VexaVideoStandardInfo;
@@ -55,7 +55,7 @@ Raster RasterOf(VexaVideoFormat format) {
 
   Raster raster;
   std::ignore = VexaInternalTransport(format).GetInternalWidth(raster.totalClocks);
-  raster.cadence = CadenceOf(standard);
+  raster.cadence = CadenceOf(format);
   raster.lineBlanking = {Info::GetActiveWidth(standard), 0};
   raster.progressive = Info::IsTransportProgressive(standard);
   raster.totalLines = Info::GetTotalHeight(standard);

@@ -23,10 +23,13 @@ struct Raster {
   Span fieldId;
 };
 
+/// The sevenths of a clock by which a line exceeds its whole clocks: 9428 4/7 for 486i, 4714 2/7 for 486p.
+uint8_t CadenceOf(VexaVideoFormat format);
+
 Raster RasterOf(VexaVideoFormat format);
 
-/// Of the formats that share a raster, the one of the 1001 family, and interlaced rather than PsF. Unknown if none has
-/// it.
+/// Of the formats that share a raster, the one of the 1001 family, interlaced if 1920 wide and PsF if 2048.
+/// Unknown if none has it.
 VexaVideoFormat FormatOf(uint32_t totalClocks, uint32_t activeWidth, uint32_t totalLines, bool progressive);
 
 }  // namespace vexa::sync_gen

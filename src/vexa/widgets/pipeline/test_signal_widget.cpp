@@ -2,7 +2,7 @@
 
 #include "vexa/common/assign.h"
 #include "vexa/common/video/internal_transport.h"
-#include "vexa/common/video/video_format_info.h"
+#include "vexa/widgets/pipeline/sync_gen_raster.h"
 #include "vexa/widgets/pipeline/test_signal_colors.h"
 #include "vexa/widgets/pipeline/test_signal_registers.h"
 
@@ -10,16 +10,6 @@ using namespace vexa::test_signal;
 using vexa::Assign;
 
 namespace {
-
-// A 525-line raster is not a whole number of internal clocks wide.
-constexpr uint32_t kCadence486i = 4;
-constexpr uint32_t kCadence486p = 2;
-
-uint32_t CadenceOf(VexaVideoFormat format) {
-  const VexaVideoStandard standard = VexaVideoFormatInfo::GetVideoStandard(format);
-  if (standard == VEXA_VideoStandard_486i) return kCadence486i;
-  return standard == VEXA_VideoStandard_486p ? kCadence486p : 0;
-}
 
 uint32_t PackPixel(uint32_t c1, uint32_t c2, uint32_t c3) { return kGreen.Pack(c1) | kBlue.Pack(c2) | kRed.Pack(c3); }
 
@@ -37,7 +27,7 @@ QazStatus VexaTestSignalWidget::SetVideoConfiguration(const VexaVideoConfigurati
   VexaVideoFormat format = {};
   VEXA_TRY(configuration->GetVideoFormat(format));
   VEXA_TRY(WriteRaster(format));
-  VEXA_TRY(SetVideoHCadence(CadenceOf(format)));
+  VEXA_TRY(SetVideoHCadence(vexa::sync_gen::CadenceOf(format)));
   for (const vexa::Register& control : kBufferControls) VEXA_TRY(mBank.Write(control, 0));
 
   // Blanking is at YCbCr levels in every colour space.
@@ -159,7 +149,7 @@ QazStatus VexaTestSignalWidget::SetAlphaData(uint32_t blank, uint32_t fill) {
 }
 
 QazStatus VexaTestSignalWidget::SetVideoHeight(uint32_t lines) {
-  mTotalLines = lines;
+  mLines.totalLines = lines;
   return mBank.Write(kTotalHeight, lines);
 }
 
@@ -178,19 +168,17 @@ QazStatus VexaTestSignalWidget::SetVideoTimingHPhase(uint32_t phase) { return mB
 QazStatus VexaTestSignalWidget::GetVideoTimingHPhase(uint32_t& phase) { return mBank.Read(kHPhase, phase); }
 
 QazStatus VexaTestSignalWidget::WriteLine(const vexa::Field& field, uint32_t line) {
-  const auto renumbered = static_cast<int32_t>(line + 1 - mField1BlankStart);
-  return mBank.Write(field, VexaVideoTransport::ModuloLines(renumbered, mTotalLines));
+  return mLines.Write(mBank, field, line);
 }
 
 QazStatus VexaTestSignalWidget::ReadLine(const vexa::Field& field, uint32_t& line) {
-  uint32_t blockLine = 0;
-  VEXA_TRY(mBank.Read(field, blockLine));
-  const auto renumbered = static_cast<int32_t>(blockLine + mField1BlankStart - 1);
-  return Assign(line, VexaVideoTransport::ModuloLines(renumbered, mTotalLines));
+  return mLines.Read(mBank, field, line);
 }
 
-QazStatus VexaTestSignalWidget::SetField1BlankLineStart(uint32_t line) { return Assign(mField1BlankStart, line); }
-QazStatus VexaTestSignalWidget::GetField1BlankLineStart(uint32_t& line) { return Assign(line, mField1BlankStart); }
+QazStatus VexaTestSignalWidget::SetField1BlankLineStart(uint32_t line) { return Assign(mLines.field1BlankStart, line); }
+QazStatus VexaTestSignalWidget::GetField1BlankLineStart(uint32_t& line) {
+  return Assign(line, mLines.field1BlankStart);
+}
 QazStatus VexaTestSignalWidget::SetField2BlankLineStart(uint32_t line) { return WriteLine(kField2BlankStart, line); }
 QazStatus VexaTestSignalWidget::GetField2BlankLineStart(uint32_t& line) { return ReadLine(kField2BlankStart, line); }
 QazStatus VexaTestSignalWidget::SetField1BlankLineEnd(uint32_t line) { return WriteLine(kField1BlankEnd, line); }

@@ -2,6 +2,7 @@
 
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/device/widget.h"
+#include "vexa/widgets/line_numbering.h"
 
 inline constexpr uint32_t cMaxNumTestPattBuffers = 4;
 
@@ -103,8 +104,7 @@ class VexaTestSignalWidget : public VexaWidget {
   QazStatus LoadPixels(const Component* c1, const Component* c2, const Component* c3, uint32_t count, bool force444);
 
   VexaVideoConfiguration mConfiguration;
-  uint32_t mField1BlankStart = 0;
-  uint32_t mTotalLines = 0;
+  vexa::LineNumbering mLines;
   uint32_t mPixelCount = 0;  ///< Since ResetLineAddress.
   uint32_t mHeldChroma = 512;
 };

@@ -37,19 +37,12 @@ QazStatus VexaSDIRaster::ProgramRaster(const VexaVideoTransport& transport, uint
   return SetVideoHCadence(0);
 }
 
-QazStatus VexaSDIRaster::WriteLine(const Field& field, uint32_t line) {
-  return mRasterBank.Write(field,
-                           VexaVideoTransport::ModuloLines(static_cast<int32_t>(line + 1 - mFirstLine), mTotalLines));
-}
+QazStatus VexaSDIRaster::WriteLine(const Field& field, uint32_t line) { return mLines.Write(mRasterBank, field, line); }
 
-QazStatus VexaSDIRaster::ReadLine(const Field& field, uint32_t& line) {
-  uint32_t counted = 0;
-  VEXA_TRY(mRasterBank.Read(field, counted));
-  return Assign(line, VexaVideoTransport::ModuloLines(static_cast<int32_t>(counted + mFirstLine - 1), mTotalLines));
-}
+QazStatus VexaSDIRaster::ReadLine(const Field& field, uint32_t& line) { return mLines.Read(mRasterBank, field, line); }
 
 QazStatus VexaSDIRaster::SetVideoHeight(uint32_t lines) {
-  mTotalLines = lines;
+  mLines.totalLines = lines;
   return mRasterBank.Write(mRaster.totalHeight, lines);
 }
 
@@ -61,8 +54,8 @@ QazStatus VexaSDIRaster::GetVideoWidth(uint32_t& samples) { return mRasterBank.R
 QazStatus VexaSDIRaster::SetActiveWidth(uint32_t samples) { return mRasterBank.Write(mRaster.activeWidth, samples); }
 QazStatus VexaSDIRaster::GetActiveWidth(uint32_t& samples) { return mRasterBank.Read(mRaster.activeWidth, samples); }
 
-QazStatus VexaSDIRaster::SetField1BlankLineStart(uint32_t line) { return Assign(mFirstLine, line); }
-QazStatus VexaSDIRaster::GetField1BlankLineStart(uint32_t& line) { return Assign(line, mFirstLine); }
+QazStatus VexaSDIRaster::SetField1BlankLineStart(uint32_t line) { return Assign(mLines.field1BlankStart, line); }
+QazStatus VexaSDIRaster::GetField1BlankLineStart(uint32_t& line) { return Assign(line, mLines.field1BlankStart); }
 
 QazStatus VexaSDIRaster::SetField2BlankLineStart(uint32_t line) { return WriteLine(mRaster.field2BlankStart, line); }
 QazStatus VexaSDIRaster::GetField2BlankLineStart(uint32_t& line) { return ReadLine(mRaster.field2BlankStart, line); }

@@ -4,6 +4,7 @@
 
 #include "vexa/common/video/video_transport.h"
 #include "vexa/device/registers/register_bank.h"
+#include "vexa/widgets/line_numbering.h"
 
 namespace vexa::sdi {
 struct RasterLayout;
@@ -64,6 +65,5 @@ class VexaSDIRaster {
 
   const vexa::RegisterBank& mRasterBank;
   const vexa::sdi::RasterLayout& mRaster;
-  uint32_t mFirstLine = 0;
-  uint32_t mTotalLines = 0;
+  vexa::LineNumbering mLines;
 };

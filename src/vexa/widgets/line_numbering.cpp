@@ -1,0 +1,20 @@
+#include "vexa/widgets/line_numbering.h"
+
+#include "vexa/common/assign.h"
+#include "vexa/common/video/video_transport.h"
+
+namespace vexa {
+
+QazStatus LineNumbering::Write(const RegisterBank& bank, const Field& field, uint32_t line) const {
+  const auto counted = static_cast<int32_t>(line + 1 - field1BlankStart);
+  return bank.Write(field, VexaVideoTransport::ModuloLines(counted, totalLines));
+}
+
+QazStatus LineNumbering::Read(const RegisterBank& bank, const Field& field, uint32_t& line) const {
+  uint32_t counted = 0;
+  VEXA_TRY(bank.Read(field, counted));
+  return Assign(line,
+                VexaVideoTransport::ModuloLines(static_cast<int32_t>(counted + field1BlankStart - 1), totalLines));
+}
+
+}  // namespace vexa
