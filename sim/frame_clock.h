@@ -16,8 +16,9 @@ class Board;
 ///     clock.Tick();  // The slot has been handed over, a frame has passed, and the tracks know what it completed.
 ///
 /// While it lives, those sequencers' workers make a pass only at a tick or after a transfer, never after a time-out, so
-/// a run is the same on any machine. It wraps the current QazClock, so clocks are destroyed in the reverse order of
-/// their making. One thread ticks at a time, and a sequence has one FrameClock.
+/// a run is the same on any machine. Only transfers in quick succession may share a pass or not, which shows in the
+/// state counts. It wraps the current QazClock, so clocks are destroyed in the reverse order of their making. One
+/// thread ticks at a time, and a sequence has one FrameClock.
 class FrameClock {
  public:
   FrameClock(Board& board, uint64_t interruptBits);

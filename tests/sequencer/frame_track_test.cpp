@@ -119,6 +119,38 @@ TEST_F(FrameTrack, TakesNoRecordAsAnEmptyTransferButRefusesAnUnusableOne) {
   EXPECT_THAT(board.Transfers(), IsEmpty());
 }
 
+// Lets the test act between a record's planning and its transfer, where another thread could.
+struct InterruptedTrack : VexaAncInserterTrack {
+  using VexaAncInserterTrack::TransferTrackBuffer;
+
+  QazStatus TransferTrackBuffer(std::list<VexaDmaTransferBase*>* transfers, void* context, uint32_t* bufferNumber,
+                                VexaFrameTrackBufferStatus* status) override {
+    if (meanwhile) std::exchange(meanwhile, {})();
+    return VexaFrameTrack::TransferTrackBuffer(transfers, context, bufferNumber, status);
+  }
+
+  std::function<void()> meanwhile;
+};
+
+using InterruptedTransfer = AncTest<InterruptedTrack>;
+
+TEST_F(InterruptedTransfer, NeverQueuesAnotherSlotThanTheOneItWasPlannedFor) {
+  VexaFrameTrackBuffer block;
+  block.hostBuffer = host.data();
+  block.hostBufferSize = block.dataSize = buffer.field1DataSize = 8;
+  EXPECT_OK(track.TransferTrackBuffer(&block));
+
+  track.meanwhile = [this] { Flush(kNone, kNone); };
+  EXPECT_EQ(track.TransferTrackBuffer(&block), QAZ_STATUS_FAIL);
+  EXPECT_OK(track.TransferTrackBuffer(&block));
+
+  track.meanwhile = [this] { Prepare(); };
+  EXPECT_EQ(track.TransferTrackBuffer(&buffer), QAZ_STATUS_FAIL);
+  EXPECT_EQ(track.TaskValid(0), 0u);
+  EXPECT_THAT(board.Transfers(), ElementsAre(ToCard(0x1000, 8), ToCard(0x1000, 8)));
+  EXPECT_OK(track.TransferTrackBuffer(nullptr, nullptr, nullptr, nullptr));
+}
+
 TEST_F(AncExtractorTrack, MovesEachFieldInWholeWordsIfItFits) {
   widget.found = {4, 32, 5, 0};
   RunSlot(0);
@@ -141,6 +173,11 @@ TEST_F(AncExtractorTrack, MovesEachFieldInWholeWordsIfItFits) {
   widget.found = {0, 32, 0, 0xFFFFFFFE};
   RunSlot(1);
   EXPECT_EQ(track.TransferTrackBuffer(&buffer), QAZ_STATUS_FAIL);
+
+  buffer.field2Buffer = nullptr;
+  buffer.field2DeviceAddress = 99;
+  EXPECT_OK(track.TransferTrackBuffer(&buffer));
+  EXPECT_THAT(Addresses(), ElementsAre(0, 0));
 }
 
 TEST_F(AncInserterTrack, PacksTheFieldsAndSendsNothingOfOneThatItDidNotMove) {

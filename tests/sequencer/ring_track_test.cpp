@@ -184,6 +184,7 @@ TYPED_TEST(AnyTrack, RefusesCallsWithoutARingOrAWorker) {
   this->ExpectRefusals();
   this->ExpectNoSuchSlot(0);
   this->Flush(0, 0);
+  EXPECT_EQ(this->track.Prepare(VEXA_SequencerMode_ValidWait, 0, 25, 1, nullptr), QAZ_STATUS_RANGE);
 
   ASSERT_OK(this->Prepare(VEXA_SequencerMode_FreeRun));
   this->ExpectRefusals();

@@ -4,6 +4,7 @@
 #include <latch>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/sequencer/track_test.h"
 #include "tests/support/thread_shortage.h"
@@ -428,13 +429,36 @@ TEST_F(Sequencer, OutlivesADeadInterrupt) {
   EXPECT_EQ(Status().state, VEXA_SequencerState_Start);
 }
 
-TEST_F(Sequencer, EndsAWaitForAStateWhenAnotherThreadReleasesIt) {
+TEST_F(Sequencer, EndsEveryWaitForAStateWhenAnotherThreadReleasesIt) {
   Prepare();
   clock.StepEventWaits();
-  auto waited = std::async(std::launch::async, [&] { return sequencer.WaitForState(VEXA_SequencerState_Run, 5000); });
-  clock.Settle();
+  const auto waitFor = [this](VexaSequencerState state) {
+    return std::async(std::launch::async, [this, state] { return sequencer.WaitForState(state, 5000); });
+  };
+  auto running = waitFor(VEXA_SequencerState_Run);
+  auto closed = waitFor(VEXA_SequencerState_Closed);
+  clock.Settle(2);
   sequencer.Release();
-  EXPECT_EQ(waited.get(), QAZ_STATUS_FAIL);
+  EXPECT_EQ(running.get(), QAZ_STATUS_FAIL);
+  EXPECT_OK(closed.get());
+}
+
+TEST_F(Sequencer, KeepsThePreparesAndReleasesOfTwoThreadsApart) {
+  frames.reset();
+  const auto cycle = [this] {
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_OK(sequencer.Prepare());
+      sequencer.Start(true);
+      board.RaiseInterrupt(0x400);
+      sequencer.Flush();
+      EXPECT_OK(sequencer.Release());
+    }
+  };
+  std::thread rival(cycle);
+  cycle();
+  rival.join();
+  EXPECT_EQ(board.Sequencer().OpenCount(), 0u);
+  EXPECT_EQ(board.InterruptHandleCount(), 0u);
 }
 
 TEST_F(Sequencer, FreesNothingUntilASlowWorkerHasEnded) {

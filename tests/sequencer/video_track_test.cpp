@@ -100,6 +100,20 @@ TEST_F(VideoTrack, FlushMarksWhatItDropsAndRewindsTheLastNumber) {
   EXPECT_THAT(reports.Reports(), Contains(Report{45, 6, "VexaVideoTrack::Flush() Flush  current 1  flush 2  dma 3"}));
 }
 
+TEST_F(VideoTrack, KeepsACaptureThatIsFlushedDuringItsDmaApartFromTheSlotsNextPicture) {
+  track.SetCaptureMode(true);
+  ASSERT_OK(Prepare());
+  RunSlot(0);
+  board.OnMessage([this](const sim::Message&) {
+    Flush(0, kNone);
+    HandOver(0);
+  });
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  EXPECT_EQ(transfer.status.bufferNumber, 0u);
+  EXPECT_TRUE(transfer.status.bufferFlushed);
+  EXPECT_EQ(Progress(4), "001000");
+}
+
 TEST_F(VideoTrack, OnlyReportsAWidgetThatFailsToPrepareButNotOneThatFailsItsTasks) {
   widget.setUpStatus = QAZ_STATUS_IO;
   EXPECT_OK(Prepare());

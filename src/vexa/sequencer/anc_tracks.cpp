@@ -57,6 +57,7 @@ QazStatus AncTrack::TransferFields(VexaAncTrackBuffer* buffer, const char* notRe
                      {buffer->field2Buffer, buffer->field2BufferSize, buffer->field2DataSize,
                       buffer->field2DeviceAddress, slot.dataOffset2, slot.dataSize2, dmas[1]}}};
       VEXA_TRY(plan(fields, slot));
+      PinTransferSlot();
     }
   }
   if (buffer == nullptr) return TransferTrackBuffer(nullptr, nullptr, nullptr, nullptr);

@@ -45,8 +45,8 @@ QazStatus MoveBlock(VexaDmaIO* dma, bool toCard, void* host, uint32_t cardAddres
 /// Playing, a transfer fills the next free slot and queues it. Capturing, a transfer empties the oldest completed slot
 /// and gives it back. Either way the slot is handed over even if the DMA fails, and the DMA holds up no other thread.
 ///
-/// Stop a capture before flushing it: transfers go on behind the slots that were in the pipeline, and reach those a lap
-/// late.
+/// A transfer that a flush overtakes during its DMA shows as flushed in its status. Stop a capture before flushing it:
+/// transfers go on behind the slots that were in the pipeline, and reach those a lap late.
 template <typename Widget, typename Slot>
 class BufferTrack : public RingTrack<Widget, Slot> {
   using Ring = RingTrack<Widget, Slot>;
@@ -128,12 +128,17 @@ class BufferTrack : public RingTrack<Widget, Slot> {
 
   /// Hands the slot over after the DMA, and calls `load(slot)`. Gives the DMA's result.
   template <typename Load>
-  QazStatus FinishTransfer(const Transfer& transfer, QazStatus result, Load load) {
+  QazStatus FinishTransfer(Transfer& transfer, QazStatus result, Load load) {
     {
       const QazAutoLock lock(&this->mTrackLock);
       if (transfer.releaseCount != this->mReleaseCount) return QAZ_STATUS_FAIL;
 
-      Slot& slot = this->mSlotInfo[transfer.slot.slot];
+      // A capture slot that was flushed during the DMA may hold its next buffer by now, which this must not touch.
+      Slot& inRing = this->mSlotInfo[transfer.slot.slot];
+      const bool renewed = inRing.number != transfer.slot.number;
+      Slot& slot = renewed ? transfer.slot : inRing;
+      if (renewed) slot.bufferFlushed = slot.bufferComplete = true;
+
       slot.transferDone = true;
       slot.transferStatus = result;
       // A flush during the DMA has dealt with the slot, and has chosen the next.

@@ -1,6 +1,7 @@
 #include "vexa/sequencer/frame_track.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vexa/common/debug_units.h"
 #include "vexa/device/dma/dma_io_widget.h"
@@ -90,6 +91,7 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(VexaFrameTrackTransfer* transfer) 
     }
     if (mWidgetList.empty()) return QAZ_STATUS_FAIL;
     block = PlanBlock(*buffer, TransferSlot(), mCaptureMode);
+    PinTransferSlot();
   }
 
   std::list<VexaDmaTransferBase*> transfers{&block};
@@ -101,7 +103,9 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(std::list<VexaDmaTransferBase*>* t
   Transfer begun;
   {
     const QazAutoLock lock(&mTrackLock);
+    const std::optional<uint32_t> pinnedAt = std::exchange(mPinnedAt, std::nullopt);
     VEXA_TRY(CheckTransfer());
+    if (pinnedAt && *pinnedAt != Generation()) return QAZ_STATUS_FAIL;
     if (!mCaptureMode) TransferSlot().number = NextNumber();
     if (bufferNumber != nullptr) *bufferNumber = TransferSlot().Number();
     begun = BeginTransfer(context);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 
 #include "vexa/device/tracks/frame_track_widget.h"
 #include "vexa/sequencer/buffer_track.h"
@@ -91,7 +92,7 @@ class VexaFrameTrack : public vexa::BufferTrack<VexaFrameTrackWidget, vexa::Fram
   virtual QazStatus NextTrackBufferDataSize(uint32_t& size1, uint32_t& size2);
 
   /// Takes a VexaFrameTrackBuffer, or null to hand the slot over without moving data. It does not wait: it fails if no
-  /// slot is ready.
+  /// slot is ready, or if another thread flushes the track before the DMA begins.
   virtual QazStatus TransferTrackBuffer(VexaFrameTrackTransfer* transfer);
   virtual QazStatus WaitForTrackBuffer(uint32_t timeoutMs);
 
@@ -121,9 +122,15 @@ class VexaFrameTrack : public vexa::BufferTrack<VexaFrameTrackWidget, vexa::Fram
   void OnSlotValid(SlotInfo& slot, const VexaSequencerData& data) override;
   void OnFlush(const VexaSequencerData& data, SlotInfo& end) override;
 
+  /// With the lock held: the list that is transferred next has been made for the present slot, and fits no other.
+  void PinTransferSlot() { mPinnedAt = Generation(); }
+
   bool mWidgetSetupMode = true;
 
  private:
+  uint32_t Generation() const { return mReleaseCount + mFlushCount; }
   QazStatus CheckTransfer();
   QazStatus RunList(const std::list<VexaDmaTransferBase*>* transfers);
+
+  std::optional<uint32_t> mPinnedAt;
 };

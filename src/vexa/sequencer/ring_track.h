@@ -65,8 +65,8 @@ struct TrackReports {
 ///
 /// The application calls Initialize, adds widgets and sets the modes, all of which a prepared track refuses with
 /// QAZ_STATUS_FAIL. Transfers, waits and status queries give the same unless the track is prepared in ValidWait mode,
-/// and when another thread releases it under them. One thread transfers at a time, and only while the sequencer exists.
-/// The widgets are borrowed until Release.
+/// and when another thread releases it under them. One thread transfers at a time, and only while the sequencer exists
+/// and is not in its Prepare. The widgets are borrowed until Release.
 template <typename Widget, typename Slot>
 class RingTrack : public VexaSequencerTrack {
  public:

@@ -355,12 +355,14 @@ QazStatus VexaSequencer::WaitForState(VexaSequencerState state, uint32_t timeout
   QazTimer timer;
   timer.Start();
   for (;; mStateEvent.WaitForSignal(timeoutMs)) {
-    mStateEvent.Clear();
+    const QazAutoLock lock(&mLock);
     VexaSequencerStatus status;
     VEXA_TRY(GetStatus(status));
     if (status.state == state) return QAZ_STATUS_SUCCESS;
-    if (status.state == VEXA_SequencerState_Closed) return QAZ_STATUS_FAIL;
+    if (!mPrepared) return QAZ_STATUS_FAIL;
     if (timer.Timeout(timeoutMs)) return QAZ_STATUS_TIMEOUT;
+    // Never after a release, whose signal is the last and must reach every waiter.
+    mStateEvent.Clear();
   }
 }
 

@@ -32,7 +32,8 @@ class VexaSequencerWidget;
 ///
 /// The device and the tracks are borrowed. A prepared sequencer refuses changes to its tracks and settings with
 /// QAZ_STATUS_FAIL, and one that is not prepared refuses to start, stop, flush or wait. After Initialize any thread may
-/// call it, but a track must not prepare or release it from inside one of its calls.
+/// call it, but neither a track nor an interrupt callback of the device may prepare or release it from inside a call:
+/// both wait for the worker, which would be waiting for them.
 class VexaSequencer {
  public:
   /// The first 31 characters of the name appear in the reports.
@@ -181,7 +182,8 @@ class VexaSequencer {
   VexaInterruptLink* mInterruptLink = nullptr;
   VexaInterruptVector* mInterruptVector = nullptr;
 
-  // Keeps Prepare and Release apart while they wait for the worker, which needs mLock to end its pass.
+  // Keeps Prepare and Release apart while they wait for the worker, which needs mLock to end its pass. The order of
+  // locking is this one, mLock, a track's lock, and then those of its widgets.
   QazLock mPrepareLock;
   QazLock mLock;
   QazEvent mStateEvent;  // After each pass.

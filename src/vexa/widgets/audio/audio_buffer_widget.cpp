@@ -42,9 +42,8 @@ VexaAudioBufferWidget::VexaAudioBufferWidget() {
 
 QazStatus VexaAudioBufferWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) || !HasInstance(VEXA_Feature_AudioBufferVirtual) ||
-      !HasInstance(VEXA_Feature_AudioBufferWidget_BurstSize)) {
+  VEXA_TRY(RequireRegisterBases());
+  if (!HasInstance(VEXA_Feature_AudioBufferVirtual) || !HasInstance(VEXA_Feature_AudioBufferWidget_BurstSize)) {
     return QAZ_STATUS_NO_FEATURE;
   }
   VEXA_TRY(BindRegisters(VEXA_Feature_AudioBufferWidget));
