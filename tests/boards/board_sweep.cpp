@@ -69,6 +69,7 @@ const std::map<VexaWidgetType, uint32_t> kStateWords = {
     {VEXA_WidgetType_InterruptControl, 2},
     {VEXA_WidgetType_LTCIO, 16},
     {VEXA_WidgetType_LUT1DMaster, 54},
+    {VEXA_WidgetType_PanelDisplay, 17},
     {VEXA_WidgetType_ProResDecoder, 8},
     {VEXA_WidgetType_ProResEncoder, 8},
     {VEXA_WidgetType_Scaler4k2k, 16},

@@ -2,25 +2,19 @@
 
 #include <cstdio>
 
-#include "vexa/device/dma/dma_io_widget.h"
-#include "vexa/device/interrupts/video_interrupt_widget.h"
+#include "vexa/boards/common_rows.h"
 #include "vexa/widgets/anc/anc_extractor_widget.h"
-#include "vexa/widgets/anc/anc_inserter_widget.h"
 #include "vexa/widgets/audio/audio_crosspoint_widget.h"
 #include "vexa/widgets/audio/audio_memory_v2_widget.h"
 #include "vexa/widgets/audio/audio_mix_down_v2_widget.h"
 #include "vexa/widgets/audio/audio_proc_v2_widget.h"
-#include "vexa/widgets/audio/embedded_audio_in_widget.h"
-#include "vexa/widgets/audio/global_audio_widget.h"
 #include "vexa/widgets/color/rgb_proc_amp_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_play_widget.h"
 #include "vexa/widgets/framebuffer/frame_sync_4k_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
-#include "vexa/widgets/management/hardware_registers_widget.h"
 #include "vexa/widgets/management/sfp_i2c_widget.h"
 #include "vexa/widgets/management/si5345_widget.h"
-#include "vexa/widgets/management/system_monitor_widget.h"
 #include "vexa/widgets/pipeline/four_k_to_uhd_crop_fill_widget.h"
 #include "vexa/widgets/pipeline/mixer_keyer_widget.h"
 #include "vexa/widgets/pipeline/roi_cursor_gen_widget.h"
@@ -30,7 +24,6 @@
 #include "vexa/widgets/scaling/scaler_4k_tpi_2k_widget.h"
 #include "vexa/widgets/scaling/xcv_widget.h"
 #include "vexa/widgets/sdi/dual_link_in_widget.h"
-#include "vexa/widgets/sdi/dual_link_out_widget.h"
 #include "vexa/widgets/sdi/sdi_12g_input_widget.h"
 #include "vexa/widgets/sdi/sdi_12g_output_widget.h"
 #include "vexa/widgets/sync/sync_generator_multi_chan_widget.h"
@@ -38,17 +31,11 @@
 namespace vexa::femu_family {
 namespace {
 
-constexpr const char* kInserters[] = {"1 Passthrough", "1 Link A", "1 Link B", "2 Passthrough", "2 Link A", "2 Link B",
-                                      "3 Passthrough", "3 Link A", "3 Link B", "4 Passthrough", "4 Link A", "4 Link B"};
 constexpr const char* kFrameBuffers[] = {"1 In 1", "1 In 2", "1 In 3",  "1 In 4",  "1 Out 1", "1 Out 2",
                                          "2 In 1", "2 In 2", "2 Out 1", "2 Out 2", "2 Out 3", "2 Out 4"};
 
 constexpr WidgetRow kWidgets[] = {
-    {.type = VEXA_WidgetType_AncInserter,
-     .create = Create<VexaAncInserterWidget>,
-     .feature = VEXA_Feature_AncInserterWidget,
-     .name = "ANC Inserter",
-     .description = Worded("Widget provides interface to the Output %s Anc Inserter hardware block.", kInserters)},
+    common_rows::kAncInserter,
     {.type = VEXA_WidgetType_AncExtractor,
      .create = Create<VexaAncExtractorWidget>,
      .feature = VEXA_Feature_AncExtractorWidget,
@@ -84,16 +71,8 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_DualLinkInWidget,
      .name = "Dual Link In",
      .description = Numbered("Widget provides interface to the Dual Link Input %u hardware block.")},
-    {.type = VEXA_WidgetType_DualLinkOut,
-     .create = Create<VexaDualLinkOutWidget>,
-     .feature = VEXA_Feature_DualLinkOutWidget,
-     .name = "Dual Link Out",
-     .description = Numbered("Widget provides interface to the Output %u Dual Link Output hardware block.")},
-    {.type = VEXA_WidgetType_EmbeddedAudioIn,
-     .create = Create<VexaEmbeddedAudioInWidget>,
-     .feature = VEXA_Feature_EmbeddedAudioInWidget,
-     .name = "Embedded Audio In",
-     .description = "Widget provides interface to the Embedded Audio In hardware block."},
+    common_rows::kDualLinkOut,
+    common_rows::kEmbeddedAudioIn,
     {.type = VEXA_WidgetType_FourKtoUHDCropFill,
      .create = Create<VexaFourKtoUHDCropFillWidget>,
      .feature = VEXA_Feature_FourKtoUHDCropFillWidget,
@@ -114,16 +93,8 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_FrameSync4KWidget,
      .name = "FrameSync4K",
      .description = "Provides frame sync functionality to Vexa Frame Buffers."},
-    {.type = VEXA_WidgetType_GlobalAudio,
-     .create = Create<VexaGlobalAudioWidget>,
-     .feature = VEXA_Feature_GlobalAudioWidget,
-     .name = "Global Audio",
-     .description = "Widget provides interface to the Global Audio hardware block."},
-    {.type = VEXA_WidgetType_HardwareRegisters,
-     .create = Create<VexaHardwareRegistersWidget>,
-     .feature = VEXA_Feature_HardwareRegistersWidget,
-     .name = "Hardware Registers",
-     .description = "Widget provides interface to the Hardware Registers hardware block."},
+    common_rows::kGlobalAudio,
+    common_rows::kHardwareRegisters,
     {.type = VEXA_WidgetType_HDMI4kOut,
      .create = Create<VexaHDMI4kOutV2Widget>,
      .feature = VEXA_Feature_HDMI4kOutWidget,
@@ -187,11 +158,7 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_SyncGeneratorMultiChanWidget,
      .name = "Sync Generator",
      .description = "Widget provides interface to the Sync Generator hardware block."},
-    {.type = VEXA_WidgetType_SystemMonitor,
-     .create = Create<VexaSystemMonitorWidget>,
-     .feature = VEXA_Feature_SystemMonitorWidget,
-     .name = "System Monitor",
-     .description = "Widget provides interface to the System Monitor hardware block."},
+    common_rows::kSystemMonitor,
     {.type = VEXA_WidgetType_TestSignal,
      .create = Create<VexaTestSignalWidget>,
      .feature = VEXA_Feature_TestSignalWidget,
@@ -209,18 +176,8 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_XCVWidget,
      .name = "XCV",
      .description = Worded("Widget provides interface to the %s XCV hardware block.", kProcessors)},
-    {.type = VEXA_WidgetType_VideoInterrupt,
-     .create = Create<VexaVideoInterruptWidget>,
-     .feature = VEXA_Feature_VideoInterruptWidget,
-     .name = "Video Interrupt",
-     .description = "Widget provides interface to the Video Interrupt hardware block."},
-    {.type = VEXA_WidgetType_DmaIO,
-     .create = Create<VexaDmaIO>,
-     .feature = VEXA_Feature_IMMRPCIe1Widget,
-     .base = VEXA_Feature_None,
-     .instances = Exactly(1),
-     .name = "DMA IO",
-     .description = "Widget provides interface to PCIe 1 DMA."},
+    common_rows::kVideoInterrupt,
+    common_rows::kPCIeDma,
 };
 
 }  // namespace

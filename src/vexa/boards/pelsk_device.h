@@ -1,0 +1,19 @@
+#pragma once
+
+#include "vexa/device/device.h"
+
+class VexaDeviceRegistration;
+
+/// A two-channel frame synchroniser and converter with a C763 video processor in each channel: SDI, fibre, HDMI and
+/// analog video, and a link to Dolby modules.
+class VexaPelskDevice : public VexaDevice {
+ public:
+  static VexaDevice* Create();
+  static void RegisterDevice(VexaDeviceRegistration* registration);
+
+  uint32_t GetBoardID() override;
+
+  using VexaDevice::Initialize;
+  QazStatus Initialize() override;
+  QazStatus BuildWidgetIndex();
+};

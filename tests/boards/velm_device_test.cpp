@@ -1,0 +1,84 @@
+#include "tests/boards/board_sweep.h"
+
+namespace vexa::test {
+namespace {
+
+std::vector<ExpectedWidgets> FamilyAnd(std::vector<ExpectedWidgets> own) {
+  own.insert(own.end(), {
+                            {53, "ADAV801", {1408}},
+                            {44, "ANC Extractor", {3264, 3328}},
+                            {92, "Audio Crosspoint Velm", {2752}},
+                            {93, "Audio Proc Velm", {2624}},
+                            {94, "Audio Memory Velm", {3008}},
+                            {106, "Audio Mix Down Velm", {2560}},
+                            {9, "Color Converter", {1728}},
+                            {95, "CTL Frame Rate Converter", {2368}},
+                            {96, "CVT Deinterlacer", {2240}},
+                            {38, "Dual Link In", {448, 704}},
+                            {32, "Dual Sync Generator", {1152, 1280}},
+                            {14, "Embedded Audio In", {3136}},
+                            {31, "Genlock", {1088, 1216}},
+                            {46, "Global Audio", {192}},
+                            {29, "Hardware Registers", {64}},
+                            {98, "HDMI In ADV7619", {960}},
+                            {41, "HDMI Out", {1024}},
+                            {8, "Mixer-Keyer", {1792}},
+                            {25, "RGB ProcAmp", {1600}},
+                            {2, "SDI In", {320, 384, 576, 640, 2304}},
+                            {3, "SDI Out", {320, 384, 576, 640, 2304}},
+                            {33, "SDRAM", {128}},
+                            {97, "Si5338", {2432}},
+                            {48, "System Monitor", {256}},
+                            {50, "Video Interrupt", {0}},
+                            {4, "Frame Buffer", {1664}},
+                            {62, "ROI Gen", {1856}},
+                            {51, "DMA IO", {65536}},
+                            {86, "Morv2 Boot", {4352}},
+                        });
+  return own;
+}
+
+const ExpectedBoard kVelmBoard = {
+    .kind = kVelm,
+    .boardID = 0x10466000,
+    .widgets = FamilyAnd({
+        {90, "Analog Video In Velm", {832}},
+        {91, "Analog Video Out Velm", {896}},
+        {45, "ANC Inserter", Spaced(3392, 6)},
+        {39, "Dual Link Out", {512, 768}},
+        {26, "XCV", {1536, 1984, 1344}},
+    }),
+    .texts =
+        {
+            {2, 4, "Widget provides interface to the VCP SDI Input (VCP Out) hardware block."},
+            {26, 2, "Widget provides interface to the Downconverter XCV hardware block."},
+            {39, 1, "Widget provides interface to the VP2 Dual Link Output hardware block."},
+            {45, 4, "Widget provides interface to the VP2 Link A Anc Inserter hardware block."},
+        },
+};
+INSTANTIATE_TEST_SUITE_P(Velm, BoardSweep, testing::Values(kVelmBoard));
+
+const ExpectedBoard kMorvU4KBoard = {
+    .kind = kMorvU4K,
+    .boardID = 0x10625300,
+    .widgets = FamilyAnd({
+        {90, "Analog Video In Velm", {1344}},
+        {91, "Analog Video Out Velm", {1344}},
+        {45, "ANC Inserter", {3392, 3456, 3520, 3584, 3648, 3712, 1472, 1920, 2048, 2112, 2496, 3776}},
+        {39, "Dual Link Out", {512, 768, 832, 896}},
+        {112, "RGB Legalizer", {1344}},
+        {5, "Frame Buffer - Capture", {3840, 3904}},
+        {6, "Frame Buffer - Play", {3968, 4032}},
+        {26, "XCV", {1536, 1984}},
+    }),
+    .texts =
+        {
+            {39, 3, "Widget provides interface to the Output 4 Dual Link Output hardware block."},
+            {45, 4, "Widget provides interface to the Output 2 Link A Anc Inserter hardware block."},
+            {6, 1, "Widget provides interface to the VRQ Read 2 Frame Buffer."},
+        },
+};
+INSTANTIATE_TEST_SUITE_P(MorvU4K, BoardSweep, testing::Values(kMorvU4KBoard));
+
+}  // namespace
+}  // namespace vexa::test
