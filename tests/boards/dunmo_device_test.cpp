@@ -208,8 +208,7 @@ TEST_F(DunmoCodecs, RecordsFromEveryEncoderAtOnce) {
   for (uint32_t frame = 0; frame < 3 * kSlots; ++frame) {
     SCOPED_TRACE(frame);
     ASSERT_TRUE(frames.Tick());
-    for (uint32_t i = 0; i < 4; ++i)
-      EXPECT_EQ(Receive(proResCapture[i]), CodedFrame(20 * i + frame));
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(Receive(proResCapture[i]), CodedFrame(20 * i + frame));
     EXPECT_EQ(Receive(dnxCapture), Bytes(kBufferSize));  // Its model codes nothing.
   }
 }
