@@ -4,7 +4,7 @@
 
 namespace vexa {
 
-/// The crosspoint select in the last register of a colour or camera block.
+/// The crosspoint select in the last register of a block.
 struct InputSelect {
   const char* registerName = "";
   const char* fieldName = "InputSelect Source";

@@ -118,6 +118,17 @@ TEST_F(Inserter, KeepsTheBlankingLinesAfterAFailedRead) {
   EXPECT_THAT(board.Writes(), IsEmpty());
 }
 
+TEST_F(Inserter, TakesTheBlankingLinesFromADerivedClass) {
+  struct Derived : Widget {
+    uint32_t MakeChromaBlankingEnables(VexaAncInsertField, uint32_t, uint32_t last) override { return last; }
+  };
+  // The failure of one call must not linger into the next, which reads no start line.
+  board.FailReads(kBase + 11, sim::Failure::Transport());
+  EXPECT_EQ(widget.SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_IO);
+  EXPECT_EQ(Map<Derived>(11).SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.WrittenTo(kBase + 12), Words{12});
+}
+
 TEST_F(Inserter, ProgramsTheRasterAndPayloadIdentifierInOrder) {
   EXPECT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAreArray({

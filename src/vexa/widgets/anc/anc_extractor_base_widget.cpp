@@ -129,13 +129,15 @@ QazStatus VexaAncExtractorBaseWidget::GetAnalogCCaptureField2(uint32_t& lines) {
 
 QazStatus VexaAncExtractorBaseWidget::SetAnalogCaptureLines(VexaAncExtractAnalogChannel channel, uint32_t firstLine,
                                                             uint32_t lastLine) {
-  return EditLines(*this, RowAt(kAnalogWindows, channel), LineEdit::kReplace, firstLine, lastLine);
+  return EditLines(*this, &Widget::MakeAnalogCaptureEnables, kAnalogWindows, LineEdit::kReplace, channel, firstLine,
+                   lastLine);
 }
 
 QazStatus VexaAncExtractorBaseWidget::AddAnalogCaptureLines(VexaAncExtractAnalogChannel channel, uint32_t firstLine,
                                                             uint32_t lastLine) {
   if (firstLine < kFirstAnalogLine) return QAZ_STATUS_RANGE;
-  return EditLines(*this, RowAt(kAnalogWindows, channel), LineEdit::kAdd, firstLine, lastLine);
+  return EditLines(*this, &Widget::MakeAnalogCaptureEnables, kAnalogWindows, LineEdit::kAdd, channel, firstLine,
+                   lastLine);
 }
 
 uint32_t VexaAncExtractorBaseWidget::MakeAnalogCaptureEnables(VexaAncExtractAnalogChannel channel, uint32_t firstLine,
@@ -231,7 +233,7 @@ QazStatus VexaAncExtractorBaseWidget::BuildRegisterIndex() {
   Describe(kSoftwareStatus1);
   Describe(kSoftwareStatus2);
   Describe(kSoftwareDebug, {kDebugFrameCount});
-  Describe(kInput, {kInputSelect});
+  Describe(kInput.reg, {kInput.source});
   for (const Register& reg : kStateRegisters) Describe(reg);
   return QAZ_STATUS_SUCCESS;
 }

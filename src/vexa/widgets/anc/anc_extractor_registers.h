@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexa/widgets/anc/anc_registers.h"
+#include "vexa/widgets/input_select.h"
 
 namespace vexa::anc::extractor {
 
@@ -91,7 +92,6 @@ inline constexpr Register kSoftwareStatus2{61, "AncExtractor StatusDebug2"};
 inline constexpr Register kSoftwareDebug{62, "AncExtractor SoftwareDebug"};
 inline constexpr Field kDebugFrameCount = kSoftwareDebug.Bits(0, 7, "SoftwareDebug FrameCount");
 
-inline constexpr Register kInput{63, "AncExtractor InputSelect"};
-inline constexpr Field kInputSelect = SourceSelect(kInput);
+inline constexpr InputSelect kInput{"AncExtractor InputSelect", "InputSelect"};
 
 }  // namespace vexa::anc::extractor

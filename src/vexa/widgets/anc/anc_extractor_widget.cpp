@@ -46,8 +46,8 @@ QazStatus VexaAncExtractorWidget::GetVideoStandard(VexaVideoStandard& standard) 
   return DefaultTransport(&configuration).GetVideoStandard(standard);
 }
 
-QazStatus VexaAncExtractorWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInputSelect, source); }
-QazStatus VexaAncExtractorWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInputSelect, source); }
+QazStatus VexaAncExtractorWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
+QazStatus VexaAncExtractorWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
 
 QazStatus VexaAncExtractorWidget::SetSoftwareStatusReg1(uint32_t value) { return mBank.Write(kSoftwareStatus1, value); }
 QazStatus VexaAncExtractorWidget::GetSoftwareStatusReg1(uint32_t& value) { return mBank.Read(kSoftwareStatus1, value); }

@@ -173,17 +173,20 @@ QazStatus VexaAncInserterBaseWidget::GetCBlankField2Lines(uint32_t& lines) { ret
 
 QazStatus VexaAncInserterBaseWidget::SetChromaBlankingLines(VexaAncInsertField field, uint32_t firstLine,
                                                             uint32_t lastLine) {
-  return EditLines(*this, RowAt(kBlankingWindows, field), LineEdit::kReplace, firstLine, lastLine);
+  return EditLines(*this, &Widget::MakeChromaBlankingEnables, kBlankingWindows, LineEdit::kReplace, field, firstLine,
+                   lastLine);
 }
 
 QazStatus VexaAncInserterBaseWidget::AddChromaBlankingLines(VexaAncInsertField field, uint32_t firstLine,
                                                             uint32_t lastLine) {
-  return EditLines(*this, RowAt(kBlankingWindows, field), LineEdit::kAdd, firstLine, lastLine);
+  return EditLines(*this, &Widget::MakeChromaBlankingEnables, kBlankingWindows, LineEdit::kAdd, field, firstLine,
+                   lastLine);
 }
 
 QazStatus VexaAncInserterBaseWidget::RemoveChromaBlankingLines(VexaAncInsertField field, uint32_t firstLine,
                                                                uint32_t lastLine) {
-  return EditLines(*this, RowAt(kBlankingWindows, field), LineEdit::kRemove, firstLine, lastLine);
+  return EditLines(*this, &Widget::MakeChromaBlankingEnables, kBlankingWindows, LineEdit::kRemove, field, firstLine,
+                   lastLine);
 }
 
 uint32_t VexaAncInserterBaseWidget::MakeChromaBlankingEnables(VexaAncInsertField field, uint32_t firstLine,
@@ -212,7 +215,7 @@ QazStatus VexaAncInserterBaseWidget::BuildRegisterIndex() {
   Describe(kSoftwareStatus1);
   Describe(kSoftwareStatus2);
   Describe(kSoftwareDebug);
-  Describe(kInput, {kInputSelect});
+  Describe(kInput.reg, {kInput.source});
   for (const Register& reg : kStateRegisters) Describe(reg);
   return QAZ_STATUS_SUCCESS;
 }

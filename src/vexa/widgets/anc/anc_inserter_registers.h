@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexa/widgets/anc/anc_registers.h"
+#include "vexa/widgets/input_select.h"
 
 namespace vexa::anc::inserter {
 
@@ -89,7 +90,6 @@ inline constexpr Register kSoftwareStatus1{60, "AncInserter StatusDebug1"};
 inline constexpr Register kSoftwareStatus2{61, "AncInserter StatusDebug2"};
 inline constexpr Register kSoftwareDebug{62, "AncInserter SoftwareDebug"};
 
-inline constexpr Register kInput{63, "AncInserter InputSelect"};
-inline constexpr Field kInputSelect = SourceSelect(kInput);
+inline constexpr InputSelect kInput{"AncInserter InputSelect", "InputSelect"};
 
 }  // namespace vexa::anc::inserter

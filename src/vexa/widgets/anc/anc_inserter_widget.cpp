@@ -138,8 +138,8 @@ QazStatus VexaAncInserterWidget::GetPayloadID(const VexaVideoConfiguration* conf
 QazStatus VexaAncInserterWidget::EnableMemInsertion() { return mBank.Write(kMemReadOff, false); }
 QazStatus VexaAncInserterWidget::DisableMemInsertion() { return mBank.Write(kMemReadOff, true); }
 
-QazStatus VexaAncInserterWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInputSelect, source); }
-QazStatus VexaAncInserterWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInputSelect, source); }
+QazStatus VexaAncInserterWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
+QazStatus VexaAncInserterWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
 
 QazStatus VexaAncInserterWidget::SetSoftwareStatusReg1(uint32_t value) { return mBank.Write(kSoftwareStatus1, value); }
 QazStatus VexaAncInserterWidget::GetSoftwareStatusReg1(uint32_t& value) { return mBank.Read(kSoftwareStatus1, value); }

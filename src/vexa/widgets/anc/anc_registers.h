@@ -11,10 +11,6 @@ inline constexpr NamedValue kScans[] = {{0, "Interlaced"}, {1, "Progressive"}};
 constexpr Field LowLine(const Register& reg, const char* name) { return reg.Bits(0, 10, name); }
 constexpr Field HighLine(const Register& reg, const char* name) { return reg.Bits(16, 26, name); }
 
-constexpr Field SourceSelect(const Register& reg) {
-  return reg.Bits(0, 7, "InputSelect").Described("Current input source widget").Decimal().VideoSources();
-}
-
 // Only the second versions use these, though the first describe them too.
 inline constexpr Register kAncConfiguration = Register{0, "AncConfiguration"}.Virtual();
 inline constexpr Register kVideoConfiguration = Register{16, "VideoConfiguration"}.Virtual();

@@ -1,7 +1,6 @@
 #include "vexa/widgets/anc/anc_ring_widget.h"
 
 #include "vexa/common/assign.h"
-#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/anc/anc_extractor_base_widget.h"
 #include "vexa/widgets/anc/anc_inserter_base_widget.h"
 #include "vexa/widgets/anc/anc_registers.h"
@@ -11,10 +10,8 @@ using vexa::Assign;
 
 template <typename Block>
 QazStatus VexaAncRingWidget<Block>::BindBothBanks(_VexaFeature registers, _VexaFeature virtualRegisters) {
-  if (!this->mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !this->mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) || !this->HasInstance(virtualRegisters)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(this->RequireRegisterBases());
+  if (!this->HasInstance(virtualRegisters)) return QAZ_STATUS_NO_FEATURE;
   VEXA_TRY(this->BindRegisters(registers));
   this->BindVirtualRegisters(virtualRegisters);
   return QAZ_STATUS_SUCCESS;

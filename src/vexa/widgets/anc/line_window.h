@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "vexa/common/numeric.h"
 #include "vexa/common/status.h"
+#include "vexa/common/table.h"
 
 // Analog capture and chroma blanking pick their lines from a window: bit n of a word stands for its start line + n.
 namespace vexa::anc {
@@ -29,26 +31,32 @@ constexpr uint32_t WindowMask(uint32_t start, uint32_t first, uint32_t last) {
   return LowBits(highBit + 1) & ~LowBits(lowBit);
 }
 
+/// How MaskOfLines tells EditLines of a failed read: between them lies a virtual operation that returns only a mask.
+inline thread_local QazStatus startLineStatus = QAZ_STATUS_SUCCESS;
+
 /// A start line that cannot be read counts as 0. A null window has no lines.
 template <typename Widget>
 uint32_t MaskOfLines(Widget& widget, const LineWindow<Widget>* window, uint32_t first, uint32_t last) {
   if (window == nullptr) return 0;
   uint32_t start = 0;
-  std::ignore = (widget.*window->getStart)(start);
+  startLineStatus = (widget.*window->getStart)(start);
   return WindowMask(start, first, last);
 }
 
-/// A `last` of 0 means the line `first` alone. QAZ_STATUS_RANGE for a reversed range or a null window.
-template <typename Widget>
-QazStatus EditLines(Widget& widget, const LineWindow<Widget>* window, LineEdit edit, uint32_t first, uint32_t last) {
+/// A `last` of 0 means the line `first` alone. QAZ_STATUS_RANGE for a reversed range or a `which` without a window.
+template <typename Widget, typename Which, size_t N>
+QazStatus EditLines(Widget& widget, uint32_t (Widget::*makeMask)(Which, uint32_t, uint32_t),
+                    const LineWindow<Widget> (&windows)[N], LineEdit edit, Which which, uint32_t first, uint32_t last) {
+  const LineWindow<Widget>* window = RowAt(windows, which);
   if (last == 0) last = first;
   if (window == nullptr || last < first) return QAZ_STATUS_RANGE;
 
-  uint32_t start = 0;
+  startLineStatus = QAZ_STATUS_SUCCESS;
+  const uint32_t mask = (widget.*makeMask)(which, first, last);
+  VEXA_TRY(startLineStatus);
+
   uint32_t lines = 0;
-  VEXA_TRY((widget.*window->getStart)(start));
   if (edit != LineEdit::kReplace) VEXA_TRY((widget.*window->getLines)(lines));
-  const uint32_t mask = WindowMask(start, first, last);
   return (widget.*window->setLines)(edit == LineEdit::kRemove ? lines & ~mask : lines | mask);
 }
 
