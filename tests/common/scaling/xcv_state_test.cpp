@@ -248,6 +248,10 @@ TEST(XCVState, SurvivesADestinationWithoutARasterAndAScaleOfZero) {
   EXPECT_EQ(state.SetDestinationVideoConfig(&nowhere, false), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(state.CalculateTransform(), QAZ_STATUS_FAIL);
   EXPECT_THAT(Phases(state), Near(4373, 4, 4373, 3, 4301, 3));
+  uint16_t h = 7;
+  uint16_t v = 8;
+  state.ConvertPixelClockOffsetToPresetValues(100, h, v);
+  EXPECT_THAT(List(h, v), ElementsAre(7, 8));
   double position = 1;
   state.GetHPosition(position);
   EXPECT_EQ(position, 0);

@@ -1,5 +1,7 @@
 #include "vexa/widgets/scaling/xcv_widget.h"
 
+#include <cmath>
+
 #include "tests/support/widget_test.h"
 #include "vexa/common/scaling/xcv_state.h"
 
@@ -51,6 +53,26 @@ TEST_F(XCV, WritesAllOfAStateAndReportsTheFirstFailure) {
   state.SetFreezeLastGoodFrame(VEXA_XCV_FreezeLastGoodFrame_Unknown);
   EXPECT_EQ(widget.SetXCVState(&state), QAZ_STATUS_RANGE);
   EXPECT_NE(board.Register(kBase + 31), 0u);
+}
+
+TEST_F(XCV, WritesDefinedValuesForAnAbsurdScale) {
+  const struct {
+    double scale;
+    uint32_t increment, offset, crops;
+  } cases[] = {
+      {0, 0x7FFFFFFF, 0x7FFFFFFF, Pair(960 * 16, 959 * 16 + 8)},
+      {1e300, 0, 0x03AB8000, 1920 * 16},
+      {NAN, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    VexaXCVState state;
+    state.SetHScale(c.scale);
+    state.SetVScale(c.scale);
+    EXPECT_EQ(state.CalculateTransform(), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(widget.SetXCVState(&state), QAZ_STATUS_SUCCESS);
+    EXPECT_THAT(board.Registers(kBase + 3, 2), ElementsAre(c.increment, c.offset)) << c.scale;
+    EXPECT_EQ(board.Register(kBase + 20), c.crops) << c.scale;
+  }
 }
 
 TEST_F(XCV, ReadsTheConfigurationsBackIntoAState) {
@@ -114,6 +136,23 @@ TEST_F(XCV, ProgramsBothRastersInConverterLines) {
                             Pair(c.field1[2], c.field2[2])};
     EXPECT_EQ(board.Registers(kBase + 32, 7), expected) << c.format;
     EXPECT_EQ(board.Registers(kBase + 39, 7), expected) << c.format;
+  }
+}
+
+TEST_F(XCV, CountsTheRasterOfAnUnknownStandardOneLineAhead) {
+  const Configuration film(VEXA_VideoFormat_2048x1556psf_1500);
+  EXPECT_EQ(widget.SetSourceConfiguration(&film, false), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 35, 4), ElementsAre(Pair(1980, 990), Pair(211, 1201), 0, Pair(2, 992)));
+}
+
+TEST_F(XCV, LeavesTheConfigurationAndItsFlagAloneAfterAFailedRead) {
+  for (uint32_t read = 0; read < 5; ++read) {
+    Configuration configuration = k486i;
+    bool flag = true;
+    board.FailMessage(read, sim::Failure::Transport());
+    EXPECT_EQ(widget.GetDestinationConfiguration(&configuration, &flag), QAZ_STATUS_IO);
+    EXPECT_EQ(configuration, k486i);
+    EXPECT_TRUE(flag);
   }
 }
 

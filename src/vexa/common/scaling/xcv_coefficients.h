@@ -5,9 +5,9 @@
 
 // The fixed filters and the windows of the up/down/cross converter.
 
+/// A decimation filter is symmetric: its coefficients are the outer taps of one side, and the centre.
 inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilterTaps = 19;
-inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilterCoefs =
-    10;                                                               ///< The outer taps of one side, and the centre.
+inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilterCoefs = 10;
 inline constexpr uint8_t VEXA_XCV_NumDownscaleDecimatorFilters = 16;  ///< In one bank.
 
 /// An interpolator has one filter for each phase.

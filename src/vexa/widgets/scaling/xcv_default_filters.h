@@ -7,6 +7,9 @@
 // The filters that the widget computes. One whose cutoff is refused stays empty, which the loaders report.
 namespace vexa::xcv {
 
+inline constexpr auto kBankA = VEXA_XCV_RAMCoefficientBank_A;
+inline constexpr auto kBankB = VEXA_XCV_RAMCoefficientBank_B;
+
 /// The stepped set fills the decimation filters of bank A and then those of bank B, from a cutoff of 1 downward.
 inline constexpr uint32_t kSteppedFilters = 2 * VEXA_XCV_NumDownscaleDecimatorFilters;
 
@@ -16,14 +19,13 @@ struct FilterPlace {
 };
 
 constexpr FilterPlace SteppedFilterPlace(uint32_t step) {
-  return {step < VEXA_XCV_NumDownscaleDecimatorFilters ? VEXA_XCV_RAMCoefficientBank_A : VEXA_XCV_RAMCoefficientBank_B,
+  return {step < VEXA_XCV_NumDownscaleDecimatorFilters ? kBankA : kBankB,
           static_cast<uint8_t>(VEXA_XCV_FirstDownscaleFilterIndex + step % VEXA_XCV_NumDownscaleDecimatorFilters)};
 }
 
 /// The number among all the filters of a processor.
 constexpr uint8_t FilterNumber(const FilterPlace& place) {
-  return place.filter +
-         (place.bank == VEXA_XCV_RAMCoefficientBank_B ? VEXA_XCV_FilterBankBStart : VEXA_XCV_FilterBankAStart);
+  return place.filter + (place.bank == kBankB ? VEXA_XCV_FilterBankBStart : VEXA_XCV_FilterBankAStart);
 }
 
 /// The cutoff of the upscale interpolator in vertical bank B. The other three limit no bandwidth.

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "vexa/common/table.h"
 #include "vexa/widgets/scaling/xcv_default_filters.h"
 #include "vexa/widgets/scaling/xcv_registers.h"
 #include "vexa/widgets/scaling/xcv_widget.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr auto kH = VEXA_XCV_VideoProcessor_H;
 constexpr auto kV = VEXA_XCV_VideoProcessor_V;
-constexpr auto kBankA = VEXA_XCV_RAMCoefficientBank_A;
-constexpr auto kBankB = VEXA_XCV_RAMCoefficientBank_B;
 
 // The fixed set, from filter 16 on in both banks.
 constexpr VexaXCVDownscaleFilterType kHDesigns[] = {

@@ -11,9 +11,6 @@ namespace {
 
 using Widget = VexaXCVWidget;
 
-constexpr auto kBankA = VEXA_XCV_RAMCoefficientBank_A;
-constexpr auto kBankB = VEXA_XCV_RAMCoefficientBank_B;
-
 /// The filter of the fixed set that serves the scales from `lowest` up to the next band.
 struct Band {
   double lowest;
