@@ -212,6 +212,12 @@ TYPED_TEST(MultiMapHdmiIn, SurvivesAnyFailedMessageOfAPass) {
   }
 }
 
+TYPED_TEST(MultiMapHdmiIn, ProgramsNoFormatWithTheCodesOf1080i) {
+  this->Follow(sim::kHdmi576p50);
+  EXPECT_EQ(this->widget.VideoFormatChanged(VEXA_VideoFormat_Unknown), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(this->board.Register(this->kVideoSetup) & 0xF0703, 0x40000u);
+}
+
 TEST_F(HdmiInV2, DecodesTheVendorInfoFrame) {
   const struct {
     uint8_t version, byte4, byte5;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <type_traits>
 
 #include "sim/models/hdmi_v4_input.h"
 #include "tests/support/report_capture.h"
@@ -124,6 +125,17 @@ TYPED_TEST(FpgaHdmiIn, IdentifiesEachKindOfLinkAndSetsThePipelineUp) {
     EXPECT_EQ(this->Link(), link);
     EXPECT_EQ(this->board.Register(this->kControl) & 0xFFFF, control) << link[0];
     EXPECT_EQ(this->board.Register(this->kPixelControl) & ~0x10u, pixelControl) << link[0];
+  }
+}
+
+TYPED_TEST(FpgaHdmiIn, KnowsInterlaced2KAt25FramesByItsOwnLineLength) {
+  const uint32_t known = std::is_same_v<typename TypeParam::Widget, V4> ? 2750 : 2740;
+  this->input.Plug(sim::kHdmi1080i25);
+  this->board.SetRegister(this->kControl + 4, 528);
+  for (const uint32_t total : {2750u, 2740u}) {
+    this->board.SetRegister(this->kControl + 3, total << 16 | 702);
+    this->Identify();
+    EXPECT_EQ(this->Picture()[0], total == known ? 36 : 0) << total;
   }
 }
 
@@ -266,6 +278,18 @@ TEST_F(HdmiInV4, BringsTheRedriverUpAndPulsesHotPlug) {
   board.FailRegister(kRedriver, sim::Failure::Status(QAZ_STATUS_BUSY));
   EXPECT_EQ(widget.InitHardware(), QAZ_STATUS_BUSY);
   EXPECT_EQ(input.HotPlugCount(), 2u);
+}
+
+TEST_F(HdmiInV4, HasAFormatLockAndRawAccess) {
+  EXPECT_EQ(widget.SetFormatLock(true), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(Get(widget, &V4::GetFormatLock));
+  uint32_t control = 0;
+  EXPECT_EQ(widget.RegisterReadRaw(0, control), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(control & 0xFFFF, 0x8000u);
+
+  EXPECT_EQ(widget.RegisterWriteRaw(30, 77), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kCropLocation), 77u);
+  EXPECT_TRUE(reports.Contains("VexaHDMIInV4Widget::RegisterWriteRaw - regNum: 30, value: 77"));
 }
 
 TEST_F(HdmiInV4, IgnoresClockJitterAndTheLaneLocks) {
