@@ -19,6 +19,7 @@
 #include "sim/models/lmh1983.h"
 #include "sim/models/mailbox.h"
 #include "sim/models/mezzanine_input.h"
+#include "sim/models/multi_chan_sync_generator.h"
 #include "sim/models/prores_decoder.h"
 #include "sim/models/prores_encoder.h"
 #include "sim/models/quib_hdmi_input.h"
@@ -79,6 +80,7 @@ constexpr Fitting kFemuFittings[] = {
     {VEXA_Feature_SDI12gInputWidget, With<Sdi12gInput>},
     {VEXA_Feature_SfpI2cWidget, WithSfpModule},
     {VEXA_Feature_Si5345Widget, With<Si5345>},
+    {VEXA_Feature_SyncGeneratorMultiChanWidget, With<MultiChanSyncGenerator>},
     {VEXA_Feature_SystemMonitorWidget, With<SystemMonitor>},
     {VEXA_Feature_XCVWidget, With<Converter>},
 };

@@ -1,5 +1,6 @@
 #include "vexa/widgets/sync/sync_generator_multi_chan_widget.h"
 
+#include "sim/models/multi_chan_sync_generator.h"
 #include "tests/support/widget_test.h"
 
 namespace vexa::test {
@@ -76,6 +77,53 @@ TEST_F(MultiChanSync, SelectsAndDecodesTheReference) {
   auto format = VEXA_VideoFormat_Unknown;
   board.SetRegister(kBase + 11, 0x38);  // 720 lines, interlaced.
   EXPECT_EQ(widget.GetSelectedReferenceFormat(format), QAZ_STATUS_FAIL);
+}
+
+TEST_F(MultiChanSync, FollowsTheCableOnItsReferenceInput) {
+  auto& cable = board.Attach<sim::MultiChanSyncGenerator>(kBase);
+  cable.SetReference(VEXA_VideoFormat_1280x720p_5000);
+  EXPECT_EQ(board.Register(kBase), 0x1138u);
+  EXPECT_EQ(Get(widget, &Widget::GetSelectedReferenceFormat), VEXA_VideoFormat_Unknown);  // It runs free.
+
+  ASSERT_EQ(widget.SetReferenceSource(VEXA_SyncGeneratorMultiChanReferenceSource_External), QAZ_STATUS_SUCCESS);
+  for (const auto& [sent, seen] : {std::pair{VEXA_VideoFormat_1920x1080i_2997, VEXA_VideoFormat_1920x1080i_2997},
+                                   {VEXA_VideoFormat_720x576i_2500, VEXA_VideoFormat_720x576psf_2500},
+                                   {VEXA_VideoFormat_1920x1080p_4800, VEXA_VideoFormat_Unknown}}) {
+    cable.SetReference(sent);
+    EXPECT_EQ(Get(widget, &Widget::GetExternalReferenceFormat), seen);
+    EXPECT_EQ(Get(widget, &Widget::GetSelectedReferenceFormat), seen);
+  }
+}
+
+TEST_F(MultiChanSync, DelaysEveryFormatAndFailsForAnUnlistedOne) {
+  for (int32_t format = -1; format <= 254; ++format) {
+    const VexaVideoConfiguration picture(VexaVideoFormat{format});
+    const QazStatus expected = format >= 0 && format <= 253 ? QAZ_STATUS_SUCCESS : QAZ_STATUS_FAIL;
+    int lines = 0;
+    int pixels = 0;
+    EXPECT_EQ(widget.SetOutputPixelOffset(kLast, &picture, INT32_MIN, INT32_MIN, INT32_MIN), expected) << format;
+    EXPECT_EQ(widget.AdjustOutputPixelOffset(kLast, &picture, INT32_MAX, 1, lines, INT32_MAX), expected) << format;
+    EXPECT_EQ(widget.GetOutputPixelOffset(kLast, &picture, lines, pixels, INT32_MIN), expected) << format;
+  }
+}
+
+TEST_F(MultiChanSync, ReportsEveryFailedAccess) {
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1280x720p_5000);
+  bool matches = false;
+  int lines = 0;
+  int pixels = 0;
+  VexaVideoFormat format{};
+  VexaVideoRate rate{};
+  VexaSyncGeneratorMultiChanReferenceSource source{};
+  VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect cadence{};
+  ExpectEveryFailureReported([&] { return widget.VerifyForDestinationConfiguration(kLast, &picture, matches); });
+  ExpectEveryFailureReported([&] { return widget.SetOutputPixelOffset(kLast, &picture, 1, 2, 3); });
+  ExpectEveryFailureReported([&] { return widget.AdjustOutputPixelOffset(kLast, &picture, 1, 2, lines, 3); });
+  ExpectEveryFailureReported([&] { return widget.GetOutputPixelOffset(kLast, &picture, lines, pixels, 0); });
+  ExpectEveryFailureReported([&] { return widget.GetSelectedReferenceFormat(format); });
+  ExpectEveryFailureReported([&] { return widget.GetFrameRate(kLast, rate); });
+  ExpectEveryFailureReported([&] { return widget.GetReferenceSource(source); });
+  ExpectEveryFailureReported([&] { return widget.GetTwoFrameCadenceDetectSelect(cadence); });
 }
 
 TEST_F(MultiChanSync, DescribesItsRegisters) {

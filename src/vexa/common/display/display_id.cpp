@@ -111,7 +111,8 @@ void ReadLatencies(DataBlockCursor& cursor, bool withInterlaced, Video& status) 
 void ReadHDMIVICs(DataBlockCursor& cursor, Video& status) {
   cursor.Skip();  // The 3-D flags.
   for (int left = HDMIVICCount(cursor.Next().value_or(0)); left > 0; --left) {
-    if (const Flag* flag = vexa::RowAt(kVICFlags, cursor.Next().value_or(0) - 1)) status.** flag = true;
+    const int vic = cursor.Next().value_or(0);
+    if (const Flag* flag = vexa::RowAt(kVICFlags, vic - 1)) status.*(*flag) = true;
   }
 }
 

@@ -13,10 +13,7 @@ using vexa::vesa::kFormats;
 
 namespace {
 
-const vexa::vesa::Row& RowOf(VexaVesaFormat format) {
-  const auto* row = vexa::RowAt(kFormats, format);
-  return row ? *row : kFormats[VEXA_VesaFormat_Unknown];
-}
+const vexa::vesa::Row& RowOf(VexaVesaFormat format) { return vexa::RowOrFirst(kFormats, format); }
 
 const VesaTiming& TimingOf(VexaVesaFormat format) { return RowOf(format).timing; }
 

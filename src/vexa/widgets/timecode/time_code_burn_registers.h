@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexa/device/registers/field.h"
+#include "vexa/widgets/input_select.h"
 
 namespace vexa::time_code_burn {
 
@@ -65,9 +66,7 @@ inline constexpr Field kShowS = kStorage5.Bit(29, "Show S");
 inline constexpr uint32_t kPairCount = 4;
 inline constexpr Register kAudioLevel{5, "Audio Level"};
 
-inline constexpr Register kInputSelect = Register{63, "TimeCodeBurn InputSelect"}.Decimal();
-inline constexpr Field kSource =
-    kInputSelect.Bits(0, 7, "InputSelect Source").Described("Current input source widget").VideoSources();
+inline constexpr InputSelect kInput{"TimeCodeBurn InputSelect"};
 
 inline constexpr Register kConfiguration = Register{0, "VideoConfiguration"}.Virtual();
 

@@ -1,7 +1,5 @@
 #include "vexa/widgets/timecode/time_code_burn_widget.h"
 
-#include <algorithm>
-
 #include "vexa/common/format.h"
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/device/tracks/time_code_track_data.h"
@@ -48,6 +46,7 @@ constexpr auto kModeCodes = vexa::MakeCodeTable<VexaTCBurnTransportMode>({
 });
 
 constexpr uint32_t kUnavailable = 255;
+constexpr uint32_t kLastSlot = 2;
 
 constexpr VexaTCBurnPosition NearestEdge(VexaTCBurnPosition position) {
   return position <= VEXA_TCBurnPosition_BelowMiddle ? VEXA_TCBurnPosition_Bottom : VEXA_TCBurnPosition_Top;
@@ -186,7 +185,7 @@ QazStatus VexaTimeCodeBurnWidget::SetStorageValidStates(uint32_t count) {
 QazStatus VexaTimeCodeBurnWidget::GetStorageValidStates(uint32_t& count) { return mBank.Read(kValidStates, count); }
 
 QazStatus VexaTimeCodeBurnWidget::SetStorageSlotIndication(uint32_t slot) {
-  return mBank.Write(kSlot, slot < 3 ? slot : 0);
+  return mBank.Write(kSlot, slot <= kLastSlot ? slot : 0);
 }
 
 QazStatus VexaTimeCodeBurnWidget::GetStorageSlotIndication(uint32_t& slot) { return mBank.Read(kSlot, slot); }
@@ -203,8 +202,8 @@ QazStatus VexaTimeCodeBurnWidget::GetNumberOfAudioBars(uint32_t pair, uint32_t& 
   return mBank.Read(Left(kAudioLevel, pair), left);
 }
 
-QazStatus VexaTimeCodeBurnWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kSource, source); }
-QazStatus VexaTimeCodeBurnWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kSource, source); }
+QazStatus VexaTimeCodeBurnWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
+QazStatus VexaTimeCodeBurnWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
 
 QazStatus VexaTimeCodeBurnWidget::PrepareSequence(bool syncWrite, bool syncRead, uint32_t, bool) {
   return syncWrite && !syncRead ? QAZ_STATUS_SUCCESS : QAZ_STATUS_FAIL;
@@ -248,7 +247,7 @@ QazStatus VexaTimeCodeBurnWidget::BuildRegisterIndex() {
   }
   for (const auto& level : kLevels) DescribeValue(level);  // Only the last field names them.
 
-  Describe(kInputSelect, {kSource});
+  Describe(kInput.reg, {kInput.source});
   Describe(kConfiguration);
   return QAZ_STATUS_SUCCESS;
 }
