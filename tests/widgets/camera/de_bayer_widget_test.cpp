@@ -63,6 +63,23 @@ TEST_F(DeBayerV2, PlacesEachQuarterOrHalf) {
                   });
 }
 
+TEST_F(DeBayerV2, WritesItsGeometryInAnotherOrderThanTheFirstGeneration) {
+  auto frame = Frame(kBare, 1);
+  Map<VexaDeBayerWidget>().SetConfiguration(&frame, false);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kBase, 12, 0xFF0000, 16), Write(kBase, 6, 0xFF000000, 24),
+                                       Write(kBase + 1, 2048, 0x1FFF, 0), Write(kBase, 6, 0xFF00, 8),
+                                       Write(kBase + 2, 1080, 0x1FFF, 0), Write(kBase, 0x50, 0xF0, 0),
+                                       Write(kBase + 3, 0, 0xFFF, 0)));
+
+  board.ClearLog();
+  widget.SetConfiguration(&frame, false);
+  EXPECT_THAT(board.Log(),
+              ElementsAre(Write(kBase + 1, 2048, 0x1FFF, 0), Write(kBase + 2, 1080, 0x1FFF, 0),
+                          Write(kBase + 2, 6, 0x1F0000, 16), Write(kBase + 2, 6, 0x1F000000, 24),
+                          Write(kBase, 12, 0xFF0000, 16), Write(kBase, 0x50, 0xF0, 0), Write(kBase, 4, 0xF00, 8),
+                          Write(kBase, 4, 0xF000000, 24), Write(kBase + 3, 0, 0xFFF, 0)));
+}
+
 TEST_F(DeBayer, KeepsItsOutputThroughAFrameThatItCannotTake) {
   VexaVideoConfiguration output;
   EXPECT_EQ(widget.GetOutputConfiguration(&output), QAZ_STATUS_FAIL);

@@ -114,6 +114,8 @@ TEST_F(SensorReceiver, WritesCorrectionsAsSignAndMagnitude) {
   }
   widget.SetDigitalGain(1e30, 0, 0, 0);
   EXPECT_EQ(board.Register(kBase + 44), 0xFFFFFFFFu);
+  widget.SetBlackSubtract(-2048, 0, 0, 0);
+  EXPECT_EQ(board.Register(kBase + 32), 0x10000u);
 }
 
 TEST_F(SensorReceiver, TurnsEveryCorrectionOffUnderAMatteOrThePicture) {

@@ -23,12 +23,7 @@ QazStatus VexaDeBayerV2Widget::SetConfiguration(VexaFrameBufferConfiguration* co
 }
 
 QazStatus VexaDeBayerV2Widget::GetOutputConfiguration(VexaVideoConfiguration* output) {
-  if (output == nullptr) return QAZ_STATUS_NULL;
-  auto depth = VEXA_VideoBitDepth_Unknown;
-  VEXA_TRY(mConfiguration.GetVideoBitDepth(depth));
-  VEXA_TRY(VexaDeBayerWidget::GetOutputConfiguration(output));
-  output->SetVideoBitDepth(depth);
-  return QAZ_STATUS_SUCCESS;
+  return DescribeOutput(output, Depth::kOfPixelFormat);
 }
 
 QazStatus VexaDeBayerV2Widget::SetColorPhase(VexaDeBayerColorPhase phase) {

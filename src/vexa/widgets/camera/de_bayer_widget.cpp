@@ -107,11 +107,17 @@ QazStatus VexaDeBayerWidget::SetConfiguration(VexaFrameBufferConfiguration* conf
 }
 
 QazStatus VexaDeBayerWidget::GetOutputConfiguration(VexaVideoConfiguration* output) {
+  return DescribeOutput(output, Depth::kUntouched);
+}
+
+QazStatus VexaDeBayerWidget::DescribeOutput(VexaVideoConfiguration* output, Depth depth) const {
   if (output == nullptr) return QAZ_STATUS_NULL;
   VexaVideoFormat raw = {};
   VexaVideoChannel channel = {};
+  VexaVideoBitDepth bits = {};
   VEXA_TRY(mConfiguration.GetVideoFormat(raw));
   VEXA_TRY(mConfiguration.GetVideoChannel(channel));
+  if (depth == Depth::kOfPixelFormat) VEXA_TRY(mConfiguration.GetVideoBitDepth(bits));
   const VexaVideoFormat format = GetDeBayerFormat(raw, mCrop);
   if (format == VEXA_VideoFormat_Unknown) return QAZ_STATUS_FAIL;
 
@@ -119,6 +125,7 @@ QazStatus VexaDeBayerWidget::GetOutputConfiguration(VexaVideoConfiguration* outp
   output->SetVideoColorSpace(VEXA_VideoColorSpace_RGB);
   output->SetVideoColorRange(VEXA_VideoColorRange_SMPTE);
   output->SetVideoSampling(VEXA_VideoSampling_444);
+  if (depth == Depth::kOfPixelFormat) output->SetVideoBitDepth(bits);
   output->SetVideoAspectRatio(VEXA_VideoAspectRatio_16x9);
   output->SetVideoChannel(channel);
   return QAZ_STATUS_SUCCESS;

@@ -79,6 +79,11 @@ class VexaDeBayerWidget : public VexaWidget {
   [[nodiscard]] static QazStatus PlanGeometry(const VexaFrameBufferConfiguration* configuration, bool crop, Split split,
                                               Geometry& geometry);
 
+  /// What becomes of the output's bit depth.
+  enum class Depth { kUntouched, kOfPixelFormat };
+
+  [[nodiscard]] QazStatus DescribeOutput(VexaVideoConfiguration* output, Depth depth) const;
+
   VexaFrameBufferConfiguration mConfiguration;
   bool mCrop = false;
 };

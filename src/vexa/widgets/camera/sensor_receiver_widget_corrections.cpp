@@ -13,7 +13,7 @@ constexpr uint32_t kMaxSample = 0xFFF;
 uint32_t Encode(const Correction&, uint32_t value) { return value; }
 
 uint32_t Encode(const Correction& correction, double value) {
-  return vexa::SaturatingCast<uint32_t>(std::fabs(value * correction.scale)) | (value < 0 ? correction.signBit : 0);
+  return vexa::SaturatingCast<uint32_t>(std::fabs(value * correction.scale)) + (value < 0 ? correction.signBit : 0);
 }
 
 void Decode(const Correction&, uint32_t word, uint32_t& value) { value = word; }

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "vexa/common/table.h"
-#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/color/conversion.h"
 #include "vexa/widgets/color/histogram_registers.h"
 
@@ -18,10 +17,8 @@ constexpr uint32_t kDefaultBufferSize = 0x100000;
 
 QazStatus VexaHistogramWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (!HasInstance(VEXA_Feature_HistogramVirtual) || !mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
+  if (!HasInstance(VEXA_Feature_HistogramVirtual)) return QAZ_STATUS_NO_FEATURE;
   VEXA_TRY(BindRegisters(VEXA_Feature_HistogramWidget));
   BindVirtualRegisters(VEXA_Feature_HistogramVirtual);
   return QAZ_STATUS_SUCCESS;
