@@ -223,6 +223,22 @@ TEST_F(ConfigFpga, ProtectsAFlashAgainThatStaysBusy) {
                                            "ProgramInSystemFlash() program flash page 00000200 failed"));
 }
 
+TEST_F(ConfigFpga, TriesToProtectTheInSystemFlashBeforeItReportsAPage) {
+  board.OnRead(kBase + 7, [] { return 0; });  // Busy and unprotected for good.
+  EXPECT_EQ(widget.ProgramFlash(kInSystem, 0, data.data(), 264), QAZ_STATUS_TIMEOUT);
+  EXPECT_THAT(reports.Texts(), ElementsAre("XlnFlashReady() wait for flash not busy timeout",
+                                           "XlnFlashProtectEnable() flash protect enable failed",
+                                           "ProgramInSystemFlash() program flash page 00000000 failed"));
+}
+
+TEST_F(ConfigFpga, FailsWithItsProgressClearedIfTheExternalFlashStaysUnprotected) {
+  board.OnRead(kBase + 7, [] { return 0x02000000; });  // Ready, write-enabled and unprotected for good.
+  EXPECT_EQ(widget.EraseFlash(kExternal, 0, 0x10000), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.getProgress(), 0u);
+  EXPECT_THAT(reports.Texts(), ElementsAre("SpnFlashWriteStatus() flash status write failed",
+                                           "SpnFlashProtectEnable() flash protect enable failed"));
+}
+
 TEST_F(ConfigFpga, KeepsTheProgressOfAFailureUntilTheNextOperation) {
   external.WearOut(0x30000);
   EXPECT_EQ(widget.EraseFlash(kExternal, 0, 0x40000), QAZ_STATUS_FAIL);

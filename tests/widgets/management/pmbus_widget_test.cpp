@@ -30,6 +30,27 @@ TEST_F(Pmbus, MovesNumbersHighByteFirst) {
   EXPECT_THAT(board.WrittenTo(kControl), ElementsAre(0x02024188, 0x0202418B, 0x0204413B));
 }
 
+TEST_F(Pmbus, AsksForEachValueWithItsOwnCommandAndLength) {
+  bus.SetBytes(0x41, 0x8C, {0xF8, 0x03});
+  bus.SetBytes(0x41, 0x3B, {0x00, 0x32});
+  bus.SetBytes(0x41, 0x90, {0x13, 0xE8});
+  uint32_t selected[2] = {};
+  double numbers[3] = {};
+  char text[33] = "";
+  EXPECT_EQ(FirstFailure({widget.SetPage(0x41, 0x102), widget.SetPhase(0x41, 3), widget.GetPage(0x41, selected[0]),
+                          widget.GetPhase(0x41, selected[1]), widget.ReadIout(0x41, numbers[0]),
+                          widget.ReadFanSpeed(0x41, numbers[1]), widget.ReadFanRpm(0x41, numbers[2]),
+                          widget.ReadMfrID(0x41, text), widget.ReadMfrModel(0x41, text),
+                          widget.ReadMfrRevision(0x41, text), widget.ReadMfrLocation(0x41, text),
+                          widget.ReadMfrSerialNumber(0x41, text), widget.ReadDeviceID(0x41, text)}),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(selected, ElementsAre(2, 3));
+  EXPECT_THAT(numbers, ElementsAre(1.5, 50.0, 4000.0));
+  EXPECT_THAT(board.WrittenTo(kControl),
+              ElementsAre(0x01044100, 0x01044104, 0x01024100, 0x01024104, 0x0202418C, 0x0202413B, 0x02024190,
+                          0x12024199, 0x0C02419A, 0x0C02419B, 0x0C02419C, 0x0C02419E, 0x200241FD));
+}
+
 TEST_F(Pmbus, TerminatesATextAndEmptiesItAfterAFailure) {
   bus.SetBytes(0x41, 0x9D, {'2', '6', '1', '2', '2', '6', '!'});
   char text[7] = "";
@@ -53,15 +74,16 @@ TEST_F(Pmbus, TriesAStuckTransactionOnceMoreAfterAReset) {
 
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
   const std::pair<double, uint16_t> cases[] = {
-      {0.0, 0},          {1.0, 0xBA00},      {-1.0, 0xBE00},  {8.0, 0xD200},  {12.0, 0xD300},
-      {0.75, 0xB980},    {0.5, 0xB200},      {0.004, 0x8106}, {1.0 / 256, 0}, {0x1p30, 0x7BFF},
-      {-0x1p30, 0x7C00}, {INFINITY, 0x7BFF}, {NAN, 0},
+      {0.0, 0},          {1.0, 0xBA00},      {-1.0, 0xBE00},      {8.0, 0xD200},  {12.0, 0xD300},
+      {0.75, 0xB980},    {0.5, 0xB200},      {0.004, 0x8106},     {1.0 / 256, 0}, {0x1p30, 0x7BFF},
+      {-0x1p30, 0x7C00}, {INFINITY, 0x7BFF}, {-INFINITY, 0x7C00}, {NAN, 0},
   };
   for (const auto& [value, word] : cases) EXPECT_EQ(widget.ConvertToLinear11(value), word) << value;
   EXPECT_EQ(widget.ConvertFromLinear11(0x07FF), -1.0);
-  EXPECT_EQ(widget.ConvertToLinear16(-1.0), 0);
-  EXPECT_EQ(widget.ConvertToLinear16(1.5), 0x1800);
-  EXPECT_EQ(widget.ConvertToLinear16(20.0), 0xFFFF);
+
+  const std::pair<double, uint16_t> linear16[] = {
+      {-1.0, 0}, {1.5, 0x1800}, {20.0, 0xFFFF}, {INFINITY, 0xFFFF}, {NAN, 0}};
+  for (const auto& [value, word] : linear16) EXPECT_EQ(widget.ConvertToLinear16(value), word) << value;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The in-system flash of an XC3S50AN.
 
+#include "vexa/common/format.h"
 #include "vexa/device/interrupts/interrupt_link.h"
 #include "vexa/widgets/management/config_fpga_registers.h"
 #include "vexa/widgets/management/config_fpga_support.h"
@@ -49,13 +50,18 @@ QazStatus VexaConfigFPGAWidget::EraseInSystemFlash(uint32_t port, uint32_t addre
 QazStatus VexaConfigFPGAWidget::ProgramInSystemFlash(uint32_t port, uint32_t address, const void* data,
                                                      uint32_t count) {
   if (!data) return QAZ_STATUS_NULL;
-  return ChangeInSystemFlash(port, address, count, [&](uint32_t page, uint32_t offset) {
-    VEXA_TRY(ReportFailure(XlnFlashWrite(port, 0, kInSystemFlash.pageSize, static_cast<const uint8_t*>(data) + offset),
-                           "ProgramInSystemFlash() write to flash sram failed"));
-    const QazStatus status = XlnFlashProgram(port, page);
-    if (QazFailed(status)) QAZ_ERROR(kUnit, "ProgramInSystemFlash() program flash page %08x failed", page);
-    return status;
+  std::string failure;  // Reported once the flash is protected again.
+  const QazStatus status = ChangeInSystemFlash(port, address, count, [&](uint32_t page, uint32_t offset) {
+    QazStatus step = XlnFlashWrite(port, 0, kInSystemFlash.pageSize, static_cast<const uint8_t*>(data) + offset);
+    if (QazFailed(step)) {
+      failure = "write to flash sram failed";
+    } else if (step = XlnFlashProgram(port, page); QazFailed(step)) {
+      failure = vexa::Format("program flash page %08x failed", page);
+    }
+    return step;
   });
+  if (!failure.empty()) QAZ_ERROR(kUnit, "ProgramInSystemFlash() %s", failure.c_str());
+  return status;
 }
 
 QazStatus VexaConfigFPGAWidget::VerifyInSystemFlash(uint32_t port, uint32_t address, const void* data, uint32_t count) {

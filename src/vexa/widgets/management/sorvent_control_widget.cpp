@@ -21,8 +21,9 @@ QazStatus VexaSorventControlWidget::ReadVolts(const vexa::Field& supply, float& 
 }
 
 QazStatus VexaSorventControlWidget::BuildRegisterIndex() {
-  for (const vexa::Register& reg : {kIntEnable, kIntActive})
+  for (const vexa::Register& reg : {kIntEnable, kIntActive}) {
     Describe(reg, {kVideoOutput, kVideoInputs[0], kVideoInputs[1]});
+  }
   for (const vexa::Register& reg : {kFirmwareRevision, kDeviceDnaLow, kDeviceDnaHigh, kEFuse}) Describe(reg);
   Describe(kHardwareStatus0, {kDieTemp, kVccInt});
   Describe(kHardwareStatus1, {kVccAux, kVccExt});
