@@ -1,7 +1,9 @@
 // What the two generations of the FPGA output do alike.
 
+#include <functional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "tests/widgets/hdmi/hdmi_out_v4_test.h"
 
@@ -204,22 +206,50 @@ TYPED_TEST(HdmiOutFpga, ExistsOnceAndRefusesNullPointers) {
       Each(QAZ_STATUS_NULL));
 }
 
+TYPED_TEST(HdmiOutFpga, ChoosesTheAudioThatTheSinkTakes) {
+  constexpr auto kHdmi = VEXA_DisplayIDProtocol_HDMI;
+  const auto resolve = [&](int format, const VexaDisplayIDSinkAudioStatus& sink) {
+    VexaHDMIOutV4AudioMode mode{};
+    EXPECT_EQ(this->widget.ResolveHDMIAudio(VexaAudioFormat{format}, &sink, mode, false), QAZ_STATUS_SUCCESS);
+    return mode;
+  };
+  EXPECT_EQ(resolve(3, {VEXA_DisplayIDProtocol_CEA861Rev1, true, 8}), 1);
+  EXPECT_EQ(resolve(3, {kHdmi, false, 8}), 1);
+  EXPECT_EQ(resolve(3, {kHdmi, true, 7}), 2);
+  EXPECT_EQ(resolve(1, {kHdmi, true, 8}), 3);
+  EXPECT_EQ(resolve(0, {kHdmi, true, 8}), (std::is_same_v<TypeParam, HdmiOutV4> ? 1 : 3));
+}
+
 // The rest is not affected by the generation, and is tried on one.
 
 TEST_F(HdmiOutV4, KeepsARequestMadeWhileTheOneBeforeIsApplied) {
   struct Interrupted : Widget {
-    QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration*, bool) override {
-      return FirstFailure({SetCenterCut(false), SetSourceConfiguration(source)});
+    QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration*, const VexaHDMIConfiguration*, bool) override {
+      return meanwhile ? std::exchange(meanwhile, nullptr)() : QAZ_STATUS_SUCCESS;
     }
+    std::function<QazStatus()> meanwhile;
   };
   auto& output = Map<Interrupted>();
   const auto source = Source(k720p50);
   output.SetSourceConfiguration(&source);
   output.SetCenterCut(true);
+  output.meanwhile = [&] { return output.SetCenterCut(false); };
   output.ConfigureHardware(false);
   EXPECT_TRUE(Get(output, &Base::GetCenterCut));
   output.ConfigureHardware(false);
   EXPECT_FALSE(Get(output, &Base::GetCenterCut));
+
+  // The same request again outlives the failure of the first.
+  output.SetCenterCut(true);
+  output.meanwhile = [&] { return FirstFailure({output.SetCenterCut(true), QAZ_STATUS_IO}); };
+  EXPECT_EQ(output.ConfigureHardware(false), QAZ_STATUS_IO);
+
+  // A client that keeps repeating it does not keep the monitor programming.
+  output.meanwhile = [&] { return output.SetCenterCut(true); };
+  output.ConfigureHardware(false);
+  EXPECT_TRUE(Get(output, &Base::GetCenterCut));
+  output.meanwhile = [&] { return output.SetCenterCut(true); };
+  output.ConfigureHardware(false);
   EXPECT_FALSE(output.HasConfigChanged());
 }
 

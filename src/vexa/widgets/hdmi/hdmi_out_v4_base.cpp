@@ -71,11 +71,17 @@ const HDMIOutV4Base::Settings& HDMIOutV4Base::Expected(Change change) const {
   return mChangesTaken & change ? mPending : mCurrent;
 }
 
+// What the monitor is applying may become current or be dropped, so a request has to agree with both to be needless.
+template <typename Differs>
+bool HDMIOutV4Base::IsNeeded(Change change, Differs differs) const {
+  return (mChanges & change) || differs(mCurrent) || differs(Expected(change));
+}
+
 template <typename T>
 QazStatus HDMIOutV4Base::Request(T Settings::*setting, const T& value, Change change) {
   const QazAutoLock lock(&mConfigurationLock);
   VEXA_TRY(ReadState());
-  if ((mChanges & change) || value != Expected(change).*setting) {
+  if (IsNeeded(change, [&](const Settings& held) { return value != held.*setting; })) {
     mPending.*setting = value;
     mChanges |= change;
   }
@@ -88,8 +94,10 @@ QazStatus HDMIOutV4Base::RequestOrRelease(T Settings::*setting, bool Settings::*
                                           bool countsUnfixed, Change change) {
   const QazAutoLock lock(&mConfigurationLock);
   VEXA_TRY(ReadState());
-  const Settings& expected = Expected(change);
-  if ((mChanges & change) || fixed != expected.*isFixed || ((fixed || countsUnfixed) && value != expected.*setting)) {
+  const auto differs = [&](const Settings& held) {
+    return fixed != held.*isFixed || ((fixed || countsUnfixed) && value != held.*setting);
+  };
+  if (IsNeeded(change, differs)) {
     mPending.*setting = value;
     mPending.*isFixed = fixed;
     mChanges |= change;

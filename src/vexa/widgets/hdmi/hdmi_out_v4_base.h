@@ -251,6 +251,8 @@ class HDMIOutV4Base : public VexaWidget {
                              bool countsUnfixed, Change change);
   template <typename T>
   QazStatus GetCurrent(T Settings::*setting, T& value);
+  template <typename Differs>
+  bool IsNeeded(Change change, Differs differs) const;
   const Settings& Expected(Change change) const;
 
   [[nodiscard]] QazStatus Program(Snapshot& snapshot, bool reset);
