@@ -89,6 +89,21 @@ TEST_F(FrameRateConverter, SetsTheOutputFormatInTheFpgaAndTwiceInTheChip) {
   EXPECT_EQ(Get(widget, &Widget::GetOutputVideoFormat), VEXA_VideoFormat_Unknown);
 }
 
+TEST_F(FrameRateConverter, HasTheCodesOfEachOutputFormat) {
+  for (const auto& [format, fpgaCode, chipCode] : {std::tuple{VEXA_VideoFormat_1280x720p_5000, 0x18u, 12},
+                                                   {VEXA_VideoFormat_1280x720p_5994, 0x12u, 8},
+                                                   {VEXA_VideoFormat_1920x1080p_2400, 0x46u, 25},
+                                                   {VEXA_VideoFormat_1920x1080p_2500, 0x45u, 29},
+                                                   {VEXA_VideoFormat_1920x1080p_2997, 0x44u, 26},
+                                                   {VEXA_VideoFormat_1920x1080p_5000, 0x48u, 28},
+                                                   {VEXA_VideoFormat_1920x1080p_5994, 0x42u, 24}}) {
+    EXPECT_EQ(widget.SetOutputVideoFormat(format), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(kControl + 61), fpgaCode);
+    EXPECT_EQ(chip.ChipRegister(3), chipCode);
+    EXPECT_EQ(Get(widget, &Widget::GetOutputVideoFormat), format);
+  }
+}
+
 TEST_F(FrameRateConverter, TellsTheScanOfTheInput) {
   for (const auto& [format, scan, psf] : {std::tuple{VEXA_VideoFormat_1920x1080psf_2400, 1u, 0x100},
                                           {VEXA_VideoFormat_1280x720p_5000, 0u, 0},

@@ -205,8 +205,9 @@ QazStatus VexaC763Widget::GetBank(uint8_t& bank) { return mBank.Read(kBankRegist
 QazStatus VexaC763Widget::LoadBank6FilterCoefs(const uint32_t* coefs) {
   VEXA_TRY(SetBank(VEXA_C763Param_LUTWAD));
   if (!coefs) coefs = gBank6LUTCoefs;
-  for (uint8_t index = 0; index < std::size(gBank6LUTCoefs); ++index)
+  for (uint8_t index = 0; index < std::size(gBank6LUTCoefs); ++index) {
     VEXA_TRY(LoadBank6FilterCoef(index, coefs[index]));
+  }
   return SetWhole(VEXA_C763Param_LUTWR, 0);
 }
 

@@ -5,6 +5,8 @@
 namespace vexa::ctl {
 
 inline constexpr uint32_t kModulePresent = 0;
+inline constexpr uint32_t kStandard720p = 1;
+inline constexpr uint32_t kStandard1080p = 4;
 
 inline constexpr NamedValue kReadNames[] = {{1, "DisableSPIRead"}, {0, "EnableSPIRead"}};
 inline constexpr NamedValue kWriteBusyNames[] = {{1, "WriteBusy"}, {0, "WriteIdle"}};
@@ -44,7 +46,7 @@ inline constexpr Field kNumberOfLines = kVerticalOffset.Bits(0, 13, "NumberOfLin
 inline constexpr NamedValue kRateNames[] = {
     {1, "6000"}, {2, "5994"}, {3, "3000"}, {4, "2997"}, {5, "2500"}, {6, "2400"}, {7, "2398"}, {8, "5000"},
 };
-inline constexpr NamedValue kStandardNames[] = {{1, "720p"}, {4, "1080p"}};
+inline constexpr NamedValue kStandardNames[] = {{kStandard720p, "720p"}, {kStandard1080p, "1080p"}};
 inline constexpr Register kOutputFormat{61, "OutputFormat"};
 inline constexpr Field kOutputFrameRate = kOutputFormat.Bits(0, 3, "OutputFrameRate", kRateNames);
 inline constexpr Field kOutputStandard = kOutputFormat.Bits(4, 6, "OutputStandard", kStandardNames);

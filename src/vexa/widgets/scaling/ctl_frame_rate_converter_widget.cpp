@@ -4,6 +4,7 @@
 #include "vexa/common/table.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/common/video/video_standard_info.h"
+#include "vexa/widgets/frame_rate_codes.h"
 #include "vexa/widgets/scaling/ctl_frame_rate_converter_registers.h"
 
 using namespace vexa::ctl;
@@ -23,15 +24,17 @@ struct frcOutput_t {
   uint16_t chipFormat;
 };
 
+constexpr uint32_t RateCode(VexaVideoRate rate) { return vexa::kCommonRateCodes.Encode(rate).value(); }
+
 constexpr frcOutput_t outputForVexaFormat[] = {
-    {.format = VEXA_VideoFormat_1280x720p_5000, .rate = 8, .standard = 1, .chipFormat = 12},
-    {.format = VEXA_VideoFormat_1280x720p_5994, .rate = 2, .standard = 1, .chipFormat = 8},
-    {.format = VEXA_VideoFormat_1920x1080p_2398, .rate = 7, .standard = 4, .chipFormat = 25},
-    {.format = VEXA_VideoFormat_1920x1080p_2400, .rate = 6, .standard = 4, .chipFormat = 25},
-    {.format = VEXA_VideoFormat_1920x1080p_2500, .rate = 5, .standard = 4, .chipFormat = 29},
-    {.format = VEXA_VideoFormat_1920x1080p_2997, .rate = 4, .standard = 4, .chipFormat = 26},
-    {.format = VEXA_VideoFormat_1920x1080p_5000, .rate = 8, .standard = 4, .chipFormat = 28},
-    {.format = VEXA_VideoFormat_1920x1080p_5994, .rate = 2, .standard = 4, .chipFormat = 24},
+    {VEXA_VideoFormat_1280x720p_5000, RateCode(VEXA_VideoRate_5000), kStandard720p, 12},
+    {VEXA_VideoFormat_1280x720p_5994, RateCode(VEXA_VideoRate_5994), kStandard720p, 8},
+    {VEXA_VideoFormat_1920x1080p_2398, RateCode(VEXA_VideoRate_2398), kStandard1080p, 25},
+    {VEXA_VideoFormat_1920x1080p_2400, RateCode(VEXA_VideoRate_2400), kStandard1080p, 25},
+    {VEXA_VideoFormat_1920x1080p_2500, RateCode(VEXA_VideoRate_2500), kStandard1080p, 29},
+    {VEXA_VideoFormat_1920x1080p_2997, RateCode(VEXA_VideoRate_2997), kStandard1080p, 26},
+    {VEXA_VideoFormat_1920x1080p_5000, RateCode(VEXA_VideoRate_5000), kStandard1080p, 28},
+    {VEXA_VideoFormat_1920x1080p_5994, RateCode(VEXA_VideoRate_5994), kStandard1080p, 24},
 };
 
 constexpr auto ourVexaFormatForCTLVidFormat = vexa::MakeCodeTable<VexaVideoFormat>({

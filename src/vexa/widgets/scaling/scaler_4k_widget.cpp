@@ -13,9 +13,7 @@ using vexa::Unlisted;
 
 QazStatus VexaScaler4kWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  for (const _VexaFeature base : {VEXA_Feature_VideoRegisterBase, VEXA_Feature_VirtualRegisterBase}) {
-    if (mFeatures == nullptr || !mFeatures->QueryExist(base)) return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
   VEXA_TRY(BindRegisters(VEXA_Feature_Scaler4kWidget));
   BindVirtualRegisters(VEXA_Feature_Scaler4kVirtual);
 

@@ -68,7 +68,7 @@ class VexaScaler4kWidget : public VexaWidget, public VexaEffectTrackWidget {
   /// Such as "4K Scaler Firmware Version=5 Date: 12/25/2019". What cannot be read shows as zeros.
   std::string GetFirmwareInfo();
 
-  /// Writes the 17 words of a configuration's rectangles, or keeps them for the next effect.
+  /// Writes the 17 words of a configuration's rectangles, or in a sequence keeps them with the kept configuration.
   QazStatus WriteVirtualRegs(const virtualBlockRegs* registers);
 
   /// The three stretches of an effect's run: 92 tasks, 17 tasks, and both coefficient tables with 4 tasks more. Each

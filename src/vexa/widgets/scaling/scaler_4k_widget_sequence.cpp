@@ -96,10 +96,10 @@ QazStatus VexaScaler4kWidget::WriteSequenceTasks(uint32_t /*slot*/, uint32_t adv
 Task* VexaScaler4kWidget::WriteScalerTasks(uint32_t advance, Task* tasks) {
   if (tasks == nullptr) return nullptr;
   if (!mConfigurationKept) return tasks + kRasterTasks;
-  for (const Fpga fpga : {kLH, kRH})
-    tasks = AppendWrites(tasks, advance + kVerticalLead, mScalers[fpga].GetPairTable());
-  for (const Fpga fpga : {kTH, kBH})
-    tasks = AppendWrites(tasks, advance + kHorizontalLead, mScalers[fpga].GetPairTable());
+  for (const Fpga fpga : {kLH, kRH, kTH, kBH}) {
+    const uint32_t lead = fpga < kTH ? kVerticalLead : kHorizontalLead;
+    tasks = AppendWrites(tasks, advance + lead, mScalers[fpga].GetPairTable());
+  }
   return tasks;
 }
 
