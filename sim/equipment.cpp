@@ -2,10 +2,14 @@
 
 #include <span>
 
+#include "sim/models/anc_extractor.h"
+#include "sim/models/anc_inserter.h"
+#include "sim/models/audio_ring.h"
 #include "sim/models/c763.h"
 #include "sim/models/converter.h"
 #include "sim/models/decryptor.h"
 #include "sim/models/dnx_codec.h"
+#include "sim/models/frame_buffer.h"
 #include "sim/models/frame_rate_converter.h"
 #include "sim/models/front_panel.h"
 #include "sim/models/ghostbuster.h"
@@ -20,9 +24,11 @@
 #include "sim/models/mailbox.h"
 #include "sim/models/mezzanine_input.h"
 #include "sim/models/multi_chan_sync_generator.h"
+#include "sim/models/pmbus_master.h"
 #include "sim/models/prores_decoder.h"
 #include "sim/models/prores_encoder.h"
 #include "sim/models/quib_hdmi_input.h"
+#include "sim/models/scaler_4k.h"
 #include "sim/models/sdi_12g_input.h"
 #include "sim/models/sdi_input.h"
 #include "sim/models/sdi_input_v3.h"
@@ -34,6 +40,8 @@
 #include "sim/models/system_monitor.h"
 #include "sim/models/test_signal_generator.h"
 #include "sim/models/vcp_flash.h"
+#include "sim/tamsel_fittings.h"
+#include "vexa/boards/brackel_device.h"
 #include "vexa/boards/dunmo_device.h"
 #include "vexa/boards/femu_device.h"
 #include "vexa/boards/glaw_device.h"
@@ -43,6 +51,7 @@
 #include "vexa/boards/pelsk_device.h"
 #include "vexa/boards/quib_device.h"
 #include "vexa/boards/sorvent_device.h"
+#include "vexa/boards/tamsel_device.h"
 #include "vexa/boards/velm_device.h"
 #include "vexa/boards/virtual_device.h"
 #include "vexa/boards/yarrel_device.h"
@@ -162,6 +171,38 @@ constexpr Fitting kYarrelFittings[] = {
     {VEXA_Feature_SyncGeneratorWidget, With<SyncGenerator>},
 };
 
+constexpr Fitting kBrackelFittings[] = {
+    {VEXA_Feature_AncExtractorWidget, WithInterrupt<AncExtractor, kOutputFrameInterrupt>},
+    {VEXA_Feature_AudioBufferWidget, WithInterrupt<AudioRing, kOutputFrameInterrupt>},
+    {VEXA_Feature_FrameBufferCaptureWidget, WithInterrupt<FrameBuffer, kOutputFrameInterrupt>},
+    {VEXA_Feature_FrameBufferPlayWidget, WithInterrupt<FrameBuffer, kOutputFrameInterrupt>},
+    {VEXA_Feature_HDMI4kOutWidget, With<Hdmi4kOutput>},
+    {VEXA_Feature_P2PCommWidget, With<Mailbox>},
+    {VEXA_Feature_ProResDecoderWidget, With<ProResDecoder>},
+    {VEXA_Feature_ProResEncoderWidget, WithInterrupt<ProResEncoder, kOutputFrameInterrupt>},
+    {VEXA_Feature_SDIInputWidget, With<SdiInput>},
+    {VEXA_Feature_SyncGeneratorWidget, With<SyncGenerator>},
+    {VEXA_Feature_TestSignalWidget, With<TestSignalGenerator>},
+};
+
+constexpr Fitting kTamselFittings[] = {
+    {VEXA_Feature_AncExtractorWidget, WithInterrupt<AncExtractor, kOutputFrameInterrupt>},
+    {VEXA_Feature_AncInserterWidget, With<AncInserter>},
+    {VEXA_Feature_AudioBufferWidget, WithInterrupt<AudioRing, kOutputFrameInterrupt>},
+    {VEXA_Feature_C763Widget, With<C763>},
+    {VEXA_Feature_ConfigFPGAWidget, WithTamselConfiguration},
+    {VEXA_Feature_ExpansionSlotWidget, WithExpansionCard},
+    {VEXA_Feature_FrameBufferCaptureWidget, WithInterrupt<FrameBuffer, kOutputFrameInterrupt>},
+    {VEXA_Feature_FrameBufferPlayWidget, WithInterrupt<FrameBuffer, kOutputFrameInterrupt>},
+    {VEXA_Feature_HDMI4kOutWidget, With<Hdmi4kOutput>},
+    {VEXA_Feature_LUT1DWidget, WithTamselLut},
+    {VEXA_Feature_PMBusWidget, With<PmbusMaster>},
+    {VEXA_Feature_Scaler4kWidget, With<Scaler4k>},
+    {VEXA_Feature_SDIInputWidget, With<SdiInputV3>},
+    {VEXA_Feature_SyncGeneratorWidget, With<SyncGenerator>},
+    {VEXA_Feature_TamselControlWidget, WithTamselControl},
+};
+
 struct Design {
   _VexaDeviceType type;
   _VexaFeatureTable table;
@@ -169,6 +210,8 @@ struct Design {
 };
 
 constexpr Design kDesigns[] = {
+    {VEXA_DeviceType_Brackel, VEXA_FeatureTable_Brackel, kBrackelFittings},
+    {VEXA_DeviceType_BrackelPPC, VEXA_FeatureTable_BrackelPPC, kBrackelFittings},
     {VEXA_DeviceType_Dunmo, VEXA_FeatureTable_Dunmo, kDunmoFittings},
     {VEXA_DeviceType_Femu, VEXA_FeatureTable_Femu, kFemuFittings},
     {VEXA_DeviceType_Glaw, VEXA_FeatureTable_Glaw, kFemuFittings},
@@ -177,6 +220,7 @@ constexpr Design kDesigns[] = {
     {VEXA_DeviceType_Ostrander, VEXA_FeatureTable_Ostrander, kOstranderFittings},
     {VEXA_DeviceType_Pelsk, VEXA_FeatureTable_Pelsk, kPelskFittings},
     {VEXA_DeviceType_Sorvent, VEXA_FeatureTable_Sorvent, kSorventFittings},
+    {VEXA_DeviceType_Tamsel, VEXA_FeatureTable_TamselMain, kTamselFittings},
     {VEXA_DeviceType_Velm, VEXA_FeatureTable_Velm, kVelmFittings},
     {VEXA_DeviceType_Yarrel, VEXA_FeatureTable_Yarrel, kYarrelFittings},
     {VEXA_DeviceType_YarrelPPC, VEXA_FeatureTable_YarrelPPC, kYarrelFittings},
@@ -201,6 +245,7 @@ Board& Equip(Board& board) { return Fit(board, FindRow(kDesigns, &Design::type, 
 Board& Equip(Board& board, _VexaFeatureTable design) { return Fit(board, FindRow(kDesigns, &Design::table, design)); }
 
 void RegisterAllBoards(VexaDeviceRegistration* registration) {
+  VexaBrackelDevice::RegisterDevice(registration);
   VexaDunmoDevice::RegisterDevice(registration);
   VexaFemuDevice::RegisterDevice(registration);
   VexaGlawDevice::RegisterDevice(registration);
@@ -210,6 +255,7 @@ void RegisterAllBoards(VexaDeviceRegistration* registration) {
   VexaPelskDevice::RegisterDevice(registration);
   VexaQuibDevice::RegisterDevice(registration);
   VexaSorventDevice::RegisterDevice(registration);
+  VexaTamselDevice::RegisterDevice(registration);
   VexaVelmDevice::RegisterDevice(registration);
   VexaVirtualDevice::RegisterDevice(registration);
   VexaYarrelDevice::RegisterDevice(registration);

@@ -7,6 +7,11 @@ class VexaDeviceRegistration;
 
 namespace vexa::sim {
 
+/// On Tamsel and Brackel, the frame buffers (capture, then playout), the audio ring, the ancillary extractor and the
+/// codecs all move with the output's frame, as on a genlocked board. A Tamsel has interrupts from version 1 on, a card in
+/// each slot, and takes the files of WriteTamselBitstreams.
+inline constexpr uint64_t kOutputFrameInterrupt = 0x400;
+
 /// Makes a bare board behave as a healthy one of its type, with a model on each block that answers back. Its inputs
 /// have no cables yet. The models of a kind are attached in the order of their instances:
 ///

@@ -51,6 +51,7 @@ const std::map<VexaWidgetType, uint32_t> kStateWords = {
     {VEXA_WidgetType_AncExtractor, 44},
     {VEXA_WidgetType_AncInserter, 44},
     {VEXA_WidgetType_AudioBuffer, 32},
+    {VEXA_WidgetType_C763If, 2},
     {VEXA_WidgetType_CSC, 33},
     {VEXA_WidgetType_DNxcodec, 8},
     {VEXA_WidgetType_DualLinkIn, 1},
@@ -72,6 +73,7 @@ const std::map<VexaWidgetType, uint32_t> kStateWords = {
     {VEXA_WidgetType_PanelDisplay, 17},
     {VEXA_WidgetType_ProResDecoder, 8},
     {VEXA_WidgetType_ProResEncoder, 8},
+    {VEXA_WidgetType_Scaler4k, 17},
     {VEXA_WidgetType_Scaler4k2k, 16},
     {VEXA_WidgetType_SDI12gOutput, 28},
     {VEXA_WidgetType_SDIInput, 1},
@@ -80,6 +82,7 @@ const std::map<VexaWidgetType, uint32_t> kStateWords = {
     {VEXA_WidgetType_Sequencer, 0},
     {VEXA_WidgetType_Si5345, 1},
     {VEXA_WidgetType_SyncGenerator, 35},
+    {VEXA_WidgetType_TamselControl, 5},
     {VEXA_WidgetType_TestSignal, 16},
     {VEXA_WidgetType_TimeCodeBurn, 16},
     {VEXA_WidgetType_TimeCodeGen, 16},
@@ -126,6 +129,7 @@ TEST_P(BoardSweep, HasItsWidgets) {
 TEST_P(BoardSweep, ComesUpAndDescribesItsRegisters) {
   const WholeBoard whole(GetParam().kind);
   ASSERT_TRUE(whole.device);
+  GetParam().prepare(*whole.device);
   EXPECT_EQ(whole.device->Open(), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(whole.device->InitializeHardware(), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(whole.device->GetBoardID(), GetParam().boardID);
@@ -191,6 +195,7 @@ TEST_P(BoardSweep, RefusesAnotherDeviceTypeOnlyIfItChecks) {
 TEST_P(BoardSweep, RecoversFromAFailedMessageAnywhereInItsStartUp) {
   constexpr size_t kMostRuns = 60;
   const auto startUp = [](VexaDevice& device) {
+    GetParam().prepare(device);
     VEXA_TRY(device.Open());
     return device.InitializeHardware();
   };

@@ -56,6 +56,7 @@ struct ExpectedBoard {
   uint32_t memorySize = 0;  ///< 0 for a board without an allocator.
   bool checksDeviceType = false;
   std::set<VexaWidgetType> sharedState = {};  ///< Two kinds of widget whose virtual registers may overlap.
+  void (*prepare)(VexaDevice& device) = [](VexaDevice&) {};  ///< Runs before the board is started up.
 };
 
 void PrintTo(const ExpectedBoard& board, std::ostream* out);
