@@ -7,9 +7,8 @@ class VexaDeviceRegistration;
 
 namespace vexa::sim {
 
-/// On Tamsel and Brackel, the frame buffers (capture, then playout), the audio ring, the ancillary extractor and the
-/// codecs all move with the output's frame, as on a genlocked board. A Tamsel has interrupts from version 1 on, a card in
-/// each slot, and takes the files of WriteTamselBitstreams.
+/// On Tamsel and Brackel the frame buffers (those for capture first), the audio ring, the ancillary extractor and the
+/// encoder all move with this interrupt, as on a genlocked board.
 inline constexpr uint64_t kOutputFrameInterrupt = 0x400;
 
 /// Makes a bare board behave as a healthy one of its type, with a model on each block that answers back. Its inputs
@@ -17,6 +16,8 @@ inline constexpr uint64_t kOutputFrameInterrupt = 0x400;
 ///
 ///     sim::Board& board = sim::Equip(driver.AddBoard(VEXA_DeviceType_Femu));
 ///     board.Attached<sim::Sdi12gInput>(0)->Connect(VEXA_VideoFormat_1920x1080i_2997);
+///
+/// A Tamsel has a card in each slot and takes the files of WriteTamselBitstreams. Its interrupts need board version 1.
 Board& Equip(Board& board);
 
 /// The same for a design that no device type names.

@@ -18,7 +18,8 @@ void WithTamselControl(Board& board, uint32_t base) {
   constexpr uint32_t kMainVersion = 2;
   constexpr uint32_t kAudioExpansionVersion = 0x200004;
   constexpr uint32_t kVideoExpansionVersion = 0x240004;
-  for (const uint32_t reg : {base + kMainVersion, kAudioExpansionVersion, kVideoExpansionVersion}) board.SetRegister(reg, 1);
+  for (const uint32_t reg : {base + kMainVersion, kAudioExpansionVersion, kVideoExpansionVersion})
+    board.SetRegister(reg, 1);
 }
 
 void WithTamselConfiguration(Board& board, uint32_t base) {

@@ -25,45 +25,47 @@ void GiveBitstreams(VexaDevice& device) {
 const ExpectedBoard kExpected = {
     .kind = kTamsel,
     .boardID = 0x10271000,
-    .widgets = {
-        {59, "AES Control", {2097152}},
-        {58, "Audio Buffer", {192}},
-        {71, "DeBayer", Spaced(2688, 4)},
-        {73, "Bayer Framer", {3200, 3200}},
-        {9, "Color Converter", {768, 832, 896, 960, 3520, 3584, 3648, 3712}},
-        {49, "FPGA Config", {2162688, 2228224, 2293760}},
-        {51, "DMA IO", {0}},
-        {38, "Dual Link In", Spaced(1920, 4)},
-        {39, "Dual Link Out", Spaced(1664, 4)},
-        {54, "Expansion Slot", {1280, 1344}},
-        {6, "Frame Buffer Play", Spaced(256, 4)},
-        {6, "Frame Buffer Play (HDMI)", {3840, 3776}, 4},
-        {5, "Frame Buffer Capture", {2944, 3008, 3072, 3136, 3776}},
-        {55, "Tamsel Control", {0}},
-        {56, "LUT 1D", Spaced(1408, 4)},
-        {64, "PM Bus", {2097408}},
-        {63, "Scaler 4k", {2179072, 2244608}},
-        {2, "SDI In", Spaced(512, 4)},
-        {3, "SDI Out", Spaced(512, 4)},
-        {30, "Sync Generator", {128}},
-        {82, "LTC I/O", {2097216}},
-        {45, "ANC Inserter", {2560}},
-        {44, "ANC Extractor", {2624}},
-        {88, "Interrupt Control", {3904, 3904}},
-        {81, "HDMI 4k Out", {1152}},
-        {89, "HDMI 4k Out Exp", {2359296}},
-        {27, "PYX De-interlacer Widget", {2496}},
-        {28, "De-interlacer Widget", {2359552}},
-        {74, "NWL Control Widget", {16777216}},
-        {23, "Sequencer", Spaced(134234112, 4)},
-    },
-    .texts = {
-        {9, 7, "Widget provides interface to the Color Space Converter - VP8 hardware block."},
-        {38, 1, "Widget provides interface to the Dual Link Input 1+2 hardware block.", "Bus_A"},
-        {38, 2, "Widget provides interface to the Dual Link Input 1+2 hardware block.", "Bus_B"},
-        {56, 0, "Widget provides interface to the 1D LUT 0 hardware block."},
-        {3, 3, "Widget provides interface to the SDI Output 3 hardware block.", "Bus_D"},
-    },
+    .widgets =
+        {
+            {59, "AES Control", {2097152}},
+            {58, "Audio Buffer", {192}},
+            {71, "DeBayer", Spaced(2688, 4)},
+            {73, "Bayer Framer", {3200, 3200}},
+            {9, "Color Converter", {768, 832, 896, 960, 3520, 3584, 3648, 3712}},
+            {49, "FPGA Config", {2162688, 2228224, 2293760}},
+            {51, "DMA IO", {0}},
+            {38, "Dual Link In", Spaced(1920, 4)},
+            {39, "Dual Link Out", Spaced(1664, 4)},
+            {54, "Expansion Slot", {1280, 1344}},
+            {6, "Frame Buffer Play", Spaced(256, 4)},
+            {6, "Frame Buffer Play (HDMI)", {3840, 3776}, 4},
+            {5, "Frame Buffer Capture", {2944, 3008, 3072, 3136, 3776}},
+            {55, "Tamsel Control", {0}},
+            {56, "LUT 1D", Spaced(1408, 4)},
+            {64, "PM Bus", {2097408}},
+            {63, "Scaler 4k", {2179072, 2244608}},
+            {2, "SDI In", Spaced(512, 4)},
+            {3, "SDI Out", Spaced(512, 4)},
+            {30, "Sync Generator", {128}},
+            {82, "LTC I/O", {2097216}},
+            {45, "ANC Inserter", {2560}},
+            {44, "ANC Extractor", {2624}},
+            {88, "Interrupt Control", {3904, 3904}},
+            {81, "HDMI 4k Out", {1152}},
+            {89, "HDMI 4k Out Exp", {2359296}},
+            {27, "PYX De-interlacer Widget", {2496}},
+            {28, "De-interlacer Widget", {2359552}},
+            {74, "NWL Control Widget", {16777216}},
+            {23, "Sequencer", Spaced(134234112, 4)},
+        },
+    .texts =
+        {
+            {9, 7, "Widget provides interface to the Color Space Converter - VP8 hardware block."},
+            {38, 1, "Widget provides interface to the Dual Link Input 1+2 hardware block.", "Bus_A"},
+            {38, 2, "Widget provides interface to the Dual Link Input 1+2 hardware block.", "Bus_B"},
+            {56, 0, "Widget provides interface to the 1D LUT 0 hardware block."},
+            {3, 3, "Widget provides interface to the SDI Output 3 hardware block.", "Bus_D"},
+        },
     .memorySize = 0x40000000,
     .sharedState = {VEXA_WidgetType_InterruptControl},
     .prepare = GiveBitstreams,
@@ -79,14 +81,19 @@ const Parsed kUnknown{QAZ_STATUS_FAIL, "  unknown", 0, 0};
 Parsed Parse(const Bytes& bytes) {
   Parsed parsed{QAZ_STATUS_UNKNOWN, "old", 1, 1};
   auto& [status, text, date, time] = parsed;
-  status = VexaTamselDevice::parseBitfileHeader(reinterpret_cast<const signed char*>(bytes.data()), bytes.size(), text, date, time);
+  status = VexaTamselDevice::parseBitfileHeader(reinterpret_cast<const signed char*>(bytes.data()), bytes.size(), text,
+                                                date, time);
   return parsed;
 }
 
 TEST(BitstreamHeader, GivesTheBuildStampOfAWholeHeaderOnly) {
   constexpr char kFile[] =
       "\x00\x09\x0F\xF0\x0F\xF0\x0F\xF0\x0F\xF0\x00\x00\x01"
-      "a\0\2x\0" "b\0\0037a\0" "c\0\0132014/05/12\0" "d\0\01110:11:12\0" "e\0\0\0\x08"
+      "a\0\2x\0"
+      "b\0\0037a\0"
+      "c\0\0132014/05/12\0"
+      "d\0\01110:11:12\0"
+      "e\0\0\0\x08"
       "\xFF\xFF\xFF\xFF\xAA\x99\x55\x66";
   const Bytes file(kFile, std::end(kFile) - 1);
   EXPECT_EQ(Parse(file), Parsed(QAZ_STATUS_SUCCESS, " Date: 2014/05/12 Time: 10:11:12", 0x20140512, 0x101112));
@@ -114,8 +121,10 @@ TEST(BitstreamHeader, LooksForThePatternWhereTheFamilyHasIt) {
 }
 
 TEST(BitstreamHeader, GivesNoWordForAStampOfAnotherForm) {
-  EXPECT_EQ(Parse(sim::MakeBitstream({.date = "14/5/12"})), Parsed(QAZ_STATUS_SUCCESS, " Date: 14/5/12 Time: 12:34:56", 0, 0x123456));
-  EXPECT_EQ(Parse(sim::MakeBitstream({.time = "12:34"})), Parsed(QAZ_STATUS_SUCCESS, " Date: 2020/01/31 Time: 12:34", 0x20200131, 0));
+  EXPECT_EQ(Parse(sim::MakeBitstream({.date = "14/5/12"})),
+            Parsed(QAZ_STATUS_SUCCESS, " Date: 14/5/12 Time: 12:34:56", 0, 0x123456));
+  EXPECT_EQ(Parse(sim::MakeBitstream({.time = "12:34"})),
+            Parsed(QAZ_STATUS_SUCCESS, " Date: 2020/01/31 Time: 12:34", 0x20200131, 0));
 }
 
 class TamselBoard : public testing::Test, protected WholeBoard {
@@ -161,7 +170,8 @@ TEST_F(TamselBoard, LoadsItsFpgasOnceForAllClients) {
   EXPECT_EQ(tamsel.GetAEFirmwareDate(), " Date: 0000/00/00 Time: 00:00:00");
   EXPECT_EQ(tamsel.GetVEFirmwareDate(), " Date: 2020/07/08 Time: 09:10:11");
   EXPECT_EQ(std::get<2>(Parse(Fpgas(2).Bitstream(2))), 0x20200708u);
-  for (const uint32_t fpga : {0, 1, 2, 3}) EXPECT_EQ(std::get<2>(Parse(Fpgas(fpga / 2).Bitstream(fpga % 2))), 0x20200131u);
+  for (const uint32_t fpga : {0, 1, 2, 3})
+    EXPECT_EQ(std::get<2>(Parse(Fpgas(fpga / 2).Bitstream(fpga % 2))), 0x20200131u);
 
   VexaTamselDevice second;
   bool done = false;
@@ -227,7 +237,9 @@ TEST_F(TamselBoard, TriesEachFpgaFiveTimes) {
     std::string text;
     uint32_t date = 0;
     uint32_t time = 0;
-    EXPECT_EQ(dynamic_cast<VexaTamselDevice&>(*other.device).loadFPGA(File("pettle4scaler.bit").c_str(), 0, 0, text, date, time), status);
+    EXPECT_EQ(dynamic_cast<VexaTamselDevice&>(*other.device)
+                  .loadFPGA(File("pettle4scaler.bit").c_str(), 0, 0, text, date, time),
+              status);
   }
 }
 
@@ -244,7 +256,8 @@ TEST_F(TamselBoard, ResetsALinkUntilItIsUpTwiceInARow) {
   std::vector<std::pair<uint32_t, uint32_t>> writes;
   for (const sim::Access& write : board.Writes()) writes.emplace_back(write.reg, write.value);
   writes.resize(6);
-  EXPECT_EQ(writes, (decltype(writes){{0x218008, 0x110}, {0x214008, 0x110}, {1284, 0x110}, {0x218008, 0}, {0x214008, 0}, {1284, 0}}));
+  EXPECT_EQ(writes, (decltype(writes){
+                        {0x218008, 0x110}, {0x214008, 0x110}, {1284, 0x110}, {0x218008, 0}, {0x214008, 0}, {1284, 0}}));
 }
 
 TEST_F(TamselBoard, GivesUpOnADeadLink) {
@@ -265,7 +278,8 @@ TEST_F(TamselBoard, TellsWhyItDoesNotAnswer) {
   board.ClearFailures();
   board.FailReads(0, sim::Failure::Status(QAZ_STATUS_BUSY));
   EXPECT_EQ(tamsel.GetHardwareStatus(), QAZ_STATUS_FAIL);
-  for (const std::string text : {"Hardware PCI register read failed", "Hardware is disabled", "Failed to read hardware status register"}) {
+  for (const std::string text :
+       {"Hardware PCI register read failed", "Hardware is disabled", "Failed to read hardware status register"}) {
     EXPECT_EQ(reports.Count("VexaTamselDevice::GetHardwareStatus: " + text), 1) << text;
   }
 }

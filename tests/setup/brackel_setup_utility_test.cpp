@@ -41,10 +41,13 @@ TEST_F(BrackelSetup, StartsTheBoardWithItsBuffersOff) {
   EXPECT_EQ(widgets.interruptIO[1], nullptr);
 
   utility.releaseDevice();
-  EXPECT_THAT((std::vector{utility.enableCaptureBufs(), utility.setAllOutputs(kHD), utility.SetEtoE(), utility.setupPlayBuffers(kHD, kYuv8, 1, picture, size),
-                           utility.setupInputPath(&picture, &picture, false, nullptr), utility.setupOutputPath(&picture, &picture, nullptr)}),
+  EXPECT_THAT((std::vector{utility.enableCaptureBufs(), utility.setAllOutputs(kHD), utility.SetEtoE(),
+                           utility.setupPlayBuffers(kHD, kYuv8, 1, picture, size),
+                           utility.setupInputPath(&picture, &picture, false, nullptr),
+                           utility.setupOutputPath(&picture, &picture, nullptr)}),
               Each(QAZ_STATUS_NOT_INITIALIZED));
-  EXPECT_EQ(Printing([] { return VexaBrackelSetupUtility().initializeDevice(0, false); }), Outcome(QAZ_STATUS_FAIL, "CreateLocalDevice: FAILED\n"));
+  EXPECT_EQ(Printing([] { return VexaBrackelSetupUtility().initializeDevice(0, false); }),
+            Outcome(QAZ_STATUS_FAIL, "CreateLocalDevice: FAILED\n"));
 }
 
 TEST_F(BrackelSetup, DetectsAndWatchesTheFirstInput) {

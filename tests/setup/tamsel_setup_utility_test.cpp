@@ -35,10 +35,10 @@ constexpr uint32_t U = kUnset;
 class TamselSetup : public SetupTest<VexaTamselSetupUtility, VEXA_DeviceType_Tamsel> {
  protected:
   TamselSetup() {
- UnsetAll();
- SwitchOff(kCapture);
- SwitchOff(kPlay);
-}
+    UnsetAll();
+    SwitchOff(kCapture);
+    SwitchOff(kPlay);
+  }
 
   void UnsetAll() { Unset({kDualIn, kDualOut, kSdi, kCapture, kOutputCsc, kInputCsc, kHdmi}); }
 
@@ -58,7 +58,8 @@ class TamselSetup : public SetupTest<VexaTamselSetupUtility, VEXA_DeviceType_Tam
     return cut;
   }
 
-  QazStatus InputPath(VexaVideoConfiguration input, VexaVideoConfiguration capture, bool loop, VexaSDITransport* wire = nullptr) {
+  QazStatus InputPath(VexaVideoConfiguration input, VexaVideoConfiguration capture, bool loop,
+                      VexaSDITransport* wire = nullptr) {
     return utility.setupInputPath(&input, &capture, loop, wire);
   }
 
@@ -105,7 +106,8 @@ class TamselSetup : public SetupTest<VexaTamselSetupUtility, VEXA_DeviceType_Tam
 TEST_F(TamselSetup, StartsTheBoardWithItsBuffersOff) {
   const TemporaryDirectory directory;
   utility.setBitstreamDirectory(directory.Path());
-  EXPECT_EQ(Printing([&] { return utility.initializeDevice(0, true); }), Outcome(QAZ_STATUS_IO, "Device Initialize Hardware: FAILED\n"));
+  EXPECT_EQ(Printing([&] { return utility.initializeDevice(0, true); }),
+            Outcome(QAZ_STATUS_IO, "Device Initialize Hardware: FAILED\n"));
   EXPECT_EQ(utility.disableAudioBuf(), QAZ_STATUS_NOT_INITIALIZED);
 
   ASSERT_TRUE(sim::WriteTamselBitstreams(directory.Path()));
@@ -122,14 +124,18 @@ TEST_F(TamselSetup, StartsTheBoardWithItsBuffersOff) {
   EXPECT_THAT(Running(kPlay), Each(0));
   EXPECT_EQ(board.Register(kAudio) & 0x57, 0u);
   EXPECT_EQ(driver.OpenNodeCount(), 1u);
-  EXPECT_TRUE(widgets.interruptIO[5] && widgets.deinterlacer && widgets.scalers[1] && widgets.ltc && widgets.dma && widgets.aesControl && widgets.registerIO);
+  EXPECT_TRUE(widgets.interruptIO[5] && widgets.deinterlacer && widgets.scalers[1] && widgets.ltc && widgets.dma &&
+              widgets.aesControl && widgets.registerIO);
 }
 
 TEST_F(TamselSetup, SaysWhichStepOfOpeningFailed) {
-  EXPECT_EQ(Printing([&] { return utility.initializeDevice(1, false); }), Outcome(QAZ_STATUS_RANGE, "CreateLocalDevice: FAILED\n"));
-  EXPECT_EQ(Printing([] { return VexaTamselSetupUtility().initializeDevice(0, false); }), Outcome(QAZ_STATUS_FAIL, "CreateLocalDevice: FAILED\n"));
+  EXPECT_EQ(Printing([&] { return utility.initializeDevice(1, false); }),
+            Outcome(QAZ_STATUS_RANGE, "CreateLocalDevice: FAILED\n"));
+  EXPECT_EQ(Printing([] { return VexaTamselSetupUtility().initializeDevice(0, false); }),
+            Outcome(QAZ_STATUS_FAIL, "CreateLocalDevice: FAILED\n"));
   board.SetRegister(0, 0xFFFFFFFF);
-  EXPECT_EQ(Printing([&] { return utility.initializeDevice(0, false); }), Outcome(QAZ_STATUS_FAIL, "Device Open: FAILED\n"));
+  EXPECT_EQ(Printing([&] { return utility.initializeDevice(0, false); }),
+            Outcome(QAZ_STATUS_FAIL, "Device Open: FAILED\n"));
 }
 
 TEST_F(TamselSetup, RefusesEverythingAfterRelease) {
@@ -158,13 +164,16 @@ TEST_F(TamselSetup, RefusesWhatTheWrongBoardLacksAndWritesNothing) {
 TEST_F(TamselSetup, RefusesBadArgumentsAndWritesNothing) {
   picture = Yuv(kHD);
   board.ClearLog();
-  EXPECT_THAT((std::vector{utility.determineInputConfig(picture, 5u), utility.enableCaptureBufs(6), utility.enablePlayBufs(7),
-                           utility.insertScalerInInputPath(&picture, nullptr, 2), utility.insertScalerInOuputPath(&picture, &picture, 2)}),
+  EXPECT_THAT((std::vector{utility.determineInputConfig(picture, 5u), utility.enableCaptureBufs(6),
+                           utility.enablePlayBufs(7), utility.insertScalerInInputPath(&picture, nullptr, 2),
+                           utility.insertScalerInOuputPath(&picture, &picture, 2)}),
               Each(QAZ_STATUS_RANGE));
-  EXPECT_THAT((std::vector{utility.setupPlayBuffers(kHD, kYuv8, nullptr, 1, picture, size), utility.setupInputPath(&picture, nullptr, false, nullptr),
-                           utility.setupOutputPath(nullptr, &picture, nullptr, false), utility.setAllOutputs(nullptr, nullptr),
-                           utility.insertScalerInOuputPath(&picture, nullptr, 0)}),
-              Each(QAZ_STATUS_NULL));
+  EXPECT_THAT(
+      (std::vector{utility.setupPlayBuffers(kHD, kYuv8, nullptr, 1, picture, size),
+                   utility.setupInputPath(&picture, nullptr, false, nullptr),
+                   utility.setupOutputPath(nullptr, &picture, nullptr, false), utility.setAllOutputs(nullptr, nullptr),
+                   utility.insertScalerInOuputPath(&picture, nullptr, 0)}),
+      Each(QAZ_STATUS_NULL));
   EXPECT_EQ(utility.setupHDMIQuad(kHD, kYuv8), QAZ_STATUS_UNSUPPORTED);
   EXPECT_THAT(board.Log(), IsEmpty());
 }
@@ -193,7 +202,8 @@ TEST_F(TamselSetup, WantsEightLanesOfTheSecondGeneration) {
 
 TEST_F(TamselSetup, WaitsForAnInput) {
   clock.Restart();
-  EXPECT_EQ(Printing([&] { return utility.waitForVideoInput(200); }), Outcome(QAZ_STATUS_TIMEOUT, "waiting for valid video input...\n"));
+  EXPECT_EQ(Printing([&] { return utility.waitForVideoInput(200); }),
+            Outcome(QAZ_STATUS_TIMEOUT, "waiting for valid video input...\n"));
   EXPECT_THAT(clock.SleepsInMicroseconds(), testing::ElementsAre(50000, 50000, 50000, 50000));
   EXPECT_EQ(utility.determineInputConfig(picture, true), QAZ_STATUS_NO_DATA);
   EXPECT_EQ(utility.SetEtoE(), QAZ_STATUS_NO_DATA);
@@ -263,7 +273,8 @@ TEST_F(TamselSetup, LaysOutNewFramesForEachCapture) {
   EXPECT_EQ(FormatOf(picture), kQuad);
   EXPECT_THAT(Running(kCapture), Each(0));
   EXPECT_EQ(utility.setupCaptureBuffers(Yuv(kHalves), kYuv8, 2, picture, size), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(Layouts(widgets.captureBuffers), (std::vector<Words>{{223, 1, 33193984}, {223, 2, 33193984}, {66, 3, 0}, {66, 4, 0}, {0, 0, 0}}));
+  EXPECT_EQ(Layouts(widgets.captureBuffers),
+            (std::vector<Words>{{223, 1, 33193984}, {223, 2, 33193984}, {66, 3, 0}, {66, 4, 0}, {0, 0, 0}}));
 
   EXPECT_EQ(utility.setupCaptureBuffers(Yuv(kQuad), kYuv8, 64, picture, size), QAZ_STATUS_NO_OBJECT);
   EXPECT_EQ(utility.setupCaptureBuffers(Yuv(VEXA_VideoFormat_Unknown), kYuv8, 1, picture, size), QAZ_STATUS_FAIL);
@@ -271,7 +282,9 @@ TEST_F(TamselSetup, LaysOutNewFramesForEachCapture) {
 
 TEST_F(TamselSetup, LaysOutQuadPlayoutForHdmiToo) {
   VexaSDITransport wire(kFastQuad, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1);
-  const auto levelB = [&] { return ValueOf(utility.getPlayConfiguration(), &VexaFrameBufferConfiguration::GetLevelBOutputEnable); };
+  const auto levelB = [&] {
+    return ValueOf(utility.getPlayConfiguration(), &VexaFrameBufferConfiguration::GetLevelBOutputEnable);
+  };
   EXPECT_EQ(utility.setupPlayBuffers(kFastHD, kYuv8, &wire, 1, picture, size), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(levelB());
   EXPECT_EQ(Layouts(widgets.playBuffers)[1], (Words{0, 0, 0}));
@@ -280,7 +293,8 @@ TEST_F(TamselSetup, LaysOutQuadPlayoutForHdmiToo) {
   EXPECT_EQ(utility.setupPlayBuffers(kQuad, kYuv8, &wire, 1, picture, size), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(levelB());
   constexpr uint32_t kAt = 4161536;
-  EXPECT_EQ(Layouts(widgets.playBuffers), (std::vector<Words>{{66, 1, kAt}, {66, 2, kAt}, {66, 3, kAt}, {66, 4, kAt}, {169, 1, kAt}, {169, 2, kAt}}));
+  EXPECT_EQ(Layouts(widgets.playBuffers),
+            (std::vector<Words>{{66, 1, kAt}, {66, 2, kAt}, {66, 3, kAt}, {66, 4, kAt}, {169, 1, kAt}, {169, 2, kAt}}));
   EXPECT_EQ(utility.setupPlayBuffers(kHD, VEXA_PixelFormat_PRORES, &wire, 1, picture, size), QAZ_STATUS_FAIL);
 }
 
@@ -310,7 +324,8 @@ TEST_F(TamselSetup, RoutesOneInputToCaptureAndThrough) {
   EXPECT_EQ(Sources(kHdmi), Words{1});
   EXPECT_EQ(FormatOf(HdmiPicture()), kHD);
   const std::vector<uint8_t> product = board.Attached<sim::Hdmi4kOutput>()->InfoFrames().at(0x83);
-  EXPECT_THAT(std::string(product.begin(), product.end()), testing::AllOf(testing::HasSubstr("qaz"), testing::HasSubstr("tamsel")));
+  EXPECT_THAT(std::string(product.begin(), product.end()),
+              testing::AllOf(testing::HasSubstr("qaz"), testing::HasSubstr("tamsel")));
 }
 
 TEST_F(TamselSetup, ConvertsAQuadInputAndShowsItsFramesOnHdmi) {
@@ -457,9 +472,11 @@ TEST_F(TamselSetup, PutsAScalerIntoTheOutputPath) {
     EXPECT_EQ(Sources(kDualOut), c.outputs);
     EXPECT_EQ(Sources(kHdmi), Words{c.hdmi});
   }
-  EXPECT_EQ(ValueOf(OutputOf(widgets.converters[7]), &VexaVideoConfiguration::GetVideoColorSpace), VEXA_VideoColorSpace_RGB);
+  EXPECT_EQ(ValueOf(OutputOf(widgets.converters[7]), &VexaVideoConfiguration::GetVideoColorSpace),
+            VEXA_VideoColorSpace_RGB);
   EXPECT_EQ(RangeOf(OutputOf(widgets.converters[7])), VEXA_VideoColorRange_SMPTE);
-  EXPECT_EQ(ValueOf(OutputOf(widgets.converters[3]), &VexaVideoConfiguration::GetVideoSampling), VEXA_VideoSampling_422);
+  EXPECT_EQ(ValueOf(OutputOf(widgets.converters[3]), &VexaVideoConfiguration::GetVideoSampling),
+            VEXA_VideoSampling_422);
   EXPECT_TRUE(HdmiPicture() == OutputOf(widgets.converters[0]));
 
   picture = Rgb(kQuad);
@@ -494,7 +511,8 @@ TEST_F(TamselSetup, CapturesThroughTheBayerFramers) {
 
   EXPECT_EQ(capture(2, VEXA_BayerFramerMode_QAZ), QAZ_STATUS_SUCCESS);
   const uint32_t at = (size / 16384 + 1) * 16384;
-  EXPECT_EQ(Layouts(widgets.captureBuffers), (std::vector<Words>{{kRaw, 1, at}, {kRaw, 2, at}, {kRaw, 1, at}, {kRaw, 2, at}, {0, 0, 0}}));
+  EXPECT_EQ(Layouts(widgets.captureBuffers),
+            (std::vector<Words>{{kRaw, 1, at}, {kRaw, 2, at}, {kRaw, 1, at}, {kRaw, 2, at}, {0, 0, 0}}));
   auto mode = VEXA_BayerFramerMode_Unknown;
   widgets.bayerFramers[0]->GetFramerMode(mode);
   EXPECT_EQ(mode, VEXA_BayerFramerMode_QAZ);
@@ -505,7 +523,8 @@ TEST_F(TamselSetup, CapturesFourInputsIntoTwoStores) {
   VexaSDITransport wire(kFastHD, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1);
   EXPECT_EQ(utility.SetupHSRAWCapture(kHalves, 2, &input, &wire, picture, size), QAZ_STATUS_SUCCESS);
   const uint32_t at = (size / 16384 + 1) * 16384 * 2;
-  EXPECT_EQ(Layouts(widgets.captureBuffers), (std::vector<Words>{{223, 1, 0}, {223, 2, 0}, {223, 1, at}, {223, 2, at}, {0, 0, 0}}));
+  EXPECT_EQ(Layouts(widgets.captureBuffers),
+            (std::vector<Words>{{223, 1, 0}, {223, 2, 0}, {223, 1, at}, {223, 2, at}, {0, 0, 0}}));
   EXPECT_EQ(Sources(kDualIn), (Words{64, 66, 68, 70}));
   EXPECT_EQ(LinkB(kDualIn), (Words{65, 67, 69, 71}));
   EXPECT_EQ(Sources(kCapture), (Words{1, 2, 3, 4}));
@@ -516,7 +535,8 @@ TEST_F(TamselSetup, PlaysRawFramesThroughTheDeBayerBlocks) {
   constexpr auto kOutput = VEXA_VideoFormat_4096x2160p_2398_Quad;
   VexaSDITransport wire(kOutput, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
   const auto play = [&](bool rgb, VexaDeBayerColorPhase phase) {
-    return utility.SetupRAWPlay(VEXA_VideoFormat_4096x2160p_2398_ZvDeb, VEXA_PixelFormat_Bayer12_PACK_HS, kOutput, &wire, 1, rgb, false, picture, size, phase);
+    return utility.SetupRAWPlay(VEXA_VideoFormat_4096x2160p_2398_ZvDeb, VEXA_PixelFormat_Bayer12_PACK_HS, kOutput,
+                                &wire, 1, rgb, false, picture, size, phase);
   };
   EXPECT_EQ(play(false, VEXA_DeBayerColorPhase_Unknown), QAZ_STATUS_RANGE);
   EXPECT_THAT(Sources(kDualOut), Each(U));

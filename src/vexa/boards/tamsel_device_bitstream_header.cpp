@@ -94,7 +94,8 @@ uint32_t PackDigits(std::span<const int> digits, int scanned) {
 
 uint32_t DateWord(const std::string& text) {
   int d[8] = {};
-  return PackDigits(d, std::sscanf(text.c_str(), "%1d%1d%1d%1d/%1d%1d/%1d%1d", &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7]));
+  return PackDigits(d, std::sscanf(text.c_str(), "%1d%1d%1d%1d/%1d%1d/%1d%1d", &d[0], &d[1], &d[2], &d[3], &d[4], &d[5],
+                                   &d[6], &d[7]));
 }
 
 uint32_t TimeWord(const std::string& text) {

@@ -120,7 +120,8 @@ std::string VexaTamselDevice::DateOf(const char* operation, const Expansion& fpg
   VexaTamselControlWidget* control = ControlOrError(operation);
   uint32_t date = 0;
   uint32_t time = 0;
-  const bool known = control != nullptr && fpga.date.Read(operation, *control, date) && fpga.time.Read(operation, *control, time);
+  const bool known =
+      control != nullptr && fpga.date.Read(operation, *control, date) && fpga.time.Read(operation, *control, time);
   return known ? " Date: " + Spell(date, "####/##/##") + " Time: " + Spell(time, "##:##:##") : " Unknown";
 }
 
@@ -146,7 +147,8 @@ QazStatus VexaTamselDevice::ReadSerialNumber(std::string& serial) {
     ReportError(__func__, "ERROR:  config fpga widget not found");
     return QAZ_STATUS_FAIL;
   }
-  const uint32_t lastSector = configuration->GetFlashSize(kFirmwareFlashPort) - configuration->GetFlashSectorSize(kFirmwareFlashPort);
+  const uint32_t lastSector =
+      configuration->GetFlashSize(kFirmwareFlashPort) - configuration->GetFlashSectorSize(kFirmwareFlashPort);
   const uint32_t pageSize = configuration->GetFlashPageSize(kFirmwareFlashPort);
   std::vector<uint8_t> page(pageSize);
   if (page.empty() || QazFailed(configuration->ReadFlash(kFirmwareFlashPort, lastSector, page.data(), pageSize))) {

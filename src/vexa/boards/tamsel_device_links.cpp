@@ -59,7 +59,8 @@ QazStatus VexaTamselDevice::initAuroraSlot(uint32_t slot) {
   return status;
 }
 
-QazStatus VexaTamselDevice::initAuroraIF(VexaExpansionSlotWidget* slotWidget, VexaScaler4kWidget* scaler, uint32_t slot) {
+QazStatus VexaTamselDevice::initAuroraIF(VexaExpansionSlotWidget* slotWidget, VexaScaler4kWidget* scaler,
+                                         uint32_t slot) {
   if (slotWidget == nullptr || scaler == nullptr) return QAZ_STATUS_NULL;
   VexaScaler1DCT& left = *scaler->GetLHScaler();
   VexaScaler1DCT& top = *scaler->GetTHScaler();
@@ -75,7 +76,8 @@ QazStatus VexaTamselDevice::initAuroraIF(VexaExpansionSlotWidget* slotWidget, Ve
       continue;
     }
 
-    const std::string line = vexa::Format("Aurora slot %u fail: main=%x lh=%x th=%x\n", slot, slotWord, leftWord, topWord);
+    const std::string line =
+        vexa::Format("Aurora slot %u fail: main=%x lh=%x th=%x\n", slot, slotWord, leftWord, topWord);
     mStatusText += line;
     QAZ_ERROR(kUnit, "VexaTamselDevice::%s: %s", __func__, line.c_str());
     for (const bool reset : {true, false}) {

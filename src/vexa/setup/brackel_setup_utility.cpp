@@ -3,8 +3,8 @@
 #include "vexa/boards/products.h"
 #include "vexa/common/status.h"
 #include "vexa/setup/recipe_helpers.h"
-#include "vexa/widgets/sdi/dual_link_out_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_widget.h"
+#include "vexa/widgets/sdi/dual_link_out_widget.h"
 #include "vexa/widgets/sdi/sdi_output_widget.h"
 
 using namespace vexa::setup;
@@ -34,7 +34,8 @@ QazStatus VexaBrackelSetupUtility::determineInputConfig(VexaVideoConfiguration& 
 
 bool VexaBrackelSetupUtility::videoHasChanged() { return InputsChanged(1); }
 
-QazStatus VexaBrackelSetupUtility::deviceLock(VexaBrackelReferenceLock reference, VexaVideoConfiguration& configuration, VexaSDITransport* transport) {
+QazStatus VexaBrackelSetupUtility::deviceLock(VexaBrackelReferenceLock reference, VexaVideoConfiguration& configuration,
+                                              VexaSDITransport* transport) {
   const auto source = ReferenceOf(reference, VEXA_BrackelReferenceLock_External, VEXA_BrackelReferenceLock_SDIIn1);
   return LockToReference(source, configuration, /*endToEnd=*/false, transport);
 }
@@ -42,11 +43,14 @@ QazStatus VexaBrackelSetupUtility::deviceLock(VexaBrackelReferenceLock reference
 QazStatus VexaBrackelSetupUtility::enableCaptureBufs() { return SwitchCaptureBuffers(kQuad, true); }
 QazStatus VexaBrackelSetupUtility::enablePlayBufs() { return SwitchPlayBuffers(kQuad, true); }
 
-QazStatus VexaBrackelSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize) {
+QazStatus VexaBrackelSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat,
+                                                    uint32_t frameCount, VexaVideoConfiguration& playConfiguration,
+                                                    uint32_t& frameSize) {
   return LayOutPlayout(format, pixelFormat, /*levelB=*/false, frameCount, playConfiguration, frameSize);
 }
 
-QazStatus VexaBrackelSetupUtility::setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture, bool loopThrough, VexaSDITransport* transport) {
+QazStatus VexaBrackelSetupUtility::setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture,
+                                                  bool loopThrough, VexaSDITransport* transport) {
   VEXA_TRY(Require(input, capture));
   const uint32_t looped = loopThrough ? ChannelsOf(*input) : 0;
   VEXA_TRY(Require(Some(mWidgets.dualLinkOutputs, looped)));
@@ -55,7 +59,8 @@ QazStatus VexaBrackelSetupUtility::setupInputPath(VexaVideoConfiguration* input,
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaBrackelSetupUtility::setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout, VexaSDITransport* transport) {
+QazStatus VexaBrackelSetupUtility::setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout,
+                                                   VexaSDITransport* transport) {
   VEXA_TRY(Require(output, playout));
   const uint32_t channels = ChannelsOf(*output);
   VexaSDITransport wire = transport != nullptr ? *transport : UsualTransport(*output);
@@ -87,7 +92,8 @@ QazStatus VexaBrackelSetupUtility::SetEtoE() {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaBrackelSetupUtility::insertScalerInOuputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout, uint32_t slot) {
+QazStatus VexaBrackelSetupUtility::insertScalerInOuputPath(VexaVideoConfiguration* output,
+                                                           VexaVideoConfiguration* playout, uint32_t slot) {
   return RoutePlayoutThroughScaler(output, playout, slot);
 }
 

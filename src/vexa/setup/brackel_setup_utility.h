@@ -31,18 +31,22 @@ class VexaBrackelSetupUtility : public vexa::SetupUtility {
   bool videoHasChanged();
   /// Programs the sync generator, or gives its refusal, and waits up to 4 seconds. To get no lock is no failure. The
   /// transport may be null.
-  QazStatus deviceLock(VexaBrackelReferenceLock reference, VexaVideoConfiguration& configuration, VexaSDITransport* transport);
+  QazStatus deviceLock(VexaBrackelReferenceLock reference, VexaVideoConfiguration& configuration,
+                       VexaSDITransport* transport);
 
   QazStatus enableCaptureBufs();
   QazStatus enablePlayBufs();
   /// Lays out frames, and gives the picture that they play as and its size in bytes.
-  QazStatus setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize);
+  QazStatus setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount,
+                             VexaVideoConfiguration& playConfiguration, uint32_t& frameSize);
 
   /// Routes the SDI inputs to the capture buffers, converting between RGB and YUV where the pictures differ. A null
   /// transport stands for the one found on the first input. `loopThrough` also feeds the dual-link outputs.
-  QazStatus setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture, bool loopThrough, VexaSDITransport* transport);
+  QazStatus setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture, bool loopThrough,
+                           VexaSDITransport* transport);
   /// Routes the playout buffers to the SDI outputs likewise. A null transport stands for the format's usual one.
-  QazStatus setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout, VexaSDITransport* transport);
+  QazStatus setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout,
+                            VexaSDITransport* transport);
   /// Gives the first four outputs the format, each on its own cable.
   QazStatus setAllOutputs(VexaVideoFormat format);
   /// Locks to the first SDI input and passes the inputs straight to the outputs. Fails as determineInputConfig and

@@ -25,14 +25,24 @@ inline constexpr uint32_t kFirstInputConverter = 4;
 /// One source for each channel.
 using Sources = std::array<VexaVideoSource, kQuad>;
 
-inline constexpr Sources kSdiInputsA = {VEXA_VideoSource_SDIIn1A, VEXA_VideoSource_SDIIn2A, VEXA_VideoSource_SDIIn3A, VEXA_VideoSource_SDIIn4A};
-inline constexpr Sources kSdiInputsB = {VEXA_VideoSource_SDIIn1B, VEXA_VideoSource_SDIIn2B, VEXA_VideoSource_SDIIn3B, VEXA_VideoSource_SDIIn4B};
-inline constexpr Sources kDualLinkInputs = {VEXA_VideoSource_DLIn1, VEXA_VideoSource_DLIn2, VEXA_VideoSource_DLIn3, VEXA_VideoSource_DLIn4};
-inline constexpr Sources kPlayBuffers = {VEXA_VideoSource_FrameBuffer1, VEXA_VideoSource_FrameBuffer2, VEXA_VideoSource_FrameBuffer3, VEXA_VideoSource_FrameBuffer4};
-inline constexpr Sources kOutputConverters = {VEXA_VideoSource_ColorSpaceConverter1, VEXA_VideoSource_ColorSpaceConverter2, VEXA_VideoSource_ColorSpaceConverter3, VEXA_VideoSource_ColorSpaceConverter4};
-inline constexpr Sources kInputConverters = {VEXA_VideoSource_ColorSpaceConverter5, VEXA_VideoSource_ColorSpaceConverter6, VEXA_VideoSource_ColorSpaceConverter7, VEXA_VideoSource_ColorSpaceConverter8};
-inline constexpr Sources kDualLinkOutputsA = {VEXA_VideoSource_DLOut1LinkA, VEXA_VideoSource_DLOut2LinkA, VEXA_VideoSource_DLOut3LinkA, VEXA_VideoSource_DLOut4LinkA};
-inline constexpr Sources kDualLinkOutputsB = {VEXA_VideoSource_DLOut1LinkB, VEXA_VideoSource_DLOut2LinkB, VEXA_VideoSource_DLOut3LinkB, VEXA_VideoSource_DLOut4LinkB};
+inline constexpr Sources kSdiInputsA = {VEXA_VideoSource_SDIIn1A, VEXA_VideoSource_SDIIn2A, VEXA_VideoSource_SDIIn3A,
+                                        VEXA_VideoSource_SDIIn4A};
+inline constexpr Sources kSdiInputsB = {VEXA_VideoSource_SDIIn1B, VEXA_VideoSource_SDIIn2B, VEXA_VideoSource_SDIIn3B,
+                                        VEXA_VideoSource_SDIIn4B};
+inline constexpr Sources kDualLinkInputs = {VEXA_VideoSource_DLIn1, VEXA_VideoSource_DLIn2, VEXA_VideoSource_DLIn3,
+                                            VEXA_VideoSource_DLIn4};
+inline constexpr Sources kPlayBuffers = {VEXA_VideoSource_FrameBuffer1, VEXA_VideoSource_FrameBuffer2,
+                                         VEXA_VideoSource_FrameBuffer3, VEXA_VideoSource_FrameBuffer4};
+inline constexpr Sources kOutputConverters = {
+    VEXA_VideoSource_ColorSpaceConverter1, VEXA_VideoSource_ColorSpaceConverter2, VEXA_VideoSource_ColorSpaceConverter3,
+    VEXA_VideoSource_ColorSpaceConverter4};
+inline constexpr Sources kInputConverters = {
+    VEXA_VideoSource_ColorSpaceConverter5, VEXA_VideoSource_ColorSpaceConverter6, VEXA_VideoSource_ColorSpaceConverter7,
+    VEXA_VideoSource_ColorSpaceConverter8};
+inline constexpr Sources kDualLinkOutputsA = {VEXA_VideoSource_DLOut1LinkA, VEXA_VideoSource_DLOut2LinkA,
+                                              VEXA_VideoSource_DLOut3LinkA, VEXA_VideoSource_DLOut4LinkA};
+inline constexpr Sources kDualLinkOutputsB = {VEXA_VideoSource_DLOut1LinkB, VEXA_VideoSource_DLOut2LinkB,
+                                              VEXA_VideoSource_DLOut3LinkB, VEXA_VideoSource_DLOut4LinkB};
 
 template <typename Widget, size_t kSize>
 std::span<Widget* const> Some(const std::array<Widget*, kSize>& widgets, uint32_t count, uint32_t first = 0) {

@@ -3,39 +3,41 @@
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/text.h"
+#include "vexa/device/dma/dma_io_widget.h"
+#include "vexa/device/interrupts/interrupt_io_widget.h"
+#include "vexa/device/registers/register_io.h"
 #include "vexa/setup/recipe_helpers.h"
-#include "vexa/widgets/audio/aes_control_widget.h"
 #include "vexa/widgets/anc/anc_extractor_v2_widget.h"
 #include "vexa/widgets/anc/anc_inserter_v2_widget.h"
+#include "vexa/widgets/audio/aes_control_widget.h"
 #include "vexa/widgets/audio/audio_buffer_widget.h"
 #include "vexa/widgets/color/csc_widget.h"
-#include "vexa/device/dma/dma_io_widget.h"
-#include "vexa/widgets/sdi/dual_link_in_widget.h"
-#include "vexa/widgets/sdi/dual_link_out_widget.h"
-#include "vexa/widgets/management/expansion_slot_widget.h"
+#include "vexa/widgets/color/lut_1d_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_play_widget.h"
-#include "vexa/device/interrupts/interrupt_io_widget.h"
-#include "vexa/widgets/timecode/ltc_io_widget.h"
-#include "vexa/widgets/color/lut_1d_widget.h"
-#include "vexa/device/registers/register_io.h"
+#include "vexa/widgets/management/expansion_slot_widget.h"
+#include "vexa/widgets/scaling/scaler_4k_widget.h"
+#include "vexa/widgets/sdi/dual_link_in_widget.h"
+#include "vexa/widgets/sdi/dual_link_out_widget.h"
 #include "vexa/widgets/sdi/sdi_input_widget.h"
 #include "vexa/widgets/sdi/sdi_output_widget.h"
-#include "vexa/widgets/scaling/scaler_4k_widget.h"
 #include "vexa/widgets/sync/sync_generator_widget.h"
+#include "vexa/widgets/timecode/ltc_io_widget.h"
 
 namespace vexa {
 
 using namespace setup;
 
-SetupUtility::SetupUtility(const Traits& traits, VexaDeviceFactory::ProductList products) : mTraits(traits), mFactory(products) {}
+SetupUtility::SetupUtility(const Traits& traits, VexaDeviceFactory::ProductList products)
+    : mTraits(traits), mFactory(products) {}
 
 SetupUtility::~SetupUtility() { releaseDevice(); }
 
 QazStatus SetupUtility::OpenDevice(uint32_t index) {
   releaseDevice();
   VEXA_TRY(PrintIfFailed(mFactory.FindLocalDevices(), "FindLocalDevices: FAILED"));
-  VEXA_TRY(PrintIfFailed(mFactory.CreateLocalDevice(static_cast<uint16_t>(index), mDevice), "CreateLocalDevice: FAILED"));
+  VEXA_TRY(
+      PrintIfFailed(mFactory.CreateLocalDevice(static_cast<uint16_t>(index), mDevice), "CreateLocalDevice: FAILED"));
   VEXA_TRY(PrintIfFailed(mDevice->Open(), "Device Open: FAILED"));
   FetchWidgets();
   return QAZ_STATUS_SUCCESS;
@@ -67,7 +69,8 @@ void SetupUtility::FetchWidgets() {
 QazStatus SetupUtility::StartDevice(bool initializeHardware) {
   if (initializeHardware) VEXA_TRY(PrintIfFailed(mDevice->InitializeHardware(), "Device Initialize Hardware: FAILED"));
   mInitialized = true;
-  return initializeHardware ? FirstFailure({disableCaptureBufs(), disablePlayBufs(), disableAudioBuf()}) : QAZ_STATUS_SUCCESS;
+  return initializeHardware ? FirstFailure({disableCaptureBufs(), disablePlayBufs(), disableAudioBuf()})
+                            : QAZ_STATUS_SUCCESS;
 }
 
 void SetupUtility::releaseDevice() {

@@ -101,7 +101,8 @@ class SetupUtility {
                                      uint32_t& matching);
   /// Whether one of the first `count` inputs differs from what ReadInputs found.
   bool InputsChanged(uint32_t count);
-  [[nodiscard]] QazStatus LockToReference(VexaSyncGeneratorReferenceSource reference, const VexaVideoConfiguration& configuration, bool endToEnd,
+  [[nodiscard]] QazStatus LockToReference(VexaSyncGeneratorReferenceSource reference,
+                                          const VexaVideoConfiguration& configuration, bool endToEnd,
                                           const VexaSDITransport* transport);
 
   [[nodiscard]] QazStatus SwitchCaptureBuffers(uint32_t count, bool on);

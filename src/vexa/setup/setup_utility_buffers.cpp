@@ -50,9 +50,12 @@ QazStatus SetupUtility::disableAudioBuf() {
   return QAZ_STATUS_SUCCESS;
 }
 
-VexaBufferMemoryMgr* SetupUtility::CardMemory() const { return mDevice != nullptr ? mDevice->GetMemoryMapper() : nullptr; }
+VexaBufferMemoryMgr* SetupUtility::CardMemory() const {
+  return mDevice != nullptr ? mDevice->GetMemoryMapper() : nullptr;
+}
 
-QazStatus SetupUtility::LayOutFrames(VexaFrameBufferConfiguration& layout, VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount, uint32_t& frameSize) {
+QazStatus SetupUtility::LayOutFrames(VexaFrameBufferConfiguration& layout, VexaVideoFormat format,
+                                     VexaPixelFormat pixelFormat, uint32_t frameCount, uint32_t& frameSize) {
   layout.SetDefaultFormat(format, pixelFormat);
   VEXA_TRY(layout.GetPictureSize(frameSize));
   uint32_t start = 0;
@@ -61,7 +64,9 @@ QazStatus SetupUtility::LayOutFrames(VexaFrameBufferConfiguration& layout, VexaV
   return layout.SetFrameBufferNumber(0);
 }
 
-QazStatus SetupUtility::setupCaptureBuffers(VexaVideoConfiguration input, VexaPixelFormat pixelFormat, uint32_t frameCount, VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize) {
+QazStatus SetupUtility::setupCaptureBuffers(VexaVideoConfiguration input, VexaPixelFormat pixelFormat,
+                                            uint32_t frameCount, VexaVideoConfiguration& captureConfiguration,
+                                            uint32_t& frameSize) {
   const auto buffers = Some(mWidgets.captureBuffers, ChannelsOf(input, mTraits.splitCapture));
   VEXA_TRY(Require(CardMemory(), buffers));
   disableCaptureBufs();
@@ -73,7 +78,9 @@ QazStatus SetupUtility::setupCaptureBuffers(VexaVideoConfiguration input, VexaPi
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus SetupUtility::LayOutPlayout(VexaVideoFormat format, VexaPixelFormat pixelFormat, bool levelB, uint32_t frameCount, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize) {
+QazStatus SetupUtility::LayOutPlayout(VexaVideoFormat format, VexaPixelFormat pixelFormat, bool levelB,
+                                      uint32_t frameCount, VexaVideoConfiguration& playConfiguration,
+                                      uint32_t& frameSize) {
   VEXA_TRY(Require(CardMemory(), mWidgets.playBuffers[0]));
   disablePlayBufs();
   VEXA_TRY(LayOutFrames(mPlayConfiguration, format, pixelFormat, frameCount, frameSize));

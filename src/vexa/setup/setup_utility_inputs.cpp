@@ -51,7 +51,8 @@ QazStatus SetupUtility::waitForVideoInput(uint32_t timeoutMs) {
   return QAZ_STATUS_TIMEOUT;
 }
 
-QazStatus SetupUtility::ReadInputs(VexaVideoConfiguration& configuration, uint32_t count, bool strict, uint32_t& matching) {
+QazStatus SetupUtility::ReadInputs(VexaVideoConfiguration& configuration, uint32_t count, bool strict,
+                                   uint32_t& matching) {
   VEXA_TRY(Require());
   if (count > mInputs.size()) return QAZ_STATUS_RANGE;
   VEXA_TRY(Require(Some(mWidgets.sdiInputs, count)));
@@ -89,10 +90,13 @@ bool SetupUtility::InputsChanged(uint32_t count) {
   return false;
 }
 
-QazStatus SetupUtility::LockToReference(VexaSyncGeneratorReferenceSource reference, const VexaVideoConfiguration& configuration, bool endToEnd, const VexaSDITransport* transport) {
+QazStatus SetupUtility::LockToReference(VexaSyncGeneratorReferenceSource reference,
+                                        const VexaVideoConfiguration& configuration, bool endToEnd,
+                                        const VexaSDITransport* transport) {
   VEXA_TRY(Require(mWidgets.syncGenerator));
   VexaSyncGeneratorWidget& generator = *mWidgets.syncGenerator;
-  VEXA_TRY(PrintIfFailed(generator.SetConfiguration(&configuration, transport, endToEnd), "Syncgen: SetConfiguration: FAILED"));
+  VEXA_TRY(PrintIfFailed(generator.SetConfiguration(&configuration, transport, endToEnd),
+                         "Syncgen: SetConfiguration: FAILED"));
   VEXA_TRY(PrintIfFailed(generator.SetReferenceSource(reference), "SetReferenceSource: FAILED"));
 
   uint32_t retries = kLockRetries;

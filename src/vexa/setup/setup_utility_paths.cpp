@@ -3,9 +3,9 @@
 #include "vexa/setup/recipe_helpers.h"
 #include "vexa/setup/setup_utility.h"
 #include "vexa/widgets/color/csc_widget.h"
+#include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/sdi/dual_link_in_widget.h"
 #include "vexa/widgets/sdi/dual_link_out_widget.h"
-#include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/sdi/sdi_output_widget.h"
 
 namespace vexa {
@@ -24,7 +24,8 @@ VexaTransportLink LinkOf(const VexaSDITransport& transport) {
 
 }  // namespace
 
-VexaSDITransport SetupUtility::WorkingTransport(const VexaVideoConfiguration& picture, const VexaSDITransport* given) const {
+VexaSDITransport SetupUtility::WorkingTransport(const VexaVideoConfiguration& picture,
+                                                const VexaSDITransport* given) const {
   if (given != nullptr) return *given;
   const VexaSDITransport& found = mInputs[0].sdiTransport;
   const bool known = MapOf(found) != VEXA_TransportMap_Unknown && LinkOf(found) != VEXA_TransportLink_Unknown;
@@ -39,7 +40,8 @@ void SetupUtility::Convert(VexaCSCWidget& converter, VexaVideoConfiguration pict
   }
 }
 
-void SetupUtility::FeedDualLinkInputs(const VexaVideoConfiguration& picture, const VexaSDITransport& transport, uint32_t channels, bool endBypass) {
+void SetupUtility::FeedDualLinkInputs(const VexaVideoConfiguration& picture, const VexaSDITransport& transport,
+                                      uint32_t channels, bool endBypass) {
   if (transport.IsTransportDualLink()) {
     VexaDualLinkInWidget& input = *mWidgets.dualLinkInputs[0];
     const bool crossed = LinkOf(transport) != VEXA_TransportLink_1;
@@ -64,7 +66,8 @@ void SetupUtility::FeedDualLinkInputs(const VexaVideoConfiguration& picture, con
   }
 }
 
-QazStatus SetupUtility::RouteCapture(VexaVideoConfiguration& input, const VexaVideoConfiguration& capture, const VexaSDITransport& transport) {
+QazStatus SetupUtility::RouteCapture(VexaVideoConfiguration& input, const VexaVideoConfiguration& capture,
+                                     const VexaSDITransport& transport) {
   const bool converts = IsRgb(input) != IsRgb(capture);
   const bool interleaved = !converts && mTraits.splitCapture && VexaVideoFormatInfo::isSID(FormatOf(input));
   const uint32_t channels = ChannelsOf(input);
@@ -91,7 +94,8 @@ QazStatus SetupUtility::RouteCapture(VexaVideoConfiguration& input, const VexaVi
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus SetupUtility::RoutePlayout(const VexaVideoConfiguration& output, VexaVideoConfiguration& playout, uint32_t channels) {
+QazStatus SetupUtility::RoutePlayout(const VexaVideoConfiguration& output, VexaVideoConfiguration& playout,
+                                     uint32_t channels) {
   const bool converts = IsRgb(output) != IsRgb(playout);
   const auto converters = Some(mWidgets.converters, converts ? channels : 0, kFirstOutputConverter);
   VEXA_TRY(Require(converters, Some(mWidgets.dualLinkOutputs, channels)));

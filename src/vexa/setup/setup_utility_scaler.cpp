@@ -2,8 +2,8 @@
 #include "vexa/setup/recipe_helpers.h"
 #include "vexa/setup/setup_utility.h"
 #include "vexa/widgets/color/csc_widget.h"
-#include "vexa/widgets/sdi/dual_link_out_widget.h"
 #include "vexa/widgets/management/expansion_slot_widget.h"
+#include "vexa/widgets/sdi/dual_link_out_widget.h"
 
 namespace vexa {
 
@@ -18,8 +18,12 @@ struct CardOutputs {
 };
 
 constexpr CardOutputs kCards[] = {
-    {0, {VEXA_VideoSource_ExpansionCard1A, VEXA_VideoSource_ExpansionCard1B, VEXA_VideoSource_ExpansionCard1C, VEXA_VideoSource_ExpansionCard1D}},
-    {2, {VEXA_VideoSource_Unused, VEXA_VideoSource_Unused, VEXA_VideoSource_ExpansionCard2A, VEXA_VideoSource_ExpansionCard2B}},
+    {0,
+     {VEXA_VideoSource_ExpansionCard1A, VEXA_VideoSource_ExpansionCard1B, VEXA_VideoSource_ExpansionCard1C,
+      VEXA_VideoSource_ExpansionCard1D}},
+    {2,
+     {VEXA_VideoSource_Unused, VEXA_VideoSource_Unused, VEXA_VideoSource_ExpansionCard2A,
+      VEXA_VideoSource_ExpansionCard2B}},
 };
 
 void FeedCard(VexaExpansionSlotWidget& slot, const Sources& sources) {
@@ -38,7 +42,8 @@ void FeedConverters(std::span<VexaCSCWidget* const> converters, const Sources& s
 }  // namespace
 
 // The card works in RGB, so each YUV side of it gets four converters.
-QazStatus SetupUtility::RoutePlayoutThroughScaler(const VexaVideoConfiguration* output, const VexaVideoConfiguration* playout, uint32_t slot) {
+QazStatus SetupUtility::RoutePlayoutThroughScaler(const VexaVideoConfiguration* output,
+                                                  const VexaVideoConfiguration* playout, uint32_t slot) {
   VEXA_TRY(Require(output, playout));
   if (slot >= std::size(kCards)) return QAZ_STATUS_RANGE;
   const bool rgbPlayout = IsRgb(*playout);
@@ -79,7 +84,8 @@ QazStatus SetupUtility::RoutePlayoutThroughScaler(const VexaVideoConfiguration* 
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus SetupUtility::insertScalerInInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* /*capture*/, uint32_t slot) {
+QazStatus SetupUtility::insertScalerInInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* /*capture*/,
+                                                uint32_t slot) {
   VEXA_TRY(Require(input));
   if (slot >= std::size(kCards)) return QAZ_STATUS_RANGE;
   const bool rgb = IsRgb(*input);

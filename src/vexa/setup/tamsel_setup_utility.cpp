@@ -12,15 +12,15 @@
 #include "vexa/widgets/anc/anc_extractor_v2_widget.h"
 #include "vexa/widgets/anc/anc_inserter_v2_widget.h"
 #include "vexa/widgets/audio/audio_buffer_widget.h"
-#include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/camera/de_bayer_v2_widget.h"
-#include "vexa/widgets/sdi/dual_link_out_widget.h"
+#include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_play_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_pyx_widget.h"
-#include "vexa/widgets/scaling/pyx_deinterlacer_widget.h"
-#include "vexa/widgets/sdi/sdi_output_widget.h"
 #include "vexa/widgets/management/tamsel_control_widget.h"
+#include "vexa/widgets/scaling/pyx_deinterlacer_widget.h"
+#include "vexa/widgets/sdi/dual_link_out_widget.h"
+#include "vexa/widgets/sdi/sdi_output_widget.h"
 
 using namespace vexa::setup;
 
@@ -56,7 +56,9 @@ VexaTamselSetupUtility::VexaTamselSetupUtility(VexaDeviceFactory::ProductList pr
                    products),
       mBitstreamDirectory(VexaTamselDevice::kBitstreamDirectory) {}
 
-void VexaTamselSetupUtility::setBitstreamDirectory(std::string directory) { mBitstreamDirectory = std::move(directory); }
+void VexaTamselSetupUtility::setBitstreamDirectory(std::string directory) {
+  mBitstreamDirectory = std::move(directory);
+}
 
 QazStatus VexaTamselSetupUtility::initializeDevice(uint32_t index, bool initializeHardware) {
   VEXA_TRY(OpenDevice(index));
@@ -87,9 +89,12 @@ QazStatus VexaTamselSetupUtility::determineInputConfig(VexaVideoConfiguration& c
   return ReadInputs(configuration, count, /*strict=*/true, mMatchingInputs);
 }
 
-bool VexaTamselSetupUtility::videoHasChanged() { return mInputsWereRead && InputsChanged(std::max(mMatchingInputs, 1u)); }
+bool VexaTamselSetupUtility::videoHasChanged() {
+  return mInputsWereRead && InputsChanged(std::max(mMatchingInputs, 1u));
+}
 
-QazStatus VexaTamselSetupUtility::deviceLock(VexaTamselReferenceLock reference, VexaVideoConfiguration& configuration, bool endToEnd, VexaSDITransport* transport) {
+QazStatus VexaTamselSetupUtility::deviceLock(VexaTamselReferenceLock reference, VexaVideoConfiguration& configuration,
+                                             bool endToEnd, VexaSDITransport* transport) {
   const auto source = ReferenceOf(reference, VEXA_TamselReferenceLock_External, VEXA_TamselReferenceLock_SDIIn1);
   return LockToReference(source, configuration, endToEnd, transport);
 }
@@ -104,9 +109,12 @@ QazStatus VexaTamselSetupUtility::disableANCBuf() {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaTamselSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, VexaSDITransport* transport, uint32_t frameCount, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize) {
+QazStatus VexaTamselSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat,
+                                                   VexaSDITransport* transport, uint32_t frameCount,
+                                                   VexaVideoConfiguration& playConfiguration, uint32_t& frameSize) {
   VEXA_TRY(Require(transport));
-  const bool levelB = vexa::IsOneOf(MapOf(*transport), VEXA_TransportMap_DualLink_HighRate, VEXA_TransportMap_3Gb_HighRate);
+  const bool levelB =
+      vexa::IsOneOf(MapOf(*transport), VEXA_TransportMap_DualLink_HighRate, VEXA_TransportMap_3Gb_HighRate);
   VEXA_TRY(LayOutPlayout(format, pixelFormat, levelB, frameCount, playConfiguration, frameSize));
   if (ChannelsOf(playConfiguration) != kQuad) return QAZ_STATUS_SUCCESS;
 
@@ -117,7 +125,8 @@ QazStatus VexaTamselSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaP
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaTamselSetupUtility::setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture, bool loopThrough, VexaSDITransport* transport) {
+QazStatus VexaTamselSetupUtility::setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture,
+                                                 bool loopThrough, VexaSDITransport* transport) {
   VEXA_TRY(Require(input, capture));
   const VexaSDITransport wire = WorkingTransport(*input, transport);
   if (loopThrough) {
@@ -155,7 +164,8 @@ void VexaTamselSetupUtility::LoopToOutputs(VexaVideoConfiguration& input, const 
   setupHDMIQuad(FormatOf(input), pixelFormat);
 }
 
-QazStatus VexaTamselSetupUtility::setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout, VexaSDITransport* transport, bool hdmi) {
+QazStatus VexaTamselSetupUtility::setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout,
+                                                  VexaSDITransport* transport, bool hdmi) {
   VEXA_TRY(Require(output, playout, mWidgets.sdiOutputs));
   const uint32_t channels = ChannelsOf(*output);
   VEXA_TRY(RequireHDMI(hdmi && channels == kQuad));
@@ -202,7 +212,8 @@ QazStatus VexaTamselSetupUtility::SetEtoE() {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaTamselSetupUtility::insertScalerInOuputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout, uint32_t slot) {
+QazStatus VexaTamselSetupUtility::insertScalerInOuputPath(VexaVideoConfiguration* output,
+                                                          VexaVideoConfiguration* playout, uint32_t slot) {
   VEXA_TRY(RoutePlayoutThroughScaler(output, playout, slot));
   if (slot != 0) return QAZ_STATUS_SUCCESS;
 
@@ -235,7 +246,8 @@ QazStatus VexaTamselSetupUtility::setupHDMIQuad(VexaVideoFormat format, VexaPixe
   VexaVideoConfiguration picture;
   HDMIBuffers(mWidgets).front()->GetOutputVideoConfiguration(&picture);
   for (VexaFrameBufferPlayWidget* buffer : HDMIBuffers(mWidgets)) buffer->SetEnable(true);
-  const bool whole = vexa::IsOneOf(quad, VEXA_VideoFormat_3840x2160p_2398_HDMI, VEXA_VideoFormat_3840x2160p_2400_HDMI, VEXA_VideoFormat_4096x2160p_2398_HDMI, VEXA_VideoFormat_4096x2160p_2400_HDMI);
+  const bool whole = vexa::IsOneOf(quad, VEXA_VideoFormat_3840x2160p_2398_HDMI, VEXA_VideoFormat_3840x2160p_2400_HDMI,
+                                   VEXA_VideoFormat_4096x2160p_2398_HDMI, VEXA_VideoFormat_4096x2160p_2400_HDMI);
   StartHDMI(picture, /*centerCut=*/!whole);
   return QAZ_STATUS_SUCCESS;
 }
@@ -250,7 +262,8 @@ QazStatus VexaTamselSetupUtility::RequireHDMI(bool quad) const {
   return quad ? Require(mWidgets.playBuffers) : QAZ_STATUS_SUCCESS;
 }
 
-void VexaTamselSetupUtility::LayOutHDMIBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t baseAddress) {
+void VexaTamselSetupUtility::LayOutHDMIBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat,
+                                               uint32_t baseAddress) {
   VexaFrameBufferConfiguration layout;
   layout.SetDefaultFormat(getHDMIQuadFormat(format), pixelFormat);
   layout.SetFrameBufferBaseAddress(baseAddress);

@@ -49,7 +49,8 @@ class VexaTamselSetupUtility : public vexa::SetupUtility {
   bool videoHasChanged();
   /// Programs the sync generator, or gives its refusal, and waits up to 4 seconds. To get no lock is no failure. The
   /// transport may be null.
-  QazStatus deviceLock(VexaTamselReferenceLock reference, VexaVideoConfiguration& configuration, bool endToEnd, VexaSDITransport* transport);
+  QazStatus deviceLock(VexaTamselReferenceLock reference, VexaVideoConfiguration& configuration, bool endToEnd,
+                       VexaSDITransport* transport);
 
   // Buffers.
 
@@ -58,17 +59,20 @@ class VexaTamselSetupUtility : public vexa::SetupUtility {
   QazStatus enablePlayBufs(uint32_t count);
   QazStatus disableANCBuf();
   /// Lays out frames, and gives the picture that they play as and its size in bytes.
-  QazStatus setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, VexaSDITransport* transport, uint32_t frameCount, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize);
+  QazStatus setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat, VexaSDITransport* transport,
+                             uint32_t frameCount, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize);
 
   // Paths. One that converts between RGB and YUV gives the SMPTE range to the caller's `input` or `playout`.
 
   /// Routes the SDI inputs to the capture buffers, and with `loopThrough` to the SDI and HDMI outputs too. A null
   /// transport stands for the one found on the first input.
-  QazStatus setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture, bool loopThrough, VexaSDITransport* transport);
+  QazStatus setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture, bool loopThrough,
+                           VexaSDITransport* transport);
   /// Routes the playout buffers to all outputs, and programs them as setAllOutputs does; HDMI only if asked.
-  QazStatus setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout, VexaSDITransport* transport, bool hdmi);
-  /// Programs the four SDI outputs; for dual link the first two, which leaves link 2 in the transport. A null one stands
-  /// for the format's usual transport.
+  QazStatus setupOutputPath(VexaVideoConfiguration* output, VexaVideoConfiguration* playout,
+                            VexaSDITransport* transport, bool hdmi);
+  /// Programs the four SDI outputs; for dual link the first two, which leaves link 2 in the transport. A null one
+  /// stands for the format's usual transport.
   QazStatus setAllOutputs(VexaVideoConfiguration* configuration, VexaSDITransport* transport);
   /// Programs the HDMI output for the picture, and blocks until it runs. Its source stays as it is.
   QazStatus setupHDMI(VexaVideoConfiguration& configuration);
@@ -87,11 +91,17 @@ class VexaTamselSetupUtility : public vexa::SetupUtility {
   // Raw camera pictures. A refusal of the Bayer framer or of a de-Bayer block is a failure.
 
   /// Captures through the Bayer framers. If there are two, both write to the same frames.
-  QazStatus SetupRAWCapture(uint32_t framers, VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount, VexaBayerFramerMode mode, VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize);
+  QazStatus SetupRAWCapture(uint32_t framers, VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount,
+                            VexaBayerFramerMode mode, VexaVideoConfiguration& captureConfiguration,
+                            uint32_t& frameSize);
   /// Captures all four SDI inputs, each pair into frames of its own.
-  QazStatus SetupHSRAWCapture(VexaVideoFormat format, uint32_t frameCount, VexaVideoConfiguration* input, VexaSDITransport* transport, VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize);
+  QazStatus SetupHSRAWCapture(VexaVideoFormat format, uint32_t frameCount, VexaVideoConfiguration* input,
+                              VexaSDITransport* transport, VexaVideoConfiguration& captureConfiguration,
+                              uint32_t& frameSize);
   /// Plays through the de-Bayer blocks and the LUTs. `rgbOutput` turns the transport into 12-bit 4:4:4 on 3G level B.
-  QazStatus SetupRAWPlay(VexaVideoFormat rawFormat, VexaPixelFormat pixelFormat, VexaVideoFormat outputFormat, VexaSDITransport* transport, uint32_t frameCount, bool rgbOutput, bool crop, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize, VexaDeBayerColorPhase phase);
+  QazStatus SetupRAWPlay(VexaVideoFormat rawFormat, VexaPixelFormat pixelFormat, VexaVideoFormat outputFormat,
+                         VexaSDITransport* transport, uint32_t frameCount, bool rgbOutput, bool crop,
+                         VexaVideoConfiguration& playConfiguration, uint32_t& frameSize, VexaDeBayerColorPhase phase);
 
   QazStatus routeFramerInput();
   /// From the playout buffers to the dual-link outputs if `direct`, and else to the converters before them.

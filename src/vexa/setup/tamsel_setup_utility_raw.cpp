@@ -2,20 +2,23 @@
 #include "vexa/common/status.h"
 #include "vexa/setup/recipe_helpers.h"
 #include "vexa/setup/tamsel_setup_utility.h"
-#include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/camera/de_bayer_v2_widget.h"
+#include "vexa/widgets/color/csc_widget.h"
+#include "vexa/widgets/color/lut_1d_widget.h"
+#include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/sdi/dual_link_in_widget.h"
 #include "vexa/widgets/sdi/dual_link_out_widget.h"
-#include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
-#include "vexa/widgets/color/lut_1d_widget.h"
 
 using namespace vexa::setup;
 
 namespace {
 
-constexpr Sources kFramerOutputs = {VEXA_VideoSource_BayerFramer1OutA, VEXA_VideoSource_BayerFramer1OutB, VEXA_VideoSource_BayerFramer2OutA, VEXA_VideoSource_BayerFramer2OutB};
-constexpr Sources kDeBayers = {VEXA_VideoSource_DeBayer1, VEXA_VideoSource_DeBayer2, VEXA_VideoSource_DeBayer3, VEXA_VideoSource_DeBayer4};
-constexpr Sources kLUTs = {VEXA_VideoSource_ColorLUT1, VEXA_VideoSource_ColorLUT2, VEXA_VideoSource_ColorLUT3, VEXA_VideoSource_ColorLUT4};
+constexpr Sources kFramerOutputs = {VEXA_VideoSource_BayerFramer1OutA, VEXA_VideoSource_BayerFramer1OutB,
+                                    VEXA_VideoSource_BayerFramer2OutA, VEXA_VideoSource_BayerFramer2OutB};
+constexpr Sources kDeBayers = {VEXA_VideoSource_DeBayer1, VEXA_VideoSource_DeBayer2, VEXA_VideoSource_DeBayer3,
+                               VEXA_VideoSource_DeBayer4};
+constexpr Sources kLUTs = {VEXA_VideoSource_ColorLUT1, VEXA_VideoSource_ColorLUT2, VEXA_VideoSource_ColorLUT3,
+                           VEXA_VideoSource_ColorLUT4};
 
 std::span<VexaFrameBufferCaptureWidget* const> SecondCapturePair(const VexaSetupWidgets& widgets) {
   return Some(widgets.captureBuffers, 2, 2);
@@ -70,7 +73,8 @@ QazStatus VexaTamselSetupUtility::congfigureBayerFramer(VexaVideoConfiguration* 
   return mWidgets.bayerFramers[0]->SetFramerMode(mode);
 }
 
-QazStatus VexaTamselSetupUtility::configureDeBayer(VexaFrameBufferConfiguration* frames, bool crop, VexaDeBayerColorPhase phase) {
+QazStatus VexaTamselSetupUtility::configureDeBayer(VexaFrameBufferConfiguration* frames, bool crop,
+                                                   VexaDeBayerColorPhase phase) {
   VEXA_TRY(Require(frames, mWidgets.deBayers));
   for (uint32_t i = 0; i < kQuad; ++i) {
     VEXA_TRY(mWidgets.deBayers[i]->SetColorPhase(phase));
@@ -80,7 +84,9 @@ QazStatus VexaTamselSetupUtility::configureDeBayer(VexaFrameBufferConfiguration*
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaTamselSetupUtility::SetupRAWCapture(uint32_t framers, VexaVideoFormat format, VexaPixelFormat pixelFormat, uint32_t frameCount, VexaBayerFramerMode mode, VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize) {
+QazStatus VexaTamselSetupUtility::SetupRAWCapture(uint32_t framers, VexaVideoFormat format, VexaPixelFormat pixelFormat,
+                                                  uint32_t frameCount, VexaBayerFramerMode mode,
+                                                  VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize) {
   VEXA_TRY(Require(Some(mWidgets.captureBuffers, kQuad), mWidgets.bayerFramers[0]));
   VexaVideoConfiguration picture(format);
   VEXA_TRY(setupCaptureBuffers(picture, pixelFormat, frameCount, captureConfiguration, frameSize));
@@ -92,9 +98,12 @@ QazStatus VexaTamselSetupUtility::SetupRAWCapture(uint32_t framers, VexaVideoFor
   return congfigureBayerFramer(&picture, mode);
 }
 
-QazStatus VexaTamselSetupUtility::SetupHSRAWCapture(VexaVideoFormat format, uint32_t frameCount, VexaVideoConfiguration* input, VexaSDITransport* transport, VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize) {
+QazStatus VexaTamselSetupUtility::SetupHSRAWCapture(VexaVideoFormat format, uint32_t frameCount,
+                                                    VexaVideoConfiguration* input, VexaSDITransport* transport,
+                                                    VexaVideoConfiguration& captureConfiguration, uint32_t& frameSize) {
   VEXA_TRY(Require(input, Some(mWidgets.captureBuffers, kQuad), mWidgets.dualLinkInputs));
-  VEXA_TRY(setupCaptureBuffers(VexaVideoConfiguration(format), VEXA_PixelFormat_YCbCr10_422_LJ, frameCount, captureConfiguration, frameSize));
+  VEXA_TRY(setupCaptureBuffers(VexaVideoConfiguration(format), VEXA_PixelFormat_YCbCr10_422_LJ, frameCount,
+                               captureConfiguration, frameSize));
   uint32_t secondStore = 0;
   VEXA_TRY(CardMemory()->acquireBlock(frameSize, frameCount, secondStore));
   VexaFrameBufferConfiguration layout = LayoutOf(*mWidgets.captureBuffers[0]);
@@ -110,7 +119,11 @@ QazStatus VexaTamselSetupUtility::SetupHSRAWCapture(VexaVideoFormat format, uint
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaTamselSetupUtility::SetupRAWPlay(VexaVideoFormat rawFormat, VexaPixelFormat pixelFormat, VexaVideoFormat outputFormat, VexaSDITransport* transport, uint32_t frameCount, bool rgbOutput, bool crop, VexaVideoConfiguration& playConfiguration, uint32_t& frameSize, VexaDeBayerColorPhase phase) {
+QazStatus VexaTamselSetupUtility::SetupRAWPlay(VexaVideoFormat rawFormat, VexaPixelFormat pixelFormat,
+                                               VexaVideoFormat outputFormat, VexaSDITransport* transport,
+                                               uint32_t frameCount, bool rgbOutput, bool crop,
+                                               VexaVideoConfiguration& playConfiguration, uint32_t& frameSize,
+                                               VexaDeBayerColorPhase phase) {
   VexaVideoConfiguration output(outputFormat);
   VEXA_TRY(output.SetVideoColorSpace(rgbOutput ? VEXA_VideoColorSpace_RGB : VEXA_VideoColorSpace_YUV709));
   VEXA_TRY(output.SetVideoColorRange(rgbOutput ? VEXA_VideoColorRange_Full : VEXA_VideoColorRange_SMPTE));
