@@ -1,6 +1,7 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 
 #include <thread>
+#include <utility>
 
 #include "sim/models/hdmi_4k_output.h"
 #include "tests/support/report_capture.h"
@@ -319,6 +320,22 @@ TEST_F(Hdmi4kOutV2, KeepsChangesPendingThroughATimeOut) {
   EXPECT_EQ(Output(), Hdmi(k1080p60, Yuv422(8)));
 }
 
+TEST_F(Hdmi4kOutV2, ANewSinkIsStillProgrammedAfterATimeOut) {
+  SetSource(Source(kUhd30));
+  model.Sink().Plug(sim::kDviMonitor);
+  bool jam = true;
+  board.OnWrite(kQueue, [&](uint32_t word) {
+    if (word == 0x39C713 && std::exchange(jam, false)) model.SetQueueDepth(129);
+  });
+  EXPECT_EQ(widget.UpdateConfiguration(100), QAZ_STATUS_TIMEOUT);
+  EXPECT_EQ(board.Register(kVideoSetup) & 3, 0u);
+
+  model.SetQueueDepth(0);
+  EXPECT_EQ(widget.UpdateConfiguration(100), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Output(), Dvi(kUhd30));
+  EXPECT_EQ(board.Register(kVideoSetup) & 3, 3u);
+}
+
 TEST_F(Hdmi4kOutV2, AnInvalidClockFailsTheUpdateButKeepsItsSettings) {
   model.SetClockStatus(0x80);
   EXPECT_EQ(widget.SetCenterCut(true), 0);
@@ -346,6 +363,9 @@ TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return SetSource(Source(kUhd30)); }, [&] { board.SetRegister(kStored, 0); });
   ExpectEveryFailureReported([&] { return widget.DisableOutput(); });
   ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); });
+
+  board.FailWrites(kStored + 32, sim::Failure::Transport());
+  EXPECT_EQ(widget.ParseSinkData(), QAZ_STATUS_IO);
 
   board.FailRegister(kQueue, sim::Failure::Transport());
   board.FailRegister(kReadBack, sim::Failure::Transport());

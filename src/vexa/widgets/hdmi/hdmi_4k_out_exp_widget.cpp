@@ -1,16 +1,12 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_exp_widget.h"
 
-#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_exp_registers.h"
 
 using namespace vexa::hdmi_4k_expander;
 
 QazStatus VexaHDMI4kOutExpWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
   return BindRegisters(VEXA_Feature_HDMI4kOutExpWidget);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "vexa/common/code_table.h"
-#include "vexa/common/video/video_rate.h"
 #include "vexa/common/video/video_standard.h"
 #include "vexa/device/registers/field.h"
+#include "vexa/widgets/frame_rate_codes.h"
 
 // What both generations of the 4K HDMI output have.
 namespace vexa::hdmi_4k {
@@ -34,18 +34,7 @@ inline constexpr NamedValue kRateNames[] = {
     {4, "FrameRate 2997"},    {5, "FrameRate 2500"}, {6, "FrameRate 2400"},  {7, "FrameRate 2398"},
     {8, "FrameRate 5000"},    {9, "FrameRate 4800"}, {10, "FrameRate 4795"},
 };
-inline constexpr auto frameRateToRegister = MakeCodeTable<VexaVideoRate>({
-    {VEXA_VideoRate_6000, 1},
-    {VEXA_VideoRate_5994, 2},
-    {VEXA_VideoRate_3000, 3},
-    {VEXA_VideoRate_2997, 4},
-    {VEXA_VideoRate_2500, 5},
-    {VEXA_VideoRate_2400, 6},
-    {VEXA_VideoRate_2398, 7},
-    {VEXA_VideoRate_5000, 8},
-    {VEXA_VideoRate_4800, 9},
-    {VEXA_VideoRate_4795, 10},
-});
+inline constexpr auto frameRateToRegister = CommonRateCodesAnd({{VEXA_VideoRate_4800, 9}, {VEXA_VideoRate_4795, 10}});
 
 // The first generation's field holds the first eight.
 inline constexpr NamedValue kStandardNames[] = {{0, "1080i"}, {1, "720p"},   {2, "525i"},    {3, "625i"},

@@ -1,7 +1,6 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 
 #include "vexa/common/assign.h"
-#include "vexa/common/video/video_format_info.h"
 #include "vexa/device/features/device_features.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_registers.h"
 #include "vexa/widgets/hdmi/hdmi_4k_transmitter.h"
@@ -20,10 +19,8 @@ VexaHDMI4kOutV2Widget::VexaHDMI4kOutV2Widget() : HDMI4kOutBase(kStoredHotPlugCou
 
 QazStatus VexaHDMI4kOutV2Widget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(HDMI4kOutBase::Initialize(control, instance));
-  if (!mFeatures->QueryExist(VEXA_Feature_VideoRegisterBase) ||
-      !mFeatures->QueryExist(VEXA_Feature_VirtualRegisterBase) || !HasInstance(VEXA_Feature_HDMI4kOutVirtual)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
+  VEXA_TRY(RequireRegisterBases());
+  if (!HasInstance(VEXA_Feature_HDMI4kOutVirtual)) return QAZ_STATUS_NO_FEATURE;
 
   const uint32_t phase = mFeatures->QueryExist(VEXA_Feature_HDMI4kOutV2WidgetClockPhase)
                              ? FeatureValue(VEXA_Feature_HDMI4kOutV2WidgetClockPhase)

@@ -120,7 +120,7 @@ QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIVideo(const VexaVideoConfiguration* 
                                                   bool centerCut) {
   if (source == nullptr || sink == nullptr || output == nullptr) return QAZ_STATUS_NULL;
 
-  VideoCoding coding = vexa::hdmi::kBasicCoding;
+  VideoCoding coding = kBasicCoding;
   coding.range = defaultRange;
   const bool dvi = sink->protocol != VEXA_DisplayIDProtocol_HDMI;
   if (dvi) {
