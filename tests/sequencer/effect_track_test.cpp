@@ -12,6 +12,7 @@ TEST_F(EffectTrack, QueuesAnEffectEvenIfAWidgetFails) {
   EXPECT_OK(track.TransferEffect(nullptr));
   widget.taskStatus = QAZ_STATUS_IO;
   EXPECT_EQ(track.TransferEffect(nullptr), QAZ_STATUS_IO);
+  EXPECT_TRUE(reports.Contains("VexaEffectTrack::QueueVideoBuffer() effect transfer failed  status fffffff8"));
   EXPECT_EQ(std::pair(tasks[0][2].taskValue, tasks[1][2].taskValue), std::pair(7u, 0u));
 
   State(0);

@@ -43,7 +43,7 @@ QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
     QAZ_INFO(kUnit, "VexaEffectTrack::TransferEffect() slot=%d currSlot=%d currEffect=%d lastEffect=%d", slot.slot,
              mCurrentSlot, mCurrentNumber, mLastNumber);
 
-    status = ForEachRun(slot.slot, slot.tasks, "VexaEffectTrack::TransferEffect() WriteSequenceTasks failed",
+    status = ForEachRun(slot.slot, slot.tasks, "VexaEffectTrack::QueueVideoBuffer() effect transfer failed",
                         [this](VexaEffectTrackWidget& widget, const SlotInfo& info, _VexaRegSequenceTask* run) {
                           return widget.WriteSequenceTasks(info.slot, mTrackAdvance, run);
                         });
