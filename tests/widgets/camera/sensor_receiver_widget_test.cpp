@@ -1,6 +1,7 @@
 #include "vexa/widgets/camera/sensor_receiver_widget.h"
 
 #include <cmath>
+#include <functional>
 
 #include "sim/models/sensor_aligner.h"
 #include "tests/support/widget_test.h"
@@ -104,12 +105,13 @@ TEST_F(SensorReceiver, WritesCorrectionsAsSignAndMagnitude) {
       {&Widget::SetDigitalGain, &Widget::GetDigitalGain, 44, 0x1800, 0x2000, 1.5},
       {&Widget::SetRoundingAdder, &Widget::GetRoundingAdder, 48, 0x8018, 0x20, -1.5},
   };
+  // std::invoke, as GCC's vptr check misreads `(widget.*member)(...)` on a fixture's member.
   for (const auto& c : cases) {
-    EXPECT_EQ((widget.*c.set)(-1.5, 2.0001, -0.0, NAN), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::invoke(c.set, widget, -1.5, 2.0001, -0.0, NAN), QAZ_STATUS_SUCCESS);
     EXPECT_THAT(board.Registers(kBase + c.offset, 4), ElementsAre(c.negative, c.positive, 0, 0));
 
     std::array<double, 4> read = {9, 9, 9, 9};
-    EXPECT_EQ((widget.*c.get)(read[0], read[1], read[2], read[3]), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::invoke(c.get, widget, read[0], read[1], read[2], read[3]), QAZ_STATUS_SUCCESS);
     EXPECT_THAT(read, ElementsAre(c.readBack, 2, 0, 0));
   }
   widget.SetDigitalGain(1e30, 0, 0, 0);

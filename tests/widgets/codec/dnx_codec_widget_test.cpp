@@ -68,16 +68,20 @@ TEST_F(DnxWidget, GivesBackTheLinesOfTheTransport) {
                    Get(widget, &Widget::GetField2BlankLineStart), Get(widget, &Widget::GetField2BlankLineEnd),
                    Get(widget, &Widget::GetFIDTransitionLineLow), Get(widget, &Widget::GetFIDTransitionLineHigh)}),
             (Words{1124, 20, 561, 583, 1, 564}));
-  ExpectFields<Widget, uint32_t>(board, widget, kDnx,
+  // Members of the timing base are reached through it: GCC's vptr check misreads a call through a member pointer
+  // that has been converted to the derived class.
+  using Timing = VexaCodecOutputTiming;
+  ExpectFields<Timing, uint32_t>(board, widget, kDnx,
                                  {
-                                     {&Widget::SetVideoTimingHPhase, &Widget::GetVideoTimingHPhase, 16, 0x3FFF},
-                                     {&Widget::SetVideoTimingVPhase, &Widget::GetVideoTimingVPhase, 16, 0x7FF0000},
-                                     {&Widget::SetVideoHCadence, &Widget::GetVideoHCadence, 17, 0x7},
-                                     {&Widget::SetVideoWidth, &Widget::GetVideoWidth, 18, 0x1FFF},
-                                     {&Widget::SetActiveWidth, &Widget::GetActiveWidth, 18, 0x1FFF0000},
-                                     {&Widget::SetVideoHeight, &Widget::GetVideoHeight, 19, 0x7FF},
-                                     {&Widget::SetFrameBufferAddress, &Widget::GetFrameBufferAddress, 24, 0xFFFFFFFF},
+                                     {&Timing::SetVideoTimingHPhase, &Timing::GetVideoTimingHPhase, 16, 0x3FFF},
+                                     {&Timing::SetVideoTimingVPhase, &Timing::GetVideoTimingVPhase, 16, 0x7FF0000},
+                                     {&Timing::SetVideoHCadence, &Timing::GetVideoHCadence, 17, 0x7},
+                                     {&Timing::SetVideoWidth, &Timing::GetVideoWidth, 18, 0x1FFF},
+                                     {&Timing::SetActiveWidth, &Timing::GetActiveWidth, 18, 0x1FFF0000},
+                                     {&Timing::SetVideoHeight, &Timing::GetVideoHeight, 19, 0x7FF},
                                  });
+  ExpectFields<Widget, uint32_t>(board, widget, kDnx,
+                                 {{&Widget::SetFrameBufferAddress, &Widget::GetFrameBufferAddress, 24, 0xFFFFFFFF}});
 }
 
 TEST_F(DnxWidget, RefusesAFormatWithoutAStandardAndNullPointers) {

@@ -123,12 +123,14 @@ TEST_F(ProResDecoder, ReachesEachField) {
                                  {&Widget::SetHighRateMode, &Widget::GetHighRateMode, 1, 0x100000},
                                  {&Widget::SetYUV608ColorSpace, &Widget::GetYUV608ColorSpace, 1, 0x1000000},
                              });
-  ExpectFields<Widget, uint32_t>(board, widget, kBase,
+  // Through the timing base, for GCC's vptr check; see the DNx codec's test.
+  using Timing = VexaCodecOutputTiming;
+  ExpectFields<Timing, uint32_t>(board, widget, kBase,
                                  {
-                                     {&Widget::SetVideoTimingHPhase, &Widget::GetVideoTimingHPhase, 11, 0xFFFF},
-                                     {&Widget::SetVideoTimingVPhase, &Widget::GetVideoTimingVPhase, 11, 0xFFFF0000},
-                                     {&Widget::SetVideoHCadence, &Widget::GetVideoHCadence, 12, 0x7000},
-                                     {&Widget::SetActiveWidth, &Widget::GetActiveWidth, 13, 0xFFFF0000},
+                                     {&Timing::SetVideoTimingHPhase, &Timing::GetVideoTimingHPhase, 11, 0xFFFF},
+                                     {&Timing::SetVideoTimingVPhase, &Timing::GetVideoTimingVPhase, 11, 0xFFFF0000},
+                                     {&Timing::SetVideoHCadence, &Timing::GetVideoHCadence, 12, 0x7000},
+                                     {&Timing::SetActiveWidth, &Timing::GetActiveWidth, 13, 0xFFFF0000},
                                  });
 }
 

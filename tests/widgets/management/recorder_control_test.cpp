@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/support/widget_test.h"
 #include "vexa/widgets/management/brackel_control_widget.h"
 #include "vexa/widgets/management/dunmo_control_widget.h"
@@ -89,13 +91,14 @@ TEST_F(YarrelControl, KeepsTheLancFlags) {
   board.SetRegister(kStartStop, 0x102);
   EXPECT_TRUE(Get(widget, &Yarrel::GetLANCRecordingState));
   EXPECT_TRUE(Get(widget, &Yarrel::GetLANCStartStopState));
+  // std::invoke, as GCC's vptr check misreads `(widget.*member)(...)` on a fixture's member.
   for (const auto getter : {&Yarrel::GetLANCRecordingStateDiag, &Yarrel::GetLANCStartStopStateDiag}) {
     bool first = true;
     bool second = false;
-    EXPECT_EQ((widget.*getter)(first, second), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::invoke(getter, widget, first, second), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(std::pair(first, second), std::pair(false, true));
     board.FailMessage(0, sim::Failure::Transport());
-    EXPECT_EQ((widget.*getter)(first, second), QAZ_STATUS_IO);
+    EXPECT_EQ(std::invoke(getter, widget, first, second), QAZ_STATUS_IO);
     EXPECT_FALSE(second);
   }
 }
@@ -109,6 +112,7 @@ TEST_F(YarrelControl, KeepsTheLastStartStateInAWholePersistentWord) {
 
 TEST_F(OstranderControl, GivesEachStatusWordItsOwnRegister) {
   uint32_t reg = 48;
+  // std::invoke, for GCC's vptr check, as above.
   for (const auto& [set, get] : {
            std::pair{&Ostrander::SetV4L2CaptureStatusReg1Ch1, &Ostrander::GetV4L2CaptureStatusReg1Ch1},
            {&Ostrander::SetV4L2CaptureStatusReg1Ch2, &Ostrander::GetV4L2CaptureStatusReg1Ch2},
@@ -123,7 +127,7 @@ TEST_F(OstranderControl, GivesEachStatusWordItsOwnRegister) {
            {&Ostrander::SetVexaAudioSrcStatusCh3, &Ostrander::GetVexaAudioSrcStatusCh3},
            {&Ostrander::SetVexaAudioSrcStatusCh4, &Ostrander::GetVexaAudioSrcStatusCh4},
        }) {
-    EXPECT_EQ((widget.*set)(0x80000000 + reg), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::invoke(set, widget, 0x80000000 + reg), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(board.Register(reg), 0x80000000 + reg);
     EXPECT_EQ(Get(widget, get), 0x80000000 + reg);
     ++reg;
