@@ -103,6 +103,12 @@ TEST_F(ProcAmp, ReadsTheTableOnlyForSomeChannel) {
 }
 
 TEST_F(ProcAmp, SendsFinishedWordsToChannel0PastTheWriteCache) {
+  EXPECT_EQ(widget.LoadLUT(nullptr, 2, kAll), QAZ_STATUS_NULL);
+  EXPECT_THAT(board.Log(), ElementsAre());
+  EXPECT_EQ(widget.LoadLUT(nullptr, 0, kAll), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kLUTMode, 0x10000), Write(kLUTMode, 0x101)));
+
+  board.ClearLog();
   uint16_t words[] = {0xFFFF, 7};
   ExpectEveryFailureReported([&] { return widget.LoadLUT(words, 2, kAll); });
 

@@ -174,6 +174,16 @@ TEST_F(Hdmi4kOutV2, StoresItsSettingsForOtherClients) {
   EXPECT_TRUE(Get(other, &Widget::GetAudioMute));
 }
 
+TEST_F(Hdmi4kOutV2, ASecondClientsFirstUpdateKeepsWhatTheFirstApplied) {
+  SetSource(Source(k1080p60));
+  const auto applied = board.Registers(kStored, 56);
+  EXPECT_EQ(other.UpdateConfiguration(100), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Registers(kStored, 56), applied);
+  VexaVideoConfiguration source;
+  EXPECT_EQ(other.GetSourceConfiguration(&source), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(source == Source(k1080p60));
+}
+
 TEST_F(Hdmi4kOutV2, AParsedSinkSurvivesTheNextGetter) {
   model.Sink().Plug(sim::Display{.hdmiVics = {2, 4}});
   EXPECT_EQ(widget.UpdateSinkStatus(100), QAZ_STATUS_SUCCESS);
