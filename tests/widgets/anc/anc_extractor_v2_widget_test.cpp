@@ -115,6 +115,21 @@ TEST_F(ExtractorV2, ReadsTheTimeCodeAndChoosesTheAnalogByte) {
   EXPECT_EQ(board.Register(kBase), 0x80000000u);
 }
 
+TEST_F(ExtractorV2, WritesNoCaptureLinesAfterAFailedRead) {
+  constexpr auto kC1 = VEXA_AncExtractAnalogChannel_CField1;
+  board.SetRegisters(kBase + 17, {Halves(10, 270), 0, 0, 0x80});
+  for (const uint32_t reg : {kBase + 17, kBase + 20}) {
+    board.ClearFailures();
+    board.FailReads(reg, sim::Failure::Transport());
+    EXPECT_EQ(widget.AddAnalogCaptureLines(kC1, 12, 0), QAZ_STATUS_IO) << reg;
+  }
+  board.ClearFailures();
+  board.FailReads(kBase + 17, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.SetAnalogCaptureLines(VEXA_AncExtractAnalogChannel_YField2, 271, 0), QAZ_STATUS_DISABLED);
+  EXPECT_THAT(board.Writes(), IsEmpty());
+  EXPECT_EQ(board.Register(kBase + 20), 0x80u);
+}
+
 TEST_F(ExtractorV2, ServesOnlyACapturingSequence) {
   EXPECT_EQ(widget.PrepareSequence(false, true, 4), QAZ_STATUS_FAIL);
   EXPECT_EQ(widget.ReleaseSequence(false, true, 4), QAZ_STATUS_FAIL);
