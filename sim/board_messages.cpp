@@ -168,11 +168,15 @@ QazStatus Board::Exchange::RegisterIO() {
   const uint32_t reg = mMessage.Low32(kRegister);
   const uint32_t mask = mMessage.Low32(kMask);
   const uint32_t shift = mMessage.Low32(kShift);
-  if (mMessage.Word(kFlags) & kWrite) {
-    VEXA_TRY(Admit(Access::Kind::kWrite, reg));
+  const bool write = (mMessage.Word(kFlags) & kWrite) != 0;
+  // A failing status above 0 stops the access as well.
+  if (const QazStatus admitted = Admit(write ? Access::Kind::kWrite : Access::Kind::kRead, reg);
+      admitted != QAZ_STATUS_SUCCESS) {
+    return admitted;
+  }
+  if (write) {
     mBoard.DriverWrite(reg, mMessage.Low32(kValue), mask, shift);
   } else {
-    VEXA_TRY(Admit(Access::Kind::kRead, reg));
     mMessage.SetWord(kValue, mBoard.DriverRead(reg, mask, shift));
   }
   return QAZ_STATUS_SUCCESS;

@@ -31,6 +31,8 @@ using AudioIn = TwoBlocks<VexaAudioInWidget, VexaAudioInExpansionWidget, VexaAud
 using AudioOut = TwoBlocks<VexaAudioOutWidget, VexaAudioOutExpansionWidget, VexaAudioOutMainWidget>;
 
 constexpr uint32_t kValid = 0x80000000;
+// A driver may answer with a status above 0 that is not success.
+constexpr QazStatus kNoSuccess{1};
 
 TEST_F(AudioIn, RoutesTheFirstAndLastChannelOfEachSourceInvalidatingTheOtherBlockFirst) {
   const struct {
@@ -96,6 +98,11 @@ TEST_F(AudioIn, ReportsWhichInputsCarryPcm) {
   }
 }
 
+TEST_F(AudioIn, TakesAWriteThatIsNoFailureAsSuccess) {
+  board.FailWrites(2752, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(expansion.SetCrosspoint(VEXA_AudioInProc_1, 0, 5, true), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(AudioIn, DescribesBothBlocks) {
   EXPECT_EQ(TotalsOf(expansion), (Totals{50, 101, 2602}));
   EXPECT_EQ(TotalsOf(main), (Totals{51, 144, 3264}));
@@ -134,6 +141,14 @@ TEST_F(AudioOut, SetsAGroupsSourceAndSwapInOneWrite) {
   bool swap = true;
   EXPECT_EQ(widget.GetGroupSource(VEXA_AudioOutGroup_Module2, processor, swap), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(std::pair(processor, swap), std::pair(VEXA_AudioProcessor_2, false));
+}
+
+TEST_F(AudioOut, PassesOnAGroupReadThatIsNoSuccess) {
+  board.FailReads(2880, sim::Failure::Status(kNoSuccess));
+  auto processor = VEXA_AudioProcessor_2;
+  bool swap = true;
+  EXPECT_EQ(widget.GetGroupSource(VEXA_AudioOutGroup_AES, processor, swap), kNoSuccess);
+  EXPECT_EQ(std::pair(processor, swap), std::pair(VEXA_AudioProcessor_2, true));
 }
 
 TEST_F(AudioOut, OverwritesPairsWithDolbyE) {

@@ -139,6 +139,18 @@ TEST_F(VelmProc, RefusesTheGainQuietlyAndThenTheChannel) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+// A driver may answer with a status above 0 that is not success. These reads pass it on and keep their output.
+constexpr QazStatus kNoSuccess{1};
+
+TEST_F(VelmProc, PassesOnAReadThatIsNoSuccess) {
+  board.FailReads(2624, sim::Failure::Status(kNoSuccess));
+  int32_t gain = 5;
+  bool invert = true;
+  EXPECT_EQ(widget.GetGain(4, 0, gain), kNoSuccess);
+  EXPECT_EQ(widget.GetPhaseInversion(4, 0, invert), kNoSuccess);
+  EXPECT_EQ(std::pair(gain, invert), std::pair(5, true));
+}
+
 TEST_F(VelmProc, DescribesItsRegisters) {
   EXPECT_EQ(TotalsOf(widget), (Totals{117, 468, 0}));
   EXPECT_EQ(Layout(widget, "Phase Gain62 63 MADIFIB"),
@@ -161,6 +173,12 @@ TEST_F(VelmMixDown, SetsSourceGainAndValidOfALocation) {
   EXPECT_EQ(widget.GetGain(0, 0, gain), QAZ_STATUS_FAIL);
   EXPECT_EQ(gain, 0u);
   ExpectEveryFailureReported([&] { return widget.GetGain(0, 4, gain); });
+}
+
+TEST_F(VelmMixDown, PassesOnAGainReadThatIsNoSuccess) {
+  board.FailReads(2594, sim::Failure::Status(kNoSuccess));
+  uint32_t gain = 5;
+  EXPECT_EQ(widget.GetGain(0, 4, gain), kNoSuccess);
 }
 
 TEST_F(VelmMixDown, ReportsAFailedRightCentreAndStillWritesTheLeft) {

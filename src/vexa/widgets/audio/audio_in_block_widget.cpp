@@ -9,7 +9,8 @@ using namespace audio_in;
 
 QazStatus AudioInBlockWidget::SetCrosspoint(VEXA_AudioInProcID proc, uint32_t channel, uint32_t code, bool valid) {
   if (!IsDestination(proc) || channel >= kInputs) return QAZ_STATUS_BAD_PARAM;
-  return mBank.Write(Entry(proc, channel), code | kValid.Pack(valid));
+  const QazStatus status = mBank.Write(Entry(proc, channel), code | kValid.Pack(valid));
+  return QazSucceeded(status) ? QAZ_STATUS_SUCCESS : status;
 }
 
 QazStatus AudioInBlockWidget::GetCrosspoint(VEXA_AudioInProcID proc, uint32_t channel, VEXA_AudioInSourceID& source,

@@ -61,7 +61,8 @@ QazStatus VexaAudioMixDownVelmWidget::SetGain(int32_t mixer, uint32_t speakerloc
 QazStatus VexaAudioMixDownVelmWidget::GetGain(int32_t mixer, uint32_t speakerlocation, uint32_t& gain) {
   const DownMixer* registers = FindMixer(mixer, speakerlocation);
   if (registers == nullptr) return OutOfRange(__func__, mixer, speakerlocation);
-  VEXA_TRY(mBank.Read(registers->At(speakerlocation, kMixGain), gain));
+  const QazStatus status = mBank.Read(registers->At(speakerlocation, kMixGain), gain);
+  if (status != QAZ_STATUS_SUCCESS) return status;
   const auto step = DecodeGain(gain);
   return step ? Assign(gain, *step) : QAZ_STATUS_FAIL;
 }

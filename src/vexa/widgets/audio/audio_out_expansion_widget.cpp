@@ -26,7 +26,8 @@ QazStatus VexaAudioOutExpansionWidget::GetGroupSource(VEXA_AudioOutExpansionGrou
                                                       bool& swap) {
   if (!RowAt(kGroupNames, group)) return QAZ_STATUS_BAD_PARAM;
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kGroupControl.Moved(group), word));
+  const QazStatus status = mBank.Read(kGroupControl.Moved(group), word);
+  if (status != QAZ_STATUS_SUCCESS) return status;
   processor = static_cast<VexaAudioProcessor>(kProcessor.Unpack(word));
   swap = kSwap.Unpack(word) != 0;
   return QAZ_STATUS_SUCCESS;

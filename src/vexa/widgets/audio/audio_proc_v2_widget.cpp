@@ -31,7 +31,7 @@ QazStatus VexaAudioProcV2Widget::SetGain(const std::string& input, uint32_t chan
 
 QazStatus VexaAudioProcV2Widget::GetGain(const std::string& input, uint32_t channel, int32_t& gain) {
   const auto field = Locate(input, channel, mGain);
-  return field && QazSucceeded(audio::ReadGain(mBank, *field, gain)) ? QAZ_STATUS_SUCCESS : QAZ_STATUS_RANGE;
+  return field && audio::ReadGain(mBank, *field, gain) == QAZ_STATUS_SUCCESS ? QAZ_STATUS_SUCCESS : QAZ_STATUS_RANGE;
 }
 
 QazStatus VexaAudioProcV2Widget::GetGainMin(const std::string&, uint32_t, int32_t& gain) {
