@@ -286,7 +286,7 @@ bool VexaDunmoDevice::IsDunmo12G() const { return mBoardID == kDunmo12GID; }
 
 QazStatus VexaDunmoDevice::Initialize() {
   if (GetType() != VEXA_DeviceType_Dunmo) return QAZ_STATUS_FAIL;
-  VEXA_TRY(AddFeatures(*this, VEXA_FeatureTable_Dunmo));
+  std::ignore = AddFeatures(*this, VEXA_FeatureTable_Dunmo);
   VEXA_TRY(MapNamedWidgets(*this, kWidgets));
   return CreateMemoryMapper(*this, mMemoryMapper);
 }

@@ -116,7 +116,7 @@ void VexaGorrinDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaGorrinDevice::GetBoardID() { return 0x10363700; }
 
 QazStatus VexaGorrinDevice::Initialize() {
-  VEXA_TRY(AddFeatures(*this, VEXA_FeatureTable_GorrinPPC));
+  std::ignore = AddFeatures(*this, VEXA_FeatureTable_GorrinPPC);
   VEXA_TRY(MapWidgets(*this, kWidgets));
   return BuildWidgetIndex();
 }

@@ -269,6 +269,6 @@ uint32_t VexaOstranderDevice::GetBoardID() { return 0xDEADBEEF; }
 
 QazStatus VexaOstranderDevice::Initialize() {
   if (GetType() != VEXA_DeviceType_Ostrander) return QAZ_STATUS_FAIL;
-  VEXA_TRY(AddFeatures(*this, VEXA_FeatureTable_Ostrander));
+  std::ignore = AddFeatures(*this, VEXA_FeatureTable_Ostrander);
   return MapNamedWidgets(*this, kWidgets);
 }

@@ -117,6 +117,6 @@ void VexaSorventDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaSorventDevice::GetBoardID() { return 0x10355900; }
 
 QazStatus VexaSorventDevice::Initialize() {
-  VEXA_TRY(AddFeatures(*this, VEXA_FeatureTable_Sorvent));
+  std::ignore = AddFeatures(*this, VEXA_FeatureTable_Sorvent);
   return MapNamedWidgets(*this, kWidgets);
 }

@@ -250,7 +250,8 @@ QazStatus VexaYarrelDevice::Initialize() {
     std::fprintf(stderr, "%s: device type not found?\n", __func__);
     return QAZ_STATUS_FAIL;
   }
-  VEXA_TRY(AddFeatures(*this, type == VEXA_DeviceType_Yarrel ? VEXA_FeatureTable_Yarrel : VEXA_FeatureTable_YarrelPPC));
+  std::ignore =
+      AddFeatures(*this, type == VEXA_DeviceType_Yarrel ? VEXA_FeatureTable_Yarrel : VEXA_FeatureTable_YarrelPPC);
   VEXA_TRY(MapNamedWidgets(*this, kWidgets));
   return CreateMemoryMapper(*this, mMemoryMapper);
 }
