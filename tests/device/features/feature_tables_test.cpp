@@ -127,29 +127,30 @@ TEST(FeatureTables, NoTwoWidgetsStoreTheirStateAtOneOffset) {
 }
 
 TEST(FeatureTables, EveryInstanceThatStoresStateHasAVirtualBlock) {
-  constexpr struct {
+  const struct {
     _VexaFeatureTable table;
     _VexaFeature feature;
-    uint32_t instances;
-    uint64_t last;
+    std::vector<uint64_t> offsets;
   } kCases[] = {
-      {VEXA_FeatureTable_Femu, VEXA_Feature_TestSignalVirtual, 9, 2144},
-      {VEXA_FeatureTable_Glaw, VEXA_Feature_TestSignalVirtual, 9, 2144},
-      {VEXA_FeatureTable_Brackel, VEXA_Feature_FrameBufferPlayVirtual, 4, 2240},
-      {VEXA_FeatureTable_Sorvent, VEXA_Feature_SDIInputVirtual, 2, 640},
-      {VEXA_FeatureTable_Sorvent, VEXA_Feature_LTCIOVirtual, 1, 704},
-      {VEXA_FeatureTable_Sorvent, VEXA_Feature_TimeCodeBurnVirtual, 1, 768},
-      {VEXA_FeatureTable_Sorvent, VEXA_Feature_TestSignalVirtual, 1, 832},
-      {VEXA_FeatureTable_Ostrander, VEXA_Feature_CSCVirtual, 2, 3712},
-      {VEXA_FeatureTable_Ostrander, VEXA_Feature_TestSignalVirtual, 2, 3808},
-      {VEXA_FeatureTable_Dunmo, VEXA_Feature_DNxcodecVirtual, 1, 320},
-      {VEXA_FeatureTable_Dunmo, VEXA_Feature_SDIOutputVirtual, 11, 448},
+      {VEXA_FeatureTable_Femu, VEXA_Feature_TestSignalVirtual, {1632, 1696, 1760, 1824, 1888, 1952, 2016, 2080, 2144}},
+      {VEXA_FeatureTable_Glaw, VEXA_Feature_TestSignalVirtual, {1632, 1696, 1760, 1824, 1888, 1952, 2016, 2080, 2144}},
+      {VEXA_FeatureTable_Brackel, VEXA_Feature_FrameBufferPlayVirtual, {64, 128, 192, 2240}},
+      {VEXA_FeatureTable_BrackelPPC, VEXA_Feature_FrameBufferPlayVirtual, {64, 128, 192, 2240}},
+      {VEXA_FeatureTable_Sorvent, VEXA_Feature_SDIInputVirtual, {576, 640}},
+      {VEXA_FeatureTable_Sorvent, VEXA_Feature_LTCIOVirtual, {704}},
+      {VEXA_FeatureTable_Sorvent, VEXA_Feature_TimeCodeBurnVirtual, {768}},
+      {VEXA_FeatureTable_Sorvent, VEXA_Feature_TestSignalVirtual, {832}},
+      {VEXA_FeatureTable_Ostrander, VEXA_Feature_CSCVirtual, {3648, 3712}},
+      {VEXA_FeatureTable_Ostrander, VEXA_Feature_TestSignalVirtual, {3776, 3808}},
+      {VEXA_FeatureTable_Dunmo, VEXA_Feature_FrameBufferPlayVirtual, {7616, 7680, 4608, 4672, 4736, 4800, 256, 4928}},
+      {VEXA_FeatureTable_Dunmo, VEXA_Feature_DNxcodecVirtual, {320}},
+      {VEXA_FeatureTable_Dunmo,
+       VEXA_Feature_SDIOutputVirtual,
+       {2816, 2880, 2944, 3008, 3072, 3136, 3200, 3264, 3328, 384, 448}},
   };
-  for (const auto& [table, feature, instances, last] : kCases) {
-    SCOPED_TRACE(testing::Message() << "table " << table << ": " << vexa::FeatureName(feature));
-    const VexaDeviceFeatures store = Load(table);
-    EXPECT_EQ(store.QueryNumValues(feature), instances);
-    EXPECT_EQ(store.QueryInteger(feature, instances - 1), last);
+  for (const auto& [table, feature, offsets] : kCases) {
+    EXPECT_THAT(Integers(Load(table), feature), testing::ElementsAreArray(offsets))
+        << "table " << table << ": " << vexa::FeatureName(feature);
   }
 }
 
