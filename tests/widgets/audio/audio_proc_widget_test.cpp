@@ -41,6 +41,16 @@ TEST_F(AudioProc, KeepsGainAndPhaseInTheChannelsRegister) {
   ExpectEveryFailureReported([&] { return widget.GetGain(15, gain); });
 }
 
+TEST_F(AudioProc, PassesOnAReadThatIsNoSuccessAndKeepsItsOutput) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailReads(2703, sim::Failure::Status(kNoSuccess));
+  int32_t gain = 5;
+  bool invert = true;
+  EXPECT_EQ(widget.GetGain(15, gain), kNoSuccess);
+  EXPECT_EQ(widget.GetPhaseInversion(15, invert), kNoSuccess);
+  EXPECT_EQ(std::pair(gain, invert), std::pair(5, true));
+}
+
 TEST_F(AudioProc, RefusesAGainOrChannelOutOfRangeBeforeAnyAccess) {
   int32_t gain = 0;
   bool invert = false;
