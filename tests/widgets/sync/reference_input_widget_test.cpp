@@ -22,6 +22,13 @@ TEST_F(ReferenceInput, ReportsRateAndStandard) {
   }
 }
 
+TEST_F(ReferenceInput, DescribesItsRegister) {
+  EXPECT_EQ(widget.GetNumberOfRegisters(), 1u);
+  EXPECT_EQ(Layout(widget, "InputStatus"),
+            "0: FrameRate[0:3]{0=Unknown,1=6000,2=5994,8=5000,3=3000,4=2997,5=2500,6=2400,7=2398} "
+            "Standard[4:6]{0=Unknown,1=525,2=625,3=750,4=1080} Progressive[8]");
+}
+
 TEST(ReferenceInputPlace, NeedsBothRegisterBases) {
   static constexpr FeatureRow kRows[] = {{VEXA_Feature_VideoRegisterBase, {0}},
                                          {VEXA_Feature_ReferenceInputWidget, {896}}};

@@ -25,5 +25,31 @@ TEST(LtcControl, MovesTimeCodeAndRate) {
   EXPECT_TRUE(Get(widget, &Widget::GetLTCInputDetect));
 }
 
+TEST(LtcControl, RefusesACodeWithoutARate) {
+  Bench bench(kSorvent, kPlace);
+  auto& widget = bench.Map<Widget>();
+  for (const uint32_t code : {0x10u, 0x19u, 0x0Fu}) {
+    bench.board.SetRegister(644, code);
+    auto rate = VEXA_VideoRate_2997;
+    EXPECT_EQ(widget.GetFrameRate(rate), QAZ_STATUS_FAIL);
+    EXPECT_EQ(rate, VEXA_VideoRate_2997);
+    EXPECT_EQ(Get(widget, &Widget::GetLTCLoopbackEnable), code == 0x10u || code == 0x19u);
+  }
+  bench.board.SetRegister(644, 0x7);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameRate), VEXA_VideoRate_2398);
+}
+
+TEST(LtcControl, DescribesItsRegisters) {
+  Bench bench(kSorvent, kPlace);
+  auto& widget = bench.Map<Widget>();
+  EXPECT_EQ(widget.GetNumberOfRegisters(), 6u);
+  EXPECT_EQ(Layout(widget, "TimeCodeOut 31 0"), "0:");
+  EXPECT_EQ(Layout(widget, "TimeCodeIn 63 32"), "3:");
+  EXPECT_EQ(Layout(widget, "TimeCodeControl"),
+            "4: FrameRate[0:3]{0=Unknown,1=6000,2=5994,8=5000,3=3000,4=2997,5=2500,6=2400,7=2398} "
+            "Loopback Enable[4]");
+  EXPECT_EQ(Layout(widget, "TimeCodeStatus"), "5: Detect[0]");
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -28,6 +28,65 @@ TEST_F(TimeCodeGen, CountsInFieldsAboveThirtyFrames) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(TimeCodeGen, KeepsItsControlBitsAndTheTimeCodeInTheirWords) {
+  EXPECT_EQ(widget.SetFrameRate(VEXA_VideoRate_2500), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetDropFrameEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetRunEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetRunReverse(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase), 0x3119u);
+  EXPECT_TRUE(Get(widget, &Widget::GetDropFrameEnable));
+  EXPECT_TRUE(Get(widget, &Widget::GetRunEnable));
+  EXPECT_TRUE(Get(widget, &Widget::GetRunReverse));
+  EXPECT_FALSE(Get(widget, &Widget::GetFieldModeEnable));
+
+  const std::pair<uint32_t, VexaVideoRate> rates[] = {
+      {24, VEXA_VideoRate_2400}, {25, VEXA_VideoRate_2500}, {30, VEXA_VideoRate_3000}, {60, VEXA_VideoRate_Unknown}};
+  for (const auto& [frames, rate] : rates) {
+    board.SetRegister(kBase, 0x200 | frames);
+    VexaVideoRate read = VEXA_VideoRate_6000;
+    uint32_t raw = 0;
+    EXPECT_EQ(widget.GetFrameRate(read), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(widget.GetFrameRate(raw), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::pair(read, raw), std::pair(rate, frames));
+  }
+
+  EXPECT_EQ(widget.SetTimeCode(0x12345678, 0x9ABCDEF0), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 4, 2), ElementsAre(0x12345678, 0x9ABCDEF0));
+  uint32_t low = 0;
+  uint32_t high = 0;
+  EXPECT_EQ(widget.GetTimeCode(low, high), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(low, high), std::pair(0x12345678u, 0x9ABCDEF0u));
+}
+
+TEST_F(TimeCodeGen, TiesItselfToTheMaskOfAnInterruptSource) {
+  EXPECT_EQ(widget.SetInterruptSource(VEXA_InterruptSource_SDIInput2Frame), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 2, 2), ElementsAre(0x20000, 0));
+  EXPECT_EQ(Get(widget, &Widget::GetInterruptSource), VEXA_InterruptSource_SDIInput2Frame);
+
+  board.ClearLog();
+  EXPECT_EQ(widget.SetInterruptSource(static_cast<VexaInterruptSource>(64)), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetInterruptSource(VEXA_InterruptSource_FiberInput1), QAZ_STATUS_NO_FEATURE);
+  EXPECT_THAT(board.Log(), IsEmpty());
+  EXPECT_EQ(Get(widget, &Widget::GetInterruptSource), VEXA_InterruptSource_SDIInput2Frame);
+
+  board.SetRegister(kBase + 3, 7);
+  EXPECT_EQ(widget.ClearInterruptMask(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 2, 2), ElementsAre(0, 0));
+  EXPECT_EQ(Get(widget, &Widget::GetInterruptSource), VEXA_InterruptSource_None);
+}
+
+TEST_F(TimeCodeGen, KeepsTheConfigurationForEveryClient) {
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2500);
+  EXPECT_EQ(widget.SetConfiguration(&picture), QAZ_STATUS_SUCCESS);
+
+  auto& other = Map<Widget>();
+  VexaVideoConfiguration kept;
+  EXPECT_EQ(other.GetConfiguration(&kept), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(kept, &VexaVideoConfiguration::GetVideoFormat), VEXA_VideoFormat_1920x1080i_2500);
+  EXPECT_EQ(other.GetConfiguration(nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.SetConfiguration(nullptr), QAZ_STATUS_NULL);
+}
+
 TEST_F(TimeCodeGen, JamsDigitsAndUserBitsIntoAlternateNibbles) {
   EXPECT_EQ(widget.JamTimeCode(0x23595924), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.JamUserBits(0x12345678), QAZ_STATUS_SUCCESS);
@@ -44,6 +103,19 @@ TEST_F(TimeCodeGen, PointsTheDriverAtItsSource) {
   EXPECT_THAT(board.Registers(kBase + 6, 5), ElementsAre(0x1483, 3202, 3201, 1, 1));
   EXPECT_EQ(Get(widget, &Widget::GetSourceDelay), 3);
   EXPECT_EQ(Get(widget, &Widget::GetSourceAdvance), -3);
+
+  EXPECT_EQ(widget.SetSourceDelay(-130), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetSourceVitc(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetSourceValidate(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 6), 0x1D02u);
+  EXPECT_EQ(Get(widget, &Widget::GetSourceAdvance), 2);
+  EXPECT_TRUE(Get(widget, &Widget::GetSourceVitc));
+  EXPECT_TRUE(Get(widget, &Widget::GetSourceValidate));
+  EXPECT_TRUE(Get(widget, &Widget::GetSourceVerify));
+  bool timeCode = true;
+  bool userBits = false;
+  EXPECT_EQ(widget.GetSourceWrite(timeCode, userBits), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(timeCode, userBits), std::pair(false, true));
 
   board.FailRegister(kBase + 10, sim::Failure::Transport());
   EXPECT_EQ(widget.SetSource(VEXA_TimeCodeGenSource_AncExtractor), QAZ_STATUS_IO);
@@ -62,6 +134,26 @@ TEST_F(TimeCodeGen, GivesEachTargetOfTheBoardItsOwnRegisterPair) {
     EXPECT_EQ(widget.SetTargetVitc(target, true), QAZ_STATUS_SUCCESS);
     EXPECT_THAT(board.Registers(kBase + pair, 2), ElementsAre(0x302, address));
   }
+  const auto target = VEXA_TimeCodeGenTarget_LTCOut;
+  EXPECT_EQ(widget.SetTargetAdvance(target, 5), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 30), 0x305u);
+  int frames = 0;
+  EXPECT_EQ(widget.GetTargetDelay(target, frames), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(frames, -5);
+  EXPECT_EQ(widget.GetTargetAdvance(target, frames), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(frames, 5);
+  uint32_t offset = 0;
+  bool advance = false;
+  EXPECT_EQ(widget.GetTargetOffset(target, offset, advance), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(offset, advance), std::pair(5u, true));
+  bool vitc = false;
+  EXPECT_EQ(widget.GetTargetVitc(target, vitc), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(vitc);
+  bool timeCode = false;
+  bool userBits = true;
+  EXPECT_EQ(widget.GetTargetWrite(target, timeCode, userBits), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(timeCode, userBits), std::pair(true, false));
+
   for (const int absent : {0, 6, 7, 10, -1}) {
     EXPECT_EQ(widget.SetTargetVitc(static_cast<VexaTimeCodeGenTarget>(absent), true), QAZ_STATUS_FAIL);
   }
