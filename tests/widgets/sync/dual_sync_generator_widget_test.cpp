@@ -22,6 +22,76 @@ TEST_F(DualSync, TimesItsSecondOutputWithTheSharedClock) {
   bool matches = false;
   EXPECT_EQ(widget.VerifyForDestinationConfiguration(kSecond, &picture, matches), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(matches);
+  EXPECT_EQ(Get(widget, &Widget::GetReferenceSource), VEXA_DualSyncGeneratorReferenceSource_ComponentIn1);
+
+  int lines = 0;
+  int pixels = 0;
+  uint32_t frames = 0;
+  EXPECT_EQ(widget.GetOutputPixelOffset(kSecond, &picture, lines, pixels, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetOutputFrameOffset(kSecond, frames), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(lines, pixels, frames), std::tuple(1, 0, 2u));
+
+  board.ClearLog();
+  int moved = 0;
+  EXPECT_EQ(widget.AdjustOutputPixelOffset(static_cast<Widget::Output>(2), &picture, 1, 5, moved, 100),
+            QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(moved, 4065);
+  EXPECT_EQ(widget.GetOutputPixelOffset(static_cast<Widget::Output>(2), &picture, lines, pixels, 0),
+            QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(DualSync, SetsTheFirstOutputToAFormatAndRecognisesItAgain) {
+  const auto first = VEXA_DualSyncGeneratorOutput_1;
+  EXPECT_EQ(widget.SetDestinationFormat(first, VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase, 2), ElementsAre(0x4, 0));
+
+  const std::tuple<Widget::Output, VexaVideoFormat, bool> checks[] = {
+      {first, VEXA_VideoFormat_1920x1080i_2997, true},
+      {first, VEXA_VideoFormat_1920x1080p_2997, false},
+      {first, VEXA_VideoFormat_1920x1080i_3000, false},
+      {kSecond, VEXA_VideoFormat_1920x1080i_2997, false},
+  };
+  for (const auto& [output, format, expected] : checks) {
+    bool matches = !expected;
+    EXPECT_EQ(widget.VerifyForDestinationFormat(output, format, matches), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(matches, expected) << format;
+  }
+
+  auto rate = VEXA_VideoRate_6000;
+  auto scan = VEXA_DualSyncGeneratorProgressiveMode_Progressive;
+  auto systemClock = VEXA_DualSyncGeneratorSystemSourceClock_148p5;
+  EXPECT_EQ(widget.GetFrameRate(first, rate), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetProgressiveMode(first, scan), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSystemSourceClock(systemClock), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(rate, scan, systemClock),
+            std::tuple(VEXA_VideoRate_2997, VEXA_DualSyncGeneratorProgressiveMode_Interlaced,
+                       VEXA_DualSyncGeneratorSystemSourceClock_148p35));
+
+  board.SetRegister(kBase, 0xF);
+  EXPECT_EQ(widget.GetFrameRate(first, rate), QAZ_STATUS_FAIL);
+  EXPECT_EQ(rate, VEXA_VideoRate_Unknown);
+}
+
+TEST_F(DualSync, DrivesTheAnalogColourFieldAndCadenceBits) {
+  EXPECT_EQ(widget.SetColorFieldManualUpdateEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetColorFieldAutoUpdateEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetAnalogSubcarrierReset(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTwoFrameCadenceDetectSelect(VEXA_DualSyncGeneratorTwoFrameCadenceDetectSelect_VP2),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase), 0xE20000u);
+  EXPECT_EQ(widget.SetTwoFrameCadenceDetectSelect(VEXA_DualSyncGeneratorTwoFrameCadenceDetectSelect_Invalid),
+            QAZ_STATUS_RANGE);
+  EXPECT_EQ(board.Register(kBase), 0xE20000u);
+
+  board.SetRegister(kBase, 0x0D430000);
+  EXPECT_FALSE(Get(widget, &Widget::GetColorFieldManualUpdateEnable));
+  EXPECT_TRUE(Get(widget, &Widget::GetColorFieldAutoUpdateEnable));
+  EXPECT_FALSE(Get(widget, &Widget::GetAnalogSubcarrierReset));
+  EXPECT_EQ(Get(widget, &Widget::GetColorFieldID), 5u);
+  EXPECT_TRUE(Get(widget, &Widget::GetAnalogIsNTSC));
+  EXPECT_EQ(Get(widget, &Widget::GetTwoFrameCadenceDetectSelect),
+            VEXA_DualSyncGeneratorTwoFrameCadenceDetectSelect_Invalid);
 }
 
 TEST_F(DualSync, WritesNoRateForOneThatItLacksAndRefusesAThirdOutput) {
