@@ -93,6 +93,33 @@ TEST_F(SequenceInfo, ReleasesATrackOnlyForItsOwner) {
   EXPECT_EQ(info.audioTracks[0].sequence, kNone);
 }
 
+TEST_F(SequenceInfo, ReleasesAllTracksOfOneKindThatASequenceOwns) {
+  for (uint32_t i = 0; i < 4; ++i) {
+    EXPECT_OK(Info::GetVideoTrackId(i % 2, index));
+    EXPECT_OK(Info::GetAudioTrackId(i % 2, index));
+  }
+  EXPECT_OK(Info::ReleaseVideoTracks(0));
+  EXPECT_OK(Info::ReleaseAudioTracks(1));
+  EXPECT_OK(Info::ReleaseAudioTracks(5));
+  EXPECT_EQ(Info::ReleaseVideoTracks(8), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(Info::ReleaseAudioTracks(8), QAZ_STATUS_BAD_PARAM);
+
+  cSeqInfo info;
+  EXPECT_OK(Info::GetSequenceInfo(info));
+  std::vector<std::pair<int, uint32_t>> video;
+  std::vector<std::pair<int, uint32_t>> audio;
+  for (uint32_t i = 0; i < 4; ++i) {
+    video.emplace_back(info.videoTracks[i].inUse, info.videoTracks[i].sequence);
+    audio.emplace_back(info.audioTracks[i].inUse, info.audioTracks[i].sequence);
+  }
+  EXPECT_THAT(video, ElementsAre(std::pair(0, kNone), std::pair(1, 1u), std::pair(0, kNone), std::pair(1, 1u)));
+  EXPECT_THAT(audio, ElementsAre(std::pair(1, 0u), std::pair(0, kNone), std::pair(1, 0u), std::pair(0, kNone)));
+
+  Info::Close();
+  EXPECT_EQ(Info::ReleaseVideoTracks(0), QAZ_STATUS_NOT_INITIALIZED);
+  EXPECT_OK(Info::Open());
+}
+
 TEST_F(SequenceInfo, LaysTheRecordsOutAlikeOnEveryProcessor) {
   EXPECT_OK(Info::PutSequenceData(1, {.runTime = -5, .flushStateCount = 9}));
   EXPECT_THAT(At<uint32_t>(0), ElementsAre(1));
