@@ -39,6 +39,62 @@ TEST_F(TimeCodeBurn, PlacesTheOverlayAndRefusesUnknownValuesWhole) {
   EXPECT_EQ(Get(widget, &Widget::GetBurnPosition), VEXA_TCBurnPosition_Top);
 }
 
+TEST_F(TimeCodeBurn, SetsEachOverlayFieldOfTheControlWord) {
+  EXPECT_EQ(widget.SetFullBurnPosition(VEXA_TCBurnPosition_BelowMiddle, VEXA_TCHorizontalBurnPosition_Right),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTopLineMagnification(static_cast<VexaTCBurnTopLineMagnification>(2)), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetBottomBurnEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetAudioBarNumbersEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetAudioBarSource(VEXA_TCBurnAudioBarSource_Register5), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetAudioBarUpdateRate(20), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetAudioBarDecay(7), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase), 0x7F0E2800u);
+
+  auto vertical = VEXA_TCBurnPosition_Top;
+  auto horizontal = VEXA_TCHorizontalBurnPosition_Center;
+  EXPECT_EQ(widget.GetFullBurnPosition(vertical, horizontal), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(vertical, horizontal),
+            std::pair(VEXA_TCBurnPosition_Bottom, VEXA_TCHorizontalBurnPosition_Right));
+  EXPECT_EQ(Get(widget, &Widget::GetTopLineMagnification), 2);
+  EXPECT_FALSE(Get(widget, &Widget::GetBurnEnable));
+  EXPECT_TRUE(Get(widget, &Widget::GetBottomBurnEnable));
+  EXPECT_TRUE(Get(widget, &Widget::GetAudioBarNumbersEnable));
+  EXPECT_EQ(Get(widget, &Widget::GetAudioBarSource), VEXA_TCBurnAudioBarSource_Register5);
+  EXPECT_EQ(Get(widget, &Widget::GetAudioBarUpdateRate), 15u);
+  EXPECT_EQ(Get(widget, &Widget::GetAudioBarDecay), 7u);
+  EXPECT_EQ(Get(widget, &Widget::GetCharacterSurround), 0u);
+  EXPECT_EQ(Get(widget, &Widget::GetTransportMode), VEXA_TCBurnTransportMode_Stop);
+
+  board.SetRegister(kBase, 0x30260);
+  auto mode = VEXA_TCBurnTransportMode_Play;
+  EXPECT_EQ(widget.GetTransportMode(mode), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetFullBurnPosition(vertical, horizontal), QAZ_STATUS_FAIL);
+  EXPECT_EQ(vertical, VEXA_TCBurnPosition_Top);
+}
+
+TEST_F(TimeCodeBurn, WritesTheTimeCodeSlotAndSource) {
+  EXPECT_EQ(widget.SetTimeCode(0x01020304, 0x05060708), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 1, 2), ElementsAre(0x01020304, 0x05060708));
+
+  EXPECT_EQ(widget.SetStorageSlotIndication(1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetShow_S_BeforeSlotIndication(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetStorageValidStates(3), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetStorageValidStates(6), QAZ_STATUS_RANGE);
+  EXPECT_EQ(board.Register(kBase + 4), 0x33000000u);
+  EXPECT_EQ(Get(widget, &Widget::GetStorageSlotIndication), 1u);
+  EXPECT_TRUE(Get(widget, &Widget::GetShow_S_BeforeSlotIndication));
+  EXPECT_EQ(Get(widget, &Widget::GetStorageValidStates), 3u);
+  EXPECT_EQ(widget.SetStorageSlotIndication(5), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 4), 0x23000000u);
+
+  EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_DLIn2), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 63), 2u);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoSource), VEXA_VideoSource_DLIn2);
+  board.SetRegister(kBase + 63, 0xFE);
+  auto source = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(widget.GetVideoSource(source), QAZ_STATUS_FAIL);
+}
+
 TEST_F(TimeCodeBurn, ShowsStorageStatesAsTwoCharactersAndLevelsAsPairs) {
   EXPECT_EQ(widget.SetStorageState(1, 42), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetStorageState(3, 5), QAZ_STATUS_SUCCESS);
@@ -46,6 +102,12 @@ TEST_F(TimeCodeBurn, ShowsStorageStatesAsTwoCharactersAndLevelsAsPairs) {
   EXPECT_EQ(widget.SetStorageValidStates(5), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetNumberOfAudioBars(2, 9), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 3, 3), ElementsAre(0xF50042, 0x50000EE, 0x9900));
+
+  uint32_t right = 0;
+  uint32_t left = 0;
+  EXPECT_EQ(widget.GetNumberOfAudioBars(2, right, left), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(right, left), std::pair(9u, 9u));
+  EXPECT_EQ(widget.GetNumberOfAudioBars(5, right, left), QAZ_STATUS_RANGE);
 
   uint32_t codes = 0;
   ExpectEveryFailureReported([&] { return widget.GetStorageState(3, codes); });
