@@ -73,6 +73,33 @@ TEST_F(SyncGenerator, DecodesTheLockAndTheReference) {
   ExpectEveryFailureReported([&] { return widget.GetLockConfiguration(&configuration); });
 }
 
+TEST_F(SyncGenerator, HasNoOutputTimingOfItsOwnAndCanTurnItsI2cOff) {
+  bool etoe = true;
+  int lines = 4;
+  int pixels = 5;
+  EXPECT_EQ(widget.SetEtoEModeTiming(true), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetEtoEModeTiming(etoe), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.SetOutputDelay(1, 2), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetOutputDelay(lines, pixels), QAZ_STATUS_FAIL);
+  EXPECT_EQ(std::tuple(etoe, lines, pixels), std::tuple(true, 4, 5));
+  EXPECT_THAT(board.Log(), IsEmpty());
+
+  EXPECT_EQ(widget.DisableI2C(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kBase, 1, 0x10000000, 28)));
+
+  EXPECT_EQ(widget.SetFrameBufferOutputDelay(0x1234), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetVideoOutputDelay(0x5678), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameBufferOutputDelay), 0x1234u);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameVideoOutputDelay), 0x5678u);
+}
+
+TEST_F(SyncGenerator, GivesTheReferenceAsAConfiguration) {
+  board.SetRegister(kBase + 4, 0x07160064);
+  VexaVideoConfiguration reference;
+  EXPECT_EQ(widget.GetReferenceInputConfiguration(&reference), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(reference, &VexaVideoConfiguration::GetVideoFormat), VEXA_VideoFormat_2048x1080psf_2400);
+}
+
 using V3 = VexaSyncGeneratorV3Widget;
 using SyncGeneratorV3 = WidgetTest<V3, kTamsel>;
 
@@ -87,6 +114,8 @@ TEST_F(SyncGeneratorV3, KeepsItsInterruptInStepWithTheConfiguration) {
   EXPECT_EQ(widget.SetConfiguration(&picture, nullptr, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(Get(interrupt, &VexaInterruptControlWidget::GetSyncLinesPerFrame), 750u);
   EXPECT_TRUE(Get(widget, &V3::GetEtoEModeTiming));
+  EXPECT_EQ(widget.SetEtoEModeTiming(false), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(Get(Map<V3>(), &V3::GetEtoEModeTiming));
   ExpectEveryFailureReported([&] { return widget.SetReferenceSource(VEXA_SyncGeneratorReferenceSource_FreeRun); });
 
   uint32_t index = 0;
