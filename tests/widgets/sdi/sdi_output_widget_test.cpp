@@ -150,12 +150,30 @@ TEST_F(SdiOut, WritesSingleFields) {
               Write(kAudio, 1, 0x10000000, 28));
   ExpectField(board, widget, &Widget::SetPayloadIDField2Line, &Widget::GetPayloadIDField2Line, 572,
               Write(kVpidLines, 572, 0x7FF0000, 16));
+  ExpectField(board, widget, &Widget::SetPayloadIDField1Line, &Widget::GetPayloadIDField1Line, 1033,
+              Write(kVpidLines, 1033, 0x7FF, 0));
   ExpectField(board, widget, &Widget::SetPayloadIDOverwrite, &Widget::GetPayloadIDOverwrite, true,
               Write(kVpidControl, 1, 0x100000, 20));
+  ExpectField(board, widget, &Widget::SetPayloadIDField2Enable, &Widget::GetPayloadIDField2Enable, true,
+              Write(kVpidControl, 1, 0x1000000, 24));
+  ExpectField(board, widget, &Widget::SetPayloadIDGlobalEnable, &Widget::GetPayloadIDGlobalEnable, true,
+              Write(kVpidControl, 1, 0x10000000, 28));
   ExpectField(board, widget, &Widget::SetVideoSourceLinkA, &Widget::GetVideoSourceLinkA, VEXA_VideoSource_SDIIn1B,
               Write(kSelect, 33, 0xFF, 0));
   ExpectField(board, widget, &Widget::SetVideoSourceLinkB, &Widget::GetVideoSourceLinkB, VEXA_VideoSource_SDIIn2B,
               Write(kSelect, 35, 0xFF0000, 16));
+}
+
+TEST_F(SdiOut, ReadsItsPllLockAndKeepsTheMultichannelFlagToItself) {
+  board.SetRegister(kControl + 1, 0xFFFFFFFE);
+  EXPECT_EQ(Get(widget, &Widget::GetPllStatus), VEXA_SDIOutputPllStatus_Unlocked);
+  board.SetRegister(kControl + 1, 1);
+  EXPECT_EQ(Get(widget, &Widget::GetPllStatus), VEXA_SDIOutputPllStatus_Locked);
+
+  board.ClearLog();
+  EXPECT_EQ(widget.SetPayloadMultichannelIDEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(Get(widget, &Widget::GetPayloadMultichannelIDEnable));
+  EXPECT_THAT(board.Log(), IsEmpty());
 }
 
 TEST_F(SdiOut, ReportsEveryFailedAccess) {
