@@ -314,6 +314,39 @@ TEST_F(FrameBuffer, PutsEachSettingInItsOwnField) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceB), VEXA_VideoSource_DLIn2);
 }
 
+TEST_F(FrameBuffer, PutsEachRasterWordInItsOwnRegister) {
+  EXPECT_EQ(widget.SetFrameWidth(1920, 5120), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetFrameField1Address(0x100000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetFrameField2Address(0x100A00), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTransportWidth(1920, 2200), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTransportField1Active(21, 560), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTransportField2Active(584, 1123), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTimingOffset(0x1ABCDEF), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTotalLines(1125), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetSMPTEFramePulse(7, 9), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase, 4), ElementsAre(5120u << 16, 1920, 0x100000, 0x100A00));
+  EXPECT_EQ(board.Register(kBase + 6), (2200u << 16) | 1920);
+  EXPECT_THAT(board.Registers(kBase + 8, 2), ElementsAre((560u << 16) | 21, (1123u << 16) | 584));
+  EXPECT_THAT(board.Registers(kBase + 16, 3), ElementsAre(0xABCDEF, 1125, 0x70009));
+
+  EXPECT_EQ(Get(widget, &Widget::GetFrameField1Address), 0x100000u);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameField2Address), 0x100A00u);
+  EXPECT_EQ(Get(widget, &Widget::GetTimingOffset), 0xABCDEFu);
+  EXPECT_EQ(Get(widget, &Widget::GetTotalLines), 1125u);
+  std::array<uint32_t, 8> pairs = {};
+  EXPECT_EQ(widget.GetTransportWidth(pairs[0], pairs[1]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetTransportField1Active(pairs[2], pairs[3]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetTransportField2Active(pairs[4], pairs[5]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSMPTEFramePulse(pairs[6], pairs[7]), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(pairs, ElementsAre(1920, 2200, 21, 560, 584, 1123, 7, 9));
+
+  board.ClearLog();
+  EXPECT_EQ(widget.SetPixelCaptureConvert(VEXA_FrameBufferPixelCaptureConvert_MSB), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetPixelCaptureConvert(VEXA_FrameBufferPixelCaptureConvert_Zeros), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 0, 0x20, 5), Write(kControl, 1, 0x20, 5)));
+  EXPECT_EQ(Get(widget, &Widget::GetPixelDisplayConvert), VEXA_FrameBufferPixelDisplayConvert_Zeros);
+}
+
 TEST_F(FrameBuffer, WritesThreeTasksForASlot) {
   ASSERT_EQ(Configure(widget, Ring(k1080i)), QAZ_STATUS_SUCCESS);
   board.ClearLog();
