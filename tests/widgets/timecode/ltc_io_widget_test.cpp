@@ -25,6 +25,33 @@ TEST_F(LtcIO, StoresOnlyAConfigurationWhoseRateItHas) {
   EXPECT_EQ(Get(stored, &VexaVideoConfiguration::GetVideoFormat), VEXA_VideoFormat_1920x1080p_4795);
 }
 
+TEST_F(LtcIO, MovesTimeCodeAtOnceAndReadsItsSetupBack) {
+  EXPECT_EQ(widget.SetOutputTimeCode(0x01020304, 0x05060708), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kBase + 4, 2), ElementsAre(0x01020304, 0x05060708));
+  board.SetRegisters(kBase + 1, {0x11000001, 0xAA, 0xBB});
+  uint32_t low = 0;
+  uint32_t high = 0;
+  EXPECT_EQ(widget.GetInputTimeCode(low, high), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(low, high), std::pair(0xAAu, 0xBBu));
+  EXPECT_TRUE(widget.InputPresent());
+  EXPECT_TRUE(widget.CanDoInput());
+  EXPECT_TRUE(widget.CanDoOutput());
+
+  board.SetRegister(kBase, 0x30A);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameRate), VEXA_VideoRate_4795);
+  EXPECT_EQ(Get(widget, &Widget::GetMode), Widget::LTCEncode);
+  EXPECT_TRUE(Get(widget, &Widget::GetEtoE));
+  for (const uint32_t code : {0u, 11u, 15u}) {
+    board.SetRegister(kBase, code);
+    auto rate = VEXA_VideoRate_2500;
+    EXPECT_EQ(widget.GetFrameRate(rate), QAZ_STATUS_FAIL) << code;
+    EXPECT_EQ(rate, VEXA_VideoRate_2500);
+  }
+
+  board.FailRegister(kBase + 1, sim::Failure::Transport());
+  EXPECT_FALSE(widget.InputPresent());
+}
+
 TEST_F(LtcIO, SequencesOnlyTheDirectionsThatTheBlockHas) {
   board.SetRegister(kBase + 1, 1 << 24);
   EXPECT_EQ(widget.PrepareSequence(false, true, 4, true), QAZ_STATUS_SUCCESS);
