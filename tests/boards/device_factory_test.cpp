@@ -34,6 +34,21 @@ TEST_F(Factory, ListsLocalBoardsByNameAfterWhatTheListHeld) {
                                 FieldsAre("Virtual", 0, "127.0.0.1", "localhost")));
 }
 
+TEST_F(Factory, SortsEveryKeyByNameAndPicksKeysByName) {
+  ASSERT_EQ(factory.FindLocalDevices(), QAZ_STATUS_SUCCESS);
+  std::vector<NamedInstanceType> keys = {{.name = "Quib"}};
+  EXPECT_EQ(factory.GetAllDevicesSorted(keys), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(keys, ElementsAre(FieldsAre("Ombrin", 1, "127.0.0.1", "localhost"), FieldsAre("Quib", 0, "", ""),
+                                FieldsAre("Virtual", 0, "127.0.0.1", "localhost")));
+
+  std::vector<NamedInstanceType> named;
+  EXPECT_EQ(factory.GetLocalDevicesByName("Virtual", named), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(factory.GetNetworkDevicesByName("Virtual", named), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(factory.GetLocalDevicesByName("Femu", named), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(named, ElementsAre(FieldsAre("Virtual", 0, "127.0.0.1", "localhost")));
+  EXPECT_EQ(factory.GetSDKVersion(), "10.0.0.0");
+}
+
 TEST_F(Factory, CreatesADeviceThatOutlivesIt) {
   {
     VexaDeviceFactory other(VexaVirtualDevice::RegisterDevice);
