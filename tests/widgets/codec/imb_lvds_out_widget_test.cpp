@@ -45,6 +45,14 @@ TEST_F(LvdsOut, WritesNothingForWhatItRefuses) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(LvdsOut, ReachesItsWordsByOffsetFromItsBase) {
+  EXPECT_EQ(widget.RegisterWrite(3, 0xA5, 0xFF00, 8), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 3, 0xA5, 0xFF00, 8)));
+  uint32_t value = 0;
+  EXPECT_EQ(widget.RegisterRead(3, &value, 0xF000, 12), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 0xAu);
+}
+
 TEST_F(LvdsOut, SwitchesModesAndSources) {
   ExpectFields<Widget, bool>(board, widget, kBase,
                              {{&Widget::Set3DEnabled, &Widget::Get3DEnabled, 0, 0x200},
