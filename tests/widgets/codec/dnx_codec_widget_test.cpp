@@ -1,5 +1,7 @@
 #include "vexa/widgets/codec/dnx_codec_widget.h"
 
+#include <functional>
+
 #include "tests/support/value_of.h"
 #include "tests/widgets/codec/dnx_test.h"
 #include "vexa/common/video/video_configuration.h"
@@ -129,6 +131,30 @@ TEST_F(DnxWidget, SelectsItsSources) {
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_IPXJP2KDecLinkA), QAZ_STATUS_NULL);
   EXPECT_EQ(board.Register(kControl), 66u << 24);
   EXPECT_EQ(board.Register(kDnx + 13), 0x1C1B1A19u);
+
+  board.ClearLog();
+  auto source = VEXA_VideoSource_SDIIn1;
+  for (const auto getter :
+       {&Widget::GetVideoSourceA, &Widget::GetVideoSourceB, &Widget::GetVideoSourceC, &Widget::GetVideoSourceD}) {
+    EXPECT_EQ(std::invoke(getter, widget, source), QAZ_STATUS_FAIL);
+  }
+  EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+TEST_F(DnxWidget, LeavesDecodingAndTheInterfaceRevisionToTheCore) {
+  bool enabled = true;
+  uint32_t revision = 7;
+  EXPECT_EQ(widget.SetDecodeEnable(true), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetDecodeEnable(enabled), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.GetAPIRevision(revision), QAZ_STATUS_FAIL);
+  EXPECT_EQ(std::pair(enabled, revision), std::pair(true, 7u));
+  EXPECT_THAT(board.Log(), IsEmpty());
+
+  board.SetRegister(kDnx + 1, 0x00030102);
+  EXPECT_EQ(Get(widget, &Widget::GetWidgetRevision), 0x00030102u);
+  EXPECT_EQ(widget.GetDNXBitRate(1237), 145u);
+  EXPECT_EQ(widget.GetDNXBitRate(1272), 0u);
 }
 
 TEST_F(DnxWidget, LoadsEachFileIntoItsOwnCoder) {
