@@ -35,6 +35,15 @@ TEST_F(Genlock, SendsAllItsSettingsButReportsOneThatFailed) {
   EXPECT_EQ(Widget().InitializeHardware(), QAZ_STATUS_NO_OBJECT);
 }
 
+TEST_F(Genlock, ReadsAChipRegisterBackAfterAResetOfItsBus) {
+  chip.Chip().SetRegister(0x2D, 0x5A);
+  EXPECT_EQ(widget.ResetI2c(), QAZ_STATUS_SUCCESS);
+  uint8_t value = 0;
+  EXPECT_EQ(widget.PeekLMH1983Register(0x2D, value), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 0x5A);
+  EXPECT_THAT(chip.Writes(), IsEmpty());
+}
+
 TEST_F(Genlock, ReportsLockAndFormat) {
   EXPECT_FALSE(widget.IsLocked());
   for (const auto& [code, format] : {std::pair{0xD5, VEXA_VideoFormat_1920x1080i_2997},
