@@ -27,6 +27,11 @@ TEST_F(ImageTweak, StoresItsParametersInVirtualRegisters) {
   std::array<uint32_t, 2> frames{};
   EXPECT_EQ(widget.GetAverageNumFrames(frames[0], frames[1]), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(frames, ElementsAre(0xFF, 2));
+  EXPECT_EQ(Get(widget, &Widget::GetAverageMaxOffset), 0xABCDu);
+  EXPECT_EQ(Get(widget, &Widget::GetSourceAdvance), 5u);
+  std::pair<VexaWidgetType, uint32_t> source{};
+  EXPECT_EQ(widget.GetSource(source.first, source.second), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(source, std::pair(VEXA_WidgetType_RawCalibration, 0u));
   board.SetRegister(kBase, 3);
   EXPECT_EQ(Get(widget, &Widget::GetTweakMode), 1);
 
@@ -84,8 +89,12 @@ TEST_F(ImageTweak, ReadsInASlotUntilItIsGivenWrites) {
 
   for (const auto& [write, read, wanted] : {std::tuple{true, true, 3u}, {true, false, 4u}, {false, false, 9u}}) {
     uint32_t depth = 9;
+    uint32_t count = 0;
     EXPECT_EQ(widget.GetSequencePipelineDepth(write, read, 8, 3, depth), QAZ_STATUS_SUCCESS);
-    EXPECT_EQ(depth, wanted);
+    EXPECT_EQ(widget.GetSequenceNumTasks(write, read, 8, count), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(std::pair(depth, count), std::pair(wanted, 4u));
+    EXPECT_EQ(widget.PrepareSequence(write, read, 8, true), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(widget.ReleaseSequence(write, read, 8, true), QAZ_STATUS_SUCCESS);
   }
 }
 
