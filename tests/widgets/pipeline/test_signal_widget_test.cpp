@@ -43,6 +43,26 @@ TEST_F(TestSignal, ProgramsTheRasterInItsOwnLineNumbers) {
   }
 }
 
+TEST_F(TestSignal, BlanksSelectsABufferAndShiftsTheTiming) {
+  EXPECT_EQ(widget.SetBlankEnable(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetLineBuffer(2), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetVideoTimingHPhase(0x1234), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetVideoTimingVPhase(0x5678), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 1), 0x2000001u);
+  EXPECT_EQ(board.Register(kBase + 11), 0x56781234u);
+  EXPECT_TRUE(Get(widget, &Widget::GetBlankEnable));
+  EXPECT_EQ(Get(widget, &Widget::GetLineBuffer), 2u);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoTimingHPhase), 0x1234u);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoTimingVPhase), 0x5678u);
+
+  ASSERT_EQ(Configure(VEXA_VideoFormat_720x486p_5994), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(Get(widget, &Widget::GetProgressive));
+  EXPECT_EQ(Get(widget, &Widget::GetVideoHCadence), 2u);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoWidth), 4714u);
+  EXPECT_EQ(Get(widget, &Widget::GetActiveWidth), 720u);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoHeight), 525u);
+}
+
 TEST_F(TestSignal, ReadsLinesBackAsPictureLines) {
   EXPECT_EQ(Get(widget, &Widget::GetField2BlankLineStart), 1u);
 
