@@ -47,8 +47,12 @@ TEST_F(Axi4sToVexa, ReachesItsSwitchesFlagsAndMattes) {
   ExpectAccessors<Widget, uint16_t>(
       board, widget,
       {{&Widget::SetFillVideoCh1, &Widget::GetFillVideoCh1, kBase + 17, 0xFFFF},
+       {&Widget::SetBlankingVideoCh1, &Widget::GetBlankingVideoCh1, kBase + 17, 0xFFFF0000},
+       {&Widget::SetFillVideoCh2, &Widget::GetFillVideoCh2, kBase + 18, 0xFFFF},
        {&Widget::SetBlankingVideoCh2, &Widget::GetBlankingVideoCh2, kBase + 18, 0xFFFF0000},
        {&Widget::SetFillVideoCh3, &Widget::GetFillVideoCh3, kBase + 19, 0xFFFF},
+       {&Widget::SetBlankingVideoCh3, &Widget::GetBlankingVideoCh3, kBase + 19, 0xFFFF0000},
+       {&Widget::SetFillVideoCh4, &Widget::GetFillVideoCh4, kBase + 20, 0xFFFF},
        {&Widget::SetBlankingVideoCh4, &Widget::GetBlankingVideoCh4, kBase + 20, 0xFFFF0000}});
   ExpectAccessors<Widget, uint32_t>(board, widget,
                                     {{&Widget::SetSyncGenHPhase, &Widget::GetSyncGenHPhase, kBase + 4, 0xFFFF},

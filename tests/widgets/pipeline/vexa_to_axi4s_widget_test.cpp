@@ -32,8 +32,15 @@ TEST_F(VexaToAxi4s, ReachesItsSwitchesAndLimitsItsLineCounts) {
   ExpectAccessors<Widget, bool>(
       board, widget,
       {{&Widget::SetAxiOutEnable, &Widget::GetAxiOutEnable, kBase, 0x1000},
+       {&Widget::SetSoftwareReset, &Widget::GetSoftwareReset, kBase, 0x1000000},
        {&Widget::SetBlankingRegeneratorEnable, &Widget::GetBlankingRegeneratorEnable, kBase + 2, 1},
+       {&Widget::Set420ConvertEnable, &Widget::Get420ConvertEnable, kBase + 3, 1},
        {&Widget::Set420ConvertBypass, &Widget::Get420ConvertBypass, kBase + 3, 0x1000}});
+  ExpectGetters<Widget, bool>(board, widget,
+                              {{&Widget::GetBadFormatError, kBase, 0x10000000},
+                               {&Widget::GetFifoOverflowError, kBase, 0x20000000},
+                               {&Widget::GetFifoUnderflowError, kBase, 0x80000000},
+                               {&Widget::Get420ConvertPresent, kBase + 3, 0x80000000}});
   ExpectAccessors<Widget, uint32_t>(
       board, widget,
       {{&Widget::SetBlkgRegenActiveLines, &Widget::GetBlkgRegenActiveLines, kBase + 2, 0xFFF0},
