@@ -174,6 +174,26 @@ TEST_F(CSC, TakesColourBarsBetweenEveryPairOfSpaces) {
   }
 }
 
+TEST_F(CSC, CodesEachFormatAndFilterChoiceAsItsValueLessOne) {
+  board.SetRegister(kBase, 0x10);
+  EXPECT_EQ(widget.SetInputPixelFormat(VEXA_CSCPixelFormat_YC422), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetOutputPixelFormat(VEXA_CSCPixelFormat_RGB444), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetChromaFilterEdgeMode(VEXA_CSCChromaFilterEdge_Extend), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetChromaFilterSelect(VEXA_CSCChromaFilterSelect_None), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetCSC_KeyOutputRange(VEXA_CSCKeyOutputRangeSelect_SMPTE), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase), 0x2102u);
+  EXPECT_EQ(board.Register(kBase + 14) & 0x10, 0x10u);
+
+  EXPECT_EQ(Get(widget, &Widget::GetInputPixelFormat), VEXA_CSCPixelFormat_YC422);
+  EXPECT_EQ(Get(widget, &Widget::GetOutputPixelFormat), VEXA_CSCPixelFormat_RGB444);
+  EXPECT_EQ(Get(widget, &Widget::GetChromaFilterEdgeMode), VEXA_CSCChromaFilterEdge_Extend);
+  EXPECT_EQ(Get(widget, &Widget::GetChromaFilterSelect), VEXA_CSCChromaFilterSelect_None);
+  EXPECT_EQ(Get(widget, &Widget::GetCSC_KeyOutputRange), VEXA_CSCKeyOutputRangeSelect_SMPTE);
+
+  board.SetRegister(kBase, 0x3000);
+  EXPECT_EQ(Get(widget, &Widget::GetChromaFilterSelect), VEXA_CSCChromaFilterSelect_Unknown);
+}
+
 TEST_F(CSC, RefusesBadArgumentsWithoutAnAccess) {
   VexaVideoConfiguration xyz = Picture(kHD, 4, 1, 5);
   VexaVideoConfiguration rgb = Picture(kHD, 3, 1, 5);
