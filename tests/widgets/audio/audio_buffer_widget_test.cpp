@@ -143,6 +143,17 @@ TEST_F(AudioBuffer, CountsOffsetsInBurstsAndHeadsInBytes) {
   EXPECT_EQ(head, 107u);
 }
 
+TEST_F(AudioBuffer, PlacesBothRingsAndReportsTheEmbeddedPairs) {
+  EXPECT_EQ(widget.SetCaptureBufferAddress(0x100000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetPlaybackBufferAddress(0x200000), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(193, 0x100000), Write(196, 0x200000)));
+  EXPECT_EQ(Get(widget, &Widget::GetCaptureBufferAddress), 0x100000u);
+  EXPECT_EQ(Get(widget, &Widget::GetPlaybackBufferAddress), 0x200000u);
+
+  board.SetRegister(192 + 27, 0xA5);
+  EXPECT_EQ(Get(widget, &Widget::GetEmbeddedChannelStatus), 0xA5u);
+}
+
 TEST_F(AudioBuffer, KeepsEachSwitchInItsBit) {
   const struct {
     QazStatus (Widget::*set)(bool);

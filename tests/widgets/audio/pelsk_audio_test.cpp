@@ -175,6 +175,10 @@ TEST_F(AudioOut, RefusesArgumentsOutOfRangeAndAMissingBlock) {
   EXPECT_EQ(main.SetDolbyEOverwrite(processor, 8, true), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(main.GetDolbyEOverwrite(processor, 8, flag), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(main.SetDolbyEOverwrite(VEXA_AudioProcessor_3, 0xFF), QAZ_STATUS_BAD_PARAM);
+  for (const auto group : {VEXA_AudioOutGroup{0}, VEXA_AudioOutGroup_AES, VEXA_AudioOutGroup{8}}) {
+    EXPECT_EQ(widget.SetGroupPacketGeneration(group, true), QAZ_STATUS_BAD_PARAM);
+    EXPECT_EQ(widget.GetGroupPacketGeneration(group, flag), QAZ_STATUS_BAD_PARAM);
+  }
   widget.SetExpansionWidget(nullptr);
   EXPECT_EQ(widget.SetGroupSource(VEXA_AudioOutGroup_AES, processor, false), QAZ_STATUS_FAIL);
   EXPECT_THAT(board.Log(), IsEmpty());
