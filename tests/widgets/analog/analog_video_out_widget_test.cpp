@@ -83,6 +83,23 @@ TEST_F(ComponentOut, ReadsAnUnusedCodeAsNoMode) {
   }
 }
 
+TEST_F(ComponentOut, CodesTheSecondDacAndKeepsEachSwitchInItsBit) {
+  EXPECT_EQ(widget.SetDAC2Mode(VexaAnalogVideoOutDACMode{7}), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetDAC2Mode(VexaAnalogVideoOutDACMode{24}), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetForceBlack(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetUseRGB(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetIntegerRate(true), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kComponent), 0x860900u);
+  EXPECT_EQ(Get(widget, &Widget::GetDAC2Mode), 7);
+  EXPECT_TRUE(Get(widget, &Widget::GetForceBlack));
+  EXPECT_TRUE(Get(widget, &Widget::GetUseRGB));
+  EXPECT_TRUE(Get(widget, &Widget::GetIntegerRate));
+
+  EXPECT_EQ(widget.SetIntegerRate(false), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(Get(widget, &Widget::GetIntegerRate));
+  EXPECT_EQ(board.Register(kComponent), 0x060900u);
+}
+
 TEST_F(CompositeOut, ReadsBackTheFormatAndTypeOfItsMode) {
   const struct {
     VexaVideoFormat format;
