@@ -121,6 +121,9 @@ TEST_F(DualLink, WritesSingleFields) {
   ExpectField(board, out, &Out::SetRGBDelay, &Out::GetRGBDelay, 2048, Write(kOut + 2, 2048, 0xFFF, 0));
   ExpectField(board, out, &Out::SetVideoSource, &Out::GetVideoSource, VEXA_VideoSource_SDIIn5,
               Write(kOut + 63, 64, 0xFF, 0));
+  ExpectField(board, out, &Out::SetVideoSelect, &Out::GetVideoSelect, 0xA5, Write(kOut + 63, 0xA5, 0xFF, 0));
+  ExpectField(board, out, &Out::SetTotalLines, &Out::GetTotalLines, 1125, Write(kOut + 1, 1125, 0x7FF, 0));
+  ExpectField(board, out, &Out::SetF1ActiveStart, &Out::GetF1ActiveStart, 21, Write(kOut + 1, 21, 0x7FF0000, 16));
 }
 
 TEST_F(DualLink, ReportsEveryFailedAccess) {
