@@ -45,6 +45,46 @@ TEST_F(Si5345, RefusesABadListAndGivesUpOnABusyBlock) {
   EXPECT_EQ(clock.SleptMs(), 1000);
 }
 
+TEST_F(Si5345, PacksAChipAddressIntoEachFifoWord) {
+  EXPECT_EQ(widget.SetHostFifoDataWrite(0x12, 0x34, 0x56), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetHostFifoDataWrite(0xAB1234u, 0x78), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetHostFifoDataWrite(0x00FEDCBAu), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Writes(),
+              ElementsAre(Write(kBase + 1, 0x123456), Write(kBase + 1, 0x123478), Write(kBase + 1, 0xFEDCBA)));
+
+  uint8_t page = 0;
+  uint8_t offset = 0;
+  uint8_t data = 0;
+  uint32_t address = 0;
+  EXPECT_EQ(widget.GetHostFifoDataWrite(page, offset, data), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT((std::array{page, offset, data}), ElementsAre(0xFE, 0xDC, 0xBA));
+  EXPECT_EQ(widget.GetHostFifoDataWrite(address, data), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(address, data), (std::pair<uint32_t, uint8_t>(0xFEDC, 0xBA)));
+  EXPECT_EQ(Get(widget, &Widget::GetHostFifoDataWrite), 0xFEDCBAu);
+
+  EXPECT_EQ(widget.SetSpiReadAddress(0x0B24u), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSpiReadAddress(page, offset), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(page, offset), (std::pair<uint8_t, uint8_t>(0x0B, 0x24)));
+  EXPECT_EQ(board.Register(kBase + 2), 0x0B2400u);
+}
+
+TEST_F(Si5345, ReportsEachStatusBitOfTheBlock) {
+  EXPECT_EQ(widget.SetSpiReset(true), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kBase, 1, 0x20, 5)));
+  EXPECT_TRUE(Get(widget, &Widget::GetSpiReset));
+
+  board.SetRegisters(kBase, {0x00070740, 0, 0, 148500000, 0x40});
+  EXPECT_EQ(Get(widget, &Widget::GetSpiErrorStatus), VEXA_Si5345SpiErrorStatus_Error);
+  EXPECT_EQ(Get(widget, &Widget::GetHostFifoFullStatus), VEXA_Si5345HostFifoStatus_Full);
+  EXPECT_TRUE(Get(widget, &Widget::GetHostFifoWrite));
+  EXPECT_TRUE(Get(widget, &Widget::GetSpiRomWrite));
+  EXPECT_FALSE(Get(widget, &Widget::GetSpiRead));
+  EXPECT_FALSE(Get(widget, &Widget::GetSi5345Reset));
+  EXPECT_EQ(Get(widget, &Widget::GetNumHostFifoConfigRegisters), 7u);
+  EXPECT_EQ(Get(widget, &Widget::GetFrequencyCounter), 148500000u);
+  EXPECT_EQ(Get(widget, &Widget::GetLockLatchStatus), VEXA_Si5345LockLatchStatus_Latched);
+}
+
 TEST_F(Si5345, KeepsItsLatchesInterruptAndFormat) {
   EXPECT_EQ(widget.ClearAllLockLatches(), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetVirtualVideoFormat(VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);
@@ -55,6 +95,12 @@ TEST_F(Si5345, KeepsItsLatchesInterruptAndFormat) {
   board.FailRegister(kBase, sim::Failure::Transport());
   EXPECT_EQ(widget.GetInterruptStatus(status), QAZ_STATUS_IO);
   EXPECT_EQ(status, VEXA_Si5345InterruptStatus_Unknown);
+
+  EXPECT_EQ(Get(widget, &Widget::GetVirtualVideoFormat), VEXA_VideoFormat_1920x1080i_2997);
+  board.FailRegister(131072 + 3712, sim::Failure::Transport());
+  auto format = VEXA_VideoFormat_1920x1080i_2997;
+  EXPECT_EQ(widget.GetVirtualVideoFormat(format), QAZ_STATUS_IO);
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 
 }  // namespace
