@@ -16,6 +16,21 @@ class Pmbus : public WidgetTest<VexaPMBusWidget, kTamsel> {
   sim::PmbusMaster& bus = board.Attach<sim::PmbusMaster>(kBase);
 };
 
+using PmbusWords = WidgetTest<VexaPMBusWidget, kTamsel>;
+
+TEST_F(PmbusWords, ReachesTheDataRegistersUpToTheControlWord) {
+  EXPECT_EQ(widget.WriteData(3, 0xAB), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.WriteData(256, 0xCD), QAZ_STATUS_RANGE);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 3, 0xAB)));
+
+  board.SetRegister(kControl, 0x02024188);
+  uint32_t word = 0;
+  EXPECT_EQ(widget.ReadData(255, word), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(word, 0x02024188u);
+  EXPECT_EQ(Get(widget, &VexaPMBusWidget::ReadControl), 0x02024188u);
+  EXPECT_EQ(widget.ReadData(256, word), QAZ_STATUS_RANGE);
+}
+
 TEST_F(Pmbus, MovesNumbersHighByteFirst) {
   bus.SetBytes(0x41, 0x88, {0xD3, 0x00});
   bus.SetBytes(0x41, 0x8B, {0x80, 0x00});
