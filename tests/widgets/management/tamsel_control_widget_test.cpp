@@ -61,6 +61,20 @@ TEST_F(TamselControl, ReadsTheFirmwareVersions) {
   EXPECT_EQ(version, 0u);
 }
 
+TEST_F(TamselControl, ReadsTheDeviceIdentityHighWordFirst) {
+  board.SetRegisters(8, {0x22222222, 0x11111111});
+  uint32_t high = 0;
+  uint32_t low = 0;
+  EXPECT_EQ(widget.GetDeviceDNA(high, low), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(high, low), std::pair(0x11111111u, 0x22222222u));
+  EXPECT_THAT(board.Log(), ElementsAre(Read(9), Read(8)));
+
+  board.ClearLog();
+  board.FailRegister(9, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetDeviceDNA(high, low), QAZ_STATUS_IO);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
 TEST_F(TamselControl, SharesItsStateWithOtherClients) {
   EXPECT_EQ(FirstFailure({widget.SetHardwareInitialized(true), widget.SetAEFirmwareDate(0x20140102),
                           widget.SetAEFirmwareTime(0x030405), widget.SetVEFirmwareDate(0x20150607),
