@@ -15,6 +15,7 @@ TEST_F(Deinterlacer, RefusesWhatItLacksWithoutAnAccess) {
   uint32_t weight = 0;
   EXPECT_EQ(InitializeStatus<Widget>(5), QAZ_STATUS_NO_FEATURE);
   EXPECT_EQ(widget.SetInputVideoNumLinesExtraBlankingF1(1), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.SetInputVideoNumLinesExtraBlankingF2(1), QAZ_STATUS_FAIL);
   EXPECT_EQ(widget.SetCVTRegister(16, 1, 0xFFFF, 0), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.GetCVTRegister(16, &word, 0xFFFF, 0), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.GetCVTRegister(0, nullptr, 0xFFFF, 0), QAZ_STATUS_NULL);

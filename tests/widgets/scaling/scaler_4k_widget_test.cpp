@@ -141,9 +141,12 @@ TEST_F(Scaler4k, ReportsItsFirmwareAndIdentity) {
 
 TEST_F(Scaler4k, ResetsALinkWithTheWholeControlWord) {
   VexaScaler1DCT& fpga = *widget.GetTHScaler();
+  EXPECT_OK(fpga.SetAuroraControl(0x5));
+  EXPECT_EQ(Get(fpga, &VexaScaler1DCT::GetAuroraControl), 0x5u);
   fpga.SetAuroraReset(true);
+  EXPECT_EQ(Get(fpga, &VexaScaler1DCT::GetAuroraControl), 0x110u);
   fpga.SetAuroraReset(false);
-  EXPECT_THAT(board.Log(), ElementsAre(Write(kTH + 8, 0x110), Write(kTH + 8, 0)));
+  EXPECT_THAT(board.Writes(), ElementsAre(Write(kTH + 8, 0x5), Write(kTH + 8, 0x110), Write(kTH + 8, 0)));
   EXPECT_EQ(Get(fpga, &VexaScaler1DCT::GetAuroraStatus), 0x03F3F111u);
 }
 
