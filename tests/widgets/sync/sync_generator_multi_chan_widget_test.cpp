@@ -28,6 +28,33 @@ TEST_F(MultiChanSync, SetsAndVerifiesEachOutputInItsOwnByte) {
   EXPECT_FALSE(matches);  // The other output took the clock.
 }
 
+TEST_F(MultiChanSync, ReadsBackTheScanClockFrameOffsetAndCadence) {
+  ASSERT_EQ(widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetOutputFrameOffset(kLast, 0x13), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTwoFrameCadenceDetectSelect(VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_VP8),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTwoFrameCadenceDetectSelect(VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_Invalid),
+            QAZ_STATUS_RANGE);
+  EXPECT_EQ(board.Register(kBase), 0x180000u);
+
+  auto scan = VEXA_SyncGeneratorMultiChanProgressiveMode_Interlaced;
+  uint32_t frames = 0;
+  EXPECT_EQ(widget.GetProgressiveMode(kLast, scan), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetOutputFrameOffset(kLast, frames), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(scan, frames), std::pair(VEXA_SyncGeneratorMultiChanProgressiveMode_Progressive, 3u));
+  EXPECT_EQ(Get(widget, &Widget::GetSystemSourceClock), VEXA_SyncGeneratorMultiChanSystemSourceClock_148p5);
+  EXPECT_EQ(Get(widget, &Widget::GetTwoFrameCadenceDetectSelect),
+            VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_VP8);
+
+  board.SetRegister(kBase, 0xF0000);
+  EXPECT_EQ(Get(widget, &Widget::GetTwoFrameCadenceDetectSelect),
+            VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_Invalid);
+  board.SetRegister(kBase + 12, 0xFFFFFFFE);
+  EXPECT_EQ(Get(widget, &Widget::GetExtRefFieldId), 0u);
+  board.SetRegister(kBase + 12, 1);
+  EXPECT_EQ(Get(widget, &Widget::GetExtRefFieldId), 1u);
+}
+
 TEST_F(MultiChanSync, RefusesWhatIsOutOfRangeBeforeAnyAccess) {
   EXPECT_EQ(widget.SetOutputFrameOffset(static_cast<Widget::Output>(8), 1), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetOutputFrameOffset(static_cast<Widget::Output>(-1), 1), QAZ_STATUS_RANGE);
