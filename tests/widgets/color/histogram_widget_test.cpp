@@ -78,8 +78,27 @@ TEST_F(Histogram, PacksItsControls) {
   widget.SetResetNonCSC(true);
   EXPECT_EQ(board.Register(kBase + 61), 0x33Au);
 
+  EXPECT_EQ(Get(widget, &Widget::GetBucketsLog), 10u);
+  EXPECT_TRUE(Get(widget, &Widget::GetLittleEndian));
+  EXPECT_TRUE(Get(widget, &Widget::GetResetCSC));
+  EXPECT_TRUE(Get(widget, &Widget::GetWriteEnable));
+  EXPECT_TRUE(Get(widget, &Widget::GetResetNonCSC));
+
   board.SetRegister(kBase + 60, 0x1C);
   EXPECT_EQ(Get(widget, &Widget::GetFrameCount), 12u);
+  EXPECT_EQ(widget.SetWriteAddress(0x10100000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(widget, &Widget::GetWriteAddress), 0x10100000u);
+}
+
+TEST_F(Histogram, MeasuresAnInputOfItsBus) {
+  EXPECT_EQ(widget.SetCSC_InputSelect(VEXA_VideoSource_ColorSpaceConverter1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 63), 13u);
+  EXPECT_EQ(Get(widget, &Widget::GetCSC_InputSelect), VEXA_VideoSource_ColorSpaceConverter1);
+
+  board.SetRegister(kBase + 63, 0xFE);
+  auto source = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(widget.GetCSC_InputSelect(source), QAZ_STATUS_FAIL);
+  EXPECT_EQ(source, VEXA_VideoSource_DLIn1);
 }
 
 TEST_F(Histogram, RefusesBadArgumentsWithoutAnAccess) {
