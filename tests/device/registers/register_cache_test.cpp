@@ -64,6 +64,30 @@ TEST_F(RegisterCache, CommitsEveryPendingRegisterInOneMessage) {
   EXPECT_EQ(board.MessageCount(), before + 2);
 }
 
+TEST_F(RegisterCache, ForgetsEveryPendingWriteAndCachedValueAtOnce) {
+  EXPECT_FALSE(cache.IsCacheReadEnabled());
+  EXPECT_FALSE(cache.IsCacheWriteEnabled());
+  cache.CacheReadEnable(true);
+  cache.CacheWriteEnable(true);
+  EXPECT_TRUE(cache.IsCacheReadEnabled());
+  EXPECT_TRUE(cache.IsCacheWriteEnabled());
+
+  board.SetRegister(5, 0x21);
+  EXPECT_EQ(ReadField(5), 0x21u);
+  cache.RegisterWrite(6, 0x3, 0xF, 0);
+  cache.RegisterWrite(7, 0x4, 0xF, 0);
+  EXPECT_EQ(cache.CacheInvalidate(), QAZ_STATUS_SUCCESS);
+  const size_t before = board.MessageCount();
+  EXPECT_EQ(cache.CacheCommit(VEXA_RegisterSync_Frame), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.MessageCount(), before);
+  EXPECT_THAT(board.Registers(6, 2), ElementsAre(0, 0));
+
+  board.SetRegister(5, 0x42);
+  board.ClearLog();
+  EXPECT_EQ(ReadField(5), 0x42u);
+  EXPECT_THAT(board.Log(), ElementsAre(Read(5)));
+}
+
 TEST_F(RegisterCache, ServesReadsFromMemoryUntilAWriteOrAnUpdate) {
   board.SetRegister(7, 0x21);
   cache.CacheReadEnable(true);
