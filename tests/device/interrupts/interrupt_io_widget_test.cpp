@@ -47,6 +47,28 @@ TEST_F(InterruptIO, KeepsItsRegistrationsApartFromThoseOfTheDevice) {
   EXPECT_EQ(deviceLink.EventRemove(0x1, &event), QAZ_STATUS_SUCCESS);
 }
 
+TEST_F(InterruptIO, SignalsClearsAndKeepsAHistoryThroughItsOwnLink) {
+  board.LimitInterruptWaits(std::chrono::milliseconds(1));
+  _VexaInterruptStatus record{};
+  EXPECT_EQ(widget.InterruptSignal(0x1000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.InterruptWait(0x3000, 100, &record), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(record.firedMask, 0x1000u);
+  EXPECT_EQ(widget.InterruptSignal(0x2000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.InterruptClear(0x2000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.InterruptClearAndWait(0x2000, 100, &record), QAZ_STATUS_TIMEOUT);
+  EXPECT_EQ(widget.InterruptSignal(0), QAZ_STATUS_BAD_PARAM);
+
+  uint64_t mask = 0;
+  _VexaInterruptHistory history{};
+  EXPECT_EQ(widget.SetInterruptHistoryMask(0x30), QAZ_STATUS_SUCCESS);
+  board.RaiseInterrupt(0x10);
+  EXPECT_EQ(widget.GetInterruptHistoryMask(mask), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetInterruptHistory(&history), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(mask, 0x30u);
+  EXPECT_EQ(history.value1, 1u);
+  EXPECT_EQ(widget.GetInterruptHistory(nullptr), QAZ_STATUS_NULL);
+}
+
 TEST(InterruptIOFrequencies, AreThoseOfTheLoadedBoard) {
   Bench bench(kGorrin);
   VexaInterruptIO& widget = BuiltIn(bench);
