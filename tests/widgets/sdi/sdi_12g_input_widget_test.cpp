@@ -108,6 +108,26 @@ TEST_F(Sdi12gIn, JudgesOnlyTheStreamsInUse) {
   }
 }
 
+TEST_F(Sdi12gIn, GivesTheDetectedPictureAsAConfigurationAndAFormat) {
+  cable.Connect(SdiSignal(VEXA_VideoFormat_1920x1080p_5000, VEXA_TransportMap_3Ga_HighRate));
+  VexaVideoConfiguration picture;
+  VexaSDITransport transport;
+  EXPECT_EQ(widget.GetVideoConfiguration(&picture, &transport), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetVideoConfiguration(nullptr, nullptr), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(picture, &VexaVideoConfiguration::GetVideoFormat), VEXA_VideoFormat_1920x1080p_5000);
+  EXPECT_EQ(Get(transport, &VexaSDITransport::GetTransportMap), VEXA_TransportMap_3Ga_HighRate);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), VEXA_VideoFormat_1920x1080p_5000);
+
+  cable.Disconnect();
+  auto format = VEXA_VideoFormat_1280x720p_5000;
+  EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_NO_DATA);
+  EXPECT_EQ(format, VEXA_VideoFormat_1280x720p_5000);
+
+  board.ClearLog();
+  EXPECT_EQ(widget.InitClearErrors(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kConfig, 0, 0x1, 0)));
+}
+
 TEST_F(Sdi12gIn, ReadsSingleMeasurementsOnlyWhileLocked) {
   const auto measure = [&](uint32_t status1, uint32_t status2) {
     board.SetRegisters(kStatus1, {status1, status2});
