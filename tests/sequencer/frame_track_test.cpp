@@ -91,6 +91,27 @@ TEST_F(FrameTrack, PlaysFromTheStartOfTheBufferAndTellsTheWidgetTheOffset) {
   EXPECT_EQ(std::pair(address, size), std::pair(0x1040u, 64u));
 }
 
+TEST_F(FrameTrack, CountsTheBuffersThatWaitAndKeepsItsSettingsWhilePrepared) {
+  VexaFrameTrackStatus status;
+  EXPECT_EQ(track.GetTrackStatus(status), QAZ_STATUS_FAIL);
+  EXPECT_OK(track.SetWidgetSetupMode(true));
+  EXPECT_TRUE(track.GetWidgetSetupMode());
+
+  ASSERT_OK(Prepare());
+  EXPECT_EQ(track.SetWidgetSetupMode(false), QAZ_STATUS_FAIL);
+  EXPECT_EQ(track.SetTransferMode(false), QAZ_STATUS_FAIL);
+  EXPECT_TRUE(track.GetWidgetSetupMode());
+  EXPECT_TRUE(track.GetTransferMode());
+  EXPECT_FALSE(track.GetCaptureMode());
+
+  EXPECT_OK(track.GetTrackStatus(status));
+  EXPECT_EQ(status.bufferLevel, 0u);
+  EXPECT_OK(Transfer(64, 64));
+  EXPECT_OK(Transfer(64, 64));
+  EXPECT_OK(track.GetTrackStatus(status));
+  EXPECT_EQ(std::pair(status.bufferLevel, status.lastBufferNumber), std::pair(2u, 1u));
+}
+
 TEST_F(FrameTrack, CapturesAsMuchAsTheWidgetFound) {
   track.SetCaptureMode(true);
   ASSERT_OK(Prepare());
