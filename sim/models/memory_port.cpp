@@ -8,9 +8,6 @@ MemoryPort::MemoryPort(Board& board, const Layout& layout) : Model(board), mLayo
   Watch(layout.dataRegister);
 }
 
-MemoryPort::MemoryPort(Board& board, uint32_t addressRegister, uint32_t dataRegister)
-    : MemoryPort(board, {.addressRegister = addressRegister, .dataRegister = dataRegister}) {}
-
 uint32_t MemoryPort::Word(uint32_t address) const {
   const auto lock = mBoard.Lock();
   const auto found = mWords.find(address);
@@ -27,11 +24,6 @@ std::vector<uint32_t> MemoryPort::Words(uint32_t first, uint32_t count) const {
 void MemoryPort::SetWords(uint32_t first, const std::vector<uint32_t>& words) {
   const auto lock = mBoard.Lock();
   for (const uint32_t word : words) mWords[first++] = word;
-}
-
-size_t MemoryPort::WordCount() const {
-  const auto lock = mBoard.Lock();
-  return mWords.size();
 }
 
 uint32_t MemoryPort::OnRead(const RegisterRead&) { return Word(TakeAddress(mLayout.advanceOnRead)); }

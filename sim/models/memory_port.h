@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,15 +21,9 @@ class MemoryPort : public Model {
 
   MemoryPort(Board& board, const Layout& layout);
 
-  /// The address advances with every access to the data register.
-  MemoryPort(Board& board, uint32_t addressRegister, uint32_t dataRegister);
-
   uint32_t Word(uint32_t address) const;
   std::vector<uint32_t> Words(uint32_t first, uint32_t count) const;
   void SetWords(uint32_t first, const std::vector<uint32_t>& words);
-
-  /// How many different words have been written or set.
-  size_t WordCount() const;
 
   uint32_t OnRead(const RegisterRead& read) override;
   void OnWrite(const RegisterWrite& write) override;

@@ -127,10 +127,6 @@ QazStatus VexaWidget::DecodeSource(uint32_t code, VexaAudioSource& source) {
   return mAudioSourceMap != nullptr ? mAudioSourceMap->MapAudioSource(code, source) : QAZ_STATUS_NULL;
 }
 
-QazStatus VexaWidget::DecodeSource(uint32_t code, VexaAudioStream& stream) {
-  return mAudioStreamMap != nullptr ? mAudioStreamMap->MapAudioStream(code, stream) : QAZ_STATUS_NULL;
-}
-
 QazStatus VexaWidget::BuildRegisterIndex() { return QAZ_STATUS_SUCCESS; }
 
 uint32_t VexaWidget::GetNumberOfRegisters() {

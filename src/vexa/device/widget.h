@@ -113,7 +113,6 @@ class VexaWidget {
   [[nodiscard]] QazStatus EncodeSource(VexaAudioStream stream, uint32_t& code);
   [[nodiscard]] QazStatus DecodeSource(uint32_t code, VexaVideoSource& source);
   [[nodiscard]] QazStatus DecodeSource(uint32_t code, VexaAudioSource& source);
-  [[nodiscard]] QazStatus DecodeSource(uint32_t code, VexaAudioStream& stream);
 
   /// A select field of mBank. A source that the board lacks gives the map's status and writes nothing.
   template <typename Source>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/accessors.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/video/video_format.h"
 
@@ -67,27 +68,13 @@ Configuration MakeRing(VexaVideoFormat format, Quality quality, uint32_t base, u
   return configuration;
 }
 
-/// A setter and a getter of the bits `mask` of one register.
-template <typename Widget, typename Value>
-struct FieldCase {
-  QazStatus (Widget::*set)(Value);
-  QazStatus (Widget::*get)(Value&);
-  uint32_t offset;
-  uint32_t mask;
-};
-
-/// All ones, or true, must reach exactly those bits and come back from them.
+/// ExpectAccessors with the registers counted from `base`.
 template <typename Widget, typename Value>
 void ExpectFields(sim::Board& board, Widget& widget, uint32_t base,
-                  std::initializer_list<FieldCase<Widget, Value>> cases) {
-  for (const auto& [set, get, offset, mask] : cases) {
-    SCOPED_TRACE(testing::Message() << "offset " << offset << ", mask " << std::hex << mask);
-    board.SetRegister(base + offset, ~mask);
-    EXPECT_EQ(Get(widget, get), Value{0});
-    board.SetRegister(base + offset, 0);
-    EXPECT_EQ((widget.*set)(static_cast<Value>(0xFFFFFFFF)), QAZ_STATUS_SUCCESS);
-    EXPECT_EQ(board.Register(base + offset), mask);
-    EXPECT_EQ(Get(widget, get), mask / (mask & -mask));
+                  std::initializer_list<Accessors<Widget, Value>> cases) {
+  for (Accessors<Widget, Value> row : cases) {
+    row.reg += base;
+    ExpectAccessors<Widget, Value>(board, widget, {row});
   }
 }
 

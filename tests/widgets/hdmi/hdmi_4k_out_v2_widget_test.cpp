@@ -3,7 +3,6 @@
 #include <thread>
 #include <utility>
 
-#include "sim/models/hdmi_4k_output.h"
 #include "tests/support/report_capture.h"
 #include "tests/widgets/hdmi/hdmi_output_test.h"
 
@@ -27,27 +26,8 @@ constexpr auto kUhd30 = VEXA_VideoFormat_3840x2160p_3000_HDMI;
 constexpr auto kSmpte = VEXA_VideoColorRange_SMPTE;
 constexpr auto kFull = VEXA_VideoColorRange_Full;
 
-class Hdmi4kOutV2 : public WidgetTest<Widget, kFemu> {
+class Hdmi4kOutV2 : public Hdmi4kOutputTest<Widget, kQueue> {
  protected:
-  Hdmi4kOutV2() {
-    widget.ResetConfiguration();  // Empty virtual registers would read as luminances of 0.
-    board.ClearLog();
-  }
-
-  QazStatus SetSource(const VexaVideoConfiguration& source) { return widget.SetSourceConfiguration(&source); }
-
-  QazStatus SendVideo(const VexaVideoConfiguration& source, const VexaHDMIConfiguration& output) {
-    model.ClearLog();
-    return widget.ConfigureHDMIVideo(&source, &output);
-  }
-
-  /// The output in force, as a client that was never told the colour range sees it.
-  VexaHDMIConfiguration Output() {
-    VexaHDMIConfiguration output;
-    EXPECT_EQ(other.GetSinkConfiguration(&output), QAZ_STATUS_SUCCESS);
-    return output;
-  }
-
   /// Calls the dynamic update once a millisecond.
   void Run(int milliseconds) {
     for (int i = 0; i < milliseconds; ++i) {
@@ -66,9 +46,6 @@ class Hdmi4kOutV2 : public WidgetTest<Widget, kFemu> {
   }
 
   int EdidFetches() const { return static_cast<int>(std::ranges::count(board.WrittenTo(kQueue), 0xD00000u)); }
-
-  sim::Hdmi4kOutput& model = board.Attach<sim::Hdmi4kOutput>(kQueue);
-  Widget& other = Map<Widget>();
 };
 
 TEST_F(Hdmi4kOutV2, RefusesAnInstanceThatTheBoardLacks) {

@@ -3,7 +3,6 @@
 #include <thread>
 #include <utility>
 
-#include "sim/models/hdmi_4k_output.h"
 #include "tests/widgets/hdmi/hdmi_output_test.h"
 
 namespace vexa::test {
@@ -22,26 +21,8 @@ constexpr auto k720p50 = VEXA_VideoFormat_1280x720p_5000;
 constexpr auto k1080p60 = VEXA_VideoFormat_1920x1080p_6000;
 
 // No board makes this widget; it stands on the registers of its successor.
-class Hdmi4kOut : public WidgetTest<Widget, kFemu> {
+class Hdmi4kOut : public Hdmi4kOutputTest<Widget, kBase> {
  protected:
-  Hdmi4kOut() {
-    widget.ResetConfiguration();  // Empty virtual registers would read as luminances of 0.
-    board.ClearLog();
-  }
-
-  QazStatus SetSource(const VexaVideoConfiguration& source) { return widget.SetSourceConfiguration(&source); }
-
-  QazStatus SendVideo(const VexaVideoConfiguration& source, const VexaHDMIConfiguration& output) {
-    model.ClearLog();
-    return widget.ConfigureHDMIVideo(&source, &output);
-  }
-
-  VexaHDMIConfiguration Output() {
-    VexaHDMIConfiguration output;
-    EXPECT_EQ(other.GetSinkConfiguration(&output), QAZ_STATUS_SUCCESS);
-    return output;
-  }
-
   void UpdateAfter(uint32_t milliseconds) {
     clock.Advance(milliseconds);
     EXPECT_EQ(widget.UpdateConfiguration(), QAZ_STATUS_SUCCESS);
@@ -54,9 +35,6 @@ class Hdmi4kOut : public WidgetTest<Widget, kFemu> {
     widget.SetDynamicMode(true);
     model.ClearLog();
   }
-
-  sim::Hdmi4kOutput& model = board.Attach<sim::Hdmi4kOutput>(kBase);
-  Widget& other = Map<Widget>();
 };
 
 TEST_F(Hdmi4kOut, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE); }

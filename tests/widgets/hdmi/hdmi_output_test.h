@@ -3,6 +3,7 @@
 #include <numeric>
 #include <vector>
 
+#include "sim/models/hdmi_4k_output.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/display/hdmi_configuration.h"
 #include "vexa/common/video/video_configuration.h"
@@ -50,5 +51,32 @@ inline VexaHDMIConfiguration Dvi(VexaVideoFormat format) {
 }
 
 MATCHER(SumsToZero, "") { return std::accumulate(arg.begin(), arg.end(), 0) % 256 == 0; }
+
+/// A 4K output of Femu with its chip model, and a second widget object that sees what the first has stored.
+template <typename W, uint32_t kFirstRegister>
+class Hdmi4kOutputTest : public WidgetTest<W, kFemu> {
+ protected:
+  Hdmi4kOutputTest() {
+    this->widget.ResetConfiguration();  // Empty virtual registers would read as luminances of 0.
+    this->board.ClearLog();
+  }
+
+  QazStatus SetSource(const VexaVideoConfiguration& source) { return this->widget.SetSourceConfiguration(&source); }
+
+  QazStatus SendVideo(const VexaVideoConfiguration& source, const VexaHDMIConfiguration& output) {
+    model.ClearLog();
+    return this->widget.ConfigureHDMIVideo(&source, &output);
+  }
+
+  /// The output in force, as a client that was never told the colour range sees it.
+  VexaHDMIConfiguration Output() {
+    VexaHDMIConfiguration output;
+    EXPECT_EQ(other.GetSinkConfiguration(&output), QAZ_STATUS_SUCCESS);
+    return output;
+  }
+
+  sim::Hdmi4kOutput& model = this->board.template Attach<sim::Hdmi4kOutput>(kFirstRegister);
+  W& other = this->template Map<W>();
+};
 
 }  // namespace vexa::test
