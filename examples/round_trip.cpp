@@ -163,21 +163,31 @@ class Tally {
   uint32_t mOutOfStep = 0;
 };
 
-/// The four kinds of track in one sequence.
+/// The blocks that one sequence drives, one for each kind of track.
+struct Blocks {
+  VexaVideoTrackWidget* pictures;
+  VexaAudioTrackWidget* sound;
+  VexaFrameTrackWidget* packets;
+  VexaRegisterTrackWidget* timeCode;
+};
+
+/// The four kinds of track in one sequence, prepared.
 template <typename PacketTrack, typename TimeCodeTrack>
 struct Sequence {
-  Sequence(VexaDevice& device, const char* name, bool capturing) : sequencer(name) {
+  Sequence(VexaDevice& device, const char* name, bool capturing, const Blocks& blocks) : sequencer(name) {
     Check(video.SetCaptureMode(capturing), "choose the picture's direction");
     Check(sound.SetCaptureMode(capturing), "choose the sound's direction");
     Check(video.Initialize(&device), "initialise the picture's track");
     Check(sound.Initialize(&device), "initialise the sound's track");
     Check(packets.Initialize(&device), "initialise the data's track");
+    Check(video.AddWidget(blocks.pictures), "give the picture its frame buffer");
+    Check(sound.AddWidget(blocks.sound), "give the sound its ring");
+    Check(packets.AddWidget(blocks.packets), "give the data its block");
+    Check(timeCode.AddWidget(blocks.timeCode), "give the time code its block");
+
     Check(sequencer.Initialize(&device), "initialise the sequencer");
     Check(sequencer.SetClockSource(VEXA_InterruptSource_VideoOutputFrame), "choose the clock");
     Check(sequencer.SetClockRate(25, 1), "give the clock its rate");
-  }
-
-  void Prepare() {
     for (VexaSequencerTrack* track : std::initializer_list<VexaSequencerTrack*>{&video, &sound, &packets, &timeCode}) {
       Check(sequencer.AddTrack(track), "add a track");
     }
@@ -288,21 +298,12 @@ int main() {
   std::printf("%s in and out, %u bytes a picture and up to %u of sound a frame\n", NameOf(kFormat), pictureBytes,
               soundBytes);
 
-  Sequence<VexaAncExtractorTrack, VexaTimeCodeReadTrack> recorder(device, "capture", true);
-  Check(recorder.video.AddWidget(widgets.captureBuffers[0]), "give the picture its frame buffer");
-  Check(recorder.sound.AddWidget(widgets.audioBuffer), "give the sound its ring");
-  Check(recorder.packets.AddWidget(widgets.ancExtractor), "give the data its extractor");
-  Check(recorder.timeCode.AddWidget(&GetWidget<VexaSDIInputV3Widget>(device, VEXA_WidgetType_SDIInput)),
-        "give the time code its input");
-  recorder.Prepare();
-
-  Sequence<VexaAncInserterTrack, VexaTimeCodeWriteTrack> player(device, "playout", false);
-  Check(player.video.AddWidget(widgets.playBuffers[0]), "give the picture its frame buffer");
-  Check(player.sound.AddWidget(widgets.audioBuffer), "give the sound its ring");
-  Check(player.packets.AddWidget(widgets.ancInserter), "give the data its inserter");
-  Check(player.timeCode.AddWidget(&GetWidget<VexaSDIOutputV3Widget>(device, VEXA_WidgetType_SDIOutput)),
-        "give the time code its output");
-  player.Prepare();
+  Recorder recorder(device, "capture", true,
+                    {widgets.captureBuffers[0], widgets.audioBuffer, widgets.ancExtractor,
+                     &GetWidget<VexaSDIInputV3Widget>(device, VEXA_WidgetType_SDIInput)});
+  Player player(device, "playout", false,
+                {widgets.playBuffers[0], widgets.audioBuffer, widgets.ancInserter,
+                 &GetWidget<VexaSDIOutputV3Widget>(device, VEXA_WidgetType_SDIOutput)});
 
   std::map<uint32_t, Frame> arriving;
   std::deque<Frame> queued;

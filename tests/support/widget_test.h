@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tests/support/bench.h"
 
@@ -44,6 +46,29 @@ Value Get(const Object& object, QazStatus (Class::*getter)(Value&) const) {
   Value value{};
   EXPECT_EQ((object.*getter)(value), QAZ_STATUS_SUCCESS);
   return value;
+}
+
+/// What a getter of two values answers, which must be with success: `GetBoth(widget, &Widget::GetTimeCode)`.
+template <typename Object, typename Class, typename First, typename Second>
+std::pair<First, Second> GetBoth(Object& object, QazStatus (Class::*getter)(First&, Second&)) {
+  std::pair<First, Second> values{};
+  EXPECT_EQ(std::invoke(getter, object, values.first, values.second), QAZ_STATUS_SUCCESS);
+  return values;
+}
+
+/// A video source select: the setter puts the source's code into register `reg` and the getter reads it back, while
+/// a code that names no source fails and leaves the getter's output alone.
+template <typename Object, typename Class>
+void ExpectSourceSelect(sim::Board& board, uint32_t reg, Object& object, QazStatus (Class::*set)(VexaVideoSource),
+                        QazStatus (Class::*get)(VexaVideoSource&), VexaVideoSource source, uint32_t code) {
+  EXPECT_EQ(std::invoke(set, object, source), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(reg), code);
+  EXPECT_EQ(Get(object, get), source);
+
+  board.SetRegister(reg, 0xFE);
+  VexaVideoSource kept = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(std::invoke(get, object, kept), QAZ_STATUS_FAIL);
+  EXPECT_EQ(kept, VEXA_VideoSource_DLIn1);
 }
 
 /// The first register of that name in the widget's description; an empty one if there is none.

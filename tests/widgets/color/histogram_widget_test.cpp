@@ -91,14 +91,8 @@ TEST_F(Histogram, PacksItsControls) {
 }
 
 TEST_F(Histogram, MeasuresAnInputOfItsBus) {
-  EXPECT_EQ(widget.SetCSC_InputSelect(VEXA_VideoSource_ColorSpaceConverter1), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(board.Register(kBase + 63), 13u);
-  EXPECT_EQ(Get(widget, &Widget::GetCSC_InputSelect), VEXA_VideoSource_ColorSpaceConverter1);
-
-  board.SetRegister(kBase + 63, 0xFE);
-  auto source = VEXA_VideoSource_DLIn1;
-  EXPECT_EQ(widget.GetCSC_InputSelect(source), QAZ_STATUS_FAIL);
-  EXPECT_EQ(source, VEXA_VideoSource_DLIn1);
+  ExpectSourceSelect(board, kBase + 63, widget, &Widget::SetCSC_InputSelect, &Widget::GetCSC_InputSelect,
+                     VEXA_VideoSource_ColorSpaceConverter1, 13);
 }
 
 TEST_F(Histogram, RefusesBadArgumentsWithoutAnAccess) {

@@ -270,10 +270,7 @@ TEST_F(FrameBuffer, StopsAPositionAtLineZero) {
   ASSERT_EQ(widget.SetVideoField2Position(7, 2), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 5), 7u);
 
-  uint32_t pixel = 0;
-  uint32_t line = 0;
-  EXPECT_EQ(widget.GetVideoField2Position(pixel, line), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(std::pair(pixel, line), std::pair(7u, 3u));
+  EXPECT_EQ(GetBoth(widget, &Widget::GetVideoField2Position), std::pair(7u, 3u));
 }
 
 TEST_F(FrameBuffer, LatchesCaptureAtOnceAndRestoresTheSync) {

@@ -135,10 +135,7 @@ TEST_F(SdiOutV3, WritesTimeCodeForARegisterTrack) {
 TEST_F(SdiOutV3, HoldsTheTimeCodeWordsAndEmbedsTheUpperAudioGroups) {
   EXPECT_EQ(widget.SetTimeCode(0x11223344, 0x55667788), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 33, 2), ElementsAre(0x11223344, 0x55667788));
-  uint32_t low = 0;
-  uint32_t high = 0;
-  EXPECT_EQ(widget.GetTimeCode(low, high), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(std::pair(low, high), std::pair(0x11223344u, 0x55667788u));
+  EXPECT_EQ(GetBoth(widget, &Widget::GetTimeCode), std::pair(0x11223344u, 0x55667788u));
 
   board.ClearLog();
   EXPECT_EQ(widget.SetAudioGroup34Embedding(true), QAZ_STATUS_SUCCESS);

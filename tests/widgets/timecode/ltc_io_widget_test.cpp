@@ -29,10 +29,7 @@ TEST_F(LtcIO, MovesTimeCodeAtOnceAndReadsItsSetupBack) {
   EXPECT_EQ(widget.SetOutputTimeCode(0x01020304, 0x05060708), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 4, 2), ElementsAre(0x01020304, 0x05060708));
   board.SetRegisters(kBase + 1, {0x11000001, 0xAA, 0xBB});
-  uint32_t low = 0;
-  uint32_t high = 0;
-  EXPECT_EQ(widget.GetInputTimeCode(low, high), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(std::pair(low, high), std::pair(0xAAu, 0xBBu));
+  EXPECT_EQ(GetBoth(widget, &Widget::GetInputTimeCode), std::pair(0xAAu, 0xBBu));
   EXPECT_TRUE(widget.InputPresent());
   EXPECT_TRUE(widget.CanDoInput());
   EXPECT_TRUE(widget.CanDoOutput());

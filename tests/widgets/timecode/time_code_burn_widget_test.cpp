@@ -87,12 +87,8 @@ TEST_F(TimeCodeBurn, WritesTheTimeCodeSlotAndSource) {
   EXPECT_EQ(widget.SetStorageSlotIndication(5), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 4), 0x23000000u);
 
-  EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_DLIn2), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(board.Register(kBase + 63), 2u);
-  EXPECT_EQ(Get(widget, &Widget::GetVideoSource), VEXA_VideoSource_DLIn2);
-  board.SetRegister(kBase + 63, 0xFE);
-  auto source = VEXA_VideoSource_DLIn1;
-  EXPECT_EQ(widget.GetVideoSource(source), QAZ_STATUS_FAIL);
+  ExpectSourceSelect(board, kBase + 63, widget, &Widget::SetVideoSource, &Widget::GetVideoSource,
+                     VEXA_VideoSource_DLIn2, 2);
 }
 
 TEST_F(TimeCodeBurn, ShowsStorageStatesAsTwoCharactersAndLevelsAsPairs) {

@@ -52,10 +52,7 @@ TEST_F(TimeCodeGen, KeepsItsControlBitsAndTheTimeCodeInTheirWords) {
 
   EXPECT_EQ(widget.SetTimeCode(0x12345678, 0x9ABCDEF0), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 4, 2), ElementsAre(0x12345678, 0x9ABCDEF0));
-  uint32_t low = 0;
-  uint32_t high = 0;
-  EXPECT_EQ(widget.GetTimeCode(low, high), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(std::pair(low, high), std::pair(0x12345678u, 0x9ABCDEF0u));
+  EXPECT_EQ(GetBoth(widget, &Widget::GetTimeCode), std::pair(0x12345678u, 0x9ABCDEF0u));
 }
 
 TEST_F(TimeCodeGen, TiesItselfToTheMaskOfAnInterruptSource) {
