@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "vexa/common/format.h"
 #include "vexa/device/features/device_features.h"
@@ -37,21 +39,48 @@ VexaWidget& Bench::Map(VexaWidget* widget, uint32_t instance, VexaWidgetType typ
   return *widget;
 }
 
-void Bench::ExpectEveryFailureReported(const std::function<QazStatus()>& operation,
+void Bench::ExpectEveryFailureReported(const std::function<QazStatus()>& operation, StatusOne one,
                                        const std::function<void()>& prepare) {
-  if (prepare) prepare();
-  const size_t before = board.MessageCount();
-  ASSERT_EQ(operation(), QAZ_STATUS_SUCCESS) << "with no message failed";
-  const size_t messages = board.MessageCount() - before;
+  const auto run = [&](std::optional<std::pair<size_t, sim::Failure>> failure) {
+    if (prepare) prepare();
+    const size_t start = board.MessageCount();
+    if (failure) board.FailMessage(failure->first, failure->second);
+    const QazStatus status = operation();
+    board.ClearFailures();
+    return std::pair{status, board.MessageCount() - start};
+  };
+  const auto where = [](size_t failed, size_t messages) {
+    return ::testing::Message() << "with message " << failed << " of " << messages;
+  };
+
+  const auto [succeeded, messages] = run(std::nullopt);
+  ASSERT_EQ(succeeded, QAZ_STATUS_SUCCESS) << "with no message failed";
   ASSERT_GT(messages, 0u) << "the operation sends nothing";
 
   for (size_t failed = 0; failed < messages; ++failed) {
+    const auto [status, sent] = run(std::pair{failed, sim::Failure::Status(static_cast<QazStatus>(1))});
+    switch (one) {
+      case StatusOne::kGoesOn:
+        ASSERT_GT(status, 0) << where(failed, messages) << " answered 1";
+        break;
+      case StatusOne::kSucceeds:
+        ASSERT_EQ(status, QAZ_STATUS_SUCCESS) << where(failed, messages) << " answered 1";
+        break;
+      case StatusOne::kPassesOn:
+        ASSERT_EQ(status, 1) << where(failed, messages) << " answered 1";
+        break;
+      case StatusOne::kStops:
+        ASSERT_EQ(status, 1) << where(failed, messages) << " answered 1";
+        ASSERT_EQ(sent, failed + 1) << where(failed, messages) << " answered 1, and the operation went on";
+        break;
+    }
+  }
+
+  // A read answered 1 may have stored the driver's answer; the failures below start from what success leaves.
+  ASSERT_EQ(run(std::nullopt).first, QAZ_STATUS_SUCCESS) << "with no message failed, after the answers of 1";
+  for (size_t failed = 0; failed < messages; ++failed) {
     for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
-      if (prepare) prepare();
-      board.FailMessage(failed, failure);
-      const QazStatus status = operation();
-      board.ClearFailures();
-      ASSERT_EQ(status, failure.Result()) << "with message " << failed << " of " << messages << " failed";
+      ASSERT_EQ(run(std::pair{failed, failure}).first, failure.Result()) << where(failed, messages) << " failed";
     }
   }
 }

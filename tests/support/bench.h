@@ -34,6 +34,14 @@ inline constexpr BoardKind kVirtual{"Virtual", VEXA_DeviceType_Virtual, VEXA_Fea
 inline constexpr BoardKind kYarrel{"Yarrel", VEXA_DeviceType_Yarrel, VEXA_FeatureTable_Yarrel};
 inline constexpr BoardKind kYarrelPPC{"YarrelPPC", VEXA_DeviceType_YarrelPPC, VEXA_FeatureTable_YarrelPPC};
 
+/// What an operation answers when one of its messages gets a driver status of 1: above 0, but not success.
+enum class StatusOne {
+  kGoesOn,    ///< Below 1 is a failure: the operation carries on and answers above 0.
+  kSucceeds,  ///< The same, answering QAZ_STATUS_SUCCESS.
+  kPassesOn,  ///< The same, answering the 1 itself.
+  kStops,     ///< Only success counts: the operation answers 1 at once and sends nothing more.
+};
+
 /// An open device on a simulated board, on the test clock, with a board's features and routing but only the widgets
 /// that the test maps.
 class Bench {
@@ -56,10 +64,15 @@ class Bench {
   }
 
   /// Runs the operation once for each driver message that it sends, failing that message, both in the transport and
-  /// with a driver status, and expects the failure as its result. The board keeps its state between the runs:
-  /// `prepare` runs before each, for an operation that would otherwise take another path the next time.
-  void ExpectEveryFailureReported(const std::function<QazStatus()>& operation,
+  /// with a driver status, and expects the failure as its result; then once more for each message answered with a
+  /// status of 1, and expects what `one` says. The board keeps its state between the runs: `prepare` runs before each,
+  /// for an operation that would otherwise take another path the next time.
+  void ExpectEveryFailureReported(const std::function<QazStatus()>& operation, StatusOne one,
                                   const std::function<void()>& prepare = {});
+  void ExpectEveryFailureReported(const std::function<QazStatus()>& operation,
+                                  const std::function<void()>& prepare = {}) {
+    ExpectEveryFailureReported(operation, StatusOne::kGoesOn, prepare);
+  }
 
   TestClock clock;
   sim::Driver driver;

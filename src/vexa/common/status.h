@@ -11,13 +11,31 @@
     if (const QazStatus vexaTried = (__VA_ARGS__); QazFailed(vexaTried)) return vexaTried; \
   } while (false)
 
+/// For the steps that count only success itself: returns the status of the expression from the enclosing function
+/// unless it is exactly QAZ_STATUS_SUCCESS, so that a status of 1 ends the operation too.
+#define VEXA_TRY_EXACT(...)                                                                            \
+  do {                                                                                                 \
+    if (const QazStatus vexaTried = (__VA_ARGS__); !vexa::IsExactSuccess(vexaTried)) return vexaTried; \
+  } while (false)
+
 namespace vexa {
+
+/// Success itself, not merely a status above 0.
+[[nodiscard]] constexpr bool IsExactSuccess(QazStatus status) { return status == QAZ_STATUS_SUCCESS; }
 
 /// For steps that must all run: `FirstFailure({Stop(), Reset(), Start()})` runs them left to right and gives the first
 /// failure, or success. In a loop: `status = FirstFailure({status, Step(i)})`.
 [[nodiscard]] constexpr QazStatus FirstFailure(std::initializer_list<QazStatus> steps) {
   for (const QazStatus status : steps) {
     if (QazFailed(status)) return status;
+  }
+  return QAZ_STATUS_SUCCESS;
+}
+
+/// The same, where only success itself counts: gives the first status other than QAZ_STATUS_SUCCESS.
+[[nodiscard]] constexpr QazStatus FirstFailureExact(std::initializer_list<QazStatus> steps) {
+  for (const QazStatus status : steps) {
+    if (!IsExactSuccess(status)) return status;
   }
   return QAZ_STATUS_SUCCESS;
 }

@@ -114,18 +114,28 @@ class VexaWidget {
   [[nodiscard]] QazStatus DecodeSource(uint32_t code, VexaVideoSource& source);
   [[nodiscard]] QazStatus DecodeSource(uint32_t code, VexaAudioSource& source);
 
-  /// A select field of mBank. A source that the board lacks gives the map's status and writes nothing.
+  /// A select field of mBank, or of another bank under its rule (`ReadSource(mBank.Exact(), kSelect, source)`). A
+  /// source that the board lacks gives the map's status and writes nothing.
   template <typename Source>
   [[nodiscard]] QazStatus WriteSource(const vexa::Field& select, Source source) {
+    return WriteSource(mBank, select, source);
+  }
+  template <typename Source>
+  [[nodiscard]] QazStatus WriteSource(const vexa::RegisterBank& bank, const vexa::Field& select, Source source) {
     uint32_t code = 0;
     VEXA_TRY(EncodeSource(source, code));
-    return mBank.Write(select, code);
+    return bank.Write(select, code);
   }
 
+  /// A read that the bank's rule does not accept gives its status and leaves `source` alone.
   template <typename Source>
   [[nodiscard]] QazStatus ReadSource(const vexa::Field& select, Source& source) {
+    return ReadSource(mBank, select, source);
+  }
+  template <typename Source>
+  [[nodiscard]] QazStatus ReadSource(const vexa::RegisterBank& bank, const vexa::Field& select, Source& source) {
     uint32_t code = 0;
-    VEXA_TRY(mBank.Read(select, code));
+    if (const QazStatus status = bank.Read(select, code); !bank.Accepts(status)) return status;
     return DecodeSource(code, source);
   }
 

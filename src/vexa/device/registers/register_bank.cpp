@@ -5,7 +5,9 @@
 namespace vexa {
 
 QazStatus RegisterBank::WriteEach(std::initializer_list<FieldWrite> writes) const {
-  for (const auto& [field, value] : writes) VEXA_TRY(Write(field, value));
+  for (const auto& [field, value] : writes) {
+    if (const QazStatus status = Write(field, value); !Accepts(status)) return status;
+  }
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -29,7 +31,7 @@ QazStatus RegisterBank::ReadMasked(uint32_t offset, uint32_t& value, uint32_t ma
   if (mCache == nullptr) return QAZ_STATUS_NULL;
   uint32_t bits = 0;  // A read that the driver fails still stores its answer.
   const QazStatus status = mCache->RegisterRead(mBase + offset, &bits, mask, shift);
-  if (QazSucceeded(status)) value = bits;
+  if (Stores(status)) value = bits;
   return status;
 }
 

@@ -28,17 +28,34 @@ struct FieldWrite {
 };
 
 /// The registers of one block: the device's register cache and a base. A field access is one access of the cache with
-/// the field's mask and shift, and gives its status. A failed read leaves the output alone. A bank without a cache
-/// gives QAZ_STATUS_NULL.
+/// the field's mask and shift, and gives its status. A bank without a cache gives QAZ_STATUS_NULL.
+///
+/// A bank reads and writes under one of three rules, chosen where a block reads or writes:
+/// - `mBank.Read(...)`: a status below 1 is a failure, and a failed read leaves the output alone.
+/// - `mBank.Exact().Read(...)`: only QAZ_STATUS_SUCCESS itself is success; the output is stored only then, and
+///   `WriteEach` and the code reads stop at any other status.
+/// - `mBank.Straight().Read(...)`: the output takes what the register cache gave, whatever the status.
 class RegisterBank {
  public:
+  enum class Rule : uint8_t { kAboveZero, kExactlyTwo, kStraight };
+
   constexpr RegisterBank() = default;
-  constexpr RegisterBank(VexaRegisterCache* cache, uint32_t base) : mCache(cache), mBase(base) {}
+  constexpr RegisterBank(VexaRegisterCache* cache, uint32_t base, Rule rule = Rule::kAboveZero)
+      : mCache(cache), mBase(base), mRule(rule) {}
+
+  /// The same registers under another rule.
+  constexpr RegisterBank Exact() const { return {mCache, mBase, Rule::kExactlyTwo}; }
+  constexpr RegisterBank Straight() const { return {mCache, mBase, Rule::kStraight}; }
+
+  /// Whether a status counts as success under this bank's rule; a straight bank counts as success what is above 0.
+  constexpr bool Accepts(QazStatus status) const {
+    return mRule == Rule::kExactlyTwo ? IsExactSuccess(status) : QazSucceeded(status);
+  }
 
   constexpr uint32_t Base() const { return mBase; }
 
-  /// The bank that starts `offset` registers further on.
-  constexpr RegisterBank Moved(uint32_t offset) const { return {mCache, mBase + offset}; }
+  /// The bank that starts `offset` registers further on, under the same rule.
+  constexpr RegisterBank Moved(uint32_t offset) const { return {mCache, mBase + offset, mRule}; }
 
   /// The board-wide number of a register.
   constexpr uint32_t Number(const Register& reg) const { return mBase + reg.offset; }
@@ -49,7 +66,7 @@ class RegisterBank {
   [[nodiscard]] QazStatus Read(const Field& field, T& value) const {
     uint32_t bits = 0;
     const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
-    if (QazSucceeded(status)) value = static_cast<T>(bits);
+    if (Stores(status)) value = static_cast<T>(bits);
     return status;
   }
 
@@ -63,7 +80,7 @@ class RegisterBank {
   [[nodiscard]] QazStatus ReadSigned(const Field& field, T& value) const {
     uint32_t bits = 0;
     const QazStatus status = Read(field, bits);
-    if (QazSucceeded(status)) value = static_cast<T>(SignExtend(bits, field.width));
+    if (Stores(status)) value = static_cast<T>(SignExtend(bits, field.width));
     return status;
   }
 
@@ -78,7 +95,7 @@ class RegisterBank {
     return Write(reg.Whole(), value);
   }
 
-  /// One write each, in order, up to the first failure: `WriteEach({{kMatteCr, cr}, {kMatteCb, cb}})`.
+  /// One write each, in order, up to the first failure under the bank's rule: `WriteEach({{kMatteCr, cr}, {kMatteCb, cb}})`.
   [[nodiscard]] QazStatus WriteEach(std::initializer_list<FieldWrite> writes) const;
 
   /// Fields of one register in a single write, with their masks joined and shift 0.
@@ -92,13 +109,14 @@ class RegisterBank {
     return code ? Write(field, *code) : refusal;
   }
 
-  /// Reads the value of the field's code. A code without one gives `refusal` and leaves `value` alone.
+  /// Reads the value of the field's code. A code without one gives `refusal` and leaves `value` alone, as does a failed
+  /// read, under any rule.
   template <typename Value, size_t N>
   [[nodiscard]] QazStatus ReadCode(const Field& field, const CodeTable<Value, N>& codes, Value& value,
                                    QazStatus refusal) const {
     uint32_t code = 0;
     const QazStatus status = Read(field, code);
-    if (QazFailed(status)) return status;
+    if (!Accepts(status)) return status;
     const auto decoded = codes.Decode(code);
     if (!decoded) return refusal;
     value = *decoded;
@@ -111,7 +129,7 @@ class RegisterBank {
                                      std::type_identity_t<Value> fallback) const {
     uint32_t code = 0;
     const QazStatus status = Read(field, code);
-    if (QazSucceeded(status)) value = codes.Decode(code).value_or(fallback);
+    if (Stores(status)) value = codes.Decode(code).value_or(fallback);
     return status;
   }
 
@@ -123,8 +141,14 @@ class RegisterBank {
   [[nodiscard]] QazStatus WriteMasked(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) const;
 
  private:
+  /// Whether a read that gave `status` stores its output.
+  constexpr bool Stores(QazStatus status) const {
+    return mRule == Rule::kStraight ? mCache != nullptr : Accepts(status);
+  }
+
   VexaRegisterCache* mCache = nullptr;
   uint32_t mBase = 0;
+  Rule mRule = Rule::kAboveZero;
 };
 
 }  // namespace vexa
