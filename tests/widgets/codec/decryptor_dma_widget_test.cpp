@@ -66,8 +66,8 @@ class DecryptorDma : public WidgetTest<Widget, kGorrin> {
 
 TEST_F(DecryptorDma, RefusesAnInstanceThatTheBoardLacks) {
   EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
-  EXPECT_THAT(Printed(),
-              testing::ContainsRegex("decryptor_dma_widget.cpp:[0-9]+ QueryNumValues <= widget index \\(1\\)\n"));
+  EXPECT_THAT(Printed(), testing::AllOf(testing::StartsWith("decryptor_dma_widget.cpp:"),
+                                        testing::ContainsRegex(":[0-9]+ QueryNumValues <= widget index \\(1\\)\n")));
 }
 
 TEST_F(DecryptorDma, ProgramsTheBlockAndStagesAnEncryptedFrame) {
