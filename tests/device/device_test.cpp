@@ -41,15 +41,25 @@ TEST_F(Device, OpensTheOtherKindsAfterAWidgetFailsAndGivesTheLastResult) {
 
   last.result = QAZ_STATUS_IO;
   EXPECT_EQ(device.Open(), QAZ_STATUS_IO);
+
+  // A widget that answers 1 has not failed.
+  first.result = QazStatus(1);
+  last.result = QAZ_STATUS_SUCCESS;
+  EXPECT_EQ(device.Open(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT((std::vector{first.calls, second.calls, last.calls}), ElementsAre(3, 1, 3));
 }
 
 TEST_F(Device, EndsHardwareInitialisationAtTheFirstFailure) {
-  const ReportCapture reports;
   device.AddWidget("Second", "", VEXA_WidgetType_DmaIO, 1, 0);
-  second.result = QAZ_STATUS_TIMEOUT;
-  EXPECT_EQ(device.InitializeHardware(), QAZ_STATUS_TIMEOUT);
-  EXPECT_THAT((std::vector{first.calls, second.calls, last.calls}), ElementsAre(1, 1, 0));
-  EXPECT_THAT(reports.Texts(), ElementsAre("VexaDevice::InitializeHardware: HW Init failed for Second"));
+  // Only success itself lets the next widget begin.
+  for (const QazStatus failure : {QAZ_STATUS_TIMEOUT, QazStatus(1)}) {
+    const ReportCapture reports;
+    first.calls = second.calls = last.calls = 0;
+    second.result = failure;
+    EXPECT_EQ(device.InitializeHardware(), failure);
+    EXPECT_THAT((std::vector{first.calls, second.calls, last.calls}), ElementsAre(1, 1, 0));
+    EXPECT_THAT(reports.Texts(), ElementsAre("VexaDevice::InitializeHardware: HW Init failed for Second"));
+  }
 }
 
 TEST_F(Device, CreatesOnlyTheBuiltInKindsOnDemand) {

@@ -35,7 +35,7 @@ QazStatus VexaDeviceFactory::FindNetworkDevices() {
 }
 
 QazStatus VexaDeviceFactory::FindAllDevices() {
-  VEXA_TRY(FindLocalDevices());
+  VEXA_TRY_EXACT(FindLocalDevices());
   return FindNetworkDevices();
 }
 
@@ -61,12 +61,12 @@ QazStatus VexaDeviceFactory::GetNetworkDevicesSorted(std::vector<NamedInstanceTy
 }
 
 QazStatus VexaDeviceFactory::GetAllDevices(std::vector<NamedInstanceType>& list) const {
-  VEXA_TRY(GetLocalDevices(list));
+  VEXA_TRY_EXACT(GetLocalDevices(list));
   return GetNetworkDevices(list);
 }
 
 QazStatus VexaDeviceFactory::GetAllDevicesSorted(std::vector<NamedInstanceType>& list) const {
-  VEXA_TRY(GetLocalDevices(list));
+  VEXA_TRY_EXACT(GetLocalDevices(list));
   return GetNetworkDevicesSorted(list);
 }
 
@@ -116,7 +116,7 @@ QazStatus VexaDeviceFactory::Instantiate(const DeviceInformationType& record, Ve
 
 QazStatus VexaDeviceFactory::CreateLocalDevice(uint16_t index, VexaDevice*& device) {
   std::vector<NamedInstanceType> keys;
-  VEXA_TRY(GetLocalDevices(keys));
+  if (!vexa::IsExactSuccess(GetLocalDevices(keys))) return QAZ_STATUS_NO_OBJECT;
   return index < keys.size() ? CreateDevice(keys[index], device) : QAZ_STATUS_RANGE;
 }
 

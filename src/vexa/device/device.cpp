@@ -187,6 +187,7 @@ VexaWidget* VexaDevice::FindWidget(VexaWidgetType type, uint32_t instance) const
 
 VexaWidget* VexaDevice::GetWidget(VexaWidgetType type, uint32_t instance) {
   if (VexaWidget* widget = FindWidget(type, instance)) return widget;
+  if (!mWidgets.contains(type)) return nullptr;
   return QazSucceeded(MapBuiltIn(type, instance)) ? FindWidget(type, instance) : nullptr;
 }
 

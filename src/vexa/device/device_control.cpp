@@ -29,14 +29,15 @@ QazStatus VexaDeviceControl::Initialize(VexaBaseIO* transport, std::string board
   if (transport == nullptr) return QAZ_STATUS_NULL;
   mTransport = transport;
 
-  VEXA_TRY(Create(mRegisterCache, transport));
-  VEXA_TRY(vexa::CreateMessageFor(*transport, mMessage));
-  VEXA_TRY(Create(mInterruptLink, transport));
+  VEXA_TRY_EXACT(Create(mRegisterCache, transport));
+  VEXA_TRY_EXACT(vexa::CreateMessageFor(*transport, mMessage));
+  VEXA_TRY_EXACT(Create(mInterruptLink, transport));
   mFeatures = std::make_unique<VexaDeviceFeatures>();
   VEXA_TRY(Create(mInterruptVector, mFeatures.get(), boardName, version));
-  VEXA_TRY(Create(mVideoSourceMap, boardName, version));
-  VEXA_TRY(Create(mAudioSourceMap, boardName, version));
-  return Create(mAudioStreamMap, boardName, version);
+  VEXA_TRY_EXACT(Create(mVideoSourceMap, boardName, version));
+  VEXA_TRY_EXACT(Create(mAudioSourceMap, boardName, version));
+  VEXA_TRY_EXACT(Create(mAudioStreamMap, boardName, version));
+  return QAZ_STATUS_SUCCESS;
 }
 
 VexaBaseMessage* VexaDeviceControl::GetMessageControl() { return mMessage.get(); }

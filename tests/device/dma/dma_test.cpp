@@ -96,6 +96,17 @@ TEST_F(DmaIO, StopsAListAtItsFirstFailure) {
   EXPECT_EQ(board.Transfers().size(), 4u);
 }
 
+TEST_F(DmaIO, PassesOnATransferAnsweredOneButGoesOnThroughAList) {
+  widget.Open();
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.DoDma(&write), QazStatus(1));
+
+  std::list<VexaDmaTransferBase*> list = {&write, &read};
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.DoDma(&list), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Transfers(), ElementsAre(sim::FromCard(0x101, 2)));
+}
+
 TEST(DmaTransferSegment, SpansItsSegmentsIn64Bits) {
   VexaDmaTransferSegment run;
   run.segmentSize = 720;

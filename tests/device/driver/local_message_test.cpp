@@ -182,21 +182,25 @@ TEST_F(LocalMessage, GivesTheDriversStatusAlongWithItsAnswer) {
 }
 
 TEST_F(LocalMessage, WritesOnlySomeOutputsOfAnUndeliveredMessage) {
-  io.delivery = QAZ_STATUS_IO;
-  uint32_t word = 9;
-  uint64_t wide = 9;
-  _VexaInterruptHistory history{.value1 = 9};
-  EXPECT_THAT((std::vector{message.RegisterIORead(1, &word, 1, 0, 0), message.RegisterInfo(0, &word, &word, &wide),
-                           message.DmaInfo(0, 0, nullptr, nullptr, &wide, &wide), message.InterruptHistory(&history)}),
-              testing::Each(QAZ_STATUS_IO));
-  EXPECT_THAT(std::tie(word, wide, history.value1), FieldsAre(9, 9, 9));
+  // A transport that answers anything but success has not delivered the message, 1 included.
+  for (const QazStatus delivery : {QAZ_STATUS_IO, QazStatus(1)}) {
+    io.delivery = delivery;
+    uint32_t word = 9;
+    uint64_t wide = 9;
+    _VexaInterruptHistory history{.value1 = 9};
+    EXPECT_THAT(
+        (std::vector{message.RegisterIORead(1, &word, 1, 0, 0), message.RegisterInfo(0, &word, &word, &wide),
+                     message.DmaInfo(0, 0, nullptr, nullptr, &wide, &wide), message.InterruptHistory(&history)}),
+        testing::Each(delivery));
+    EXPECT_THAT(std::tie(word, wide, history.value1), FieldsAre(9, 9, 9));
 
-  uint32_t state = 9;
-  _VexaInterruptStatus status{.firedMask = 9};
-  EXPECT_THAT((std::vector{message.InterruptIO(nullptr, 1, 0, &status, 4), SequenceState(&state),
-                           message.RegisterSequenceInit(&word, 0, 0, 0, 0, 1)}),
-              testing::Each(QAZ_STATUS_IO));
-  EXPECT_THAT(std::tie(status.firedMask, state, word), FieldsAre(0, 0, 0));
+    uint32_t state = 9;
+    _VexaInterruptStatus status{.firedMask = 9};
+    EXPECT_THAT((std::vector{message.InterruptIO(nullptr, 1, 0, &status, 4), SequenceState(&state),
+                             message.RegisterSequenceInit(&word, 0, 0, 0, 0, 1)}),
+                testing::Each(delivery));
+    EXPECT_THAT(std::tie(status.firedMask, state, word), FieldsAre(0, 0, 0));
+  }
 }
 
 TEST(BaseMessage, NeedsATransportAndRefusesWhatItCannotBuild) {

@@ -112,10 +112,24 @@ TEST_F(InterruptControl, KeepsSourceAndFlagsInTheConfigRegister) {
 TEST_F(InterruptControl, ReportsEveryFailedAccess) {
   const VexaVideoConfiguration config(VEXA_VideoFormat_1920x1080i_2997);
   VexaVideoSource source = {};
-  bool enabled = false;
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&config, nullptr, 6); });
-  ExpectEveryFailureReported([&] { return widget.GetSyncSource(source); });
-  ExpectEveryFailureReported([&] { return widget.GetEnableCountResetPulses(enabled); });
+  VexaVideoRate rate = {};
+  uint32_t count = 0;
+  bool flag = false;
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&config, nullptr, 6); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSyncSource(source); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetEnableCountResetPulses(flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetClocksPerInterrupt(count); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetSyncFrameRate(rate); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSyncLinesPerFrame(count); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSyncProgressive(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetInterruptEnable(flag); }, StatusOne::kSucceeds);
+}
+
+TEST_F(InterruptControl, LooksUpNoSourceAfterAReadAnsweredOne) {
+  VexaVideoSource source = VEXA_VideoSource_ColorLUT2;
+  board.FailReads(kConfig, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetSyncSource(source), QazStatus(1));
+  EXPECT_EQ(source, VEXA_VideoSource_ColorLUT2);
 }
 
 TEST_F(InterruptControl, DescribesItsOwnChannel) {

@@ -58,7 +58,7 @@ TEST_F(InterruptIO, SignalsClearsAndKeepsAHistoryThroughItsOwnLink) {
   EXPECT_EQ(widget.InterruptClearAndWait(0x2000, 100, &record), QAZ_STATUS_TIMEOUT);
   EXPECT_EQ(widget.InterruptSignal(0), QAZ_STATUS_BAD_PARAM);
 
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   _VexaInterruptHistory history{};
   EXPECT_EQ(widget.SetInterruptHistoryMask(0x30), QAZ_STATUS_SUCCESS);
   board.RaiseInterrupt(0x10);
@@ -78,7 +78,7 @@ TEST(InterruptIOFrequencies, AreThoseOfTheLoadedBoard) {
 
 TEST(InterruptIOWithoutTables, HasNoMasksAndAFrequencyOfOne) {
   Bench bench(kVirtual);
-  uint64_t mask = 0xFF;
+  unsigned long long mask = 0xFF;
   EXPECT_EQ(BuiltIn(bench).SourceToMask(VEXA_InterruptSource_VideoOutput, mask), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(mask, 0u);
   EXPECT_EQ(Get(BuiltIn(bench), &VexaInterruptIO::GetDeviceTimeFrequency), 1);

@@ -87,7 +87,7 @@ class Spy : public sim::Model {
 
 // Records its calls, and does what the test wants in each.
 struct Listener {
-  static void Call(uint64_t mask, _VexaInterruptStatus* status, void* context) {
+  static void Call(unsigned long long mask, _VexaInterruptStatus* status, void* context) {
     auto& self = *static_cast<Listener*>(context);
     self.masks.push_back(mask);
     self.fired = status->firedMask;
@@ -95,7 +95,7 @@ struct Listener {
   }
 
   std::vector<uint64_t> masks;
-  uint64_t fired = 0;
+  unsigned long long fired = 0;
   std::function<void()> action;
 };
 
@@ -122,7 +122,7 @@ class InterruptLink : public testing::Test {
 };
 
 TEST_F(InterruptLink, SendsEachCommandOnOneWaitHandle) {
-  uint64_t fired = 99;
+  unsigned long long fired = 99;
   _VexaInterruptStatus record;
   EXPECT_EQ(link.InterruptSignal(0x300000000), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(link.InterruptClear(0x100000000), QAZ_STATUS_SUCCESS);
@@ -159,7 +159,7 @@ TEST_F(InterruptLink, RefusesBadArgumentsWithoutARequest) {
 }
 
 TEST_F(InterruptLink, TriesAgainAfterAFailedOpen) {
-  uint64_t fired = 99;
+  unsigned long long fired = 99;
   spy.Answer(1, QAZ_STATUS_BUSY);
   EXPECT_EQ(link.WaitForInterrupt(0x6, 1, &fired), QAZ_STATUS_BUSY);
   spy.Answer(1, QAZ_STATUS_SUCCESS);  // With handle 0.
@@ -180,7 +180,7 @@ TEST_F(InterruptLink, KeepsOnlyAHistoryMaskThatTheDriverAccepted) {
   EXPECT_EQ(link.SetInterruptHistoryMask(0x1), QAZ_STATUS_IO);
   board.RaiseInterrupt(0x10);
 
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   _VexaInterruptHistory history;
   EXPECT_EQ(link.GetInterruptHistoryMask(mask), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(link.GetInterruptHistory(&history), QAZ_STATUS_SUCCESS);

@@ -135,6 +135,22 @@ TEST_F(I2cIo, EndsAtAFailedAccessOtherThanAPollThatResets) {
   }
 }
 
+TEST_F(I2cIo, EndsAtAnAccessAnsweredOneUnlessItIsAPoll) {
+  std::vector<int> results;
+  for (size_t n = 0; n < 7; ++n) {
+    board.FailMessage(n, Failure::Status(QazStatus(1)));
+    results.push_back(i2c.RegisterWrite(1, 2));
+  }
+  EXPECT_THAT(results, ElementsAre(2, 1, 2, 1, 1, 2, 1));
+
+  for (size_t n = 0; n < 2; ++n) {
+    uint8_t value = 7;
+    board.FailMessage(n, Failure::Status(QazStatus(1)));
+    EXPECT_EQ(i2c.RegisterRead(1, value), QazStatus(1));
+    EXPECT_EQ(value, 7);
+  }
+}
+
 TEST_F(I2cIo, RefusesNullPointers) {
   EXPECT_EQ(i2c.MultiRegisterWrite(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(i2c.Initialize(nullptr, 100, 0x70), QAZ_STATUS_NULL);

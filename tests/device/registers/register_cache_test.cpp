@@ -107,6 +107,24 @@ TEST_F(RegisterCache, ServesReadsFromMemoryUntilAWriteOrAnUpdate) {
   EXPECT_EQ(ReadField(7), 0x44u);
 }
 
+TEST_F(RegisterCache, KeepsAnEntryOnlyAfterASuccessfulUpdateButAfterAnyReadAboveZero) {
+  board.SetRegister(7, 0x21);
+  cache.CacheReadEnable(true);
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(cache.CacheUpdate(7u), QazStatus(1));
+  board.ClearLog();
+  EXPECT_EQ(ReadField(7), 0x21u);
+  EXPECT_THAT(board.Log(), ElementsAre(Read(7)));
+
+  // A read answered 1 counts: the entry takes the driver's answer, 0 here, and is valid.
+  cache.CacheInvalidate(7);
+  const size_t before = board.MessageCount();
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(ReadField(7, 0xF0), 0u);
+  EXPECT_EQ(ReadField(7), 0u);
+  EXPECT_EQ(board.MessageCount(), before + 1);
+}
+
 TEST_F(RegisterCache, PassesAnExceptedRegisterThrough) {
   cache.CacheReadEnable(true);
   cache.CacheWriteEnable(true);

@@ -28,5 +28,13 @@ TEST_F(RegisterIO, DescribesTheRangesOfTheDriver) {
   EXPECT_EQ(widget.GetRegister(1).GetRegisterRange(), 64u);
 }
 
+TEST_F(RegisterIO, EndsTheRangesAtAnAnswerOfOneWithSuccess) {
+  board.SetRegisterRanges({{0, 256, false}, {704, 64, true}});
+  board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.BuildRegisterIndex(), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.GetNumberOfRegisters(), 1u);
+  EXPECT_TRUE(RegisterNamed(widget, "reg0:255").IsRegisterHardware());
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -66,8 +66,8 @@ class DecryptorDma : public WidgetTest<Widget, kGorrin> {
 
 TEST_F(DecryptorDma, RefusesAnInstanceThatTheBoardLacks) {
   EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
-  EXPECT_THAT(Printed(),
-              testing::ContainsRegex("decryptor_dma_widget.cpp:[0-9]+ QueryNumValues <= widget index \\(1\\)\n"));
+  EXPECT_THAT(Printed(), testing::AllOf(testing::StartsWith("decryptor_dma_widget.cpp:"),
+                                        testing::ContainsRegex(":[0-9]+ QueryNumValues <= widget index \\(1\\)\n")));
 }
 
 TEST_F(DecryptorDma, ProgramsTheBlockAndStagesAnEncryptedFrame) {
@@ -160,7 +160,23 @@ TEST_F(DecryptorDma, ReportsEveryFailedAccessWithoutShowingTheKey) {
   EXPECT_THAT(Printed(), testing::EndsWith(" Error -8 Failed to write AES key word 2\n"));
   board.ClearFailures();
 
-  ExpectEveryFailureReported([&] { return widget.TransferFrame(desc); });
+  // Fourteen messages: eleven writes that set the block up, its go bit, the transfer and the poll of the go bit. Only a
+  // status below 1 is a failure: a transfer answered 1 goes on to the poll, and the block, which never got the frame,
+  // keeps its go bit until the time is up.
+  const size_t before = board.MessageCount();
+  ASSERT_EQ(widget.TransferFrame(desc), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(board.MessageCount() - before, 14u);
+  for (size_t failed = 0; failed < 14; ++failed) {
+    const sim::Failure failures[] = {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED),
+                                     sim::Failure::Status(QazStatus(1))};
+    for (const sim::Failure failure : failures) {
+      const bool one = failure.Result() == QazStatus(1);
+      const QazStatus expected = !one ? failure.Result() : failed == 12 ? QAZ_STATUS_TIMEOUT : QAZ_STATUS_SUCCESS;
+      board.FailMessage(failed, failure);
+      EXPECT_EQ(widget.TransferFrame(desc), expected) << "message " << failed << " answered " << failure.Result();
+      board.ClearFailures();
+    }
+  }
   desc.encrypted = false;
   ExpectEveryFailureReported([&] { return widget.TransferFrame(desc); });
 }

@@ -125,13 +125,45 @@ TEST_F(P2PComm, NeverPassesADamagedTextOn) {
   EXPECT_EQ(Send("abcde"), QAZ_STATUS_IO);
   EXPECT_EQ(board.Register(kHeaderA), 0u);
 
-  ExpectEveryFailureReported(
-      [&] {
-        const QazStatus status = Receive();
-        EXPECT_EQ(board.Register(kHeaderB), QazFailed(status) ? 0x01030005u : 0);
-        return status;
-      },
-      [&] { board.SetRegister(kHeaderB, 0x01030005); });
+  // The header, two words of text, the release of the box. A header read answered 1 holds what the driver left, 0
+  // here, which is an empty box; a text read answered 1 counts as read.
+  const std::tuple<size_t, sim::Failure, QazStatus, uint32_t> cases[] = {
+      {0, sim::Failure::Transport(), QAZ_STATUS_IO, 0x01030005},
+      {1, sim::Failure::Transport(), QAZ_STATUS_IO, 0x01030005},
+      {2, sim::Failure::Status(QAZ_STATUS_DISABLED), QAZ_STATUS_DISABLED, 0x01030005},
+      {3, sim::Failure::Status(QAZ_STATUS_DISABLED), QAZ_STATUS_DISABLED, 0x01030005},
+      {0, sim::Failure::Status(QazStatus(1)), QAZ_STATUS_NO_DATA, 0x01030005},
+      {1, sim::Failure::Status(QazStatus(1)), QAZ_STATUS_SUCCESS, 0},
+      {3, sim::Failure::Status(QazStatus(1)), QazStatus(1), 0x01030005},
+  };
+  for (const auto& [failed, failure, result, header] : cases) {
+    board.SetRegister(kDataB, 0x61626364);
+    board.SetRegister(kDataB + 1, 0x65000000);
+    board.SetRegister(kHeaderB, 0x01030005);
+    board.FailMessage(failed, failure);
+    EXPECT_EQ(Receive(), result) << "message " << failed;
+    EXPECT_EQ(board.Register(kHeaderB), header) << "message " << failed;
+    board.ClearFailures();
+  }
+
+  // The text takes its length before the words are read, and the words read before a failure.
+  text = "before";
+  board.SetRegister(kHeaderB, 0x01030005);
+  board.FailMessage(2, sim::Failure::Transport());
+  EXPECT_EQ(Receive(), QAZ_STATUS_IO);
+  EXPECT_EQ(text, std::string("abcd") + 'r');
+}
+
+TEST_F(P2PComm, PutsProtocolAndSenderIntoTheHeaderUnmasked) {
+  EXPECT_EQ(widget.WriteMessage(static_cast<VEXA_P2PCommProtocol>(0x203), kSender, "", 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kHeaderA), 0x03030000u);
+}
+
+TEST_F(P2PComm, AnswersAWaitWithTheStatusOfItsClear) {
+  ASSERT_EQ(widget.IncomingInterruptClear(), QAZ_STATUS_SUCCESS);
+  board.RaiseInterrupt(kInterruptB);
+  board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.IncomingInterruptWait(10), QazStatus(1));
 }
 
 TEST_F(P2PComm, ClearsAfterAFailedWaitButNotAfterATimeOut) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kUnit = VEXA_DebugUnit_DmaIO;
 
-bool IsDirection(VexaDmaTransferType type) {
+bool IsDirection(uint32_t type) {
   return vexa::IsOneOf(type, VEXA_DmaTransferType_SystemToCard, VEXA_DmaTransferType_CardToSystem);
 }
 

@@ -7,8 +7,7 @@ void VexaDmaTransferBase::Clear() {
   reserved = {};
 }
 
-VexaDmaTransferBuffer::VexaDmaTransferBuffer(VexaDmaTransferType type, void* hostStart, uint32_t cardStart,
-                                             uint32_t bytes)
+VexaDmaTransferBuffer::VexaDmaTransferBuffer(uint32_t type, void* hostStart, uint32_t cardStart, uint32_t bytes)
     : host(hostStart), cardAddress(cardStart), size(bytes) {
   transferType = type;
 }

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-enum VexaDmaTransferType : int32_t {
+/// The values of VexaDmaTransferBase::transferType.
+enum VexaDmaTransferType : uint32_t {
   VEXA_DmaTransferType_None = 0,
   VEXA_DmaTransferType_SystemToCard = 1,
   VEXA_DmaTransferType_CardToSystem = 2,
@@ -16,7 +17,7 @@ class VexaDmaTransferBase {
 
   void Clear();
 
-  VexaDmaTransferType transferType = VEXA_DmaTransferType_None;
+  uint32_t transferType = VEXA_DmaTransferType_None;  ///< A VexaDmaTransferType.
   std::array<uint32_t, 2> reserved{};
 };
 
@@ -24,7 +25,7 @@ class VexaDmaTransferBase {
 class VexaDmaTransferBuffer : public VexaDmaTransferBase {
  public:
   VexaDmaTransferBuffer() = default;
-  VexaDmaTransferBuffer(VexaDmaTransferType type, void* hostStart, uint32_t cardStart, uint32_t bytes);
+  VexaDmaTransferBuffer(uint32_t type, void* hostStart, uint32_t cardStart, uint32_t bytes);
 
   void Clear();
 

@@ -10,6 +10,9 @@ using namespace vexa::interrupt_control;
 
 namespace {
 
+// The getters whose answer is success for any read that did not fail.
+QazStatus SuccessUnlessFailed(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
+
 // 0 for an unknown rate.
 uint32_t ClocksPerFrame(VexaVideoRate rate) {
   using Info = VexaVideoFormatInfo;
@@ -97,7 +100,7 @@ QazStatus VexaInterruptControlWidget::SetSyncSource(VexaVideoSource source) { re
 
 QazStatus VexaInterruptControlWidget::GetSyncSource(VexaVideoSource& source) {
   uint32_t code = 0;
-  VEXA_TRY(mBank.Read(kSyncSource, code));
+  VEXA_TRY_EXACT(mBank.Read(kSyncSource, code));
 
   // Unlike most blocks, this one looks for the source on its own bus only.
   std::string bus;
@@ -121,7 +124,7 @@ QazStatus VexaInterruptControlWidget::SetSyncFrameRate(VexaVideoRate rate) {
 }
 
 QazStatus VexaInterruptControlWidget::GetSyncFrameRate(VexaVideoRate& rate) {
-  return mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown);
+  return SuccessUnlessFailed(mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown));
 }
 
 QazStatus VexaInterruptControlWidget::SetSyncLinesPerFrame(uint32_t lines) {
@@ -129,7 +132,7 @@ QazStatus VexaInterruptControlWidget::SetSyncLinesPerFrame(uint32_t lines) {
 }
 
 QazStatus VexaInterruptControlWidget::GetSyncLinesPerFrame(uint32_t& lines) {
-  return mBank.ReadCodeOr(kLinesPerFrame, kLineCodes, lines, 0);
+  return SuccessUnlessFailed(mBank.ReadCodeOr(kLinesPerFrame, kLineCodes, lines, 0));
 }
 
 QazStatus VexaInterruptControlWidget::SetSyncProgressive(bool progressive) {
@@ -137,12 +140,14 @@ QazStatus VexaInterruptControlWidget::SetSyncProgressive(bool progressive) {
 }
 
 QazStatus VexaInterruptControlWidget::GetSyncProgressive(bool& progressive) {
-  return mBank.Read(kProgressive, progressive);
+  return SuccessUnlessFailed(mBank.Read(kProgressive, progressive));
 }
 
 QazStatus VexaInterruptControlWidget::SetInterruptEnable(bool enable) { return mBank.Write(kEnable, enable); }
 
-QazStatus VexaInterruptControlWidget::GetInterruptEnable(bool& enable) { return mBank.Read(kEnable, enable); }
+QazStatus VexaInterruptControlWidget::GetInterruptEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kEnable, enable));
+}
 
 QazStatus VexaInterruptControlWidget::SetClocksPerInterrupt(uint32_t clocks) { return mBank.Write(kClocks, clocks); }
 

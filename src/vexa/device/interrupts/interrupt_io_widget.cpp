@@ -20,48 +20,57 @@ QazStatus VexaInterruptIO::Initialize(VexaDeviceControl* control, uint32_t index
 }
 
 QazStatus VexaInterruptIO::WaitForInterrupt(VexaInterruptSource source, uint32_t timeoutMs) {
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   VEXA_TRY(SourceToMask(source, mask));
   return mOwnLink.WaitForInterrupt(mask, timeoutMs, nullptr);
 }
 
-QazStatus VexaInterruptIO::WaitForInterrupt(uint64_t mask, uint32_t timeoutMs, uint64_t* fired) {
+QazStatus VexaInterruptIO::WaitForInterrupt(unsigned long long mask, uint32_t timeoutMs, unsigned long long* fired) {
   return mOwnLink.WaitForInterrupt(mask, timeoutMs, fired);
 }
 
-QazStatus VexaInterruptIO::InterruptSignal(uint64_t mask) { return mOwnLink.InterruptSignal(mask); }
+QazStatus VexaInterruptIO::InterruptSignal(unsigned long long mask) { return mOwnLink.InterruptSignal(mask); }
 
-QazStatus VexaInterruptIO::InterruptClear(uint64_t mask) { return mOwnLink.InterruptClear(mask); }
+QazStatus VexaInterruptIO::InterruptClear(unsigned long long mask) { return mOwnLink.InterruptClear(mask); }
 
-QazStatus VexaInterruptIO::InterruptWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status) {
+QazStatus VexaInterruptIO::InterruptWait(unsigned long long mask, uint32_t timeoutMs, _VexaInterruptStatus* status) {
   return mOwnLink.InterruptWait(mask, timeoutMs, status);
 }
 
-QazStatus VexaInterruptIO::InterruptClearAndWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status) {
+QazStatus VexaInterruptIO::InterruptClearAndWait(unsigned long long mask, uint32_t timeoutMs,
+                                                 _VexaInterruptStatus* status) {
   return mOwnLink.InterruptClearAndWait(mask, timeoutMs, status);
 }
 
-QazStatus VexaInterruptIO::EventConfig(uint64_t mask, QazEvent* event) { return mOwnLink.EventConfig(mask, event); }
+QazStatus VexaInterruptIO::EventConfig(unsigned long long mask, QazEvent* event) {
+  return mOwnLink.EventConfig(mask, event);
+}
 
-QazStatus VexaInterruptIO::EventRemove(uint64_t mask, QazEvent* event) { return mOwnLink.EventRemove(mask, event); }
+QazStatus VexaInterruptIO::EventRemove(unsigned long long mask, QazEvent* event) {
+  return mOwnLink.EventRemove(mask, event);
+}
 
-QazStatus VexaInterruptIO::CallbackConfig(uint64_t mask, VexaInterruptCallback callback, void* context) {
+QazStatus VexaInterruptIO::CallbackConfig(unsigned long long mask, VexaInterruptCallback callback, void* context) {
   return mOwnLink.CallbackConfig(mask, callback, context);
 }
 
-QazStatus VexaInterruptIO::CallbackRemove(uint64_t mask, VexaInterruptCallback callback, void* context) {
+QazStatus VexaInterruptIO::CallbackRemove(unsigned long long mask, VexaInterruptCallback callback, void* context) {
   return mOwnLink.CallbackRemove(mask, callback, context);
 }
 
-QazStatus VexaInterruptIO::SetInterruptHistoryMask(uint64_t mask) { return mOwnLink.SetInterruptHistoryMask(mask); }
+QazStatus VexaInterruptIO::SetInterruptHistoryMask(unsigned long long mask) {
+  return mOwnLink.SetInterruptHistoryMask(mask);
+}
 
-QazStatus VexaInterruptIO::GetInterruptHistoryMask(uint64_t& mask) { return mOwnLink.GetInterruptHistoryMask(mask); }
+QazStatus VexaInterruptIO::GetInterruptHistoryMask(unsigned long long& mask) {
+  return mOwnLink.GetInterruptHistoryMask(mask);
+}
 
 QazStatus VexaInterruptIO::GetInterruptHistory(_VexaInterruptHistory* history) {
   return mOwnLink.GetInterruptHistory(history);
 }
 
-QazStatus VexaInterruptIO::GetDeviceTimeFrequency(int64_t& frequency) {
+QazStatus VexaInterruptIO::GetDeviceTimeFrequency(long long& frequency) {
   // Asked at each call, because this widget is initialised before the board loads its features.
   frequency = mFeatures != nullptr
                   ? NonZero(static_cast<int64_t>(mFeatures->QueryInteger(VEXA_Feature_DeviceTimeFrequency, 0)))
@@ -69,12 +78,12 @@ QazStatus VexaInterruptIO::GetDeviceTimeFrequency(int64_t& frequency) {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaInterruptIO::GetSystemTimeFrequency(int64_t& frequency) {
+QazStatus VexaInterruptIO::GetSystemTimeFrequency(long long& frequency) {
   frequency = mSystemTimeFrequency;
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaInterruptIO::SourceToMask(VexaInterruptSource source, uint64_t& mask) {
+QazStatus VexaInterruptIO::SourceToMask(VexaInterruptSource source, unsigned long long& mask) {
   mask = 0;
   if (mInterruptVector == nullptr) return QAZ_STATUS_NULL;
   std::ignore = mInterruptVector->SourceToMask(source, mask);
@@ -82,5 +91,7 @@ QazStatus VexaInterruptIO::SourceToMask(VexaInterruptSource source, uint64_t& ma
 }
 
 QazStatus VexaInterruptIO::SourceToIndex(VexaInterruptSource source, uint32_t& index) {
-  return mInterruptVector != nullptr ? mInterruptVector->SourceToIndex(source, index) : QAZ_STATUS_NULL;
+  if (mInterruptVector == nullptr) return QAZ_STATUS_NULL;
+  VEXA_TRY(mInterruptVector->SourceToIndex(source, index));
+  return QAZ_STATUS_SUCCESS;
 }

@@ -15,25 +15,25 @@ class VexaInterruptIO : public VexaWidget {
   /// Waits for the source's next interrupt. A source that the board lacks gives QAZ_STATUS_BAD_PARAM.
   virtual QazStatus WaitForInterrupt(VexaInterruptSource source, uint32_t timeoutMs);
 
-  virtual QazStatus WaitForInterrupt(uint64_t mask, uint32_t timeoutMs, uint64_t* fired);
-  virtual QazStatus InterruptSignal(uint64_t mask);
-  virtual QazStatus InterruptClear(uint64_t mask);
-  virtual QazStatus InterruptWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
-  virtual QazStatus InterruptClearAndWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
-  virtual QazStatus EventConfig(uint64_t mask, QazEvent* event);
-  virtual QazStatus EventRemove(uint64_t mask, QazEvent* event);
-  virtual QazStatus CallbackConfig(uint64_t mask, VexaInterruptCallback callback, void* context);
-  virtual QazStatus CallbackRemove(uint64_t mask, VexaInterruptCallback callback, void* context);
-  virtual QazStatus SetInterruptHistoryMask(uint64_t mask);
-  virtual QazStatus GetInterruptHistoryMask(uint64_t& mask);
+  virtual QazStatus WaitForInterrupt(unsigned long long mask, uint32_t timeoutMs, unsigned long long* fired);
+  virtual QazStatus InterruptSignal(unsigned long long mask);
+  virtual QazStatus InterruptClear(unsigned long long mask);
+  virtual QazStatus InterruptWait(unsigned long long mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
+  virtual QazStatus InterruptClearAndWait(unsigned long long mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
+  virtual QazStatus EventConfig(unsigned long long mask, QazEvent* event);
+  virtual QazStatus EventRemove(unsigned long long mask, QazEvent* event);
+  virtual QazStatus CallbackConfig(unsigned long long mask, VexaInterruptCallback callback, void* context);
+  virtual QazStatus CallbackRemove(unsigned long long mask, VexaInterruptCallback callback, void* context);
+  virtual QazStatus SetInterruptHistoryMask(unsigned long long mask);
+  virtual QazStatus GetInterruptHistoryMask(unsigned long long& mask);
   virtual QazStatus GetInterruptHistory(_VexaInterruptHistory* history);
 
   /// Ticks per second of the board's and of the system's time stamps; 1 if unknown, and 0 before Initialize.
-  virtual QazStatus GetDeviceTimeFrequency(int64_t& frequency);
-  virtual QazStatus GetSystemTimeFrequency(int64_t& frequency);
+  virtual QazStatus GetDeviceTimeFrequency(long long& frequency);
+  virtual QazStatus GetSystemTimeFrequency(long long& frequency);
 
   /// A source that the board lacks gives QAZ_STATUS_BAD_PARAM and a zero mask.
-  QazStatus SourceToMask(VexaInterruptSource source, uint64_t& mask);
+  QazStatus SourceToMask(VexaInterruptSource source, unsigned long long& mask);
   QazStatus SourceToIndex(VexaInterruptSource source, uint32_t& index);
 
  private:

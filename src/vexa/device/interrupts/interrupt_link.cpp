@@ -25,7 +25,7 @@ uint32_t ToMicroseconds(uint32_t milliseconds) {
   return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{milliseconds} * 1000, UINT32_MAX));
 }
 
-QazStatus CheckRegistration(uint64_t mask, bool hasTarget) {
+QazStatus CheckRegistration(unsigned long long mask, bool hasTarget) {
   if (mask == 0) return QAZ_STATUS_BAD_PARAM;
   return hasTarget ? QAZ_STATUS_SUCCESS : QAZ_STATUS_NULL;
 }
@@ -51,8 +51,8 @@ QazStatus VexaInterruptLink::Initialize(VexaBaseIO* transport) {
   return vexa::CreateMessageFor(*transport, mMessage);
 }
 
-QazStatus VexaInterruptLink::Send(uint32_t handle, _VexaInterruptCommand command, uint64_t mask, uint32_t timeoutMs,
-                                  _VexaInterruptStatus* status) {
+QazStatus VexaInterruptLink::Send(uint32_t handle, _VexaInterruptCommand command, unsigned long long mask,
+                                  uint32_t timeoutMs, _VexaInterruptStatus* status) {
   if (!mMessage) return QAZ_STATUS_NOT_INITIALIZED;
   return mMessage->InterruptIO(&handle, mask, ToMicroseconds(timeoutMs), status, command);
 }
@@ -93,7 +93,7 @@ QazStatus VexaInterruptLink::InterruptWaitClose() {
   return CloseHandle(mWaitHandle);
 }
 
-QazStatus VexaInterruptLink::PrepareWaitHandle(uint64_t mask) {
+QazStatus VexaInterruptLink::PrepareWaitHandle(unsigned long long mask) {
   if (mask == 0) return QAZ_STATUS_BAD_PARAM;
   const QazAutoLock lock(&mWaitLock);
   VEXA_TRY(InterruptWaitOpen());
@@ -102,7 +102,8 @@ QazStatus VexaInterruptLink::PrepareWaitHandle(uint64_t mask) {
 
 // Once the wait has been sent, `answer` gets its record whatever the result.
 template <typename Answer>
-QazStatus VexaInterruptLink::Wait(_VexaInterruptCommand command, uint64_t mask, uint32_t timeoutMs, Answer answer) {
+QazStatus VexaInterruptLink::Wait(_VexaInterruptCommand command, unsigned long long mask, uint32_t timeoutMs,
+                                  Answer answer) {
   const QazAutoLock lock(&mWaitLock);
   VEXA_TRY(PrepareWaitHandle(mask));
 
@@ -112,31 +113,32 @@ QazStatus VexaInterruptLink::Wait(_VexaInterruptCommand command, uint64_t mask, 
   return status;
 }
 
-QazStatus VexaInterruptLink::WaitForInterrupt(uint64_t mask, uint32_t timeoutMs, uint64_t* fired) {
+QazStatus VexaInterruptLink::WaitForInterrupt(unsigned long long mask, uint32_t timeoutMs, unsigned long long* fired) {
   return Wait(VEXA_InterruptCommand_ClearAndWait, mask, timeoutMs, [fired](const _VexaInterruptStatus& record) {
     if (fired != nullptr) *fired = record.firedMask;
   });
 }
 
-QazStatus VexaInterruptLink::InterruptWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status) {
+QazStatus VexaInterruptLink::InterruptWait(unsigned long long mask, uint32_t timeoutMs, _VexaInterruptStatus* status) {
   return Wait(VEXA_InterruptCommand_Wait, mask, timeoutMs, CopyTo(status));
 }
 
-QazStatus VexaInterruptLink::InterruptClearAndWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status) {
+QazStatus VexaInterruptLink::InterruptClearAndWait(unsigned long long mask, uint32_t timeoutMs,
+                                                   _VexaInterruptStatus* status) {
   return Wait(VEXA_InterruptCommand_ClearAndWait, mask, timeoutMs, CopyTo(status));
 }
 
-QazStatus VexaInterruptLink::InterruptSignal(uint64_t mask) {
+QazStatus VexaInterruptLink::InterruptSignal(unsigned long long mask) {
   VEXA_TRY(PrepareWaitHandle(mask));
   return Send(mWaitHandle, VEXA_InterruptCommand_Signal, mask);
 }
 
-QazStatus VexaInterruptLink::InterruptClear(uint64_t mask) {
+QazStatus VexaInterruptLink::InterruptClear(unsigned long long mask) {
   VEXA_TRY(PrepareWaitHandle(mask));
   return Send(mWaitHandle, VEXA_InterruptCommand_Clear, mask);
 }
 
-QazStatus VexaInterruptLink::SetInterruptHistoryMask(uint64_t mask) {
+QazStatus VexaInterruptLink::SetInterruptHistoryMask(unsigned long long mask) {
   VEXA_TRY(PrepareWaitHandle(mask));
 
   const QazAutoLock lock(&mHistoryLock);
@@ -149,7 +151,7 @@ QazStatus VexaInterruptLink::SetInterruptHistoryMask(uint64_t mask) {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaInterruptLink::GetInterruptHistoryMask(uint64_t& mask) {
+QazStatus VexaInterruptLink::GetInterruptHistoryMask(unsigned long long& mask) {
   const QazAutoLock lock(&mHistoryLock);
   mask = mHistoryMask;
   return QAZ_STATUS_SUCCESS;
@@ -196,22 +198,22 @@ QazStatus VexaInterruptLink::Remove(Registrations<Data>& list, const Data& data)
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaInterruptLink::EventConfig(uint64_t mask, QazEvent* event) {
+QazStatus VexaInterruptLink::EventConfig(unsigned long long mask, QazEvent* event) {
   VEXA_TRY(CheckRegistration(mask, event != nullptr));
   return Add(mEvents, {mask, event});
 }
 
-QazStatus VexaInterruptLink::EventRemove(uint64_t mask, QazEvent* event) {
+QazStatus VexaInterruptLink::EventRemove(unsigned long long mask, QazEvent* event) {
   VEXA_TRY(CheckRegistration(mask, event != nullptr));
   return Remove(mEvents, {mask, event});
 }
 
-QazStatus VexaInterruptLink::CallbackConfig(uint64_t mask, VexaInterruptCallback callback, void* context) {
+QazStatus VexaInterruptLink::CallbackConfig(unsigned long long mask, VexaInterruptCallback callback, void* context) {
   VEXA_TRY(CheckRegistration(mask, callback != nullptr));
   return Add(mCallbacks, {mask, callback, context});
 }
 
-QazStatus VexaInterruptLink::CallbackRemove(uint64_t mask, VexaInterruptCallback callback, void* context) {
+QazStatus VexaInterruptLink::CallbackRemove(unsigned long long mask, VexaInterruptCallback callback, void* context) {
   VEXA_TRY(CheckRegistration(mask, callback != nullptr));
   return Remove(mCallbacks, {mask, callback, context});
 }

@@ -16,7 +16,7 @@ class VexaBaseMessage;
 
 /// Runs on the link's event thread. `mask` holds those bits of the registration that fired; `status` is valid only
 /// during the call. A callback may add and remove registrations of its own link, but must not destroy it.
-using VexaInterruptCallback = void (*)(uint64_t mask, _VexaInterruptStatus* status, void* context);
+using VexaInterruptCallback = void (*)(unsigned long long mask, _VexaInterruptStatus* status, void* context);
 
 /// The interrupts of one local board, by driver mask (see VexaInterruptVector). A caller either blocks on them itself,
 /// or registers events and callbacks, which a thread serves for as long as there are any.
@@ -34,30 +34,30 @@ class VexaInterruptLink {
   QazStatus Initialize(VexaBaseIO* transport);
 
   /// As InterruptClearAndWait, for a caller that wants only the bits that fired. `fired` may be null.
-  virtual QazStatus WaitForInterrupt(uint64_t mask, uint32_t timeoutMs, uint64_t* fired);
+  virtual QazStatus WaitForInterrupt(unsigned long long mask, uint32_t timeoutMs, unsigned long long* fired);
 
   /// These are sent only after any wait on this link has ended.
-  virtual QazStatus InterruptSignal(uint64_t mask);
-  virtual QazStatus InterruptClear(uint64_t mask);
+  virtual QazStatus InterruptSignal(unsigned long long mask);
+  virtual QazStatus InterruptClear(unsigned long long mask);
 
   /// The waits of one link run one after the other, each for at most about 71 minutes. The first also ends on an
   /// interrupt that fired before the call; the second only on a new one. `status` may be null.
-  virtual QazStatus InterruptWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
-  virtual QazStatus InterruptClearAndWait(uint64_t mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
+  virtual QazStatus InterruptWait(unsigned long long mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
+  virtual QazStatus InterruptClearAndWait(unsigned long long mask, uint32_t timeoutMs, _VexaInterruptStatus* status);
 
   /// Has the event signalled whenever an interrupt of the mask fires. The event is borrowed until its removal. If the
   /// thread cannot be started the registration stays all the same, and a later one brings it to life.
-  virtual QazStatus EventConfig(uint64_t mask, QazEvent* event);
+  virtual QazStatus EventConfig(unsigned long long mask, QazEvent* event);
   /// Removes the first registration of exactly these arguments, which is not served after the call.
-  virtual QazStatus EventRemove(uint64_t mask, QazEvent* event);
+  virtual QazStatus EventRemove(unsigned long long mask, QazEvent* event);
 
   /// As for events. Callbacks run after the events, in the order of their registration.
-  virtual QazStatus CallbackConfig(uint64_t mask, VexaInterruptCallback callback, void* context);
-  virtual QazStatus CallbackRemove(uint64_t mask, VexaInterruptCallback callback, void* context);
+  virtual QazStatus CallbackConfig(unsigned long long mask, VexaInterruptCallback callback, void* context);
+  virtual QazStatus CallbackRemove(unsigned long long mask, VexaInterruptCallback callback, void* context);
 
   /// Which interrupts the driver records in its history.
-  virtual QazStatus SetInterruptHistoryMask(uint64_t mask);
-  virtual QazStatus GetInterruptHistoryMask(uint64_t& mask);
+  virtual QazStatus SetInterruptHistoryMask(unsigned long long mask);
+  virtual QazStatus GetInterruptHistoryMask(unsigned long long& mask);
   virtual QazStatus GetInterruptHistory(_VexaInterruptHistory* history);
 
   /// The driver handle of the waits, and the handle and thread of the registrations. The operations above open them
@@ -76,14 +76,14 @@ class VexaInterruptLink {
 
  private:
   struct InterruptEventData {
-    uint64_t mask = 0;
+    unsigned long long mask = 0;
     QazEvent* event = nullptr;
 
     bool operator==(const InterruptEventData&) const = default;
   };
 
   struct InterruptCallbackData {
-    uint64_t mask = 0;
+    unsigned long long mask = 0;
     VexaInterruptCallback callback = nullptr;
     void* context = nullptr;
 
@@ -112,13 +112,13 @@ class VexaInterruptLink {
   bool HasRegistrations();
   uint64_t AccumulatedMask();
 
-  QazStatus Send(uint32_t handle, _VexaInterruptCommand command, uint64_t mask = 0, uint32_t timeoutMs = 0,
+  QazStatus Send(uint32_t handle, _VexaInterruptCommand command, unsigned long long mask = 0, uint32_t timeoutMs = 0,
                  _VexaInterruptStatus* status = nullptr);
   QazStatus OpenHandle(std::atomic<uint32_t>& handle);
   QazStatus CloseHandle(std::atomic<uint32_t>& handle);
-  QazStatus PrepareWaitHandle(uint64_t mask);
+  QazStatus PrepareWaitHandle(unsigned long long mask);
   template <typename Answer>
-  QazStatus Wait(_VexaInterruptCommand command, uint64_t mask, uint32_t timeoutMs, Answer answer);
+  QazStatus Wait(_VexaInterruptCommand command, unsigned long long mask, uint32_t timeoutMs, Answer answer);
 
   bool OnEventThread() const;
   QazLock* OpenCloseLock();

@@ -48,37 +48,37 @@ QazStatus VexaInterruptVector::Initialize(VexaDeviceFeatures* features, std::str
 }
 
 QazStatus VexaInterruptVector::SetSource(VexaInterruptSource source) {
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   VEXA_TRY(SourceToMask(source, mask));
   mMask |= mask;
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaInterruptVector::ClearSource(VexaInterruptSource source) {
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   VEXA_TRY(SourceToMask(source, mask));
   mMask &= ~mask;
   return QAZ_STATUS_SUCCESS;
 }
 
 bool VexaInterruptVector::IsSource(VexaInterruptSource source) const {
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   return QazSucceeded(SourceToMask(source, mask)) && (mMask & mask) != 0;
 }
 
-QazStatus VexaInterruptVector::SetMask(uint64_t mask) {
+QazStatus VexaInterruptVector::SetMask(unsigned long long mask) {
   mMask = mask;
   return QAZ_STATUS_SUCCESS;
 }
 
-uint64_t VexaInterruptVector::GetMask() const { return mMask; }
+unsigned long long VexaInterruptVector::GetMask() const { return mMask; }
 
 QazStatus VexaInterruptVector::ClearMask() {
   mMask = 0;
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaInterruptVector::SourceToMask(VexaInterruptSource source, uint64_t& mask) const {
+QazStatus VexaInterruptVector::SourceToMask(VexaInterruptSource source, unsigned long long& mask) const {
   if (!mTable) return QAZ_STATUS_NULL;
   mask = 0;
 
@@ -92,12 +92,12 @@ QazStatus VexaInterruptVector::SourceToMask(VexaInterruptSource source, uint64_t
 }
 
 QazStatus VexaInterruptVector::SourceToIndex(VexaInterruptSource source, uint32_t& index) const {
-  uint64_t mask = 0;
+  unsigned long long mask = 0;
   VEXA_TRY(SourceToMask(source, mask));
   return MaskToIndex(mask, index);
 }
 
-QazStatus VexaInterruptVector::MaskToIndex(uint64_t mask, uint32_t& index) const {
+QazStatus VexaInterruptVector::MaskToIndex(unsigned long long mask, uint32_t& index) const {
   index = mask != 0 ? std::countr_zero(mask) : 0;
   return mask != 0 ? QAZ_STATUS_SUCCESS : QAZ_STATUS_FAIL;
 }

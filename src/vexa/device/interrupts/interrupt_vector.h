@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,21 +29,30 @@ class VexaInterruptVector {
   /// Whether the current mask has any bit of the source.
   virtual bool IsSource(VexaInterruptSource source) const;
 
-  virtual QazStatus SetMask(uint64_t mask);
-  virtual uint64_t GetMask() const;
+  virtual QazStatus SetMask(unsigned long long mask);
+  virtual unsigned long long GetMask() const;
   virtual QazStatus ClearMask();
 
   /// A board without a table gives QAZ_STATUS_NULL and leaves `mask` alone; any other failure sets it to 0. A source
   /// that the board lacks gives QAZ_STATUS_NO_FEATURE.
-  virtual QazStatus SourceToMask(VexaInterruptSource source, uint64_t& mask) const;
+  virtual QazStatus SourceToMask(VexaInterruptSource source, unsigned long long& mask) const;
+  /// The same into a uint64_t, where that is another type than unsigned long long.
+  template <std::same_as<uint64_t> Mask>
+  requires(!std::same_as<Mask, unsigned long long>) QazStatus SourceToMask(VexaInterruptSource source, Mask& mask)
+  const {
+    unsigned long long wide = mask;
+    const QazStatus status = SourceToMask(source, wide);
+    mask = wide;
+    return status;
+  }
   virtual QazStatus SourceToIndex(VexaInterruptSource source, uint32_t& index) const;
 
   /// The number of the lowest set bit. A zero mask fails, with index 0.
-  virtual QazStatus MaskToIndex(uint64_t mask, uint32_t& index) const;
+  virtual QazStatus MaskToIndex(unsigned long long mask, uint32_t& index) const;
 
  private:
   std::span<const _VexaDeviceInterruptTable> mTables = SystemInterruptTables;
   VexaDeviceFeatures* mFeatures = nullptr;
   std::optional<vexa::InterruptTable> mTable;
-  uint64_t mMask = 0;
+  unsigned long long mMask = 0;
 };

@@ -66,7 +66,7 @@ QazStatus VexaI2cIo::MultiRegisterWrite(const VEXA_I2cIoRegisterLoadItem* items)
 QazStatus VexaI2cIo::RegisterRead(uint8_t subAddress, uint8_t& value) {
   const QazAutoLock lock(&mLock);
   const QazStatus status = Select(subAddress, ReadCycle::kRunning);
-  return status == QAZ_STATUS_SUCCESS ? mBank.Read(kDataIn, value) : status;
+  return status == QAZ_STATUS_SUCCESS ? mBank.Exact().Read(kDataIn, value) : status;
 }
 
 QazStatus VexaI2cIo::Reset() {

@@ -62,7 +62,7 @@ QazStatus VexaRegisterCache::RegisterRead(uint32_t reg, uint32_t* value, uint32_
     const QazAutoLock lock(&mLock);
     _VexaRegisterCacheData& entry = *CacheFindRegisterData(reg);
     if (entry.flags & kReadCached) {
-      if (!(entry.flags & kValid)) VEXA_TRY(Fetch(entry));
+      if (!(entry.flags & kValid)) VEXA_TRY(Fetch(entry, QazSucceeded));
       if (value == nullptr) return QAZ_STATUS_NULL;
       *value = shift < 32 ? (entry.value & mask) >> shift : 0;
       return QAZ_STATUS_SUCCESS;
@@ -130,7 +130,8 @@ QazStatus VexaRegisterCache::CacheUpdate(uint32_t reg) {
   _VexaRegisterCacheData& entry = *CacheFindRegisterData(reg);
   if (!(entry.flags & kReadCached)) return QAZ_STATUS_SUCCESS;
   if (entry.flags & kWriteOnly) return QAZ_STATUS_WRITE_ONLY;
-  return Fetch(entry);
+  VEXA_TRY_EXACT(Fetch(entry, vexa::IsExactSuccess));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaRegisterCache::CacheCommit(uint32_t reg) {
@@ -174,12 +175,16 @@ _VexaRegisterCacheData* VexaRegisterCache::CacheAddRegisterData(uint32_t reg) {
   return &mEntries.back();
 }
 
-QazStatus VexaRegisterCache::Fetch(_VexaRegisterCacheData& entry) {
-  uint32_t value = 0;  // A read that the driver fails still stores its answer.
-  VEXA_TRY(mMessage->RegisterIORead(entry.reg, &value, kWholeRegister, 0, 0));
-  entry.value = value;
-  entry.flags |= kValid;
-  return QAZ_STATUS_SUCCESS;
+// A valid entry keeps its value through a failed update, or later reads would take what the failure left for the
+// register's content.
+QazStatus VexaRegisterCache::Fetch(_VexaRegisterCacheData& entry, bool (*accepts)(QazStatus)) {
+  uint32_t value = 0;
+  const QazStatus status = mMessage->RegisterIORead(entry.reg, &value, kWholeRegister, 0, 0);
+  if (accepts(status)) {
+    entry.value = value;
+    entry.flags |= kValid;
+  }
+  return status;
 }
 
 QazStatus VexaRegisterCache::SendEntries(bool commit, bool update) {

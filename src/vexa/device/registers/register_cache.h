@@ -71,7 +71,8 @@ class VexaRegisterCache {
   virtual void AutoMaskShift(uint32_t& mask, uint32_t& shift);
 
  private:
-  QazStatus Fetch(_VexaRegisterCacheData& entry);
+  /// Reads the whole register into the entry, which takes the value and becomes valid if `accepts` the status.
+  QazStatus Fetch(_VexaRegisterCacheData& entry, bool (*accepts)(QazStatus));
   QazStatus SendEntries(bool commit, bool update);
   QazStatus SetFlag(uint32_t reg, uint64_t flag, bool on);
   bool HasFlag(uint32_t reg, uint64_t flag);

@@ -40,7 +40,8 @@ constexpr uint32_t kPollsPerSleep = 10;
 
 constexpr uint32_t RoundUp(uint32_t size, uint32_t unit) { return (size + unit - 1) / unit * unit; }
 
-void Print(const char* text, int line = __builtin_LINE()) { std::printf("%s:%d %s", __FILE__, line, text); }
+// Prints the name of this source file, not the path that it was built from.
+void Print(const char* text, int line = __builtin_LINE()) { std::printf("%s:%d %s", __FILE_NAME__, line, text); }
 
 // Passes a status on, and prints the text if it is a failure.
 QazStatus Reported(QazStatus status, std::string_view text, int line = __builtin_LINE()) {

@@ -48,7 +48,9 @@ QazStatus VexaP2PCommWidget::Initialize(VexaDeviceControl* control, uint32_t ins
 QazStatus VexaP2PCommWidget::WriteMessage(VEXA_P2PCommProtocol protocol, VEXA_P2PCommSenderID sender, std::string text,
                                           uint32_t timeoutMs) {
   if (text.size() > kCapacity) return QAZ_STATUS_RANGE;
-  const uint32_t header = kLength.Pack(text.size()) | kProtocol.Pack(protocol) | kSender.Pack(sender);
+  // The peer takes protocol and sender as they come; a value beyond its byte reaches the next field.
+  const uint32_t header = static_cast<uint16_t>(text.size()) | static_cast<uint32_t>(sender) << kSender.shift |
+                          static_cast<uint32_t>(protocol) << kProtocol.shift;
 
   QazTimer timer;
   timer.Start();
@@ -91,13 +93,14 @@ QazStatus VexaP2PCommWidget::CheckAndReadMessage(VEXA_P2PCommProtocol filter, VE
 
 QazStatus VexaP2PCommWidget::ReadText(uint32_t length, std::string& text) {
   if (length > kMaxReadLength) return QAZ_STATUS_RANGE;
-  std::array<uint8_t, kMaxReadLength> bytes = {};
+  text.resize(length);
   for (uint32_t i = 0; i < length; i += kWordSize) {
     uint32_t word = 0;
     VEXA_TRY(mBank.Read(mIncoming.data.Moved(i / kWordSize), word));
-    vexa::StoreBigEndian(&bytes[i], word);
+    std::array<uint8_t, kWordSize> bytes = {};
+    vexa::StoreBigEndian(bytes.data(), word);
+    std::copy_n(bytes.begin(), std::min(kWordSize, length - i), text.begin() + i);
   }
-  text.assign(bytes.begin(), bytes.begin() + length);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -153,7 +156,9 @@ QazStatus VexaP2PCommWidget::WaitForInterrupt(const Direction& direction, uint32
   VEXA_TRY(FindMask(direction, mask));
   const QazStatus status = mInterruptLink->InterruptWait(mask, timeoutMs, nullptr);
   if (status == QAZ_STATUS_TIMEOUT) return status;
-  return vexa::FirstFailure({status, mInterruptLink->InterruptClear(mask)});
+  // A failed wait is not an interrupt, even when the clear after it succeeds.
+  const QazStatus cleared = mInterruptLink->InterruptClear(mask);
+  return QazFailed(status) ? status : cleared;
 }
 
 QazStatus VexaP2PCommWidget::ClearInterrupt(const Direction& direction) {
