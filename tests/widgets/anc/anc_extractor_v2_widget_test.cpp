@@ -115,6 +115,19 @@ TEST_F(ExtractorV2, ReadsTheTimeCodeAndChoosesTheAnalogByte) {
   EXPECT_EQ(board.Register(kBase), 0x80000000u);
 }
 
+TEST_F(ExtractorV2, EndsTheRasterAtAnyStatusButSuccessAndTakesOneLaterOn) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailWrites(kBase + 5, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(SetSource(widget, k1080i), kNoSuccess);
+  EXPECT_THAT(board.Writes(), testing::SizeIs(4));
+
+  // From the ignore list on, only a status below 1 ends it.
+  board.ClearFailures();
+  board.FailWrites(kBase + 12, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
+  EXPECT_GE(board.Writes().back().reg, kVirtualBase);
+}
+
 TEST_F(ExtractorV2, WritesNoCaptureLinesAfterAFailedRead) {
   constexpr auto kC1 = VEXA_AncExtractAnalogChannel_CField1;
   board.SetRegisters(kBase + 17, {Halves(10, 270), 0, 0, 0x80});

@@ -187,7 +187,7 @@ TEST_F(AudioBuffer, ReadsItsClockWithoutTearing) {
   const struct {
     std::vector<uint32_t> highs;
     std::vector<uint32_t> lows;
-    int64_t time;
+    long long time;
   } cases[] = {
       {{1}, {0x00080000}, 0x100080000},       {{1}, {0xFFF7FFFF}, 0x1FFF7FFFF}, {{1, 1}, {0xFFF80000}, 0x1FFF80000},
       {{1, 2}, {0xFFFFFFFF, 1}, 0x200000001}, {{1, 2}, {2, 3}, 0x200000003},

@@ -50,7 +50,7 @@ QazStatus WriteBuffer(const RegisterBank& bank, const BufferRegisters& buffer, u
 
 QazStatus ReadBuffer(const RegisterBank& bank, const BufferRegisters& buffer, uint32_t& size, uint32_t& start) {
   uint32_t end = 0;
-  VEXA_TRY(bank.Read(buffer.start, start));
+  VEXA_TRY(bank.Straight().Read(buffer.start, start));
   VEXA_TRY(bank.Read(buffer.end, end));
   return vexa::Assign(size, start > end ? 0 : end - start + 1);
 }
@@ -66,21 +66,20 @@ QazStatus ReadByteCount(const RegisterBank& bank, const Register& count, uint32_
 }  // namespace
 
 QazStatus VexaAncExtractorBaseWidget::WriteRaster(const Raster& raster) {
-  VEXA_TRY(mBank.WriteTogether(
+  const RegisterBank exact = mBank.Exact();
+  VEXA_TRY_EXACT(exact.WriteTogether(
       {{kBlankingAfterF1, raster.field1.blankingAfter}, {kBlankingAfterF2, raster.field2.blankingAfter}}));
-  VEXA_TRY(mBank.Write(kTotalLines, raster.totalLines));
-  VEXA_TRY(mBank.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}));
-  VEXA_TRY(mBank.Write(kProgressive, raster.progressive));
-  VEXA_TRY(SetCutoffLineField1(raster.field1.lastActive));
-  VEXA_TRY(SetCutoffLineField2(raster.field2.lastActive));
+  VEXA_TRY_EXACT(exact.Write(kTotalLines, raster.totalLines));
+  VEXA_TRY_EXACT(exact.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}));
+  VEXA_TRY_EXACT(exact.Write(kProgressive, raster.progressive));
+  VEXA_TRY_EXACT(SetCutoffLineField1(raster.field1.lastActive));
+  VEXA_TRY_EXACT(SetCutoffLineField2(raster.field2.lastActive));
 
-  VEXA_TRY(SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)));
-  VEXA_TRY(SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)));
-  VEXA_TRY(SetAnalogYCaptureField1(0));
-  VEXA_TRY(SetAnalogYCaptureField2(0));
-  VEXA_TRY(SetAnalogCCaptureField1(0));
-  VEXA_TRY(SetAnalogCCaptureField2(0));
-  return SetActiveLength(raster.activeWidth);
+  // The capture windows are all cleared whatever befell the others; a failure is still reported.
+  return vexa::FirstFailure({SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)),
+                             SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)),
+                             SetAnalogYCaptureField1(0), SetAnalogYCaptureField2(0), SetAnalogCCaptureField1(0),
+                             SetAnalogCCaptureField2(0), SetActiveLength(raster.activeWidth)});
 }
 
 QazStatus VexaAncExtractorBaseWidget::SetHancYEnable(bool enable) { return mBank.Write(kHancY, enable); }

@@ -43,7 +43,7 @@ QazStatus VexaAncExtractorV2Widget::SetSourceConfiguration(const VexaVideoConfig
   mVideoConfiguration = *configuration;
   mSDITransport = signal;
 
-  VEXA_TRY(WriteRaster(raster));
+  VEXA_TRY_EXACT(WriteRaster(raster));
   VEXA_TRY(RestoreIgnoreList(signal.IsVideoPixelRateSD()));
 
   // How the fields share the buffer depends on the scan.

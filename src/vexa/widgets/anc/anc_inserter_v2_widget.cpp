@@ -35,9 +35,9 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   mVideoConfiguration = *configuration;
   mSDITransport = signal;
 
-  VEXA_TRY(WriteRaster(raster));
+  VEXA_TRY(WriteRaster(mBank, raster));
   VEXA_TRY(SetPayloadIDConfiguration(&mVideoConfiguration, &mSDITransport));
-  VEXA_TRY(ResetInsertionLines(raster));
+  VEXA_TRY(ResetInsertionLines(mBank, raster));
   return StoreSourceConfiguration();
 }
 
@@ -96,6 +96,11 @@ QazStatus VexaAncInserterV2Widget::GetPayloadIDConfiguration(VexaVideoConfigurat
   configuration->SetDefaultFormat(VEXA_VideoFormat_Unknown);
   transport->SetDefaultFormat(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
   return QAZ_STATUS_FAIL;
+}
+
+QazStatus VexaAncInserterV2Widget::GetPayloadIDByte(uint8_t number, uint8_t& value) {
+  const QazStatus status = VexaAncInserterBaseWidget::GetPayloadIDByte(number, value);
+  return QazSucceeded(status) ? QAZ_STATUS_SUCCESS : status;
 }
 
 QazStatus VexaAncInserterV2Widget::GetSequenceNumTasks(uint32_t& count) { return vexa::Assign(count, kTaskCount); }

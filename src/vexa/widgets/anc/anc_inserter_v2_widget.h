@@ -33,6 +33,9 @@ class VexaAncInserterV2Widget : public VexaAncRingWidget<VexaAncInserterBaseWidg
   /// Bytes that describe no known signal give QAZ_STATUS_FAIL and the defaults of the unknown format.
   virtual QazStatus GetPayloadIDConfiguration(VexaVideoConfiguration* configuration, VexaSDITransport* transport);
 
+  /// Any status above 0 reads as success.
+  QazStatus GetPayloadIDByte(uint8_t number, uint8_t& value) override;
+
   QazStatus GetSequenceNumTasks(uint32_t& count) override;
   /// Each count is rounded up to a multiple of 4 and keeps its low 16 bits.
   QazStatus WriteSequenceTasks(uint32_t slot, uint32_t advance, uint32_t field1Offset, uint32_t field2Offset,

@@ -196,7 +196,7 @@ QazStatus VexaAudioBufferWidget::SetEraseWriteOffset(uint32_t offset) { return W
 QazStatus VexaAudioBufferWidget::GetEraseWriteOffset(uint32_t& offset) { return ReadOffset(kEraseOffset, offset); }
 QazStatus VexaAudioBufferWidget::GetEraseWriteHead(uint32_t& head) { return mBank.Read(kEraseHead, head); }
 
-QazStatus VexaAudioBufferWidget::GetAudioTime(int64_t& samples) {
+QazStatus VexaAudioBufferWidget::GetAudioTime(long long& samples) {
   // The low word can carry between the two reads. It is then close to its wrap, on one side or the other.
   constexpr uint32_t kNearWrap = 0x80000;
   uint32_t high = 0;
@@ -208,7 +208,7 @@ QazStatus VexaAudioBufferWidget::GetAudioTime(int64_t& samples) {
     VEXA_TRY(mBank.Read(kClockHigh, high));
     if (high != before) VEXA_TRY(mBank.Read(kClockLow, low));
   }
-  return Assign(samples, static_cast<int64_t>(uint64_t{high} << 32 | low));
+  return Assign(samples, static_cast<long long>(uint64_t{high} << 32 | low));
 }
 
 QazStatus VexaAudioBufferWidget::SetCaptureEnable(bool enable) { return mBank.Write(kCaptureEnable, enable); }

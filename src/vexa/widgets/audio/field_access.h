@@ -15,19 +15,10 @@ constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
   return processor == VEXA_AudioProcessor_1 || processor == VEXA_AudioProcessor_2;
 }
 
-/// For the blocks that pass on any status of the read but success, even one above 0, and then leave `value` alone.
-template <FieldValue T>
-[[nodiscard]] QazStatus ReadOnlySuccess(const RegisterBank& bank, const Field& field, T& value) {
-  T read{};
-  const QazStatus status = bank.Read(field, read);
-  if (status == QAZ_STATUS_SUCCESS) value = read;
-  return status;
-}
-
-/// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success is passed on.
+/// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success itself is passed on.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {
   uint32_t code = 0;
-  if (const QazStatus status = ReadOnlySuccess(bank, field, code); status != QAZ_STATUS_SUCCESS) return status;
+  VEXA_TRY_EXACT(bank.Exact().Read(field, code));
   const auto step = DecodeGain(code);
   return step ? Assign(gain, *step) : QAZ_STATUS_FAIL;
 }
