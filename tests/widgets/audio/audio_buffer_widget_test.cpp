@@ -181,6 +181,22 @@ TEST_F(AudioBuffer, KeepsEachSwitchInItsBit) {
   ExpectSwitch(board, widget, &Widget::SetAnalogEE, &Widget::GetAnalogEE, 255, 16);
 }
 
+TEST_F(AudioBuffer, AnswersSuccessForAReadAboveZeroButPassesOnTheLastWriteOfASource) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailReads(192, sim::Failure::Status(kNoSuccess));
+  board.FailReads(193, sim::Failure::Status(kNoSuccess));
+  bool enabled = true;
+  uint32_t address = 7;
+  EXPECT_EQ(widget.GetCaptureEnable(enabled), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetCaptureBufferAddress(address), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(enabled, address), std::pair(false, 0u));
+
+  board.FailWrites(254, sim::Failure::Status(kNoSuccess));
+  board.FailWrites(255, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(widget.SetHeadphoneSource(VEXA_AudioHeadphoneSource_1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetInputGain(1, 2), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(AudioBuffer, ReadsItsClockWithoutTearing) {
   auto& low = board.Attach<sim::FifoPort>(217);
   auto& high = board.Attach<sim::FifoPort>(218);
@@ -221,6 +237,10 @@ TEST_F(DunmoAudioBuffer, SelectsAPairOfAnInputAndReadsItBack) {
   EXPECT_EQ(widget.SetHDMIMonitorOutputSource(VEXA_HDMIMonitorAudioCrossPointInput_3), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(3071), 0x80000040u);
   EXPECT_EQ(Get(widget, &Widget::GetAudioSource), VEXA_AudioSource_HDMIIn);
+
+  // The last write's own status.
+  board.FailWrites(3071, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetAudioSource(VEXA_AudioSource_XLRIn5_6), QazStatus(1));
 }
 
 TEST_F(AudioBuffer, CodesItsSelections) {

@@ -15,6 +15,10 @@ constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
   return processor == VEXA_AudioProcessor_1 || processor == VEXA_AudioProcessor_2;
 }
 
+/// For the operations that answer success once they are done: a status above 0 counts as success, a failure is passed
+/// on.
+[[nodiscard]] constexpr QazStatus SuccessUnlessFailed(QazStatus status) { return FirstFailure({status}); }
+
 /// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success itself is passed on.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {
   uint32_t code = 0;
