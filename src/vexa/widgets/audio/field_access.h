@@ -41,9 +41,10 @@ template <typename Enum>
   return Assign(value, static_cast<Enum>(code + 1));
 }
 
-/// Sets a bit and clears it again.
+/// Sets a bit and clears it again, and gives the second write's status.
 [[nodiscard]] inline QazStatus Pulse(const RegisterBank& bank, const Field& field) {
-  return bank.WriteEach({{field, true}, {field, false}});
+  VEXA_TRY(bank.Write(field, true));
+  return bank.Write(field, false);
 }
 
 }  // namespace vexa::audio
