@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "vexa/common/assign.h"
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
-#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/anc/anc_extractor_registers.h"
 #include "vexa/widgets/anc/line_window.h"
 #include "vexa/widgets/anc/raster.h"
@@ -57,10 +57,11 @@ QazStatus ReadBuffer(const RegisterBank& bank, const BufferRegisters& buffer, ui
 
 QazStatus ReadByteCount(const RegisterBank& bank, const Register& count, uint32_t& bytes, bool& overflow) {
   uint32_t word = 0;
-  VEXA_TRY(bank.Read(count, word));
+  const QazStatus status = bank.Read(count, word);
+  if (QazFailed(status)) return status;
   bytes = kBytes.Unpack(word);
   overflow = kOverflow.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 }  // namespace
@@ -186,7 +187,10 @@ QazStatus VexaAncExtractorBaseWidget::GetExtractionBufferField2(uint32_t& size, 
 
 QazStatus VexaAncExtractorBaseWidget::SetExtractionEnable(bool enable) { return mBank.Write(kMemWritesOff, !enable); }
 QazStatus VexaAncExtractorBaseWidget::GetExtractionEnable(bool& enable) {
-  return vexa::ReadActiveLow(mBank, kMemWritesOff, enable);
+  bool off = false;
+  const QazStatus status = mBank.Read(kMemWritesOff, off);
+  if (QazSucceeded(status)) enable = !off;
+  return status;
 }
 
 QazStatus VexaAncExtractorBaseWidget::GetByteCountCurrent(uint32_t& bytes, bool& overflow) {
