@@ -96,8 +96,8 @@ TEST_F(AudioBuffer, WritesAConfigurationThatAnotherClientReads) {
   EXPECT_EQ(Map<Widget>().GetConfiguration(&stored), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(ValueOf(stored, &Ring::GetRingAlignSize), 65536u);
   EXPECT_EQ(ValueOf(stored, &Ring::GetCaptureDelay), 32);
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&ring); });
-  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&stored); });
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&ring); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&stored); }, StatusOne::kSucceeds);
 }
 
 TEST_F(AudioBuffer, RefusesARingThatItCannotRun) {
@@ -326,7 +326,7 @@ TEST_F(DunmoAudioBuffer, CapturesFromWhereTheRingStood) {
   board.SetRegisters(3008, {0x1, 0x100000, 40});
   EXPECT_EQ(widget.ReleaseSequence(true), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(3008, 3), ElementsAre(0, 0x100000, 3));
-  ExpectEveryFailureReported([&] { return Prepare(true); });
+  ExpectEveryFailureReported([&] { return Prepare(true); }, StatusOne::kSucceeds);
 }
 
 TEST_F(DunmoAudioBuffer, PlaysEachStreamFromWhereItStoodWithTheEraserHalfARingAhead) {
@@ -344,7 +344,7 @@ TEST_F(DunmoAudioBuffer, PlaysEachStreamFromWhereItStoodWithTheEraserHalfARingAh
   board.ClearLog();
   EXPECT_EQ(widget.ReleaseSequence(false), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(3008, 0, 0x2, 1), Write(3013, 1), Write(3014, 2), Write(3020, 9)));
-  ExpectEveryFailureReported([&] { return widget.ReleaseSequence(false); });
+  ExpectEveryFailureReported([&] { return widget.ReleaseSequence(false); }, StatusOne::kSucceeds);
 }
 
 TEST_F(DunmoAudioBuffer, MeasuresDriftTheShorterWayRoundTheRing) {

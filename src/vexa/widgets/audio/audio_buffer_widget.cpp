@@ -120,10 +120,12 @@ QazStatus VexaAudioBufferWidget::WriteState() {
     VEXA_TRY(mRingConfiguration.GetStreamAlignOffset(stream, offset));
     VEXA_TRY(WriteOffset(kStreamOffset.Moved(index), offset));
   }
-  return StoreState(&mRingConfiguration, kConfiguration);
+  return SuccessUnlessFailed(StoreState(&mRingConfiguration, kConfiguration));
 }
 
-QazStatus VexaAudioBufferWidget::ReadState() { return LoadState(&mRingConfiguration, kConfiguration); }
+QazStatus VexaAudioBufferWidget::ReadState() {
+  return SuccessUnlessFailed(LoadState(&mRingConfiguration, kConfiguration));
+}
 
 QazStatus VexaAudioBufferWidget::FindStream(VexaAudioStream stream, uint32_t& index) {
   VEXA_TRY(EncodeSource(stream, index));
