@@ -162,11 +162,11 @@ TEST_F(InserterV2, PassesOnOrTakesAsSuccessAReadAboveZeroAsEachGetterDoes) {
 }
 
 TEST_F(InserterV2, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); });
-  ExpectEveryFailureReported([&] { return SetSource(widget, k1080p); });
-  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); });
-  ExpectEveryFailureReported([&] { return widget.EnableInsertion(); });
-  ExpectEveryFailureReported([&] { return widget.DisableInsertion(); });
+  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return SetSource(widget, k1080p); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.EnableInsertion(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.DisableInsertion(); }, StatusOne::kSucceeds);
 }
 
 }  // namespace

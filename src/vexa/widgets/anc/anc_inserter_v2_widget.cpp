@@ -38,7 +38,11 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   VEXA_TRY(WriteRaster(mBank, raster));
   VEXA_TRY(SetPayloadIDConfiguration(&mVideoConfiguration, &mSDITransport));
   VEXA_TRY(ResetInsertionLines(mBank, raster));
-  return StoreSourceConfiguration();
+  return vexa::FirstFailure({StoreSourceConfiguration()});
+}
+
+QazStatus VexaAncInserterV2Widget::UpdateBufferNumber(uint32_t number) {
+  return vexa::FirstFailure({VexaAncRingWidget::UpdateBufferNumber(number)});
 }
 
 QazStatus VexaAncInserterV2Widget::SelectBuffer(const Buffer& buffer) {
@@ -58,7 +62,7 @@ QazStatus VexaAncInserterV2Widget::EnableInsertion() {
   VEXA_TRY(SetMemInsertionEnable(true));
   VEXA_TRY(SetPayloadIDYEnable(true));
   VEXA_TRY(SetPayloadIDField1Enable(true));
-  return SetPayloadIDField2Enable(true);
+  return vexa::FirstFailure({SetPayloadIDField2Enable(true)});
 }
 
 QazStatus VexaAncInserterV2Widget::DisableInsertion() {
@@ -70,7 +74,7 @@ QazStatus VexaAncInserterV2Widget::DisableInsertion() {
   VEXA_TRY(SetPayloadIDYEnable(false));
   VEXA_TRY(SetPayloadIDCEnable(false));
   VEXA_TRY(SetPayloadIDField1Enable(false));
-  return SetPayloadIDField2Enable(false);
+  return vexa::FirstFailure({SetPayloadIDField2Enable(false)});
 }
 
 QazStatus VexaAncInserterV2Widget::SetPayloadIDConfiguration(const VexaVideoConfiguration* configuration,
@@ -79,7 +83,7 @@ QazStatus VexaAncInserterV2Widget::SetPayloadIDConfiguration(const VexaVideoConf
   uint32_t id = 0;
   VEXA_TRY(payload.ConfigurePayload(configuration, transport, false));
   VEXA_TRY(payload.GetPayloadID(id));
-  return mBank.Write(kPayload, id);
+  return vexa::FirstFailure({mBank.Write(kPayload, id)});
 }
 
 QazStatus VexaAncInserterV2Widget::GetPayloadIDConfiguration(VexaVideoConfiguration* configuration,
