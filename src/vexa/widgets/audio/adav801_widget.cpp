@@ -56,11 +56,7 @@ QazStatus VexaADAV801Widget::SetAESReset(uint32_t pair, bool reset) {
 }
 
 QazStatus VexaADAV801Widget::GetAESReset(uint32_t pair, bool& reset) {
-  if (pair >= kPairs) return QAZ_STATUS_BAD_PARAM;
-  bool running = false;
-  const QazStatus status = mBank.Read(OfPair(kReceiverRunning, pair), running);
-  if (QazSucceeded(status)) reset = !running;
-  return status;
+  return pair < kPairs ? audio::ReadInverted(mBank, OfPair(kReceiverRunning, pair), reset) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaADAV801Widget::SetAESReset(uint32_t pairs) {

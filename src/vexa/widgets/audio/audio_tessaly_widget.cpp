@@ -3,6 +3,7 @@
 #include "vexa/common/assign.h"
 #include "vexa/common/table.h"
 #include "vexa/widgets/audio/audio_tessaly_registers.h"
+#include "vexa/widgets/audio/field_access.h"
 
 using namespace vexa;
 using namespace vexa::audio_tessaly;
@@ -105,10 +106,7 @@ QazStatus VexaAudioTessalyWidget::GetAudioGain(AudioStreamType stream, uint32_t&
 QazStatus VexaAudioTessalyWidget::SetAnalogRightChannelEnable(bool enable) { return mBank.Write(kRightMute, !enable); }
 
 QazStatus VexaAudioTessalyWidget::GetAnalogRightChannelEnable(bool& enable) {
-  bool muted = false;
-  const QazStatus status = mBank.Straight().Read(kRightMute, muted);
-  enable = !muted;
-  return status;
+  return audio::ReadInverted(mBank.Straight(), kRightMute, enable);
 }
 
 bool VexaAudioTessalyWidget::GetStreamSourceSelect(AudioStreamType stream, uint32_t& mask, uint32_t& shift) const {

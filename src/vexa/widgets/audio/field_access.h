@@ -19,6 +19,14 @@ constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
 /// on.
 [[nodiscard]] constexpr QazStatus SuccessUnlessFailed(QazStatus status) { return FirstFailure({status}); }
 
+/// A flag that is true while its bit is 0, stored as the bank's rule stores a read, and the read's own status.
+[[nodiscard]] inline QazStatus ReadInverted(const RegisterBank& bank, const Field& field, bool& flag) {
+  bool bit = !flag;
+  const QazStatus status = bank.Read(field, bit);
+  flag = !bit;
+  return status;
+}
+
 /// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success itself is passed on.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {
   uint32_t code = 0;

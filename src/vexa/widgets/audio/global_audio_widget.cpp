@@ -216,10 +216,7 @@ QazStatus VexaGlobalAudioWidget::SetSampleRateConverterEnable(Source source, boo
 
 QazStatus VexaGlobalAudioWidget::GetSampleRateConverterEnable(Source source, bool& enable) {
   if (!IsValid(source)) return QAZ_STATUS_FAIL;
-  bool bypassed = false;
-  const QazStatus status = mBank.Straight().Read(kConverterBypass.Bit(source), bypassed);
-  enable = !bypassed;
-  return status;
+  return audio::ReadInverted(mBank.Straight(), kConverterBypass.Bit(source), enable);
 }
 
 QazStatus VexaGlobalAudioWidget::SetSampleRateConverterAutoEnable(Source source, bool enable) {
