@@ -161,6 +161,34 @@ TEST_F(AncillaryList, LaysPacketsOutByField) {
   EXPECT_THAT((std::vector{size1, size2}), ElementsAre(22, 0));
 }
 
+// A packet kind whose raw form answers a status above 0 that is not success.
+class NoSuccessPacket : public VexaAncillaryData {
+ public:
+  VexaAncillaryData* Clone() const override { return new NoSuccessPacket(*this); }
+  QazStatus GetRawPacketSize(uint32_t& size) const override {
+    size = 7;
+    return QazStatus{1};
+  }
+  QazStatus GenerateTransmitData(uint8_t*, uint32_t, uint32_t& written) const override {
+    written = 0;
+    return QazStatus{1};
+  }
+};
+
+TEST_F(AncillaryList, EndsEitherWalkAtAPacketThatGivesNoSuccess) {
+  ASSERT_EQ(list.AddAncillaryData(NoSuccessPacket()), QAZ_STATUS_SUCCESS);
+  Add({Digital(2, 0, {}, 9)});
+  uint32_t size1 = 5;
+  uint32_t size2 = 5;
+  uint32_t packets1 = 0;
+  EXPECT_EQ(list.GetAncillaryDataTransmitSize(false, 564, size1, size2, &packets1, nullptr), QazStatus{1});
+  EXPECT_THAT((std::vector{size1, size2, packets1}), ElementsAre(0, 0, 0));
+
+  Bytes field1(14, 0xEE);
+  EXPECT_EQ(list.GetAncillaryDataTransmitData(false, 564, field1.data(), 14, nullptr, 0), QazStatus{1});
+  EXPECT_EQ(field1, Bytes(14, 0xEE));
+}
+
 TEST_F(AncillaryList, ReportsEveryPacketThatDoesNotFit) {
   Add({Digital(1, 0, {}, 9), Digital(2, 0, {}, 10), Analog(11, {}), Digital(3, 0, {}, 600)});
   const struct {

@@ -113,6 +113,28 @@ TEST_F(ExtractorV2, ReadsTheTimeCodeAndChoosesTheAnalogByte) {
 
   EXPECT_EQ(widget.SetAnalogCaptureToMSB(false), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase), 0x80000000u);
+
+  // A single read gives its own status, even one above 0.
+  constexpr QazStatus kNoSuccess{1};
+  for (const uint32_t reg : {kBase, kBase + 6, kBase + 26}) board.FailReads(reg, sim::Failure::Status(kNoSuccess));
+  bool overflow = true;
+  EXPECT_EQ(widget.GetTimeCodeDBB(words[2], words[3]), kNoSuccess);
+  EXPECT_EQ(widget.GetTimeCodeDetect(present.first, present.second), kNoSuccess);
+  EXPECT_EQ(widget.GetByteCountCurrent(words[0], overflow), kNoSuccess);
+  EXPECT_EQ(widget.GetExtractionEnable(present.first), kNoSuccess);
+}
+
+TEST_F(ExtractorV2, EndsTheRasterAtAnyStatusButSuccessAndTakesOneLaterOn) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailWrites(kBase + 5, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(SetSource(widget, k1080i), kNoSuccess);
+  EXPECT_THAT(board.Writes(), testing::SizeIs(4));
+
+  // From the ignore list on, only a status below 1 ends it.
+  board.ClearFailures();
+  board.FailWrites(kBase + 12, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
+  EXPECT_GE(board.Writes().back().reg, kVirtualBase);
 }
 
 TEST_F(ExtractorV2, WritesNoCaptureLinesAfterAFailedRead) {

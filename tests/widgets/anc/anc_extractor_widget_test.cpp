@@ -200,6 +200,41 @@ TEST_F(Extractor, SplitsEachByteCount) {
   EXPECT_EQ(count(&Widget::GetByteCountField2), std::pair(3u, false));
 }
 
+TEST_F(Extractor, TakesOnlySuccessItselfForTheRasterTheSearchAndTheInput) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailWrites(kBase + 10, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(widget.SetVideoFormat(k486i), kNoSuccess);
+  EXPECT_THAT(board.Writes(), testing::SizeIs(1));
+
+  board.ClearFailures();
+  ASSERT_EQ(widget.SetVideoFormat(k486i), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.SetVideoSource(VEXA_VideoSource_SDIIn1), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase + 10, sim::Failure::Status(kNoSuccess));
+  board.FailReads(kBase + 63, sim::Failure::Status(kNoSuccess));
+  VexaVideoStandard standard = VEXA_VideoStandard_1080i;
+  auto source = VEXA_VideoSource_SDIIn2;
+  EXPECT_EQ(widget.GetVideoStandard(standard), kNoSuccess);
+  EXPECT_EQ(widget.GetVideoSource(source), kNoSuccess);
+  EXPECT_EQ(std::pair(standard, source), std::pair(VEXA_VideoStandard_Unknown, VEXA_VideoSource_SDIIn2));
+}
+
+TEST_F(Extractor, ClearsEveryCaptureWindowEvenAfterAFailureAndReportsIt) {
+  board.SetRegisters(kBase + 18, {0xFF, 0xFF, 0xFF, 0xFF});
+  board.FailWrites(kBase + 17, sim::Failure::Transport());
+  EXPECT_EQ(widget.SetVideoFormat(k486i), QAZ_STATUS_IO);
+  EXPECT_EQ(board.Registers(kBase + 18, 4), (Words{0, 0, 0, 0}));
+  EXPECT_EQ(board.Register(kBase + 27), 720u);
+}
+
+TEST_F(Extractor, GivesTheStartAddressThatTheCacheReadEvenWhenTheReadFails) {
+  board.SetRegisters(kBase + 1, {0x1000, 0x1FFF});
+  board.FailReads(kBase + 1, sim::Failure::Transport());
+  uint32_t size = 5;
+  uint32_t start = 5;
+  EXPECT_EQ(widget.GetExtractionBufferField1(size, start), QAZ_STATUS_IO);
+  EXPECT_EQ(std::pair(size, start), std::pair(5u, 0u));
+}
+
 TEST_F(Extractor, ReportsEveryFailedAccess) {
   DIDs dids{};
   VexaVideoStandard standard{};

@@ -118,12 +118,55 @@ TEST_F(InserterV2, FillsASlotsTasksWithoutAnAccess) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(InserterV2, TakesOnlySuccessItselfForTheStartAndTheMemoryInsertion) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailWrites(kControl, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(widget.InitializeHardware(), kNoSuccess);
+  board.FailWrites(kBase, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(widget.SetupMemInsertion(8, 0x100, 8, 0x200), kNoSuccess);
+  EXPECT_THAT(board.Log(), IsEmpty());
+
+  board.ClearFailures();
+  ASSERT_EQ(widget.SetupMemInsertion(8, 0x100, 8, 0x200), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase + 2, sim::Failure::Status(kNoSuccess));
+  uint32_t bytes = 5;
+  uint32_t address = 5;
+  EXPECT_EQ(widget.GetField1MemInsertion(bytes, address), kNoSuccess);
+  EXPECT_EQ((Words{bytes, address}), (Words{5, 5}));
+
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.SetupMemInsertion(8, 0x100, 8, 0x200); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetField2MemInsertion(bytes, address); }, StatusOne::kStops);
+}
+
+TEST_F(InserterV2, PassesOnOrTakesAsSuccessAReadAboveZeroAsEachGetterDoes) {
+  constexpr QazStatus kNoSuccess{1};
+  board.SetRegisters(kBase, {0, 0x10000000, 0, 0, 0, 0, 0, 1125});
+  board.FailReads(kControl, sim::Failure::Status(kNoSuccess));
+  board.FailReads(kBase + 7, sim::Failure::Status(kNoSuccess));
+  board.FailReads(kPayload, sim::Failure::Status(kNoSuccess));
+  // The driver answers 0 with its status, and the getters store it.
+  bool enabled = false;
+  uint32_t lines = 7;
+  uint8_t byte = 7;
+  EXPECT_EQ(widget.GetMemInsertionEnable(enabled), kNoSuccess);
+  EXPECT_EQ(widget.GetTotalLines(lines), kNoSuccess);
+  EXPECT_EQ(widget.GetPayloadIDByte(4, byte), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(enabled, lines, byte), std::tuple(true, 0u, uint8_t{0}));
+
+  // A failed read still gives the number that the register cache read.
+  lines = 7;
+  board.FailReads(kBase + 7, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetTotalLines(lines), QAZ_STATUS_IO);
+  EXPECT_EQ(lines, 0u);
+}
+
 TEST_F(InserterV2, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); });
-  ExpectEveryFailureReported([&] { return SetSource(widget, k1080p); });
-  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); });
-  ExpectEveryFailureReported([&] { return widget.EnableInsertion(); });
-  ExpectEveryFailureReported([&] { return widget.DisableInsertion(); });
+  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return SetSource(widget, k1080p); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.EnableInsertion(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.DisableInsertion(); }, StatusOne::kSucceeds);
 }
 
 }  // namespace

@@ -173,9 +173,11 @@ TEST_F(Inserter, TakesOnlyThePayloadBytesFromAGivenTransport) {
   EXPECT_EQ(widget.SetSourceConfiguration(&configuration, &linkB), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Registers(kBase, 14), expected);
 
+  // The first format whose transport carries these bytes: 1080i at 25 on two low-rate 3G level B streams.
   VexaSDITransport found;
   EXPECT_EQ(Map<Widget>(11).GetPayloadIDConfiguration(&found), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(found, linkB);
+  EXPECT_EQ(found,
+            VexaSDITransport(VEXA_VideoFormat_1920x1080i_2500, VEXA_TransportMap_3Gb_2xLowRate, VEXA_TransportLink_2));
 }
 
 TEST_F(Inserter, FindsTheLowestFormatWithTheProgrammedRaster) {
@@ -218,11 +220,15 @@ TEST_F(Inserter, FindsNoFormatForARasterThatItDidNotProgram) {
   EXPECT_EQ(std::pair(format, map), std::pair(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown));
 }
 
-TEST_F(Inserter, FindsATransportWithThePicturesOwnTiming) {
+TEST_F(Inserter, FindsTheFirstTransportByFormatLinkAndMapThatCarriesTheBytes) {
+  // The bytes name the picture; the transport's own timing is searched from the first format on.
+  const std::tuple<VexaVideoFormat, VexaVideoFormat, VexaTransportMap> cases[] = {
+      {k1080p, VEXA_VideoFormat_720x486p_4795, VEXA_TransportMap_3Ga_HighRate},
+      {k1080i, VEXA_VideoFormat_1920x1080i_2500, VEXA_TransportMap_SingleLink_LowRate},
+  };
   VexaSDITransport found;
-  for (const auto& [format, map] :
-       {std::pair{k1080p, VEXA_TransportMap_3Ga_HighRate}, {k1080i, VEXA_TransportMap_SingleLink_LowRate}}) {
-    ASSERT_EQ(SetFormat(format), QAZ_STATUS_SUCCESS);
+  for (const auto& [set, format, map] : cases) {
+    ASSERT_EQ(SetFormat(set), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(widget.GetPayloadIDConfiguration(&found), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(found, VexaSDITransport(format, map, VEXA_TransportLink_1));
   }
@@ -259,15 +265,62 @@ TEST_F(Inserter, RefusesBadArgumentsWithoutAnAccess) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(Inserter, TakesOnlySuccessItselfForTheRasterAndTheSearches) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailWrites(kBase + 5, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(SetFormat(k1080i), kNoSuccess);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 4, 8, 0x3FF), Write(kBase + 4, 0, 0x7FF0000, 16)));
+
+  board.ClearFailures();
+  ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase + 5, sim::Failure::Status(kNoSuccess));
+  VexaVideoConfiguration configuration;
+  VexaVideoFormat format = k1080p;
+  VexaTransportMap map = VEXA_TransportMap_3Ga_HighRate;
+  VexaSDITransport transport;
+  EXPECT_EQ(widget.GetSourceConfiguration(&configuration), kNoSuccess);
+  EXPECT_EQ(widget.GetVideoFormat(format, map), kNoSuccess);
+  EXPECT_EQ(std::pair(format, map), std::pair(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown));
+  board.ClearLog();
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&transport), kNoSuccess);
+  EXPECT_THAT(board.Log(), testing::SizeIs(testing::Lt(20u)));
+
+  board.ClearFailures();
+  board.FailReads(kBase + 10, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&transport), kNoSuccess);
+}
+
+TEST_F(Inserter, TakesOnlySuccessItselfForTheMemoryInsertionAndTheInput) {
+  constexpr QazStatus kNoSuccess{1};
+  ASSERT_EQ(widget.SetupMemInsertion(8, 0x100, 8, 0x200), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.SetVideoSource(VEXA_VideoSource_SDIIn1), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase + 2, sim::Failure::Status(kNoSuccess));
+  board.FailReads(kBase + 63, sim::Failure::Status(kNoSuccess));
+  uint32_t bytes = 5;
+  uint32_t address = 5;
+  auto source = VEXA_VideoSource_SDIIn2;
+  EXPECT_EQ(widget.GetField1MemInsertion(bytes, address), kNoSuccess);
+  EXPECT_EQ(widget.GetVideoSource(source), kNoSuccess);
+  EXPECT_EQ((Words{bytes, address}), (Words{5, 5}));
+  EXPECT_EQ(source, VEXA_VideoSource_SDIIn2);
+
+  // The numbers are what the register cache read, whatever the status.
+  board.SetRegister(kBase + 62, 0x1234);
+  board.FailReads(kBase + 62, sim::Failure::Transport());
+  uint32_t debug = 7;
+  EXPECT_EQ(widget.GetSoftwareDebugReg(debug), QAZ_STATUS_IO);
+  EXPECT_EQ(debug, 0u);
+}
+
 TEST_F(Inserter, ReportsEveryFailedAccess) {
   VexaSDITransport transport;
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
-  ExpectEveryFailureReported([&] { return widget.SetupMemInsertion(8, 0x100, 8, 0x200); });
-  ExpectEveryFailureReported([&] { return widget.SetChromaBlankingLines(kField1, 12, 0); });
-  ExpectEveryFailureReported([&] { return widget.RemoveChromaBlankingLines(kField2, 570, 0); });
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.SetupMemInsertion(8, 0x100, 8, 0x200); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.SetChromaBlankingLines(kField1, 12, 0); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.RemoveChromaBlankingLines(kField2, 570, 0); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return SetFormat(k1080i); });
   ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetPayloadIDConfiguration(&transport); });
+  ExpectEveryFailureReported([&] { return widget.GetPayloadIDConfiguration(&transport); }, StatusOne::kStops);
 }
 
 TEST_F(Inserter, DescribesItsRegisters) {

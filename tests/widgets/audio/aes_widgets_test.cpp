@@ -54,6 +54,18 @@ TEST_F(Adav801, PulsesItsResetAndTakesAnUnknownLevelAsTheFirst) {
                                        Write(1408, 3, 0x300, 8)));
 }
 
+TEST_F(Adav801, PassesOnTheStatusOfItsLastAccess) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailRegister(1408, sim::Failure::Status(kNoSuccess));
+  uint32_t pairs = 0;
+  bool reset = true;
+  EXPECT_EQ(widget.Reset(), kNoSuccess);
+  EXPECT_EQ(widget.SetSRCBypass(0xA5), kNoSuccess);
+  EXPECT_EQ(widget.GetAESReset(pairs), kNoSuccess);
+  EXPECT_EQ(widget.GetAESReset(0, reset), kNoSuccess);
+  EXPECT_EQ(std::pair(pairs, reset), std::pair(0xFFu, true));
+}
+
 TEST_F(Adav801, RefusesAPairOutOfRange) {
   EXPECT_EQ(widget.SetSRCBypass(15, true), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.SetAESReset(8, true), QAZ_STATUS_BAD_PARAM);
@@ -95,6 +107,17 @@ TEST_F(AesControl, SelectsTheMonitorPairAndReportsLock) {
   ExpectSwitch(board, widget, &Aes::SetRateConvertDisable, &Aes::GetRateConvertDisable, kAesControl, 3);
   board.SetRegister(kAesControl + 1, 0x3FF81);
   EXPECT_EQ(Get(widget, &Aes::GetAESInputStatus), 0x81u);
+}
+
+TEST_F(AesControl, PassesOnTheStatusOfItsReads) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailRegister(kAesControl, sim::Failure::Status(kNoSuccess));
+  board.FailRegister(kAesControl + 1, sim::Failure::Status(kNoSuccess));
+  auto pair = VEXA_AESMonitorChannel_15_16;
+  uint32_t locked = 7;
+  EXPECT_EQ(widget.GetAESMonitorChannel(pair), kNoSuccess);
+  EXPECT_EQ(widget.GetAESInputStatus(locked), kNoSuccess);
+  EXPECT_EQ(std::pair(pair, locked), std::pair(VexaAESMonitorChannel{1}, 0u));
 }
 
 TEST_F(AesControl, DescribesItsRegisters) {

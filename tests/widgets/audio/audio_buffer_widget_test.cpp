@@ -96,8 +96,8 @@ TEST_F(AudioBuffer, WritesAConfigurationThatAnotherClientReads) {
   EXPECT_EQ(Map<Widget>().GetConfiguration(&stored), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(ValueOf(stored, &Ring::GetRingAlignSize), 65536u);
   EXPECT_EQ(ValueOf(stored, &Ring::GetCaptureDelay), 32);
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&ring); });
-  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&stored); });
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&ring); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&stored); }, StatusOne::kSucceeds);
 }
 
 TEST_F(AudioBuffer, RefusesARingThatItCannotRun) {
@@ -181,13 +181,29 @@ TEST_F(AudioBuffer, KeepsEachSwitchInItsBit) {
   ExpectSwitch(board, widget, &Widget::SetAnalogEE, &Widget::GetAnalogEE, 255, 16);
 }
 
+TEST_F(AudioBuffer, AnswersSuccessForAReadAboveZeroButPassesOnTheLastWriteOfASource) {
+  constexpr QazStatus kNoSuccess{1};
+  board.FailReads(192, sim::Failure::Status(kNoSuccess));
+  board.FailReads(193, sim::Failure::Status(kNoSuccess));
+  bool enabled = true;
+  uint32_t address = 7;
+  EXPECT_EQ(widget.GetCaptureEnable(enabled), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetCaptureBufferAddress(address), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(enabled, address), std::pair(false, 0u));
+
+  board.FailWrites(254, sim::Failure::Status(kNoSuccess));
+  board.FailWrites(255, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(widget.SetHeadphoneSource(VEXA_AudioHeadphoneSource_1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetInputGain(1, 2), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(AudioBuffer, ReadsItsClockWithoutTearing) {
   auto& low = board.Attach<sim::FifoPort>(217);
   auto& high = board.Attach<sim::FifoPort>(218);
   const struct {
     std::vector<uint32_t> highs;
     std::vector<uint32_t> lows;
-    int64_t time;
+    long long time;
   } cases[] = {
       {{1}, {0x00080000}, 0x100080000},       {{1}, {0xFFF7FFFF}, 0x1FFF7FFFF}, {{1, 1}, {0xFFF80000}, 0x1FFF80000},
       {{1, 2}, {0xFFFFFFFF, 1}, 0x200000001}, {{1, 2}, {2, 3}, 0x200000003},
@@ -221,6 +237,10 @@ TEST_F(DunmoAudioBuffer, SelectsAPairOfAnInputAndReadsItBack) {
   EXPECT_EQ(widget.SetHDMIMonitorOutputSource(VEXA_HDMIMonitorAudioCrossPointInput_3), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(3071), 0x80000040u);
   EXPECT_EQ(Get(widget, &Widget::GetAudioSource), VEXA_AudioSource_HDMIIn);
+
+  // The last write's own status.
+  board.FailWrites(3071, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetAudioSource(VEXA_AudioSource_XLRIn5_6), QazStatus(1));
 }
 
 TEST_F(AudioBuffer, CodesItsSelections) {
@@ -306,7 +326,7 @@ TEST_F(DunmoAudioBuffer, CapturesFromWhereTheRingStood) {
   board.SetRegisters(3008, {0x1, 0x100000, 40});
   EXPECT_EQ(widget.ReleaseSequence(true), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(3008, 3), ElementsAre(0, 0x100000, 3));
-  ExpectEveryFailureReported([&] { return Prepare(true); });
+  ExpectEveryFailureReported([&] { return Prepare(true); }, StatusOne::kSucceeds);
 }
 
 TEST_F(DunmoAudioBuffer, PlaysEachStreamFromWhereItStoodWithTheEraserHalfARingAhead) {
@@ -324,7 +344,7 @@ TEST_F(DunmoAudioBuffer, PlaysEachStreamFromWhereItStoodWithTheEraserHalfARingAh
   board.ClearLog();
   EXPECT_EQ(widget.ReleaseSequence(false), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(3008, 0, 0x2, 1), Write(3013, 1), Write(3014, 2), Write(3020, 9)));
-  ExpectEveryFailureReported([&] { return widget.ReleaseSequence(false); });
+  ExpectEveryFailureReported([&] { return widget.ReleaseSequence(false); }, StatusOne::kSucceeds);
 }
 
 TEST_F(DunmoAudioBuffer, MeasuresDriftTheShorterWayRoundTheRing) {

@@ -42,7 +42,9 @@ TEST_F(AudioMixDownV2, ReportsWhatItCannotRead) {
   board.SetRegister(1792, 0x800000);
   board.FailRegister(1792, sim::Failure::Transport());
   EXPECT_EQ(widget.GetCrosspoint(0, 0, value), QAZ_STATUS_RANGE);
+  EXPECT_EQ(value, 129u);
   EXPECT_EQ(widget.GetGain(0, 0, value), QAZ_STATUS_FAIL);
+  EXPECT_EQ(value, 0u);  // What the register cache read.
 }
 
 TEST_F(AudioMixDownV2, ReportsAFailedRightCentre) {

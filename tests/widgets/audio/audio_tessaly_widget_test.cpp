@@ -72,6 +72,13 @@ TEST_F(AudioTessaly, ReadsItsSwitchesAndAFailedReadAsAClearBit) {
   EXPECT_FALSE(flag);
   EXPECT_EQ(widget.GetAnalogRightChannelEnable(flag), QAZ_STATUS_IO);
   EXPECT_TRUE(flag);
+
+  // The status is passed on as it came, even one above 0.
+  board.ClearFailures();
+  board.FailReads(5952, sim::Failure::Status(QazStatus(1)));
+  flag = false;
+  EXPECT_EQ(widget.GetAnalogRightChannelEnable(flag), QazStatus(1));
+  EXPECT_TRUE(flag);
 }
 
 TEST_F(AudioTessaly, DescribesItsRegisters) {

@@ -130,6 +130,12 @@ TEST_F(Dolby, RetriesAFailedReadButNotAFailedWrite) {
   EXPECT_EQ(VexaDolbyWidget().DolbySPISendOneByte(0), QAZ_STATUS_FAIL);
 }
 
+TEST_F(Dolby, ReportsASentByteThatIsNoSuccess) {
+  board.FailWrites(kWriteRegister, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.DolbySPISendOneByte(0x12), QazStatus(1));
+  EXPECT_THAT(Output(), ContainsRegex("^ERROR 1 IN widgets/dolbywidget@[0-9]+ \nDolbySPISendOneByteFailed [0-9]+$"));
+}
+
 TEST_F(Dolby, DescribesItsRegisters) {
   EXPECT_EQ(TotalsOf(widget), (Totals{6, 9, 4}));
   EXPECT_EQ(Layout(widget, "EncoderRead"), "3: EncoderDataIn[0:7] SPIRegister[0:15] SPIData[0:7]");

@@ -39,7 +39,15 @@ TEST_F(EmbeddedAudioIn, ReportsTheGroupsPresent) {
   board.SetRegister(1593, 0x5);
   EXPECT_EQ(widget.GetGroupsPresent(VEXA_AudioSource_SDIIn8, groups), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(groups, ElementsAre(true, false, true, false));
-  ExpectEveryFailureReported([&] { return widget.GetGroupsPresent(VEXA_AudioSource_SDIIn8, groups); });
+
+  // Only success itself fills the array.
+  board.SetRegister(1593, 0xA);
+  board.FailReads(1593, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetGroupsPresent(VEXA_AudioSource_SDIIn8, groups), QazStatus(1));
+  EXPECT_THAT(groups, ElementsAre(true, false, true, false));
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.GetGroupsPresent(VEXA_AudioSource_SDIIn8, groups); },
+                             StatusOne::kStops);
 }
 
 TEST_F(EmbeddedAudioIn, RefusesAnAbsentSourceAndANullArray) {

@@ -143,6 +143,21 @@ TEST_F(GlobalAudio, KeepsOneBitForEachSource) {
   EXPECT_FALSE(widget.IsNonPCMPresent(VexaGlobalAudioSourceSelect{11}, 0xFFFFFFFF));
 }
 
+TEST_F(GlobalAudio, AnswersSuccessOrTheReadsOwnStatusAsEachGetterDoes) {
+  constexpr QazStatus kNoSuccess{1};
+  for (const uint32_t reg : {1280u, 1281u, 1282u, 1286u, 1288u}) board.FailReads(reg, sim::Failure::Status(kNoSuccess));
+  bool flag = false;
+  uint32_t word = 7;
+  EXPECT_EQ(widget.GetLoopback(kFirst, flag), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetGlobalReg2(kFirst, word), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetChannelMode(kFirst, true, true, flag), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetTrackingEnable(kFirst, flag), kNoSuccess);
+  EXPECT_EQ(widget.GetSampleRateConverterEnable(VEXA_GlobalAudioSource_AES, flag), kNoSuccess);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(widget.GetSampleRateConverterAutoEnable(VEXA_GlobalAudioSource_AES, flag), kNoSuccess);
+  EXPECT_FALSE(flag);
+}
+
 TEST_F(GlobalAudio, SelectsTheMonitorSourceAndReportsAFailedRead) {
   EXPECT_EQ(widget.SetHDMIMonitorAudioSource(VEXA_AudioSource_AESIn), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.SetHDMIMonitorAudioSource(VEXA_AudioSource_SDIIn6), QAZ_STATUS_SUCCESS);

@@ -79,6 +79,12 @@ TEST_F(AudioMemoryV2, DelaysEachPair) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(1665, 1234, 0xFFFF0000, 16), Write(1731, 5, 0xFFFF, 0)));
   EXPECT_EQ(GetAt<uint32_t>(widget, &Memory::GetDelay, "AES", 3), 1234u);
 
+  // A failed read gives what the register cache read.
+  uint32_t delay = 7;
+  board.FailReads(1665, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetDelay("AES", 3, delay), QAZ_STATUS_IO);
+  EXPECT_EQ(delay, 0u);
+
   EXPECT_EQ(TotalsOf(widget), (Totals{68, 136, 0}));
   EXPECT_EQ(Layout(widget, "SDI1"), "4: SDI1_Pair1[0:15] SDI1_Pair2[16:31]");
 }

@@ -162,6 +162,13 @@ TEST_F(AudioOut, OverwritesPairsWithDolbyE) {
   EXPECT_EQ(main.GetDolbyEOverwrite(VEXA_AudioProcessor_1, pairs), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(main.GetDolbyEOverwrite(VEXA_AudioProcessor_2, 7, overwrite), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(std::pair(pairs, overwrite), std::pair(0xA4u, true));
+
+  // Any read above 0 counts as success, and the driver's answer is stored.
+  overwrite = true;
+  board.FailReads(2945, sim::Failure::Status(kNoSuccess));
+  EXPECT_EQ(main.GetDolbyEOverwrite(VEXA_AudioProcessor_2, pairs), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(main.GetDolbyEOverwrite(VEXA_AudioProcessor_2, 6, overwrite), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(pairs, overwrite), std::pair(0u, false));
 }
 
 TEST_F(AudioOut, RefusesArgumentsOutOfRangeAndAMissingBlock) {
@@ -210,6 +217,27 @@ TEST_F(AudioMemory, PlacesEachDelay) {
 
   ExpectSwitch(board, widget, &Memory::SetWriteEnable, &Memory::GetWriteEnable, 3008, 0, /*activeLow=*/true);
   ExpectSwitch(board, widget, &Memory::SetReadEnable, &Memory::GetReadEnable, 3008, 4, /*activeLow=*/true);
+}
+
+TEST_F(AudioMemory, GivesWhatTheCacheReadEvenWhenAReadFails) {
+  for (const uint32_t reg : {3009u, 3025u, 3041u, 3070u}) {
+    board.SetRegister(reg, 0x07FF07FF);
+    board.FailReads(reg, sim::Failure::Transport());
+  }
+  uint32_t delay = 7;
+  uint32_t address = 7;
+  uint32_t subFrame = 7;
+  uint32_t measured = 7;
+  EXPECT_EQ(widget.GetDelay(VEXA_AudioProcessor_1, 0, delay), QAZ_STATUS_IO);
+  EXPECT_EQ(widget.GetStartAddress(address), QAZ_STATUS_IO);
+  EXPECT_EQ(widget.GetSubFrameDelay(VEXA_AudioProcessor_1, subFrame), QAZ_STATUS_IO);
+  EXPECT_EQ(widget.GetMeasuredDelay(VEXA_AudioProcessor_2, measured), QAZ_STATUS_IO);
+  EXPECT_EQ((std::vector{delay, address, subFrame, measured}), (std::vector{0u, 0u, 0u, 0u}));
+
+  bool enabled = true;
+  board.FailReads(3008, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetWriteEnable(enabled), QAZ_STATUS_IO);
+  EXPECT_TRUE(enabled);
 }
 
 TEST_F(AudioMemory, RefusesAProcessorOrChannelThatItCanStillPlace) {

@@ -160,6 +160,14 @@ TEST_F(VelmProc, DescribesItsRegisters) {
               HasSubstr("116: GainCh0 MixDown1Mono[0:9] GainCh0 MixDown2Mono[16:25]"));
 }
 
+TEST_F(VelmProc, GivesEachRegisterItsOwnFieldsWhenTheListWasNotEmpty) {
+  ASSERT_EQ(widget.GetNumberOfRegisters(), 117u);
+  EXPECT_EQ(widget.BuildRegisterIndex(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(TotalsOf(widget), (Totals{234, 936, 0}));
+  for (const uint32_t index : {0u, 116u, 117u, 233u}) EXPECT_EQ(widget.GetRegister(index).GetNumberOfFields(), 4u);
+  EXPECT_EQ(widget.GetRegister(233).GetFieldName(1), "GainCh0 MixDown2Mono");
+}
+
 TEST_F(VelmMixDown, SetsSourceGainAndValidOfALocation) {
   EXPECT_EQ(widget.SetCrosspoint(1, 2, 0), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetGain(0, 4, -7), QAZ_STATUS_SUCCESS);
@@ -179,6 +187,16 @@ TEST_F(VelmMixDown, PassesOnAGainReadThatIsNoSuccess) {
   board.FailReads(2594, sim::Failure::Status(kNoSuccess));
   uint32_t gain = 5;
   EXPECT_EQ(widget.GetGain(0, 4, gain), kNoSuccess);
+}
+
+TEST_F(VelmMixDown, GivesWhatTheCacheReadEvenWhenAReadFails) {
+  board.SetRegister(2594, 0x00560020);
+  board.FailReads(2594, sim::Failure::Transport());
+  uint32_t source = 7;
+  uint32_t gain = 7;
+  EXPECT_EQ(widget.GetCrosspoint(0, 4, source), QAZ_STATUS_IO);
+  EXPECT_EQ(widget.GetGain(0, 4, gain), QAZ_STATUS_IO);
+  EXPECT_EQ(std::pair(source, gain), std::pair(0u, 0u));
 }
 
 TEST_F(VelmMixDown, ReportsAFailedRightCentreAndStillWritesTheLeft) {

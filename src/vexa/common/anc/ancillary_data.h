@@ -74,7 +74,7 @@ class VexaAncillaryData {
   VexaAncillaryData() = default;
   VexaAncillaryData(const VexaAncillaryData& other);
   /// A copy of `other`, or a default packet if it is null.
-  explicit VexaAncillaryData(const VexaAncillaryData* other);
+  VexaAncillaryData(const VexaAncillaryData* other);
   virtual ~VexaAncillaryData() = default;
 
   VexaAncillaryData& operator=(const VexaAncillaryData& other);

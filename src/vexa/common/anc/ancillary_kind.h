@@ -37,13 +37,13 @@ class Kind : public Parent {
   Kind() { Init(); }
 
   /// A copy of `other`, or a default packet if it is null.
-  explicit Kind(const Packet* other) : Kind() {
+  Kind(const Packet* other) : Kind() {
     if (other) *this = static_cast<const Kind&>(*other);
   }
 
   /// Takes the payload, checksum and location of a packet of any kind. The typed content keeps its defaults until
   /// ParsePayloadData().
-  explicit Kind(const VexaAncillaryData* packet) : Parent(packet) { Init(); }
+  Kind(const VexaAncillaryData* packet) : Parent(packet) { Init(); }
 
   /// Makes the copy assignment that the compiler writes for `Packet` virtual.
   virtual Packet& operator=(const Packet& other) = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "vexa/common/assign.h"
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
-#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/anc/anc_extractor_registers.h"
 #include "vexa/widgets/anc/line_window.h"
 #include "vexa/widgets/anc/raster.h"
@@ -50,37 +50,37 @@ QazStatus WriteBuffer(const RegisterBank& bank, const BufferRegisters& buffer, u
 
 QazStatus ReadBuffer(const RegisterBank& bank, const BufferRegisters& buffer, uint32_t& size, uint32_t& start) {
   uint32_t end = 0;
-  VEXA_TRY(bank.Read(buffer.start, start));
+  VEXA_TRY(bank.Straight().Read(buffer.start, start));
   VEXA_TRY(bank.Read(buffer.end, end));
   return vexa::Assign(size, start > end ? 0 : end - start + 1);
 }
 
 QazStatus ReadByteCount(const RegisterBank& bank, const Register& count, uint32_t& bytes, bool& overflow) {
   uint32_t word = 0;
-  VEXA_TRY(bank.Read(count, word));
+  const QazStatus status = bank.Read(count, word);
+  if (QazFailed(status)) return status;
   bytes = kBytes.Unpack(word);
   overflow = kOverflow.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 }  // namespace
 
 QazStatus VexaAncExtractorBaseWidget::WriteRaster(const Raster& raster) {
-  VEXA_TRY(mBank.WriteTogether(
+  const RegisterBank exact = mBank.Exact();
+  VEXA_TRY_EXACT(exact.WriteTogether(
       {{kBlankingAfterF1, raster.field1.blankingAfter}, {kBlankingAfterF2, raster.field2.blankingAfter}}));
-  VEXA_TRY(mBank.Write(kTotalLines, raster.totalLines));
-  VEXA_TRY(mBank.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}));
-  VEXA_TRY(mBank.Write(kProgressive, raster.progressive));
-  VEXA_TRY(SetCutoffLineField1(raster.field1.lastActive));
-  VEXA_TRY(SetCutoffLineField2(raster.field2.lastActive));
+  VEXA_TRY_EXACT(exact.Write(kTotalLines, raster.totalLines));
+  VEXA_TRY_EXACT(exact.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}));
+  VEXA_TRY_EXACT(exact.Write(kProgressive, raster.progressive));
+  VEXA_TRY_EXACT(SetCutoffLineField1(raster.field1.lastActive));
+  VEXA_TRY_EXACT(SetCutoffLineField2(raster.field2.lastActive));
 
-  VEXA_TRY(SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)));
-  VEXA_TRY(SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)));
-  VEXA_TRY(SetAnalogYCaptureField1(0));
-  VEXA_TRY(SetAnalogYCaptureField2(0));
-  VEXA_TRY(SetAnalogCCaptureField1(0));
-  VEXA_TRY(SetAnalogCCaptureField2(0));
-  return SetActiveLength(raster.activeWidth);
+  // The capture windows are all cleared whatever befell the others; a failure is still reported.
+  return vexa::FirstFailure({SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)),
+                             SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)),
+                             SetAnalogYCaptureField1(0), SetAnalogYCaptureField2(0), SetAnalogCCaptureField1(0),
+                             SetAnalogCCaptureField2(0), SetActiveLength(raster.activeWidth)});
 }
 
 QazStatus VexaAncExtractorBaseWidget::SetHancYEnable(bool enable) { return mBank.Write(kHancY, enable); }
@@ -187,7 +187,10 @@ QazStatus VexaAncExtractorBaseWidget::GetExtractionBufferField2(uint32_t& size, 
 
 QazStatus VexaAncExtractorBaseWidget::SetExtractionEnable(bool enable) { return mBank.Write(kMemWritesOff, !enable); }
 QazStatus VexaAncExtractorBaseWidget::GetExtractionEnable(bool& enable) {
-  return vexa::ReadActiveLow(mBank, kMemWritesOff, enable);
+  bool off = false;
+  const QazStatus status = mBank.Read(kMemWritesOff, off);
+  if (QazSucceeded(status)) enable = !off;
+  return status;
 }
 
 QazStatus VexaAncExtractorBaseWidget::GetByteCountCurrent(uint32_t& bytes, bool& overflow) {

@@ -72,7 +72,8 @@ class VexaAncExtractorBaseWidget : public VexaWidget {
   virtual QazStatus SetPacketIgnoreDIDs(const uint8_t* dids);
   virtual QazStatus GetPacketIgnoreDIDs(uint8_t* dids);
 
-  /// The size in bytes and the card address of each field's buffer. A progressive picture has field 1 only.
+  /// The size in bytes and the card address of each field's buffer. A progressive picture has field 1 only. The address
+  /// is what the register cache read, even when the read fails; the size is written only after both reads.
   virtual QazStatus SetExtractionBufferField1(uint32_t size, uint32_t startAddress);
   virtual QazStatus GetExtractionBufferField1(uint32_t& size, uint32_t& startAddress);
   virtual QazStatus SetExtractionBufferField2(uint32_t size, uint32_t startAddress);
@@ -98,7 +99,8 @@ class VexaAncExtractorBaseWidget : public VexaWidget {
  protected:
   VexaAncExtractorBaseWidget() = default;
 
-  /// Also moves the analog windows to the start of their fields and empties them.
+  /// Also moves the analog windows to the start of their fields and empties them. The raster's writes end at any
+  /// status but success itself; the windows are all written, and a failure of any is reported.
   [[nodiscard]] QazStatus WriteRaster(const vexa::anc::Raster& raster);
 
  private:

@@ -43,7 +43,7 @@ QazStatus VexaAncExtractorV2Widget::SetSourceConfiguration(const VexaVideoConfig
   mVideoConfiguration = *configuration;
   mSDITransport = signal;
 
-  VEXA_TRY(WriteRaster(raster));
+  VEXA_TRY_EXACT(WriteRaster(raster));
   VEXA_TRY(RestoreIgnoreList(signal.IsVideoPixelRateSD()));
 
   // How the fields share the buffer depends on the scan.
@@ -108,11 +108,12 @@ QazStatus VexaAncExtractorV2Widget::SetTimeCodeSelect(uint32_t select) { return 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeSelect(uint32_t& select) { return mBank.Read(kTimeCodeSelect, select); }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeDetect(bool& any, bool& selected) {
-  uint32_t status = 0;
-  VEXA_TRY(mBank.Read(kTimeCodeStatus, status));
-  any = kPresentAny.Unpack(status);
-  selected = kPresentSelect.Unpack(status);
-  return QAZ_STATUS_SUCCESS;
+  uint32_t word = 0;
+  const QazStatus status = mBank.Read(kTimeCodeStatus, word);
+  if (QazFailed(status)) return status;
+  any = kPresentAny.Unpack(word);
+  selected = kPresentSelect.Unpack(word);
+  return status;
 }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& high) {
@@ -121,11 +122,12 @@ QazStatus VexaAncExtractorV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& hig
 }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) {
-  uint32_t status = 0;
-  VEXA_TRY(mBank.Read(kTimeCodeStatus, status));
-  dbb1 = kDBB1.Unpack(status);
-  dbb2 = kDBB2.Unpack(status);
-  return QAZ_STATUS_SUCCESS;
+  uint32_t word = 0;
+  const QazStatus status = mBank.Read(kTimeCodeStatus, word);
+  if (QazFailed(status)) return status;
+  dbb1 = kDBB1.Unpack(word);
+  dbb2 = kDBB2.Unpack(word);
+  return status;
 }
 
 QazStatus VexaAncExtractorV2Widget::GetSequenceNumTasks(uint32_t& count) { return vexa::Assign(count, kTaskCount); }

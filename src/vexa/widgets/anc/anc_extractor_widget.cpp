@@ -28,7 +28,7 @@ QazStatus VexaAncExtractorWidget::SetVideoFormat(VexaVideoFormat format) {
 QazStatus VexaAncExtractorWidget::GetSourceConfiguration(VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   return SearchFormats(*configuration, [this](const Raster& raster, bool& equal) {
-    return CompareFields(mBank,
+    return CompareFields(mBank.Exact(),
                          {{kBlankingAfterF1, raster.field1.blankingAfter},
                           {kBlankingAfterF2, raster.field2.blankingAfter},
                           {kTotalLines, raster.totalLines},
@@ -42,12 +42,16 @@ QazStatus VexaAncExtractorWidget::GetSourceConfiguration(VexaVideoConfiguration*
 QazStatus VexaAncExtractorWidget::GetVideoStandard(VexaVideoStandard& standard) {
   standard = VEXA_VideoStandard_Unknown;
   VexaVideoConfiguration configuration;
-  VEXA_TRY(GetSourceConfiguration(&configuration));
+  VEXA_TRY_EXACT(GetSourceConfiguration(&configuration));
   return DefaultTransport(&configuration).GetVideoStandard(standard);
 }
 
-QazStatus VexaAncExtractorWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
-QazStatus VexaAncExtractorWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
+QazStatus VexaAncExtractorWidget::SetVideoSource(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kInput.source, source);
+}
+QazStatus VexaAncExtractorWidget::GetVideoSource(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kInput.source, source);
+}
 
 QazStatus VexaAncExtractorWidget::SetSoftwareStatusReg1(uint32_t value) { return mBank.Write(kSoftwareStatus1, value); }
 QazStatus VexaAncExtractorWidget::GetSoftwareStatusReg1(uint32_t& value) { return mBank.Read(kSoftwareStatus1, value); }

@@ -1,7 +1,6 @@
 #include "vexa/widgets/anc/anc_inserter_base_widget.h"
 
 #include "vexa/common/table.h"
-#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/anc/anc_inserter_registers.h"
 #include "vexa/widgets/anc/line_window.h"
 #include "vexa/widgets/anc/raster.h"
@@ -10,6 +9,7 @@ using namespace vexa::anc;
 using namespace vexa::anc::inserter;
 using vexa::Field;
 using vexa::Register;
+using vexa::RegisterBank;
 using vexa::RowAt;
 
 namespace {
@@ -24,24 +24,28 @@ constexpr LineWindow<Widget> kBlankingWindows[] = {
     {&Widget::GetCBlankStartField2Line, &Widget::GetCBlankField2Lines, &Widget::SetCBlankField2Lines},
 };
 
+// Both outputs only once both reads gave success itself.
 QazStatus ReadInsertion(const vexa::RegisterBank& bank, const Field& count, const Register& address,
                         uint32_t& byteCount, uint32_t& startAddress) {
   uint32_t bytes = 0;
-  VEXA_TRY(bank.Read(count, bytes));
-  VEXA_TRY(bank.Read(address, startAddress));
-  return vexa::Assign(byteCount, bytes);
+  uint32_t start = 0;
+  VEXA_TRY_EXACT(bank.Exact().Read(count, bytes));
+  VEXA_TRY_EXACT(bank.Exact().Read(address, start));
+  byteCount = bytes;
+  startAddress = start;
+  return QAZ_STATUS_SUCCESS;
 }
 
 }  // namespace
 
 QazStatus VexaAncInserterBaseWidget::InitializeHardware() {
-  return mBank.WriteEach({{kMemReadOff, true},
-                          {kPayloadInF1, false},
-                          {kPayloadInF2, false},
-                          {kHancY, true},
-                          {kVancY, true},
-                          {kHancC, true},
-                          {kVancC, true}});
+  return mBank.Exact().WriteEach({{kMemReadOff, true},
+                                  {kPayloadInF1, false},
+                                  {kPayloadInF2, false},
+                                  {kHancY, true},
+                                  {kVancY, true},
+                                  {kHancC, true},
+                                  {kVancC, true}});
 }
 
 QazStatus VexaAncInserterBaseWidget::CheckRaster(const Raster& raster) {
@@ -49,44 +53,56 @@ QazStatus VexaAncInserterBaseWidget::CheckRaster(const Raster& raster) {
   return raster.totalWidth == 0 ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaAncInserterBaseWidget::WriteRaster(const Raster& raster) {
-  VEXA_TRY(mBank.WriteEach({{kHancFrontPorch, raster.hancFrontPorch},
-                            {kVancFrontPorch, 0},
-                            {kActiveStartF1, raster.field1.firstActive},
-                            {kActiveStartF2, raster.field2.firstActive},
-                            {kActiveWidth, raster.activeWidth},
-                            {kTotalWidth, raster.totalWidth},
-                            {kTotalLines, raster.totalLines}}));
-  VEXA_TRY(mBank.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}));
-  return mBank.Write(kProgressive, raster.progressive);
+QazStatus VexaAncInserterBaseWidget::WriteRaster(const RegisterBank& bank, const Raster& raster) {
+  if (const QazStatus status = bank.WriteEach({{kHancFrontPorch, raster.hancFrontPorch},
+                                               {kVancFrontPorch, 0},
+                                               {kActiveStartF1, raster.field1.firstActive},
+                                               {kActiveStartF2, raster.field2.firstActive},
+                                               {kActiveWidth, raster.activeWidth},
+                                               {kTotalWidth, raster.totalWidth},
+                                               {kTotalLines, raster.totalLines}});
+      !bank.Accepts(status)) {
+    return status;
+  }
+  if (const QazStatus status = bank.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}});
+      !bank.Accepts(status)) {
+    return status;
+  }
+  return bank.Write(kProgressive, raster.progressive);
 }
 
-QazStatus VexaAncInserterBaseWidget::ResetInsertionLines(const Raster& raster) {
-  VEXA_TRY(mBank.WriteTogether(
-      {{kPayloadLineF1, raster.payloadLines.field1}, {kPayloadLineF2, raster.payloadLines.field2}}));
-  VEXA_TRY(mBank.WriteTogether(
-      {{kPayloadInY, true}, {kPayloadInC, raster.payloadInChroma}, {kPayloadInF1, true}, {kPayloadInF2, true}}));
+QazStatus VexaAncInserterBaseWidget::ResetInsertionLines(const RegisterBank& bank, const Raster& raster) {
+  if (const QazStatus status = bank.WriteTogether(
+          {{kPayloadLineF1, raster.payloadLines.field1}, {kPayloadLineF2, raster.payloadLines.field2}});
+      !bank.Accepts(status)) {
+    return status;
+  }
+  if (const QazStatus status = bank.WriteTogether(
+          {{kPayloadInY, true}, {kPayloadInC, raster.payloadInChroma}, {kPayloadInF1, true}, {kPayloadInF2, true}});
+      !bank.Accepts(status)) {
+    return status;
+  }
 
-  VEXA_TRY(SetCBlankStartField1Line(raster.field1.first));
-  VEXA_TRY(SetCBlankStartField2Line(raster.field2.first));
-  VEXA_TRY(SetCBlankField1Lines(0));
-  return SetCBlankField2Lines(0);
+  // All four windows are cleared whatever befell the others; a failure is still reported.
+  return vexa::FirstFailure({SetCBlankStartField1Line(raster.field1.first),
+                             SetCBlankStartField2Line(raster.field2.first), SetCBlankField1Lines(0),
+                             SetCBlankField2Lines(0)});
 }
 
 QazStatus VexaAncInserterBaseWidget::SetupMemInsertion(uint32_t field1ByteCount, uint32_t field1StartAddress,
                                                        uint32_t field2ByteCount, uint32_t field2StartAddress) {
-  VEXA_TRY(SetField1MemInsertion(field1ByteCount, field1StartAddress));
+  VEXA_TRY_EXACT(SetField1MemInsertion(field1ByteCount, field1StartAddress));
   return SetField2MemInsertion(field2ByteCount, field2StartAddress);
 }
 
 QazStatus VexaAncInserterBaseWidget::SetField1MemInsertion(uint32_t byteCount, uint32_t startAddress) {
-  return mBank.WriteEach({{kBytesF1, byteCount}, {kAddressF1, startAddress}});
+  return mBank.Exact().WriteEach({{kBytesF1, byteCount}, {kAddressF1, startAddress}});
 }
 QazStatus VexaAncInserterBaseWidget::GetField1MemInsertion(uint32_t& byteCount, uint32_t& startAddress) {
   return ReadInsertion(mBank, kBytesF1, kAddressF1, byteCount, startAddress);
 }
 QazStatus VexaAncInserterBaseWidget::SetField2MemInsertion(uint32_t byteCount, uint32_t startAddress) {
-  return mBank.WriteEach({{kBytesF2, byteCount}, {kAddressF2, startAddress}});
+  return mBank.Exact().WriteEach({{kBytesF2, byteCount}, {kAddressF2, startAddress}});
 }
 QazStatus VexaAncInserterBaseWidget::GetField2MemInsertion(uint32_t& byteCount, uint32_t& startAddress) {
   return ReadInsertion(mBank, kBytesF2, kAddressF2, byteCount, startAddress);
@@ -94,7 +110,10 @@ QazStatus VexaAncInserterBaseWidget::GetField2MemInsertion(uint32_t& byteCount, 
 
 QazStatus VexaAncInserterBaseWidget::SetMemInsertionEnable(bool enable) { return mBank.Write(kMemReadOff, !enable); }
 QazStatus VexaAncInserterBaseWidget::GetMemInsertionEnable(bool& enable) {
-  return vexa::ReadActiveLow(mBank, kMemReadOff, enable);
+  bool off = false;
+  const QazStatus status = mBank.Read(kMemReadOff, off);
+  if (QazSucceeded(status)) enable = !off;
+  return status;
 }
 
 QazStatus VexaAncInserterBaseWidget::SetHancYEnable(bool enable) { return mBank.Write(kHancY, enable); }
@@ -113,23 +132,39 @@ QazStatus VexaAncInserterBaseWidget::GetProgressiveMode(bool& progressive) {
   return mBank.Read(kProgressive, progressive);
 }
 QazStatus VexaAncInserterBaseWidget::SetHancFrontPorch(uint32_t porch) { return mBank.Write(kHancFrontPorch, porch); }
-QazStatus VexaAncInserterBaseWidget::GetHancFrontPorch(uint32_t& porch) { return mBank.Read(kHancFrontPorch, porch); }
+QazStatus VexaAncInserterBaseWidget::GetHancFrontPorch(uint32_t& porch) {
+  return mBank.Straight().Read(kHancFrontPorch, porch);
+}
 QazStatus VexaAncInserterBaseWidget::SetVancFrontPorch(uint32_t porch) { return mBank.Write(kVancFrontPorch, porch); }
-QazStatus VexaAncInserterBaseWidget::GetVancFrontPorch(uint32_t& porch) { return mBank.Read(kVancFrontPorch, porch); }
+QazStatus VexaAncInserterBaseWidget::GetVancFrontPorch(uint32_t& porch) {
+  return mBank.Straight().Read(kVancFrontPorch, porch);
+}
 QazStatus VexaAncInserterBaseWidget::SetField1ActiveStart(uint32_t line) { return mBank.Write(kActiveStartF1, line); }
-QazStatus VexaAncInserterBaseWidget::GetField1ActiveStart(uint32_t& line) { return mBank.Read(kActiveStartF1, line); }
+QazStatus VexaAncInserterBaseWidget::GetField1ActiveStart(uint32_t& line) {
+  return mBank.Straight().Read(kActiveStartF1, line);
+}
 QazStatus VexaAncInserterBaseWidget::SetField2ActiveStart(uint32_t line) { return mBank.Write(kActiveStartF2, line); }
-QazStatus VexaAncInserterBaseWidget::GetField2ActiveStart(uint32_t& line) { return mBank.Read(kActiveStartF2, line); }
+QazStatus VexaAncInserterBaseWidget::GetField2ActiveStart(uint32_t& line) {
+  return mBank.Straight().Read(kActiveStartF2, line);
+}
 QazStatus VexaAncInserterBaseWidget::SetActiveH(uint32_t samples) { return mBank.Write(kActiveWidth, samples); }
-QazStatus VexaAncInserterBaseWidget::GetActiveH(uint32_t& samples) { return mBank.Read(kActiveWidth, samples); }
+QazStatus VexaAncInserterBaseWidget::GetActiveH(uint32_t& samples) {
+  return mBank.Straight().Read(kActiveWidth, samples);
+}
 QazStatus VexaAncInserterBaseWidget::SetTotalH(uint32_t samples) { return mBank.Write(kTotalWidth, samples); }
-QazStatus VexaAncInserterBaseWidget::GetTotalH(uint32_t& samples) { return mBank.Read(kTotalWidth, samples); }
+QazStatus VexaAncInserterBaseWidget::GetTotalH(uint32_t& samples) {
+  return mBank.Straight().Read(kTotalWidth, samples);
+}
 QazStatus VexaAncInserterBaseWidget::SetTotalLines(uint32_t lines) { return mBank.Write(kTotalLines, lines); }
-QazStatus VexaAncInserterBaseWidget::GetTotalLines(uint32_t& lines) { return mBank.Read(kTotalLines, lines); }
+QazStatus VexaAncInserterBaseWidget::GetTotalLines(uint32_t& lines) {
+  return mBank.Straight().Read(kTotalLines, lines);
+}
 QazStatus VexaAncInserterBaseWidget::SetFieldIDHighLine(uint32_t line) { return mBank.Write(kFidHigh, line); }
-QazStatus VexaAncInserterBaseWidget::GetFieldIDHighLine(uint32_t& line) { return mBank.Read(kFidHigh, line); }
+QazStatus VexaAncInserterBaseWidget::GetFieldIDHighLine(uint32_t& line) {
+  return mBank.Straight().Read(kFidHigh, line);
+}
 QazStatus VexaAncInserterBaseWidget::SetFieldIDLowLine(uint32_t line) { return mBank.Write(kFidLow, line); }
-QazStatus VexaAncInserterBaseWidget::GetFieldIDLowLine(uint32_t& line) { return mBank.Read(kFidLow, line); }
+QazStatus VexaAncInserterBaseWidget::GetFieldIDLowLine(uint32_t& line) { return mBank.Straight().Read(kFidLow, line); }
 
 QazStatus VexaAncInserterBaseWidget::SetPayloadIDYEnable(bool enable) { return mBank.Write(kPayloadInY, enable); }
 QazStatus VexaAncInserterBaseWidget::GetPayloadIDYEnable(bool& enable) { return mBank.Read(kPayloadInY, enable); }
@@ -140,9 +175,13 @@ QazStatus VexaAncInserterBaseWidget::GetPayloadIDField1Enable(bool& enable) { re
 QazStatus VexaAncInserterBaseWidget::SetPayloadIDField2Enable(bool enable) { return mBank.Write(kPayloadInF2, enable); }
 QazStatus VexaAncInserterBaseWidget::GetPayloadIDField2Enable(bool& enable) { return mBank.Read(kPayloadInF2, enable); }
 QazStatus VexaAncInserterBaseWidget::SetPayloadIDField1Line(uint32_t line) { return mBank.Write(kPayloadLineF1, line); }
-QazStatus VexaAncInserterBaseWidget::GetPayloadIDField1Line(uint32_t& line) { return mBank.Read(kPayloadLineF1, line); }
+QazStatus VexaAncInserterBaseWidget::GetPayloadIDField1Line(uint32_t& line) {
+  return mBank.Straight().Read(kPayloadLineF1, line);
+}
 QazStatus VexaAncInserterBaseWidget::SetPayloadIDField2Line(uint32_t line) { return mBank.Write(kPayloadLineF2, line); }
-QazStatus VexaAncInserterBaseWidget::GetPayloadIDField2Line(uint32_t& line) { return mBank.Read(kPayloadLineF2, line); }
+QazStatus VexaAncInserterBaseWidget::GetPayloadIDField2Line(uint32_t& line) {
+  return mBank.Straight().Read(kPayloadLineF2, line);
+}
 
 QazStatus VexaAncInserterBaseWidget::SetPayloadIDByte(uint8_t number, uint8_t value) {
   const Field* byte = RowAt(kPayloadBytes, number - 1);
@@ -158,18 +197,22 @@ QazStatus VexaAncInserterBaseWidget::SetCBlankStartField1Line(uint32_t line) {
   return mBank.Write(kBlankStartF1, line);
 }
 QazStatus VexaAncInserterBaseWidget::GetCBlankStartField1Line(uint32_t& line) {
-  return mBank.Read(kBlankStartF1, line);
+  return mBank.Straight().Read(kBlankStartF1, line);
 }
 QazStatus VexaAncInserterBaseWidget::SetCBlankStartField2Line(uint32_t line) {
   return mBank.Write(kBlankStartF2, line);
 }
 QazStatus VexaAncInserterBaseWidget::GetCBlankStartField2Line(uint32_t& line) {
-  return mBank.Read(kBlankStartF2, line);
+  return mBank.Straight().Read(kBlankStartF2, line);
 }
 QazStatus VexaAncInserterBaseWidget::SetCBlankField1Lines(uint32_t lines) { return mBank.Write(kBlankLinesF1, lines); }
-QazStatus VexaAncInserterBaseWidget::GetCBlankField1Lines(uint32_t& lines) { return mBank.Read(kBlankLinesF1, lines); }
+QazStatus VexaAncInserterBaseWidget::GetCBlankField1Lines(uint32_t& lines) {
+  return mBank.Straight().Read(kBlankLinesF1, lines);
+}
 QazStatus VexaAncInserterBaseWidget::SetCBlankField2Lines(uint32_t lines) { return mBank.Write(kBlankLinesF2, lines); }
-QazStatus VexaAncInserterBaseWidget::GetCBlankField2Lines(uint32_t& lines) { return mBank.Read(kBlankLinesF2, lines); }
+QazStatus VexaAncInserterBaseWidget::GetCBlankField2Lines(uint32_t& lines) {
+  return mBank.Straight().Read(kBlankLinesF2, lines);
+}
 
 QazStatus VexaAncInserterBaseWidget::SetChromaBlankingLines(VexaAncInsertField field, uint32_t firstLine,
                                                             uint32_t lastLine) {

@@ -20,7 +20,8 @@ class VexaAncInserterBaseWidget : public VexaWidget {
   QazStatus InitializeHardware() override;
   QazStatus BuildRegisterIndex() override;
 
-  /// Each field's packets in card memory. A count keeps only its low 16 bits.
+  /// Each field's packets in card memory. A count keeps only its low 16 bits. Only success itself counts: any other
+  /// status ends these at once, and the getters write their outputs only after both reads succeeded.
   virtual QazStatus SetupMemInsertion(uint32_t field1ByteCount, uint32_t field1StartAddress, uint32_t field2ByteCount,
                                       uint32_t field2StartAddress);
   virtual QazStatus SetField1MemInsertion(uint32_t byteCount, uint32_t startAddress);
@@ -42,7 +43,8 @@ class VexaAncInserterBaseWidget : public VexaWidget {
   virtual QazStatus SetVancCEnable(bool enable);
   virtual QazStatus GetVancCEnable(bool& enable);
 
-  /// The raster, which SetSourceConfiguration sets. A field identifier line is the one before the transition.
+  /// The raster, which SetSourceConfiguration sets. A field identifier line is the one before the transition. The
+  /// number getters here and below give what the register cache read, even when the read fails.
   virtual QazStatus SetProgressiveMode(bool progressive);
   virtual QazStatus GetProgressiveMode(bool& progressive);
   virtual QazStatus SetHancFrontPorch(uint32_t porch);
@@ -105,7 +107,9 @@ class VexaAncInserterBaseWidget : public VexaWidget {
 
   /// QAZ_STATUS_BAD_PARAM without a video standard, QAZ_STATUS_FAIL without the rates that give a line its length.
   [[nodiscard]] static QazStatus CheckRaster(const vexa::anc::Raster& raster);
-  [[nodiscard]] QazStatus WriteRaster(const vexa::anc::Raster& raster);
-  /// Puts the payload identifier on its lines, and moves the blanking windows to the start of their fields, empty.
-  [[nodiscard]] QazStatus ResetInsertionLines(const vexa::anc::Raster& raster);
+  /// These stop at the first status that the bank's rule does not accept.
+  [[nodiscard]] static QazStatus WriteRaster(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
+  /// Puts the payload identifier on its lines, and moves the blanking windows to the start of their fields, empty. The
+  /// four window writes all run, and a failure below 1 of any is reported.
+  [[nodiscard]] QazStatus ResetInsertionLines(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
 };

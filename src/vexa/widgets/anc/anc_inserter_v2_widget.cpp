@@ -35,10 +35,14 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   mVideoConfiguration = *configuration;
   mSDITransport = signal;
 
-  VEXA_TRY(WriteRaster(raster));
+  VEXA_TRY(WriteRaster(mBank, raster));
   VEXA_TRY(SetPayloadIDConfiguration(&mVideoConfiguration, &mSDITransport));
-  VEXA_TRY(ResetInsertionLines(raster));
-  return StoreSourceConfiguration();
+  VEXA_TRY(ResetInsertionLines(mBank, raster));
+  return vexa::FirstFailure({StoreSourceConfiguration()});
+}
+
+QazStatus VexaAncInserterV2Widget::UpdateBufferNumber(uint32_t number) {
+  return vexa::FirstFailure({VexaAncRingWidget::UpdateBufferNumber(number)});
 }
 
 QazStatus VexaAncInserterV2Widget::SelectBuffer(const Buffer& buffer) {
@@ -58,7 +62,7 @@ QazStatus VexaAncInserterV2Widget::EnableInsertion() {
   VEXA_TRY(SetMemInsertionEnable(true));
   VEXA_TRY(SetPayloadIDYEnable(true));
   VEXA_TRY(SetPayloadIDField1Enable(true));
-  return SetPayloadIDField2Enable(true);
+  return vexa::FirstFailure({SetPayloadIDField2Enable(true)});
 }
 
 QazStatus VexaAncInserterV2Widget::DisableInsertion() {
@@ -70,7 +74,7 @@ QazStatus VexaAncInserterV2Widget::DisableInsertion() {
   VEXA_TRY(SetPayloadIDYEnable(false));
   VEXA_TRY(SetPayloadIDCEnable(false));
   VEXA_TRY(SetPayloadIDField1Enable(false));
-  return SetPayloadIDField2Enable(false);
+  return vexa::FirstFailure({SetPayloadIDField2Enable(false)});
 }
 
 QazStatus VexaAncInserterV2Widget::SetPayloadIDConfiguration(const VexaVideoConfiguration* configuration,
@@ -79,7 +83,7 @@ QazStatus VexaAncInserterV2Widget::SetPayloadIDConfiguration(const VexaVideoConf
   uint32_t id = 0;
   VEXA_TRY(payload.ConfigurePayload(configuration, transport, false));
   VEXA_TRY(payload.GetPayloadID(id));
-  return mBank.Write(kPayload, id);
+  return vexa::FirstFailure({mBank.Write(kPayload, id)});
 }
 
 QazStatus VexaAncInserterV2Widget::GetPayloadIDConfiguration(VexaVideoConfiguration* configuration,
@@ -96,6 +100,11 @@ QazStatus VexaAncInserterV2Widget::GetPayloadIDConfiguration(VexaVideoConfigurat
   configuration->SetDefaultFormat(VEXA_VideoFormat_Unknown);
   transport->SetDefaultFormat(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
   return QAZ_STATUS_FAIL;
+}
+
+QazStatus VexaAncInserterV2Widget::GetPayloadIDByte(uint8_t number, uint8_t& value) {
+  const QazStatus status = VexaAncInserterBaseWidget::GetPayloadIDByte(number, value);
+  return QazSucceeded(status) ? QAZ_STATUS_SUCCESS : status;
 }
 
 QazStatus VexaAncInserterV2Widget::GetSequenceNumTasks(uint32_t& count) { return vexa::Assign(count, kTaskCount); }

@@ -16,6 +16,9 @@ class VexaAncInserterV2Widget : public VexaAncRingWidget<VexaAncInserterBaseWidg
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
 
+  /// Answers success once every step gave a status above 0, as do the other operations here that take several steps.
+  QazStatus UpdateBufferNumber(uint32_t number) override;
+
   /// Programs the raster of the transport, or of the format if the transport is null, switches the payload identifier
   /// on and drops the chroma blanking lines. A new scan reaches the ring when a buffer is next selected.
   /// QAZ_STATUS_BAD_PARAM without a video standard, QAZ_STATUS_FAIL without both rates.
@@ -32,6 +35,9 @@ class VexaAncInserterV2Widget : public VexaAncRingWidget<VexaAncInserterBaseWidg
                                               const VexaSDITransport* transport);
   /// Bytes that describe no known signal give QAZ_STATUS_FAIL and the defaults of the unknown format.
   virtual QazStatus GetPayloadIDConfiguration(VexaVideoConfiguration* configuration, VexaSDITransport* transport);
+
+  /// Any status above 0 reads as success.
+  QazStatus GetPayloadIDByte(uint8_t number, uint8_t& value) override;
 
   QazStatus GetSequenceNumTasks(uint32_t& count) override;
   /// Each count is rounded up to a multiple of 4 and keeps its low 16 bits.

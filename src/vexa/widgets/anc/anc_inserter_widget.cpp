@@ -11,19 +11,20 @@ using vexa::sdi::DefaultTransport;
 
 namespace {
 
+// Only success itself counts for these reads.
 QazStatus CompareRaster(const RegisterBank& bank, const Raster& raster, bool& equal) {
-  VEXA_TRY(CompareFields(bank,
-                         {{kHancFrontPorch, raster.hancFrontPorch},
-                          {kActiveStartF1, raster.field1.firstActive},
-                          {kActiveStartF2, raster.field2.firstActive},
-                          {kActiveWidth, raster.activeWidth},
-                          {kTotalWidth, raster.totalWidth},
-                          {kTotalLines, raster.totalLines}},
-                         equal));
+  VEXA_TRY_EXACT(CompareFields(bank,
+                               {{kHancFrontPorch, raster.hancFrontPorch},
+                                {kActiveStartF1, raster.field1.firstActive},
+                                {kActiveStartF2, raster.field2.firstActive},
+                                {kActiveWidth, raster.activeWidth},
+                                {kTotalWidth, raster.totalWidth},
+                                {kTotalLines, raster.totalLines}},
+                               equal));
   if (!equal) return QAZ_STATUS_SUCCESS;
 
   // Every format with these dimensions has this line, so none of the others could match.
-  VEXA_TRY(CompareFields(bank, {{kPayloadLineF1, raster.payloadLines.field1}}, equal));
+  VEXA_TRY_EXACT(CompareFields(bank, {{kPayloadLineF1, raster.payloadLines.field1}}, equal));
   if (!equal) return QAZ_STATUS_FAIL;
 
   return CompareFields(bank,
@@ -33,24 +34,6 @@ QazStatus CompareRaster(const RegisterBank& bank, const Raster& raster, bool& eq
                         {kProgressive, raster.progressive},
                         {kPayloadInC, raster.payloadInChroma}},
                        equal);
-}
-
-// Has `choose` give the transport each link and map, until the picture on it has the programmed payload identifier.
-QazStatus SearchLinksAndMaps(const RegisterBank& bank, const VexaVideoConfiguration& picture,
-                             const VexaSDITransport& transport,
-                             const std::function<void(VexaTransportMap, VexaTransportLink)>& choose, bool& found) {
-  for (int32_t link = VEXA_TransportLink_1; link <= VEXA_TransportLink_8; ++link) {
-    for (int32_t map = VEXA_TransportMap_SingleLink_LowRate; map <= VEXA_TransportMap_12G_Mode1; ++map) {
-      choose(VexaTransportMap{map}, VexaTransportLink{link});
-      uint8_t id[4] = {};
-      VEXA_TRY(VexaAncInserterWidget::GetPayloadID(&picture, &transport, id));
-      VEXA_TRY(CompareFields(
-          bank, {{kPayloadByte1, id[0]}, {kPayloadByte2, id[1]}, {kPayloadByte3, id[2]}, {kPayloadByte4, id[3]}},
-          found));
-      if (found) return QAZ_STATUS_SUCCESS;
-    }
-  }
-  return QAZ_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -66,12 +49,13 @@ QazStatus VexaAncInserterWidget::SetSourceConfiguration(const VexaVideoConfigura
   const VexaSDITransport plain = DefaultTransport(configuration);
   const Raster raster(plain);
   VEXA_TRY(CheckRaster(raster));
-  VEXA_TRY(WriteRaster(raster));
+  const RegisterBank exact = mBank.Exact();
+  VEXA_TRY_EXACT(WriteRaster(exact, raster));
 
   uint8_t id[4] = {};
-  VEXA_TRY(GetPayloadID(configuration, transport != nullptr ? transport : &plain, id));
-  VEXA_TRY(mBank.Write(kPayload, vexa::sdi::PayloadWord(id[0], id[1], id[2], id[3])));
-  return ResetInsertionLines(raster);
+  VEXA_TRY_EXACT(GetPayloadID(configuration, transport != nullptr ? transport : &plain, id));
+  VEXA_TRY_EXACT(exact.Write(kPayload, vexa::sdi::PayloadWord(id[0], id[1], id[2], id[3])));
+  return ResetInsertionLines(exact, raster);
 }
 
 QazStatus VexaAncInserterWidget::SetVideoFormat(VexaVideoFormat format, VexaVideoChannel channel, VexaTransportMap) {
@@ -84,44 +68,47 @@ QazStatus VexaAncInserterWidget::GetSourceConfiguration(VexaVideoConfiguration* 
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
 
+  const RegisterBank exact = mBank.Exact();
   uint32_t vancFrontPorch = 0;
-  VEXA_TRY(mBank.Read(kVancFrontPorch, vancFrontPorch));
+  VEXA_TRY_EXACT(exact.Read(kVancFrontPorch, vancFrontPorch));
   if (vancFrontPorch != 0) return QAZ_STATUS_FAIL;
   return SearchFormats(*configuration,
-                       [this](const Raster& raster, bool& equal) { return CompareRaster(mBank, raster, equal); });
+                       [&exact](const Raster& raster, bool& equal) { return CompareRaster(exact, raster, equal); });
 }
 
 QazStatus VexaAncInserterWidget::GetVideoFormat(VexaVideoFormat& format, VexaTransportMap& map) {
   format = VEXA_VideoFormat_Unknown;
   map = VEXA_TransportMap_Unknown;
   VexaVideoConfiguration configuration;
-  VEXA_TRY(GetSourceConfiguration(&configuration));
+  VEXA_TRY_EXACT(GetSourceConfiguration(&configuration));
   format = vexa::sdi::FormatOf(configuration);
   return DefaultTransport(&configuration).GetTransportMap(map);
 }
 
 QazStatus VexaAncInserterWidget::GetPayloadIDConfiguration(VexaSDITransport* transport) {
   if (transport == nullptr) return QAZ_STATUS_NULL;
+  // A status of 1 would leave the picture of a format that was only being tried, and the bytes of that picture could
+  // match: it ends the search too.
   VexaVideoConfiguration picture;
-  VEXA_TRY(GetSourceConfiguration(&picture));
+  VEXA_TRY_EXACT(GetSourceConfiguration(&picture));
 
-  // The bytes say little about the transport's timing, and an unrelated one would often match: the picture's goes
-  // first.
-  const auto withOwnTiming = [&](VexaTransportMap map, VexaTransportLink link) {
-    transport->SetDefaultFormat(vexa::sdi::FormatOf(picture), map, link);
-  };
-  bool found = false;
-  VEXA_TRY(SearchLinksAndMaps(mBank, picture, *transport, withOwnTiming, found));
-
-  const auto keepingTiming = [&](VexaTransportMap map, VexaTransportLink link) {
-    transport->SetTransportLink(link);
-    transport->SetTransportMap(map);
-  };
-  for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat && !found; ++format) {
+  const RegisterBank exact = mBank.Exact();
+  for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat; ++format) {
     transport->SetDefaultFormat(VexaVideoFormat{format}, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
-    VEXA_TRY(SearchLinksAndMaps(mBank, picture, *transport, keepingTiming, found));
+    for (int32_t link = VEXA_TransportLink_1; link <= VEXA_TransportLink_8; ++link) {
+      transport->SetTransportLink(VexaTransportLink{link});
+      for (int32_t map = VEXA_TransportMap_SingleLink_LowRate; map <= VEXA_TransportMap_12G_Mode1; ++map) {
+        transport->SetTransportMap(VexaTransportMap{map});
+        uint8_t id[4] = {};
+        VEXA_TRY_EXACT(GetPayloadID(&picture, transport, id));
+        bool found = false;
+        VEXA_TRY_EXACT(CompareFields(
+            exact, {{kPayloadByte1, id[0]}, {kPayloadByte2, id[1]}, {kPayloadByte3, id[2]}, {kPayloadByte4, id[3]}},
+            found));
+        if (found) return QAZ_STATUS_SUCCESS;
+      }
+    }
   }
-  if (found) return QAZ_STATUS_SUCCESS;
 
   transport->SetDefaultFormat(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
   return QAZ_STATUS_FAIL;
@@ -138,12 +125,22 @@ QazStatus VexaAncInserterWidget::GetPayloadID(const VexaVideoConfiguration* conf
 QazStatus VexaAncInserterWidget::EnableMemInsertion() { return mBank.Write(kMemReadOff, false); }
 QazStatus VexaAncInserterWidget::DisableMemInsertion() { return mBank.Write(kMemReadOff, true); }
 
-QazStatus VexaAncInserterWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
-QazStatus VexaAncInserterWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
+QazStatus VexaAncInserterWidget::SetVideoSource(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kInput.source, source);
+}
+QazStatus VexaAncInserterWidget::GetVideoSource(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kInput.source, source);
+}
 
 QazStatus VexaAncInserterWidget::SetSoftwareStatusReg1(uint32_t value) { return mBank.Write(kSoftwareStatus1, value); }
-QazStatus VexaAncInserterWidget::GetSoftwareStatusReg1(uint32_t& value) { return mBank.Read(kSoftwareStatus1, value); }
+QazStatus VexaAncInserterWidget::GetSoftwareStatusReg1(uint32_t& value) {
+  return mBank.Straight().Read(kSoftwareStatus1, value);
+}
 QazStatus VexaAncInserterWidget::SetSoftwareStatusReg2(uint32_t value) { return mBank.Write(kSoftwareStatus2, value); }
-QazStatus VexaAncInserterWidget::GetSoftwareStatusReg2(uint32_t& value) { return mBank.Read(kSoftwareStatus2, value); }
+QazStatus VexaAncInserterWidget::GetSoftwareStatusReg2(uint32_t& value) {
+  return mBank.Straight().Read(kSoftwareStatus2, value);
+}
 QazStatus VexaAncInserterWidget::SetSoftwareDebugReg(uint32_t value) { return mBank.Write(kSoftwareDebug, value); }
-QazStatus VexaAncInserterWidget::GetSoftwareDebugReg(uint32_t& value) { return mBank.Read(kSoftwareDebug, value); }
+QazStatus VexaAncInserterWidget::GetSoftwareDebugReg(uint32_t& value) {
+  return mBank.Straight().Read(kSoftwareDebug, value);
+}

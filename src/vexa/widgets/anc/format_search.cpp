@@ -7,7 +7,7 @@ namespace vexa::anc {
 QazStatus CompareFields(const RegisterBank& bank, std::initializer_list<FieldWrite> expected, bool& equal) {
   for (const auto& [field, value] : expected) {
     uint32_t found = 0;
-    VEXA_TRY(bank.Read(field, found));
+    if (const QazStatus status = bank.Read(field, found); !bank.Accepts(status)) return status;
     if (found != value) return Assign(equal, false);
   }
   return Assign(equal, true);
@@ -18,7 +18,7 @@ QazStatus SearchFormats(VexaVideoConfiguration& configuration,
   for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat; ++format) {
     configuration.SetDefaultFormat(VexaVideoFormat{format});
     bool equal = false;
-    VEXA_TRY(compare(Raster(sdi::DefaultTransport(&configuration)), equal));
+    VEXA_TRY_EXACT(compare(Raster(sdi::DefaultTransport(&configuration)), equal));
     if (equal) return QAZ_STATUS_SUCCESS;
   }
   configuration.SetVideoFormat(VEXA_VideoFormat_Unknown);

@@ -44,6 +44,7 @@ uint32_t MaskOfLines(Widget& widget, const LineWindow<Widget>* window, uint32_t 
 }
 
 /// A `last` of 0 means the line `first` alone. QAZ_STATUS_RANGE for a reversed range or a `which` without a window.
+/// Otherwise success, or the failure of an access, which is reported all the same.
 template <typename Widget, typename Which, size_t N>
 QazStatus EditLines(Widget& widget, uint32_t (Widget::*makeMask)(Which, uint32_t, uint32_t),
                     const LineWindow<Widget> (&windows)[N], LineEdit edit, Which which, uint32_t first, uint32_t last) {
@@ -57,7 +58,7 @@ QazStatus EditLines(Widget& widget, uint32_t (Widget::*makeMask)(Which, uint32_t
 
   uint32_t lines = 0;
   if (edit != LineEdit::kReplace) VEXA_TRY((widget.*window->getLines)(lines));
-  return (widget.*window->setLines)(edit == LineEdit::kRemove ? lines & ~mask : lines | mask);
+  return FirstFailure({(widget.*window->setLines)(edit == LineEdit::kRemove ? lines & ~mask : lines | mask)});
 }
 
 }  // namespace vexa::anc

@@ -2,7 +2,6 @@
 
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
-#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/audio/adav801_registers.h"
 #include "vexa/widgets/audio/field_access.h"
 
@@ -18,7 +17,8 @@ QazStatus VexaADAV801Widget::SetSRCAutoBypass(bool automatic) { return mBank.Wri
 QazStatus VexaADAV801Widget::GetSRCAutoBypass(bool& automatic) { return mBank.Read(kAutomatic, automatic); }
 
 QazStatus VexaADAV801Widget::SetSRCBypass(uint32_t pairs) {
-  return mBank.WriteEach({{kBypass, pairs}, {kAutomatic, false}});
+  VEXA_TRY(mBank.Write(kBypass, pairs));
+  return mBank.Write(kAutomatic, false);
 }
 
 QazStatus VexaADAV801Widget::GetSRCBypass(uint32_t& pairs) {
@@ -56,7 +56,7 @@ QazStatus VexaADAV801Widget::SetAESReset(uint32_t pair, bool reset) {
 }
 
 QazStatus VexaADAV801Widget::GetAESReset(uint32_t pair, bool& reset) {
-  return pair < kPairs ? ReadActiveLow(mBank, OfPair(kReceiverRunning, pair), reset) : QAZ_STATUS_BAD_PARAM;
+  return pair < kPairs ? audio::ReadInverted(mBank, OfPair(kReceiverRunning, pair), reset) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaADAV801Widget::SetAESReset(uint32_t pairs) {
@@ -65,8 +65,9 @@ QazStatus VexaADAV801Widget::SetAESReset(uint32_t pairs) {
 
 QazStatus VexaADAV801Widget::GetAESReset(uint32_t& pairs) {
   uint32_t running = 0;
-  VEXA_TRY(mBank.Read(kReceiverRunning, running));
-  return Assign(pairs, ~running & kReceiverRunning.Max());
+  const QazStatus status = mBank.Read(kReceiverRunning, running);
+  if (QazSucceeded(status)) pairs = ~running & kReceiverRunning.Max();
+  return status;
 }
 
 QazStatus VexaADAV801Widget::SetAESAutoReset(uint32_t pairs) { return mBank.Write(kLockupReset, pairs); }

@@ -45,9 +45,10 @@ QazStatus VexaAESControlWidget::SetAESToneEnable(bool enable) {
 QazStatus VexaAESControlWidget::GetAESToneEnable(bool& enable) { return mBank.Read(kTone, enable); }
 
 QazStatus VexaAESControlWidget::GetAESInputStatus(uint32_t& locked) {
-  uint32_t status = 0;
-  VEXA_TRY(mBank.Read(kStatus, status));
-  return Assign(locked, kLocked.Unpack(status));
+  uint32_t word = 0;
+  const QazStatus status = mBank.Read(kStatus, word);
+  if (QazSucceeded(status)) locked = kLocked.Unpack(word);
+  return status;
 }
 
 QazStatus VexaAESControlWidget::SetAESMonitorChannel(VexaAESMonitorChannel pair) {
@@ -55,7 +56,10 @@ QazStatus VexaAESControlWidget::SetAESMonitorChannel(VexaAESMonitorChannel pair)
 }
 
 QazStatus VexaAESControlWidget::GetAESMonitorChannel(VexaAESMonitorChannel& pair) {
-  return audio::ReadOrdinal(mBank, kMonitorPair, pair);
+  uint32_t code = 0;
+  const QazStatus status = mBank.Read(kMonitorPair, code);
+  if (QazSucceeded(status)) pair = static_cast<VexaAESMonitorChannel>(code + 1);
+  return status;
 }
 
 QazStatus VexaAESControlWidget::BuildRegisterIndex() {

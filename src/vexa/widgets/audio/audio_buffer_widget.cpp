@@ -8,8 +8,10 @@
 #include "vexa/common/table.h"
 #include "vexa/device/features/device_features.h"
 #include "vexa/widgets/audio/audio_buffer_registers.h"
+#include "vexa/widgets/audio/field_access.h"
 
 using namespace vexa;
+using namespace vexa::audio;
 using namespace vexa::audio_buffer;
 
 namespace {
@@ -118,10 +120,12 @@ QazStatus VexaAudioBufferWidget::WriteState() {
     VEXA_TRY(mRingConfiguration.GetStreamAlignOffset(stream, offset));
     VEXA_TRY(WriteOffset(kStreamOffset.Moved(index), offset));
   }
-  return StoreState(&mRingConfiguration, kConfiguration);
+  return SuccessUnlessFailed(StoreState(&mRingConfiguration, kConfiguration));
 }
 
-QazStatus VexaAudioBufferWidget::ReadState() { return LoadState(&mRingConfiguration, kConfiguration); }
+QazStatus VexaAudioBufferWidget::ReadState() {
+  return SuccessUnlessFailed(LoadState(&mRingConfiguration, kConfiguration));
+}
 
 QazStatus VexaAudioBufferWidget::FindStream(VexaAudioStream stream, uint32_t& index) {
   VEXA_TRY(EncodeSource(stream, index));
@@ -155,19 +159,21 @@ QazStatus VexaAudioBufferWidget::SetCaptureBufferAddress(uint32_t address) {
 }
 
 QazStatus VexaAudioBufferWidget::GetCaptureBufferAddress(uint32_t& address) {
-  return mBank.Read(kCaptureAddress, address);
+  return SuccessUnlessFailed(mBank.Read(kCaptureAddress, address));
 }
 
 QazStatus VexaAudioBufferWidget::SetCaptureWriteOffset(uint32_t offset) { return WriteOffset(kCaptureOffset, offset); }
 QazStatus VexaAudioBufferWidget::GetCaptureWriteOffset(uint32_t& offset) { return ReadOffset(kCaptureOffset, offset); }
-QazStatus VexaAudioBufferWidget::GetCaptureWriteHead(uint32_t& head) { return mBank.Read(kCaptureHead, head); }
+QazStatus VexaAudioBufferWidget::GetCaptureWriteHead(uint32_t& head) {
+  return SuccessUnlessFailed(mBank.Read(kCaptureHead, head));
+}
 
 QazStatus VexaAudioBufferWidget::SetPlaybackBufferAddress(uint32_t address) {
   return mBank.Write(kPlaybackAddress, address);
 }
 
 QazStatus VexaAudioBufferWidget::GetPlaybackBufferAddress(uint32_t& address) {
-  return mBank.Read(kPlaybackAddress, address);
+  return SuccessUnlessFailed(mBank.Read(kPlaybackAddress, address));
 }
 
 QazStatus VexaAudioBufferWidget::SetStreamReadOffset(VexaAudioStream stream, uint32_t offset) {
@@ -185,18 +191,21 @@ QazStatus VexaAudioBufferWidget::GetStreamReadOffset(VexaAudioStream stream, uin
 QazStatus VexaAudioBufferWidget::GetStreamReadHead(VexaAudioStream stream, uint32_t& head) {
   uint32_t index = 0;
   VEXA_TRY(FindStream(stream, index));
-  return mBank.Read(kStreamHead.Moved(index), head);
+  return SuccessUnlessFailed(mBank.Read(kStreamHead.Moved(index), head));
 }
 
 QazStatus VexaAudioBufferWidget::GetStreamReadHead(uint32_t index, uint32_t& head) {
-  return index < kMaxPlayStreams ? mBank.Read(kStreamHead.Moved(index), head) : QAZ_STATUS_BAD_PARAM;
+  return index < kMaxPlayStreams ? SuccessUnlessFailed(mBank.Read(kStreamHead.Moved(index), head))
+                                 : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaAudioBufferWidget::SetEraseWriteOffset(uint32_t offset) { return WriteOffset(kEraseOffset, offset); }
 QazStatus VexaAudioBufferWidget::GetEraseWriteOffset(uint32_t& offset) { return ReadOffset(kEraseOffset, offset); }
-QazStatus VexaAudioBufferWidget::GetEraseWriteHead(uint32_t& head) { return mBank.Read(kEraseHead, head); }
+QazStatus VexaAudioBufferWidget::GetEraseWriteHead(uint32_t& head) {
+  return SuccessUnlessFailed(mBank.Read(kEraseHead, head));
+}
 
-QazStatus VexaAudioBufferWidget::GetAudioTime(int64_t& samples) {
+QazStatus VexaAudioBufferWidget::GetAudioTime(long long& samples) {
   // The low word can carry between the two reads. It is then close to its wrap, on one side or the other.
   constexpr uint32_t kNearWrap = 0x80000;
   uint32_t high = 0;
@@ -208,56 +217,88 @@ QazStatus VexaAudioBufferWidget::GetAudioTime(int64_t& samples) {
     VEXA_TRY(mBank.Read(kClockHigh, high));
     if (high != before) VEXA_TRY(mBank.Read(kClockLow, low));
   }
-  return Assign(samples, static_cast<int64_t>(uint64_t{high} << 32 | low));
+  return Assign(samples, static_cast<long long>(uint64_t{high} << 32 | low));
 }
 
 QazStatus VexaAudioBufferWidget::SetCaptureEnable(bool enable) { return mBank.Write(kCaptureEnable, enable); }
-QazStatus VexaAudioBufferWidget::GetCaptureEnable(bool& enable) { return mBank.Read(kCaptureEnable, enable); }
+QazStatus VexaAudioBufferWidget::GetCaptureEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kCaptureEnable, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetPlaybackEnable(bool enable) { return mBank.Write(kPlaybackEnable, enable); }
-QazStatus VexaAudioBufferWidget::GetPlaybackEnable(bool& enable) { return mBank.Read(kPlaybackEnable, enable); }
+QazStatus VexaAudioBufferWidget::GetPlaybackEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kPlaybackEnable, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetPassThroughEnable(bool enable) { return mBank.Write(kPassThrough, enable); }
-QazStatus VexaAudioBufferWidget::GetPassThroughEnable(bool& enable) { return mBank.Read(kPassThrough, enable); }
+QazStatus VexaAudioBufferWidget::GetPassThroughEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kPassThrough, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetOutputMute(bool mute) { return mBank.Write(kPlaybackMute, mute); }
-QazStatus VexaAudioBufferWidget::GetOutputMute(bool& mute) { return mBank.Read(kPlaybackMute, mute); }
+QazStatus VexaAudioBufferWidget::GetOutputMute(bool& mute) {
+  return SuccessUnlessFailed(mBank.Read(kPlaybackMute, mute));
+}
 
 QazStatus VexaAudioBufferWidget::SetCaptureTone(bool enable) { return mBank.Write(kCaptureTone, enable); }
-QazStatus VexaAudioBufferWidget::GetCaptureTone(bool& enable) { return mBank.Read(kCaptureTone, enable); }
+QazStatus VexaAudioBufferWidget::GetCaptureTone(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kCaptureTone, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetCaptureSDIClock(bool enable) { return mBank.Write(kUseSdiClock, enable); }
-QazStatus VexaAudioBufferWidget::GetCaptureSDIClock(bool& enable) { return mBank.Read(kUseSdiClock, enable); }
+QazStatus VexaAudioBufferWidget::GetCaptureSDIClock(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kUseSdiClock, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetEraseEnable(bool enable) { return mBank.Write(kEraseEnable, enable); }
-QazStatus VexaAudioBufferWidget::GetEraseEnable(bool& enable) { return mBank.Read(kEraseEnable, enable); }
+QazStatus VexaAudioBufferWidget::GetEraseEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kEraseEnable, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetWrapCounterEnable(bool enable) { return mBank.Write(kWrapTimer, enable); }
-QazStatus VexaAudioBufferWidget::GetWrapCounterEnable(bool& enable) { return mBank.Read(kWrapTimer, enable); }
+QazStatus VexaAudioBufferWidget::GetWrapCounterEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kWrapTimer, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetTimeStampEnable(bool enable) { return mBank.Write(kTimeStamp, enable); }
-QazStatus VexaAudioBufferWidget::GetTimeStampEnable(bool& enable) { return mBank.Read(kTimeStamp, enable); }
+QazStatus VexaAudioBufferWidget::GetTimeStampEnable(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kTimeStamp, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetEmbedResetEnable(bool reset) { return mBank.Write(kEmbedReset, reset); }
-QazStatus VexaAudioBufferWidget::GetEmbedResetEnable(bool& reset) { return mBank.Read(kEmbedReset, reset); }
+QazStatus VexaAudioBufferWidget::GetEmbedResetEnable(bool& reset) {
+  return SuccessUnlessFailed(mBank.Read(kEmbedReset, reset));
+}
 
 QazStatus VexaAudioBufferWidget::SetSampleEndian(bool bigEndian) { return mBank.Write(kBigEndian, bigEndian); }
-QazStatus VexaAudioBufferWidget::GetSampleEndian(bool& bigEndian) { return mBank.Read(kBigEndian, bigEndian); }
+QazStatus VexaAudioBufferWidget::GetSampleEndian(bool& bigEndian) {
+  return SuccessUnlessFailed(mBank.Read(kBigEndian, bigEndian));
+}
 
 QazStatus VexaAudioBufferWidget::SetMuteChannel3to16(bool mute) { return mBank.Write(kMute3To16, mute); }
-QazStatus VexaAudioBufferWidget::GetMuteChannel3to16(bool& mute) { return mBank.Read(kMute3To16, mute); }
+QazStatus VexaAudioBufferWidget::GetMuteChannel3to16(bool& mute) {
+  return SuccessUnlessFailed(mBank.Read(kMute3To16, mute));
+}
 
 QazStatus VexaAudioBufferWidget::SetMuteChannel9to16(bool mute) { return mBank.Write(kMute9To16, mute); }
-QazStatus VexaAudioBufferWidget::GetMuteChannel9to16(bool& mute) { return mBank.Read(kMute9To16, mute); }
+QazStatus VexaAudioBufferWidget::GetMuteChannel9to16(bool& mute) {
+  return SuccessUnlessFailed(mBank.Read(kMute9To16, mute));
+}
 
 QazStatus VexaAudioBufferWidget::SetHeadphoneCodecReset(bool reset) { return mBank.Write(kHeadphoneCodecReset, reset); }
-QazStatus VexaAudioBufferWidget::GetHeadphoneCodecReset(bool& reset) { return mBank.Read(kHeadphoneCodecReset, reset); }
+QazStatus VexaAudioBufferWidget::GetHeadphoneCodecReset(bool& reset) {
+  return SuccessUnlessFailed(mBank.Read(kHeadphoneCodecReset, reset));
+}
 
 QazStatus VexaAudioBufferWidget::SetPCMAudioStreamType(bool pcm) { return mBank.Write(kPcmStream, pcm); }
-QazStatus VexaAudioBufferWidget::GetPCMAudioStreamType(bool& pcm) { return mBank.Read(kPcmStream, pcm); }
+QazStatus VexaAudioBufferWidget::GetPCMAudioStreamType(bool& pcm) {
+  return SuccessUnlessFailed(mBank.Read(kPcmStream, pcm));
+}
 
 QazStatus VexaAudioBufferWidget::SetShiftAudioBits(bool right) { return mBank.Write(kShiftRight, right); }
-QazStatus VexaAudioBufferWidget::GetShiftAudioBits(bool& right) { return mBank.Read(kShiftRight, right); }
+QazStatus VexaAudioBufferWidget::GetShiftAudioBits(bool& right) {
+  return SuccessUnlessFailed(mBank.Read(kShiftRight, right));
+}
 
 QazStatus VexaAudioBufferWidget::BuildRegisterIndex() {
   const auto describeStreams = [this](const Register& first) {

@@ -62,7 +62,7 @@ class VexaAudioBufferWidget : public VexaWidget, public VexaAudioTrackWidget {
   virtual QazStatus GetEraseWriteHead(uint32_t& head);
 
   /// The free-running sample clock.
-  virtual QazStatus GetAudioTime(int64_t& samples);
+  virtual QazStatus GetAudioTime(long long& samples);
 
   virtual QazStatus SetEraseEnable(bool enable);
   virtual QazStatus GetEraseEnable(bool& enable);

@@ -37,7 +37,8 @@ QazStatus VexaAudioBufferWidget::SetAudioSource(VexaAudioSource source) {
   for (const VexaAudioSource first : kFirstPairs) {
     if (const uint32_t index = source - first; index <= kPairIndex.Max()) pair = index;
   }
-  return mBank.WriteEach({{kPairSelect, pair.has_value()}, {kPairIndex, pair.value_or(0)}, {kSourceCode, code}});
+  VEXA_TRY(mBank.WriteEach({{kPairSelect, pair.has_value()}, {kPairIndex, pair.value_or(0)}}));
+  return mBank.Write(kSourceCode, code);
 }
 
 QazStatus VexaAudioBufferWidget::GetAudioSource(VexaAudioSource& source) {
@@ -59,7 +60,7 @@ QazStatus VexaAudioBufferWidget::GetAudioSource(VexaAudioSource& source) {
 }
 
 QazStatus VexaAudioBufferWidget::GetEmbeddedChannelStatus(uint32_t& status) {
-  return mBank.Read(kEmbeddedStatus, status);
+  return SuccessUnlessFailed(mBank.Read(kEmbeddedStatus, status));
 }
 
 QazStatus VexaAudioBufferWidget::GetVolumeLevel(VexaAudioVolumeLevel* level) {
@@ -100,7 +101,7 @@ QazStatus VexaAudioBufferWidget::GetInputGain(VexaAudioInputGain* gain) {
 }
 
 QazStatus VexaAudioBufferWidget::SetInputGain(uint32_t left, uint32_t right) {
-  return mBank.WriteTogether({{kLeftGain, left}, {kRightGain, right}});
+  return SuccessUnlessFailed(mBank.WriteTogether({{kLeftGain, left}, {kRightGain, right}}));
 }
 
 QazStatus VexaAudioBufferWidget::GetHeadphoneGain(VexaAudioHeadphoneGain* gain) {
@@ -115,7 +116,7 @@ QazStatus VexaAudioBufferWidget::SetHeadphoneGain(uint32_t gain) {
 }
 
 QazStatus VexaAudioBufferWidget::SetHeadphoneSource(VexaAudioHeadphoneSource source) {
-  return WriteOrdinal(mBank, kHeadphoneSource, source);
+  return SuccessUnlessFailed(WriteOrdinal(mBank, kHeadphoneSource, source));
 }
 
 QazStatus VexaAudioBufferWidget::GetHeadphoneSource(VexaAudioHeadphoneSource& source) {
@@ -151,11 +152,13 @@ QazStatus VexaAudioBufferWidget::SetAnalogInputGain(VexaAudioAnalogInputGain gai
 }
 
 QazStatus VexaAudioBufferWidget::GetAnalogInputGain(VexaAudioAnalogInputGain& gain) {
-  return mBank.ReadCode(kAnalogGain, kAnalogGainCodes, gain, QAZ_STATUS_FAIL);
+  return SuccessUnlessFailed(mBank.ReadCode(kAnalogGain, kAnalogGainCodes, gain, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaAudioBufferWidget::SetAnalogEE(bool enable) { return mBank.Write(kAnalogPassThrough, enable); }
-QazStatus VexaAudioBufferWidget::GetAnalogEE(bool& enable) { return mBank.Read(kAnalogPassThrough, enable); }
+QazStatus VexaAudioBufferWidget::GetAnalogEE(bool& enable) {
+  return SuccessUnlessFailed(mBank.Read(kAnalogPassThrough, enable));
+}
 
 QazStatus VexaAudioBufferWidget::SetCrossPointSource(VexaAudioCrossPointOutput output, VexaAudioCrossPointInput input) {
   const CrossPointRow* row = FindRow(kCrossPoints, &CrossPointRow::output, output);

@@ -8,6 +8,7 @@
 #include "vexa/device/tracks/task_builder.h"
 #include "vexa/widgets/audio/audio_buffer_registers.h"
 #include "vexa/widgets/audio/audio_buffer_widget.h"
+#include "vexa/widgets/audio/field_access.h"
 
 using namespace vexa;
 using namespace vexa::audio_buffer;
@@ -82,13 +83,13 @@ QazStatus VexaAudioBufferWidget::PreparePlayback(uint32_t& ringAddress) {
 QazStatus VexaAudioBufferWidget::ReleaseSequence(bool capture) {
   if (capture) {
     VEXA_TRY(SetCaptureEnable(false));
-    return SetCaptureWriteOffset(mSavedCaptureWriteOffset);
+    return audio::SuccessUnlessFailed(SetCaptureWriteOffset(mSavedCaptureWriteOffset));
   }
   VEXA_TRY(SetPlaybackEnable(false));
   for (uint32_t stream = 0; stream < mNumPlayStreams; ++stream) {
     VEXA_TRY(WriteOffset(kStreamOffset.Moved(stream), mSavedStreamReadOffset[stream]));
   }
-  return SetEraseWriteOffset(mSavedEraseWriteOffset);
+  return audio::SuccessUnlessFailed(SetEraseWriteOffset(mSavedEraseWriteOffset));
 }
 
 QazStatus VexaAudioBufferWidget::GetSequenceNumTasks(bool capture, uint32_t& count) {

@@ -23,5 +23,5 @@ QazStatus VexaAudioMemoryV2Widget::SetDelay(const std::string& input, uint32_t p
 
 QazStatus VexaAudioMemoryV2Widget::GetDelay(const std::string& input, uint32_t pair, uint32_t& delay) {
   const auto field = Locate(input, pair, mDelay);
-  return field ? mBank.Read(*field, delay) : QAZ_STATUS_RANGE;
+  return field ? mBank.Straight().Read(*field, delay) : QAZ_STATUS_RANGE;
 }

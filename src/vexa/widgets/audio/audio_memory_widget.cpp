@@ -31,7 +31,7 @@ QazStatus VexaAudioMemoryWidget::SetWriteEnable(bool enable) { return mBank.Writ
 QazStatus VexaAudioMemoryWidget::GetWriteEnable(bool& enable) { return ReadActiveLow(mBank, kWriteDisable, enable); }
 
 QazStatus VexaAudioMemoryWidget::SetStartAddress(uint32_t address) { return mBank.Write(kStart, address); }
-QazStatus VexaAudioMemoryWidget::GetStartAddress(uint32_t& address) { return mBank.Read(kStart, address); }
+QazStatus VexaAudioMemoryWidget::GetStartAddress(uint32_t& address) { return mBank.Straight().Read(kStart, address); }
 
 QazStatus VexaAudioMemoryWidget::SetDelay(VexaAudioProcessor processor, uint32_t channel, uint32_t delay) {
   if (!IsFirstOrSecond(processor) || channel >= kChannels) return QAZ_STATUS_BAD_PARAM;
@@ -40,7 +40,7 @@ QazStatus VexaAudioMemoryWidget::SetDelay(VexaAudioProcessor processor, uint32_t
 
 QazStatus VexaAudioMemoryWidget::GetDelay(VexaAudioProcessor processor, uint32_t channel, uint32_t& delay) {
   if (!IsFirstOrSecond(processor) || channel >= kChannels) return QAZ_STATUS_BAD_PARAM;
-  return mBank.Read(Delay(processor, channel), delay);
+  return mBank.Straight().Read(Delay(processor, channel), delay);
 }
 
 QazStatus VexaAudioMemoryWidget::SetSubFrameDelay(VexaAudioProcessor processor, uint32_t delay) {
@@ -48,11 +48,11 @@ QazStatus VexaAudioMemoryWidget::SetSubFrameDelay(VexaAudioProcessor processor, 
 }
 
 QazStatus VexaAudioMemoryWidget::GetSubFrameDelay(VexaAudioProcessor processor, uint32_t& delay) {
-  return IsFirstOrSecond(processor) ? mBank.Read(SubFrameDelay(processor), delay) : QAZ_STATUS_BAD_PARAM;
+  return IsFirstOrSecond(processor) ? mBank.Straight().Read(SubFrameDelay(processor), delay) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaAudioMemoryWidget::GetMeasuredDelay(VexaAudioProcessor processor, uint32_t& delay) {
-  return IsFirstOrSecond(processor) ? mBank.Read(MeasuredDelay(processor), delay) : QAZ_STATUS_BAD_PARAM;
+  return IsFirstOrSecond(processor) ? mBank.Straight().Read(MeasuredDelay(processor), delay) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaAudioMemoryWidget::GetDelayOffsetAndShift(VexaAudioProcessor processor, uint32_t channel,

@@ -4,7 +4,8 @@
 #include "vexa/device/widget.h"
 
 /// Delays each channel of Pelsk's two audio processors, through a region of card memory. Another processor, or a
-/// channel outside 0 to 15, gives QAZ_STATUS_BAD_PARAM. Delays are the registers' own values.
+/// channel outside 0 to 15, gives QAZ_STATUS_BAD_PARAM. Delays are the registers' own values. The number getters give
+/// what the register cache read, even when the read fails.
 class VexaAudioMemoryWidget : public VexaWidget {
  public:
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;

@@ -95,9 +95,11 @@ QazStatus VexaAudioMixDownV2Widget::GetCrosspoint(int32_t mixer, uint32_t locati
   if (field == nullptr) return OutOfRange(__func__, mixer, location);
 
   uint32_t hardware = 0;
-  if (QazFailed(mBank.Read(mMixers[mixer]->At(location, *field), hardware))) return QAZ_STATUS_RANGE;
+  const QazStatus status = mBank.Read(mMixers[mixer]->At(location, *field), hardware);
   const auto application = mSources.ToApplication(hardware);
-  return application ? Assign(applicationCrosspoint, *application) : QAZ_STATUS_RANGE;
+  if (QazFailed(status) || !application) return QAZ_STATUS_RANGE;
+  applicationCrosspoint = *application;
+  return status;
 }
 
 QazStatus VexaAudioMixDownV2Widget::SetGain(int32_t mixer, uint32_t location, int32_t gain) {
@@ -111,7 +113,7 @@ QazStatus VexaAudioMixDownV2Widget::GetGain(int32_t mixer, uint32_t location, ui
   const Field* field = FindField(kGain, mixer, location);
   if (field == nullptr) return OutOfRange(__func__, mixer, location);
 
-  if (QazFailed(mBank.Read(mMixers[mixer]->At(location, *field), gain))) return QAZ_STATUS_FAIL;
+  if (QazFailed(mBank.Straight().Read(mMixers[mixer]->At(location, *field), gain))) return QAZ_STATUS_FAIL;
   const auto step = DecodeGain(gain);
   return step ? Assign(gain, *step) : QAZ_STATUS_FAIL;
 }

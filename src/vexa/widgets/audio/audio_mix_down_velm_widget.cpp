@@ -48,7 +48,7 @@ QazStatus VexaAudioMixDownVelmWidget::SetCrosspoint(int32_t mixer, uint32_t spea
 QazStatus VexaAudioMixDownVelmWidget::GetCrosspoint(int32_t mixer, uint32_t speakerlocation, uint32_t& sourceCh) {
   const DownMixer* registers = FindMixer(mixer, speakerlocation);
   if (registers == nullptr) return OutOfRange(__func__, mixer, speakerlocation);
-  return mBank.Read(registers->At(speakerlocation, kMixSelect), sourceCh);
+  return mBank.Straight().Read(registers->At(speakerlocation, kMixSelect), sourceCh);
 }
 
 QazStatus VexaAudioMixDownVelmWidget::SetGain(int32_t mixer, uint32_t speakerlocation, int32_t gain) {
@@ -61,8 +61,7 @@ QazStatus VexaAudioMixDownVelmWidget::SetGain(int32_t mixer, uint32_t speakerloc
 QazStatus VexaAudioMixDownVelmWidget::GetGain(int32_t mixer, uint32_t speakerlocation, uint32_t& gain) {
   const DownMixer* registers = FindMixer(mixer, speakerlocation);
   if (registers == nullptr) return OutOfRange(__func__, mixer, speakerlocation);
-  const QazStatus status = mBank.Read(registers->At(speakerlocation, kMixGain), gain);
-  if (status != QAZ_STATUS_SUCCESS) return status;
+  VEXA_TRY_EXACT(mBank.Straight().Read(registers->At(speakerlocation, kMixGain), gain));
   const auto step = DecodeGain(gain);
   return step ? Assign(gain, *step) : QAZ_STATUS_FAIL;
 }

@@ -26,8 +26,7 @@ QazStatus VexaAudioOutExpansionWidget::GetGroupSource(VEXA_AudioOutExpansionGrou
                                                       bool& swap) {
   if (!RowAt(kGroupNames, group)) return QAZ_STATUS_BAD_PARAM;
   uint32_t word = 0;
-  const QazStatus status = mBank.Read(kGroupControl.Moved(group), word);
-  if (status != QAZ_STATUS_SUCCESS) return status;
+  VEXA_TRY_EXACT(mBank.Exact().Read(kGroupControl.Moved(group), word));
   processor = static_cast<VexaAudioProcessor>(kProcessor.Unpack(word));
   swap = kSwap.Unpack(word) != 0;
   return QAZ_STATUS_SUCCESS;

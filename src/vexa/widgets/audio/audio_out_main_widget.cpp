@@ -19,7 +19,8 @@ QazStatus VexaAudioOutMainWidget::SetDolbyEOverwrite(VexaAudioProcessor processo
 
 QazStatus VexaAudioOutMainWidget::GetDolbyEOverwrite(VexaAudioProcessor processor, uint32_t pair, bool& overwrite) {
   if (!IsFirstOrSecond(processor) || pair >= kPairs) return QAZ_STATUS_BAD_PARAM;
-  return mBank.Read(Overwrite(processor, pair), overwrite);
+  VEXA_TRY(mBank.Read(Overwrite(processor, pair), overwrite));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaAudioOutMainWidget::SetDolbyEOverwrite(VexaAudioProcessor processor, uint32_t pairs) {
@@ -27,7 +28,9 @@ QazStatus VexaAudioOutMainWidget::SetDolbyEOverwrite(VexaAudioProcessor processo
 }
 
 QazStatus VexaAudioOutMainWidget::GetDolbyEOverwrite(VexaAudioProcessor processor, uint32_t& pairs) {
-  return IsFirstOrSecond(processor) ? mBank.Read(AllOverwrites(processor), pairs) : QAZ_STATUS_BAD_PARAM;
+  if (!IsFirstOrSecond(processor)) return QAZ_STATUS_BAD_PARAM;
+  VEXA_TRY(mBank.Read(AllOverwrites(processor), pairs));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaAudioOutMainWidget::BuildRegisterIndex() {

@@ -50,7 +50,7 @@ QazStatus VexaAudioProcVelmWidget::SetPhaseInversion(uint32_t audio_output, uint
 
 QazStatus VexaAudioProcVelmWidget::GetPhaseInversion(uint32_t audio_output, uint32_t ch, bool& invert) {
   const auto slot = SlotOrComplain(audio_output, ch);
-  return slot ? audio::ReadOnlySuccess(mBank, Phase(*slot), invert) : QAZ_STATUS_RANGE;
+  return slot ? mBank.Exact().Read(Phase(*slot), invert) : QAZ_STATUS_RANGE;
 }
 
 QazStatus VexaAudioProcVelmWidget::BuildRegisterIndex() {

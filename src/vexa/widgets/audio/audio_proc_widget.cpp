@@ -31,7 +31,7 @@ QazStatus VexaAudioProcWidget::SetPhaseInversion(uint32_t channel, bool invert) 
 }
 
 QazStatus VexaAudioProcWidget::GetPhaseInversion(uint32_t channel, bool& invert) {
-  return channel < kChannels ? audio::ReadOnlySuccess(mBank, kPhase.Moved(channel), invert) : QAZ_STATUS_BAD_PARAM;
+  return channel < kChannels ? mBank.Exact().Read(kPhase.Moved(channel), invert) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaAudioProcWidget::BuildRegisterIndex() {

@@ -2,8 +2,8 @@
 
 #include "vexa/common/assign.h"
 #include "vexa/common/table.h"
-#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/audio/audio_tessaly_registers.h"
+#include "vexa/widgets/audio/field_access.h"
 
 using namespace vexa;
 using namespace vexa::audio_tessaly;
@@ -27,10 +27,9 @@ QazStatus Read(const RegisterBank& bank, const Field* field, uint32_t& value) {
   return field != nullptr ? bank.Read(*field, value) : QAZ_STATUS_FAIL;
 }
 
+// The flag follows what the register cache read, whatever the status.
 QazStatus ReadFlag(const RegisterBank& bank, const Field* field, bool& flag) {
-  if (field == nullptr) return QAZ_STATUS_FAIL;
-  flag = false;
-  return bank.Read(*field, flag);
+  return field != nullptr ? bank.Straight().Read(*field, flag) : QAZ_STATUS_FAIL;
 }
 
 }  // namespace
@@ -101,14 +100,13 @@ QazStatus VexaAudioTessalyWidget::SetAudioGain(AudioStreamType stream, uint32_t 
 }
 
 QazStatus VexaAudioTessalyWidget::GetAudioGain(AudioStreamType stream, uint32_t& gain) {
-  return Read(mBank, RowAt(kGains, stream), gain);
+  return Read(mBank.Straight(), RowAt(kGains, stream), gain);
 }
 
 QazStatus VexaAudioTessalyWidget::SetAnalogRightChannelEnable(bool enable) { return mBank.Write(kRightMute, !enable); }
 
 QazStatus VexaAudioTessalyWidget::GetAnalogRightChannelEnable(bool& enable) {
-  enable = true;
-  return ReadActiveLow(mBank, kRightMute, enable);
+  return audio::ReadInverted(mBank.Straight(), kRightMute, enable);
 }
 
 bool VexaAudioTessalyWidget::GetStreamSourceSelect(AudioStreamType stream, uint32_t& mask, uint32_t& shift) const {

@@ -154,8 +154,9 @@ QazStatus VexaDolbyWidget::DolbySendString(const uint8_t* bytes, uint32_t count)
 }
 
 QazStatus VexaDolbyWidget::DolbySPISendOneByte(uint8_t byte) {
+  // The write is the last step, and anything but success itself is reported.
   const QazStatus status = Transmit(mWriteRegister, byte);
-  if (QazSucceeded(status)) return status;
+  if (IsExactSuccess(status)) return status;
 
   if (status == QAZ_STATUS_TIMEOUT) {
     ReportTimeout(__LINE__);

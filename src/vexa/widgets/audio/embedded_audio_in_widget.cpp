@@ -61,7 +61,7 @@ QazStatus VexaEmbeddedAudioInWidget::GetGroupsPresent(VexaAudioSource source, bo
   VEXA_TRY(FindBank(source, bank));
   if (groups == nullptr) return QAZ_STATUS_NULL;
   uint32_t status = 0;
-  VEXA_TRY(bank.Read(kStatus, status));
+  VEXA_TRY_EXACT(bank.Exact().Read(kStatus, status));
   for (uint32_t group = 0; group < kGroups; ++group) groups[group] = GroupPresent(group).Unpack(status) != 0;
   return QAZ_STATUS_SUCCESS;
 }

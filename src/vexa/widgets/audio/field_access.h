@@ -15,19 +15,22 @@ constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
   return processor == VEXA_AudioProcessor_1 || processor == VEXA_AudioProcessor_2;
 }
 
-/// For the blocks that pass on any status of the read but success, even one above 0, and then leave `value` alone.
-template <FieldValue T>
-[[nodiscard]] QazStatus ReadOnlySuccess(const RegisterBank& bank, const Field& field, T& value) {
-  T read{};
-  const QazStatus status = bank.Read(field, read);
-  if (status == QAZ_STATUS_SUCCESS) value = read;
+/// For the operations that answer success once they are done: a status above 0 counts as success, a failure is passed
+/// on.
+[[nodiscard]] constexpr QazStatus SuccessUnlessFailed(QazStatus status) { return FirstFailure({status}); }
+
+/// A flag that is true while its bit is 0, stored as the bank's rule stores a read, and the read's own status.
+[[nodiscard]] inline QazStatus ReadInverted(const RegisterBank& bank, const Field& field, bool& flag) {
+  bool bit = !flag;
+  const QazStatus status = bank.Read(field, bit);
+  flag = !bit;
   return status;
 }
 
-/// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success is passed on.
+/// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success itself is passed on.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {
   uint32_t code = 0;
-  if (const QazStatus status = ReadOnlySuccess(bank, field, code); status != QAZ_STATUS_SUCCESS) return status;
+  VEXA_TRY_EXACT(bank.Exact().Read(field, code));
   const auto step = DecodeGain(code);
   return step ? Assign(gain, *step) : QAZ_STATUS_FAIL;
 }
@@ -46,9 +49,10 @@ template <typename Enum>
   return Assign(value, static_cast<Enum>(code + 1));
 }
 
-/// Sets a bit and clears it again.
+/// Sets a bit and clears it again, and gives the second write's status.
 [[nodiscard]] inline QazStatus Pulse(const RegisterBank& bank, const Field& field) {
-  return bank.WriteEach({{field, true}, {field, false}});
+  VEXA_TRY(bank.Write(field, true));
+  return bank.Write(field, false);
 }
 
 }  // namespace vexa::audio

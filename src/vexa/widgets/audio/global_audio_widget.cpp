@@ -4,7 +4,7 @@
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/internal_transport.h"
-#include "vexa/widgets/active_low.h"
+#include "vexa/widgets/audio/field_access.h"
 #include "vexa/widgets/audio/global_audio_registers.h"
 #include "vexa/widgets/frame_rate_codes.h"
 
@@ -65,7 +65,7 @@ QazStatus VexaGlobalAudioWidget::SetResetState(Processor processor, bool reset) 
 }
 
 QazStatus VexaGlobalAudioWidget::GetResetState(Processor processor, bool& reset) {
-  return Read(mBank, processor, kReset, reset);
+  return audio::SuccessUnlessFailed(Read(mBank, processor, kReset, reset));
 }
 
 QazStatus VexaGlobalAudioWidget::SetMADIResetState(Processor processor, bool reset) {
@@ -73,7 +73,7 @@ QazStatus VexaGlobalAudioWidget::SetMADIResetState(Processor processor, bool res
 }
 
 QazStatus VexaGlobalAudioWidget::GetMADIResetState(Processor processor, bool& reset) {
-  return Read(mBank, processor, kMadiSerdesReset, reset);
+  return audio::SuccessUnlessFailed(Read(mBank, processor, kMadiSerdesReset, reset));
 }
 
 QazStatus VexaGlobalAudioWidget::SetSoftwarePhaseSync(Processor processor) {
@@ -87,7 +87,7 @@ QazStatus VexaGlobalAudioWidget::SetLoopback(Processor processor, bool enable) {
 }
 
 QazStatus VexaGlobalAudioWidget::GetLoopback(Processor processor, bool& enable) {
-  return Read(mBank, processor, kLoopback, enable);
+  return audio::SuccessUnlessFailed(Read(mBank, processor, kLoopback, enable));
 }
 
 QazStatus VexaGlobalAudioWidget::SetToneEnable(Processor processor, bool enable) {
@@ -95,7 +95,7 @@ QazStatus VexaGlobalAudioWidget::SetToneEnable(Processor processor, bool enable)
 }
 
 QazStatus VexaGlobalAudioWidget::GetToneEnable(Processor processor, bool& enable) {
-  return Read(mBank, processor, kToneEnable, enable);
+  return audio::SuccessUnlessFailed(Read(mBank, processor, kToneEnable, enable));
 }
 
 QazStatus VexaGlobalAudioWidget::SetToneFrequency(Processor processor, VexaGlobalAudioToneFrequencySelect frequency) {
@@ -105,7 +105,8 @@ QazStatus VexaGlobalAudioWidget::SetToneFrequency(Processor processor, VexaGloba
 
 QazStatus VexaGlobalAudioWidget::GetToneFrequency(Processor processor, VexaGlobalAudioToneFrequencySelect& frequency) {
   if (!IsValid(processor)) return QAZ_STATUS_BAD_PARAM;
-  return mBank.ReadCode(kToneFrequency.Moved(OffsetOf(processor)), kToneCodes, frequency, QAZ_STATUS_RANGE);
+  return audio::SuccessUnlessFailed(
+      mBank.ReadCode(kToneFrequency.Moved(OffsetOf(processor)), kToneCodes, frequency, QAZ_STATUS_RANGE));
 }
 
 QazStatus VexaGlobalAudioWidget::SetPhaseSyncEnable(Processor processor, bool enable) {
@@ -172,12 +173,14 @@ QazStatus VexaGlobalAudioWidget::SetVideoOutputConfiguration(Processor processor
   VEXA_TRY(transport.GetVideoStandard(standard));
 
   VEXA_TRY(Write(mBank, processor, kOutputRate, kCommonRateCodes.Encode(rate).value_or(kNoRate)));
-  return Write(mBank, processor, kOutputStandard, kStandardCodes.Encode(standard).value_or(kNoStandard));
+  return audio::SuccessUnlessFailed(
+      Write(mBank, processor, kOutputStandard, kStandardCodes.Encode(standard).value_or(kNoStandard)));
 }
 
 QazStatus VexaGlobalAudioWidget::GetVideoOutputFrameRate(Processor processor, VexaVideoRate& rate) {
   if (!IsValid(processor)) return QAZ_STATUS_BAD_PARAM;
-  return mBank.ReadCode(kOutputRate.Moved(OffsetOf(processor)), kCommonRateCodes, rate, QAZ_STATUS_FAIL);
+  return audio::SuccessUnlessFailed(
+      mBank.ReadCode(kOutputRate.Moved(OffsetOf(processor)), kCommonRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaGlobalAudioWidget::EnableAllInputs() { return mBank.Write(kInputDisable, 0); }
@@ -187,16 +190,18 @@ QazStatus VexaGlobalAudioWidget::SetChannelMode(Processor, bool bnc, bool mode56
 }
 
 QazStatus VexaGlobalAudioWidget::GetChannelMode(Processor, bool bnc, bool input, bool& mode56) {
-  if (input) return mBank.Read(bnc ? kBncIn56 : kFiberIn56, mode56);
-  return mBank.Read(bnc ? kBncOut56 : kFiberOut56, mode56);
+  const Field& field = input ? (bnc ? kBncIn56 : kFiberIn56) : (bnc ? kBncOut56 : kFiberOut56);
+  return audio::SuccessUnlessFailed(mBank.Read(field, mode56));
 }
 
-QazStatus VexaGlobalAudioWidget::GetGlobalReg2(Processor, uint32_t& value) { return mBank.Read(kMadiControl, value); }
+QazStatus VexaGlobalAudioWidget::GetGlobalReg2(Processor, uint32_t& value) {
+  return audio::SuccessUnlessFailed(mBank.Read(kMadiControl, value));
+}
 
 QazStatus VexaGlobalAudioWidget::GetMADIStatus(uint32_t& status) {
   constexpr uint32_t kMask = kBncIn56.Mask() | kBncAbsent.Mask() | kBncOut56.Mask() | kFiberIn56.Mask() |
                              kFiberAbsent.Mask() | kFiberOut56.Mask();
-  return mBank.ReadMasked(kMadiControl.offset, status, kMask, 0);
+  return audio::SuccessUnlessFailed(mBank.ReadMasked(kMadiControl.offset, status, kMask, 0));
 }
 
 QazStatus VexaGlobalAudioWidget::GetMADIPresence(Processor, bool bnc, bool& present) {
@@ -210,7 +215,8 @@ QazStatus VexaGlobalAudioWidget::SetSampleRateConverterEnable(Source source, boo
 }
 
 QazStatus VexaGlobalAudioWidget::GetSampleRateConverterEnable(Source source, bool& enable) {
-  return IsValid(source) ? ReadActiveLow(mBank, kConverterBypass.Bit(source), enable) : QAZ_STATUS_FAIL;
+  if (!IsValid(source)) return QAZ_STATUS_FAIL;
+  return audio::ReadInverted(mBank.Straight(), kConverterBypass.Bit(source), enable);
 }
 
 QazStatus VexaGlobalAudioWidget::SetSampleRateConverterAutoEnable(Source source, bool enable) {
@@ -218,7 +224,7 @@ QazStatus VexaGlobalAudioWidget::SetSampleRateConverterAutoEnable(Source source,
 }
 
 QazStatus VexaGlobalAudioWidget::GetSampleRateConverterAutoEnable(Source source, bool& enable) {
-  return IsValid(source) ? mBank.Read(kConverterAuto.Bit(source), enable) : QAZ_STATUS_FAIL;
+  return IsValid(source) ? mBank.Straight().Read(kConverterAuto.Bit(source), enable) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaGlobalAudioWidget::GetAESPresenceArray(uint32_t& presence) {
