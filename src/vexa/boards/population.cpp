@@ -94,7 +94,8 @@ QazStatus CreateMemoryMapper(VexaDevice& device, std::unique_ptr<VexaBufferMemor
   if (features == nullptr) return QAZ_STATUS_NULL;
 
   mapper = std::make_unique<VexaBufferMemoryMgr>();
-  return mapper->initialize(static_cast<uint32_t>(features->QueryInteger(VEXA_Feature_FrameBufferMemorySize, 0)));
+  VEXA_TRY(mapper->initialize(static_cast<uint32_t>(features->QueryInteger(VEXA_Feature_FrameBufferMemorySize, 0))));
+  return QAZ_STATUS_SUCCESS;
 }
 
 }  // namespace vexa
