@@ -4,6 +4,7 @@
 
 #include "vexa/common/audio/audio_buffer_configuration.h"
 #include "vexa/common/audio/audio_configuration.h"
+#include "vexa/common/audio/ring_buffer_configuration.h"
 #include "vexa/common/color/video_lut.h"
 #include "vexa/common/display/vesa_configuration.h"
 #include "vexa/common/video/internal_transport.h"
@@ -71,6 +72,13 @@ TEST(ClientInterface, ReadiesTheCadenceTablesAsOftenAsItLikes) {
   uint32_t bytes = 0;
   EXPECT_EQ(buffer.GetMaxBytesPerCadenceFrame(VEXA_VideoRate_2997, bytes), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(bytes, 102528u);
+}
+
+TEST(ClientInterface, AlignsALongLongSamplePosition) {
+  int64_t (VexaRingBufferConfiguration::*align)(long long) const = &VexaRingBufferConfiguration::SampleAlign;
+  const VexaRingBufferConfiguration ring(VEXA_AudioFormat_16Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit);
+  const long long position = -130LL;
+  EXPECT_EQ((ring.*align)(position), -128);
 }
 
 }  // namespace
