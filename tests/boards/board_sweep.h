@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/bench.h"
+#include "vexa/device/features/device_features.h"
 
 namespace vexa::test {
 
@@ -60,6 +61,32 @@ struct ExpectedBoard {
 };
 
 void PrintTo(const ExpectedBoard& board, std::ostream* out);
+
+/// A feature store that loads a table as asked and then answers with a status of its own.
+class FeatureStoreAnswering : public VexaDeviceFeatures {
+ public:
+  explicit FeatureStoreAnswering(QazStatus answer) : mAnswer(answer) {}
+
+  QazStatus AddTable(_VexaFeatureTable table, uint32_t version) override {
+    std::ignore = VexaDeviceFeatures::AddTable(table, version);
+    return mAnswer;
+  }
+
+ private:
+  QazStatus mAnswer;
+};
+
+/// A board whose feature store answers its table with `answer`, and which has no device control for its widgets.
+template <typename Board>
+class BoardWithTableAnswering : public Board {
+ public:
+  explicit BoardWithTableAnswering(QazStatus answer) : mFeatures(answer) {}
+
+  VexaDeviceFeatures* GetDeviceFeatures() override { return &mFeatures; }
+
+ private:
+  FeatureStoreAnswering mFeatures;
+};
 
 /// `count` offsets, `step` apart.
 std::vector<uint32_t> Spaced(uint32_t first, uint32_t count, uint32_t step = 64);

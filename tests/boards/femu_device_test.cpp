@@ -1,3 +1,5 @@
+#include "vexa/boards/femu_device.h"
+
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -8,6 +10,8 @@
 #include "tests/boards/board_sweep.h"
 #include "tests/support/scripted_network.h"
 #include "vexa/boards/device_factory.h"
+#include "vexa/boards/glaw_device.h"
+#include "vexa/device/features/device_features.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/sdi/sdi_12g_output_widget.h"
 
@@ -75,6 +79,60 @@ INSTANTIATE_TEST_SUITE_P(Glaw, BoardSweep,
                              .boardID = 0x10753600,
                              .widgets = FamilyAnd({57, "LUT 3D", kProcAmps}),
                              .texts = {{57, 5, "Widget provides interface to the 4K LUT 3D hardware block."}}}));
+
+// Without a device control each widget's mapping fails with QAZ_STATUS_NULL: only a table that is taken goes that far.
+TEST(FemuFamily, TakesItsTableOnlyWhenItIsLoadedWithSuccessItself) {
+  testing::internal::CaptureStderr();
+  for (const QazStatus answer : {QazStatus(1), QAZ_STATUS_FAIL}) {
+    EXPECT_EQ(BoardWithTableAnswering<VexaFemuDevice>(answer).Initialize(), answer);
+    EXPECT_EQ(BoardWithTableAnswering<VexaGlawDevice>(answer).Initialize(), answer);
+  }
+  EXPECT_EQ(BoardWithTableAnswering<VexaFemuDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Initialize: **** \nInitialize: AddTable failed\nInitialize: **** \nInitialize: AddTable failed\n"
+            "Initialize: **** \nInitialize: AddTable failed\nInitialize: **** \nInitialize: AddTable failed\n"
+            "Initialize: **** \n");
+}
+
+// The device's own store, except that it counts one 4K-to-2K scaler more than the widgets themselves find.
+class OneScalerMore : public VexaDeviceFeatures {
+ public:
+  explicit OneScalerMore(VexaDeviceFeatures& real) : mReal(real) {}
+
+  QazStatus AddTable(_VexaFeatureTable table, uint32_t version) override { return mReal.AddTable(table, version); }
+  uint32_t QueryNumValues(_VexaFeature feature) const override {
+    return mReal.QueryNumValues(feature) + (feature == VEXA_Feature_Scaler4kTPI2kWidget ? 1 : 0);
+  }
+  uint64_t QueryInteger(_VexaFeature feature, uint32_t index) const override {
+    return mReal.QueryInteger(feature, index);
+  }
+
+ private:
+  VexaDeviceFeatures& mReal;
+};
+
+class GlawWithOneScalerMore : public VexaGlawDevice {
+ public:
+  VexaDeviceFeatures* GetDeviceFeatures() override {
+    if (!mFeatures) mFeatures = std::make_unique<OneScalerMore>(*VexaGlawDevice::GetDeviceFeatures());
+    return mFeatures.get();
+  }
+
+ private:
+  std::unique_ptr<OneScalerMore> mFeatures;
+};
+
+TEST(Glaw, CreatesItsLut3dWidgetsBeforeTheScalers) {
+  TestClock clock;
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(kGlaw.type), kGlaw.table);
+  GlawWithOneScalerMore device;
+  EXPECT_EQ(device.Initialize(DeviceInformationType{.deviceType = kGlaw.type, .name = kGlaw.name}),
+            QAZ_STATUS_NO_FEATURE);
+  EXPECT_NE(device.GetWidget(VEXA_WidgetType_LUT3D, 8), nullptr);
+  EXPECT_NE(device.GetWidget(VEXA_WidgetType_Scaler4kTPI2k, 1), nullptr);
+  EXPECT_EQ(device.GetWidget(VEXA_WidgetType_Scaler2k4kTPI, 0), nullptr);
+}
 
 std::unique_ptr<VexaDevice> OpenFirstBoard(VexaDeviceFactory& factory) {
   std::vector<NamedInstanceType> keys;

@@ -1,3 +1,5 @@
+#include "vexa/boards/pelsk_device.h"
+
 #include "tests/boards/board_sweep.h"
 #include "vexa/widgets/audio/audio_in_widget.h"
 #include "vexa/widgets/audio/audio_out_widget.h"
@@ -72,6 +74,14 @@ TEST(Pelsk, JoinsEachAudioFacadeToItsTwoBlocks) {
   auto& out = whole.Widget<VexaAudioOutWidget>(VEXA_WidgetType_AudioOut);
   EXPECT_EQ(out.SetGroupSource(VEXA_AudioOutGroup_AES, VexaAudioProcessor{1}, false), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(whole.board.Register(2880), 1u);
+}
+
+// Without a device control each widget's mapping fails with QAZ_STATUS_NULL: only a table that is taken goes that far.
+TEST(Pelsk, TakesItsTableOnlyWhenItIsLoadedWithSuccessItself) {
+  for (const QazStatus answer : {QazStatus(1), QAZ_STATUS_FAIL}) {
+    EXPECT_EQ(BoardWithTableAnswering<VexaPelskDevice>(answer).Initialize(), answer);
+  }
+  EXPECT_EQ(BoardWithTableAnswering<VexaPelskDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
 }
 
 }  // namespace

@@ -74,5 +74,24 @@ TEST_F(Population, StopsAtTheFirstWidgetThatTheTableLacks) {
   EXPECT_EQ(device.GetWidget(VEXA_WidgetType_XCV, 0), nullptr);
 }
 
+TEST_F(Population, CreatesRowsThatShareTheirPassesInstanceByInstance) {
+  static constexpr WidgetRow kRows[] = {
+      {.type = VEXA_WidgetType_AudioIn,
+       .create = Create<VexaWidget>,
+       .instances = AsManyAs(VEXA_Feature_SimpleKeyerWidget)},
+      {.type = kKeyer,
+       .create = Create<VexaSimpleKeyerWidget>,
+       .feature = VEXA_Feature_SimpleKeyerWidget,
+       .instances = Counted(1),
+       .inPassesOfPrevious = true},
+      {.type = VEXA_WidgetType_XCV, .create = Create<VexaWidget>, .inPassesOfPrevious = true},
+  };
+  EXPECT_EQ(MapWidgets(device, kRows), QAZ_STATUS_NO_FEATURE);
+  EXPECT_NE(device.GetWidget(VEXA_WidgetType_AudioIn, 2), nullptr);
+  EXPECT_NE(device.GetWidget(kKeyer, 2), nullptr);
+  EXPECT_NE(device.GetWidget(VEXA_WidgetType_XCV, 1), nullptr);
+  EXPECT_EQ(device.GetWidget(VEXA_WidgetType_XCV, 2), nullptr);
+}
+
 }  // namespace
 }  // namespace vexa::test

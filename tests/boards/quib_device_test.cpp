@@ -49,5 +49,17 @@ TEST(Quib, NamesTheOlderRegistersButAccessesNone) {
   EXPECT_TRUE(whole.board.Writes().empty());
 }
 
+// Each field goes with the register that was just described, so a second index is whole and leaves the first alone.
+TEST(Quib, GivesASecondIndexItsOwnFields) {
+  const WholeBoard whole(kQuib);
+  auto& quib = whole.Widget<VexaQuib>(VEXA_WidgetType_Quib);
+  ASSERT_EQ(quib.GetNumberOfRegisters(), 256u);
+  ASSERT_EQ(quib.BuildRegisterIndex(), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(quib.GetNumberOfRegisters(), 512u);
+  for (const auto& [reg, fields] : {std::pair{0u, 15u}, {119u, 2u}, {256u, 15u}, {375u, 2u}, {376u, 2u}}) {
+    EXPECT_EQ(quib.GetRegister(reg).GetNumberOfFields(), fields) << reg;
+  }
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -195,6 +195,15 @@ TEST_F(TamselBoard, LeavesAnEmptySlotAlone) {
   EXPECT_TRUE(Fpgas(1).IsConfigured(1));
 }
 
+TEST_F(TamselBoard, TakesAnyAnswerAboveZeroFromItsInitializedFlagAsSuccess) {
+  constexpr uint32_t kFlag = 0x8000000;
+  board.FailReads(kFlag, sim::Failure::Status(QazStatus(1)));
+  board.FailWrites(kFlag, sim::Failure::Status(QazStatus(1)));
+  bool done = false;
+  EXPECT_EQ(tamsel.IsHardwareInitialized(done), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(tamsel.SetHardwareInitialized(true), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(TamselBoard, DoesNotTakeAnUnreadableSlotForAnEmptyOne) {
   board.FailReads(kSlotStatus[1], sim::Failure::Status(QAZ_STATUS_BUSY));
   EXPECT_EQ(tamsel.loadFPGAs(), QAZ_STATUS_BUSY);

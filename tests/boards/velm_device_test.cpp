@@ -1,4 +1,7 @@
+#include "vexa/boards/velm_device.h"
+
 #include "tests/boards/board_sweep.h"
+#include "vexa/boards/morv_u4k_device.h"
 
 namespace vexa::test {
 namespace {
@@ -79,6 +82,16 @@ const ExpectedBoard kMorvU4KBoard = {
         },
 };
 INSTANTIATE_TEST_SUITE_P(MorvU4K, BoardSweep, testing::Values(kMorvU4KBoard));
+
+// Without a device control each widget's mapping fails with QAZ_STATUS_NULL: only a table that is taken goes that far.
+TEST(VelmFamily, TakesItsTableOnlyWhenItIsLoadedWithSuccessItself) {
+  for (const QazStatus answer : {QazStatus(1), QAZ_STATUS_FAIL}) {
+    EXPECT_EQ(BoardWithTableAnswering<VexaVelmDevice>(answer).Initialize(), answer);
+    EXPECT_EQ(BoardWithTableAnswering<VexaMorvU4KDevice>(answer).Initialize(), answer);
+  }
+  EXPECT_EQ(BoardWithTableAnswering<VexaVelmDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
+  EXPECT_EQ(BoardWithTableAnswering<VexaMorvU4KDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
+}
 
 }  // namespace
 }  // namespace vexa::test

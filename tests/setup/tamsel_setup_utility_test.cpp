@@ -172,7 +172,10 @@ TEST_F(TamselSetup, RefusesBadArgumentsAndWritesNothing) {
       (std::vector{utility.setupPlayBuffers(kHD, kYuv8, nullptr, 1, picture, size),
                    utility.setupInputPath(&picture, nullptr, false, nullptr),
                    utility.setupOutputPath(nullptr, &picture, nullptr, false), utility.setAllOutputs(nullptr, nullptr),
-                   utility.insertScalerInOuputPath(&picture, nullptr, 0)}),
+                   utility.insertScalerInOuputPath(&picture, nullptr, 0),
+                   utility.SetupHSRAWCapture(kHD, 1, nullptr, nullptr, picture, size),
+                   utility.congfigureBayerFramer(nullptr, VexaBayerFramerMode{1}),
+                   utility.configureDeBayer(nullptr, false, VexaDeBayerColorPhase{1})}),
       Each(QAZ_STATUS_NULL));
   EXPECT_EQ(utility.setupHDMIQuad(kHD, kYuv8), QAZ_STATUS_UNSUPPORTED);
   EXPECT_THAT(board.Log(), IsEmpty());

@@ -268,7 +268,7 @@ void VexaDunmoDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 }
 
 uint32_t VexaDunmoDevice::GetBoardID() {
-  uint32_t id = 0;
+  uint32_t id = mBoardID;  // The boot widget answers into the identifier that the device holds.
   if (const QazStatus status = ReadProductID(*this, id); QazFailed(status)) {
     const auto code = static_cast<uint32_t>(status);
     std::fprintf(stderr, "VexaDunmoDevice::GetBoardID: Cannot get boardID from boot widget: 0x%08x\n", code);

@@ -28,11 +28,11 @@ void VexaFemuDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaFemuDevice::GetBoardID() { return 0x10621000; }
 
 QazStatus VexaFemuDevice::Initialize() {
-  VEXA_TRY(femu_family::Populate(*this, VEXA_FeatureTable_Femu, kOwnWidgets));
+  VEXA_TRY_EXACT(femu_family::Populate(*this, VEXA_FeatureTable_Femu, {.processors = {}, .last = kOwnWidgets}));
   return BuildWidgetIndex();
 }
 
 QazStatus VexaFemuDevice::BuildWidgetIndex() {
-  femu_family::Name(*this, kOwnWidgets);
+  femu_family::Name(*this, {.processors = {}, .last = kOwnWidgets});
   return QAZ_STATUS_SUCCESS;
 }

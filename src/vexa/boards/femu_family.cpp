@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kFrameBuffers[] = {"1 In 1", "1 In 2", "1 In 3",  "1 In 4",  "1 Out 1", "1 Out 2",
                                          "2 In 1", "2 In 2", "2 Out 1", "2 Out 2", "2 Out 3", "2 Out 4"};
 
-constexpr WidgetRow kWidgets[] = {
+constexpr WidgetRow kEarlierWidgets[] = {
     common_rows::kAncInserter,
     {.type = VEXA_WidgetType_AncExtractor,
      .create = Create<VexaAncExtractorWidget>,
@@ -116,6 +116,10 @@ constexpr WidgetRow kWidgets[] = {
      .name = "ROI Gen",
      .description = Worded("Widget provides interface to the %s Region of Interest Cursor Generator hardware block.",
                            kProcessors)},
+};
+
+// A board's own blocks in the video processors come between these two lists.
+constexpr WidgetRow kLaterWidgets[] = {
     {.type = VEXA_WidgetType_Scaler4kTPI2k,
      .create = Create<VexaScaler4kTPI2kWidget>,
      .feature = VEXA_Feature_Scaler4kTPI2kWidget,
@@ -182,19 +186,23 @@ constexpr WidgetRow kWidgets[] = {
 
 }  // namespace
 
-QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, std::span<const WidgetRow> ownWidgets) {
+QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, const OwnWidgets& own) {
   std::fprintf(stderr, "%s: **** \n", "Initialize");
-  if (const QazStatus status = AddFeatures(device, table); status != QAZ_STATUS_SUCCESS) {
+  if (const QazStatus status = AddFeatures(device, table); !IsExactSuccess(status)) {
     std::fprintf(stderr, "%s: AddTable failed\n", "Initialize");
     return status;
   }
-  VEXA_TRY(MapWidgets(device, kWidgets));
-  return MapWidgets(device, ownWidgets);
+  VEXA_TRY(MapWidgets(device, kEarlierWidgets));
+  VEXA_TRY(MapWidgets(device, own.processors));
+  VEXA_TRY(MapWidgets(device, kLaterWidgets));
+  return MapWidgets(device, own.last);
 }
 
-void Name(VexaDevice& device, std::span<const WidgetRow> ownWidgets) {
-  NameWidgets(device, kWidgets);
-  NameWidgets(device, ownWidgets);
+void Name(VexaDevice& device, const OwnWidgets& own) {
+  NameWidgets(device, kEarlierWidgets);
+  NameWidgets(device, own.processors);
+  NameWidgets(device, kLaterWidgets);
+  NameWidgets(device, own.last);
 }
 
 }  // namespace vexa::femu_family

@@ -8,7 +8,13 @@ namespace vexa::femu_family {
 /// Where a block lies, by instance: in the five video processors, and then in the 4K path.
 inline constexpr const char* kProcessors[] = {"VP1", "VP2", "VP3", "VP4", "VP0", "4K", "4K", "4K", "4K"};
 
-[[nodiscard]] QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, std::span<const WidgetRow> ownWidgets);
-void Name(VexaDevice& device, std::span<const WidgetRow> ownWidgets);
+/// The widgets of one board of the family, which the other lacks.
+struct OwnWidgets {
+  std::span<const WidgetRow> processors;  ///< After the family's blocks of the video processors.
+  std::span<const WidgetRow> last;        ///< After all of the family's.
+};
+
+[[nodiscard]] QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, const OwnWidgets& own);
+void Name(VexaDevice& device, const OwnWidgets& own);
 
 }  // namespace vexa::femu_family

@@ -27,11 +27,11 @@ void VexaGlawDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaGlawDevice::GetBoardID() { return 0x10753600; }
 
 QazStatus VexaGlawDevice::Initialize() {
-  VEXA_TRY(femu_family::Populate(*this, VEXA_FeatureTable_Glaw, kOwnWidgets));
+  VEXA_TRY_EXACT(femu_family::Populate(*this, VEXA_FeatureTable_Glaw, {.processors = kOwnWidgets, .last = {}}));
   return BuildWidgetIndex();
 }
 
 QazStatus VexaGlawDevice::BuildWidgetIndex() {
-  femu_family::Name(*this, kOwnWidgets);
+  femu_family::Name(*this, {.processors = kOwnWidgets, .last = {}});
   return QAZ_STATUS_SUCCESS;
 }

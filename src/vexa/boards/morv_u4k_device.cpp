@@ -21,7 +21,7 @@ void VexaMorvU4KDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaMorvU4KDevice::GetBoardID() { return 0x10625300; }
 
 QazStatus VexaMorvU4KDevice::Initialize() {
-  VEXA_TRY(velm_family::Populate(*this, VEXA_FeatureTable_MorvU4K));
+  VEXA_TRY_EXACT(velm_family::Populate(*this, VEXA_FeatureTable_MorvU4K));
   return BuildWidgetIndex();
 }
 

@@ -96,14 +96,16 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaAudioInExpansionWidget>,
      .feature = VEXA_Feature_AudioInExpansionWidget,
      .name = "Audio In Expansion",
-     .description = "Widget provides interface to the Audio In Expansion hardware block."},
+     .description = "Widget provides interface to the Audio In Expansion hardware block.",
+     .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioInMain,
      .create = Create<VexaAudioInMainWidget>,
      .feature = VEXA_Feature_AudioInMainWidget,
      .instances = AsManyAs(VEXA_Feature_AudioInExpansionWidget),
      .name = "Audio In Main",
      .description = "Widget provides interface to the Audio In Main hardware block.",
-     .adjust = JoinAudioIn},
+     .adjust = JoinAudioIn,
+     .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioOut,
      .create = Create<VexaAudioOutWidget>,
      .instances = AsManyAs(VEXA_Feature_AudioOutExpansionWidget),
@@ -113,14 +115,16 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaAudioOutExpansionWidget>,
      .feature = VEXA_Feature_AudioOutExpansionWidget,
      .name = "Audio Out Expansion",
-     .description = "Widget provides interface to the Audio Out Expansion hardware block."},
+     .description = "Widget provides interface to the Audio Out Expansion hardware block.",
+     .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioOutMain,
      .create = Create<VexaAudioOutMainWidget>,
      .feature = VEXA_Feature_AudioOutMainWidget,
      .instances = AsManyAs(VEXA_Feature_AudioOutExpansionWidget),
      .name = "Audio Out Main",
      .description = "Widget provides interface to the Audio Out Main hardware block.",
-     .adjust = JoinAudioOut},
+     .adjust = JoinAudioOut,
+     .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioProc,
      .create = Create<VexaAudioProcWidget>,
      .feature = VEXA_Feature_AudioProcWidget,
@@ -230,7 +234,7 @@ void VexaPelskDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaPelskDevice::GetBoardID() { return 0x10301200; }
 
 QazStatus VexaPelskDevice::Initialize() {
-  VEXA_TRY(AddFeatures(*this, VEXA_FeatureTable_Pelsk));
+  VEXA_TRY_EXACT(AddFeatures(*this, VEXA_FeatureTable_Pelsk));
   VEXA_TRY(MapWidgets(*this, kWidgets));
   return BuildWidgetIndex();
 }

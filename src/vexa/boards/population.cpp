@@ -22,24 +22,34 @@ uint32_t RegisterOffset(const WidgetRow& row, const VexaDeviceFeatures& features
   return static_cast<uint32_t>(features.QueryInteger(row.base, 0) + features.QueryInteger(row.feature, instance));
 }
 
+QazStatus CreateOne(VexaDevice& device, const WidgetRow& row, uint32_t position, bool named,
+                    const VexaDeviceFeatures& features) {
+  const uint32_t instance = row.instances.first + position;
+  std::unique_ptr<VexaWidget> created = row.create();
+  VexaWidget& widget = *created;
+  if (named && row.name != nullptr) {
+    widget.SetName(row.name);
+    widget.SetDescription(row.description.For(position).c_str());
+    widget.SetRegisterOffset(RegisterOffset(row, features, instance));
+  }
+  VEXA_TRY(device.MapWidget(std::move(created), row.type, instance));
+  if (const auto* bus = RowAt(row.buses, position)) widget.SetBus(*bus);
+  if (row.adjust != nullptr) row.adjust(device, widget);
+  return QAZ_STATUS_SUCCESS;
+}
+
 QazStatus Populate(VexaDevice& device, std::span<const WidgetRow> rows, bool named) {
   const VexaDeviceFeatures* features = device.GetDeviceFeatures();
   if (features == nullptr) return QAZ_STATUS_NULL;
 
-  for (const WidgetRow& row : rows) {
-    for (uint32_t position = 0; position < CountOf(row, *features); ++position) {
-      const uint32_t instance = row.instances.first + position;
-      std::unique_ptr<VexaWidget> created = row.create();
-      VexaWidget& widget = *created;
-      if (named && row.name != nullptr) {
-        widget.SetName(row.name);
-        widget.SetDescription(row.description.For(position).c_str());
-        widget.SetRegisterOffset(RegisterOffset(row, *features, instance));
-      }
-      VEXA_TRY(device.MapWidget(std::move(created), row.type, instance));
-      if (const auto* bus = RowAt(row.buses, position)) widget.SetBus(*bus);
-      if (row.adjust != nullptr) row.adjust(device, widget);
+  for (size_t first = 0; first < rows.size();) {
+    size_t end = first + 1;
+    while (end < rows.size() && rows[end].inPassesOfPrevious) ++end;
+    const std::span<const WidgetRow> group = rows.subspan(first, end - first);
+    for (uint32_t position = 0; position < CountOf(group.front(), *features); ++position) {
+      for (const WidgetRow& row : group) VEXA_TRY(CreateOne(device, row, position, named, *features));
     }
+    first = end;
   }
   return QAZ_STATUS_SUCCESS;
 }
@@ -84,7 +94,8 @@ QazStatus CreateMemoryMapper(VexaDevice& device, std::unique_ptr<VexaBufferMemor
   if (features == nullptr) return QAZ_STATUS_NULL;
 
   mapper = std::make_unique<VexaBufferMemoryMgr>();
-  return mapper->initialize(static_cast<uint32_t>(features->QueryInteger(VEXA_Feature_FrameBufferMemorySize, 0)));
+  VEXA_TRY(mapper->initialize(static_cast<uint32_t>(features->QueryInteger(VEXA_Feature_FrameBufferMemorySize, 0))));
+  return QAZ_STATUS_SUCCESS;
 }
 
 }  // namespace vexa

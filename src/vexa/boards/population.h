@@ -83,6 +83,8 @@ struct WidgetRow {
   std::initializer_list<const char*> buses = {};
   /// Runs on each widget once it is mapped.
   void (*adjust)(VexaDevice& device, VexaWidget& widget) = nullptr;
+  /// Its instances are created in the passes of the row before, each after that row's of the same pass.
+  bool inPassesOfPrevious = false;
 };
 
 /// Loads a board's feature table, with every row of it.

@@ -180,6 +180,11 @@ constexpr Field kFields[] = {
 
 }  // namespace
 
+QazStatus VexaQuib::Initialize(VexaDeviceControl* control, uint32_t instance) {
+  const QazStatus status = VexaWidget::Initialize(control, instance);
+  return QazSucceeded(status) ? QAZ_STATUS_SUCCESS : status;
+}
+
 QazStatus VexaQuib::BuildRegisterIndex() {
   for (uint32_t offset = 0; offset < std::size(kRegisterNames); ++offset) {
     Describe({.offset = offset, .name = kRegisterNames[offset], .description = kRegisterNames[offset]});

@@ -5,6 +5,8 @@
 /// Describes the 256 registers of the older Quib boards, for tools that list registers. It accesses none of them.
 class VexaQuib : public VexaWidget {
  public:
+  /// Reads no feature: the register base stays 0.
+  QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;
 
   /// Both always give QAZ_STATUS_FAIL: use the device's register I/O widget.

@@ -105,7 +105,8 @@ QazStatus VexaTamselDevice::AccessInitializedFlag(const char* operation, Access 
     return QAZ_STATUS_FAIL;
   }
   const QazStatus status = access(*control);
-  if (QazFailed(status)) QAZ_INFO(kUnit, "VexaDevice::%s: Hardware Init virtual register not found", operation);
+  if (QazSucceeded(status)) return QAZ_STATUS_SUCCESS;
+  QAZ_INFO(kUnit, "VexaDevice::%s: Hardware Init virtual register not found", operation);
   return status;
 }
 

@@ -32,7 +32,7 @@ void VexaVelmDevice::RegisterDevice(VexaDeviceRegistration* registration) {
 uint32_t VexaVelmDevice::GetBoardID() { return 0x10466000; }
 
 QazStatus VexaVelmDevice::Initialize() {
-  VEXA_TRY(velm_family::Populate(*this, VEXA_FeatureTable_Velm));
+  VEXA_TRY_EXACT(velm_family::Populate(*this, VEXA_FeatureTable_Velm));
   return BuildWidgetIndex();
 }
 

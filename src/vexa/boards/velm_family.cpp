@@ -179,7 +179,7 @@ constexpr WidgetRow kWidgets[] = {
 }  // namespace
 
 QazStatus Populate(VexaDevice& device, _VexaFeatureTable table) {
-  VEXA_TRY(AddFeatures(device, table));
+  VEXA_TRY_EXACT(AddFeatures(device, table));
   return MapWidgets(device, kWidgets);
 }
 

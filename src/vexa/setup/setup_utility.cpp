@@ -69,8 +69,13 @@ void SetupUtility::FetchWidgets() {
 QazStatus SetupUtility::StartDevice(bool initializeHardware) {
   if (initializeHardware) VEXA_TRY(PrintIfFailed(mDevice->InitializeHardware(), "Device Initialize Hardware: FAILED"));
   mInitialized = true;
-  return initializeHardware ? FirstFailure({disableCaptureBufs(), disablePlayBufs(), disableAudioBuf()})
-                            : QAZ_STATUS_SUCCESS;
+  if (initializeHardware) {
+    // They look at no widget's answer, and with the flag set nothing else can make them fail.
+    std::ignore = disableCaptureBufs();
+    std::ignore = disablePlayBufs();
+    std::ignore = disableAudioBuf();
+  }
+  return QAZ_STATUS_SUCCESS;
 }
 
 void SetupUtility::releaseDevice() {

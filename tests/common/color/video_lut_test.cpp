@@ -22,6 +22,7 @@ struct Lut : VexaVideoLut {
   }
 
   const std::vector<int32_t>& Entries() const { return mLut; }
+  uint32_t NumEntries() const { return mNumEntries; }
 };
 
 TEST(VideoLut, InitTakesTheEndsInEitherOrder) {
@@ -99,6 +100,7 @@ TEST(VideoLut, HasNoTableAfterAFailedAllocationOrARelease) {
   for (const auto& empty : emptiers) {
     Lut lut{1, 2}, other{1, 2};
     ASSERT_TRUE(empty(lut));
+    EXPECT_EQ(lut.NumEntries(), 0u);
     int32_t value = 0;
     EXPECT_EQ(lut.GetLUTValueForInputLevel(0, value), QAZ_STATUS_NULL);
     EXPECT_EQ(lut.SetLUTValueForInputLevel(0, 0), QAZ_STATUS_NULL);
@@ -134,6 +136,37 @@ TEST(VideoLut, ComposesInEitherOrder) {
   EXPECT_THAT(appended.Entries(), ElementsAre(0, 3, 0, 1));
   EXPECT_THAT(prepended.Entries(), ElementsAre(1, 0, 2, 2));
   EXPECT_EQ(appended.mPreset, VEXA_VideoLut_Preset_None);
+}
+
+// A table that answers one lookup, or its count, with a status that is above 0 but is not success.
+struct Grudging : Lut {
+  using Lut::Lut;
+
+  QazStatus GetNumEntries(uint32_t& count) const override {
+    std::ignore = Lut::GetNumEntries(count);
+    return countStatus;
+  }
+  QazStatus GetLUTValueForInputLevel(int32_t level, int32_t& value) const override {
+    const QazStatus status = Lut::GetLUTValueForInputLevel(level, value);
+    return level == grudgedLevel ? QazStatus(1) : status;
+  }
+
+  QazStatus countStatus = QAZ_STATUS_SUCCESS;
+  int32_t grudgedLevel = -1;
+};
+
+TEST(VideoLut, ComposesOnlyWhileEveryLookupSucceeds) {
+  Grudging other{3, 1, 0};
+  for (const auto& [countStatus, grudgedLevel] : {std::pair{QazStatus(1), -1}, {QAZ_STATUS_SUCCESS, 1}}) {
+    other.countStatus = countStatus;
+    other.grudgedLevel = grudgedLevel;
+    Lut appended{2, 0, 9, 1};
+    Lut prepended{2, 0, 9, 1};
+    EXPECT_EQ(appended.AppendLUT(other), 1);
+    EXPECT_EQ(prepended.PrependLUT(other), 1);
+    EXPECT_THAT(appended.Entries(), ElementsAre(2, 0, 9, 1));
+    EXPECT_THAT(prepended.Entries(), ElementsAre(2, 0, 9, 1));
+  }
 }
 
 TEST(VideoLut, ReversesAnotherTableOrItself) {

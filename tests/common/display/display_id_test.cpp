@@ -275,7 +275,33 @@ TEST_F(DisplayID, ReadsStayWithinTwoBlocks) {
   EXPECT_EQ(id.ReadEDIDRegisters(0, 125, 0xFFFFFFFF, bytes), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(id.ReadEDIDRegisters(1, 200, 20, bytes), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(id.GetEDIDExtensionChecksumReg(0, bytes[0]), QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(reads, ElementsAre(125, 126, 127, 255, 127));
+  EXPECT_THAT(reads, ElementsAre(255, 127));
+}
+
+// A reader whose vendor blocks never run out: each lies at byte 4, and none is an HDMI one.
+struct EndlessVendorBlocks : VexaDisplayID {
+  QazStatus GetEDIDRegister(uint8_t, uint8_t, uint8_t& value) override {
+    value = 0;
+    return QAZ_STATUS_SUCCESS;
+  }
+  QazStatus GetCEA861IndexForDataBlock(uint8_t, VEXA_CEA861_DataBlockTag, VEXA_CEA861_DataBlockExtendedTag, uint8_t,
+                                       uint8_t& index, uint8_t& length) override {
+    ++passes;
+    index = 4;
+    length = 5;
+    return QAZ_STATUS_SUCCESS;
+  }
+  int passes = 0;
+};
+
+TEST(DisplayIDVendorBlocks, GiveUpAfterTheLastPassWithTheIndexAsItWas) {
+  EndlessVendorBlocks reader;
+  uint8_t index = 77;
+  EXPECT_EQ(reader.GetCEA861IndexForHDMIVendorSpecificDataBlock(1, index), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(reader.passes, 254);
+  EXPECT_EQ(index, 77);
+  EXPECT_EQ(reader.GetCEA861IndexForHDMIVendorSpecificDataBlock(0, index), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(index, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "qaz/status.h"
@@ -18,9 +19,17 @@ struct VexaAudioCadence {
 /// every channel is an interleave group. A size that depends on an unknown format reads as 0.
 class VexaAudioBufferConfiguration : public VexaStateRegisterObject {
  public:
-  VexaAudioBufferConfiguration() = default;
+  VexaAudioBufferConfiguration() { InitializeCadenceTables(); }
   VexaAudioBufferConfiguration(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat)
-      : mAudioFormat(audioFormat), mSampleFormat(sampleFormat) {}
+      : mAudioFormat(audioFormat), mSampleFormat(sampleFormat) {
+    InitializeCadenceTables();
+  }
+
+  /// The cadence tables are constants and always ready; this sets cCadenceInit, as every constructor does. It may be
+  /// called any number of times, from any thread.
+  static void InitializeCadenceTables() { cCadenceInit.store(true, std::memory_order_relaxed); }
+  /// Whether InitializeCadenceTables has run.
+  static inline std::atomic<bool> cCadenceInit{false};
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

@@ -10,7 +10,7 @@
 class VexaAudioConfiguration : public VexaStateRegisterObject {
  public:
   VexaAudioConfiguration() = default;
-  explicit VexaAudioConfiguration(VexaAudioFormat format) : mAudioFormat(format) {}
+  VexaAudioConfiguration(VexaAudioFormat format) : mAudioFormat(format) {}
 
   bool operator==(const VexaAudioConfiguration& other) const { return mAudioFormat == other.mAudioFormat; }
 

@@ -137,7 +137,7 @@ uint32_t VexaRingBufferConfiguration::BurstAlign(uint32_t bytes) const {
   return bytes / mAlignmentUnit * mAlignmentUnit;
 }
 
-int64_t VexaRingBufferConfiguration::SampleAlign(int64_t position) const {
+int64_t VexaRingBufferConfiguration::SampleAlign(long long position) const {
   uint32_t group = 0;
   if (QazFailed(GetBytesPerInterleavedChannels(group)) || group == 0) return 0;
   return position / group * group;

@@ -60,7 +60,7 @@ class VexaRingBufferConfiguration : public VexaAudioBufferConfiguration {
   /// Rounds down to whole alignment units.
   uint32_t BurstAlign(uint32_t bytes) const;
   /// Rounds toward zero to a multiple of the number of bytes in an interleave group; 0 while the formats are unknown.
-  int64_t SampleAlign(int64_t position) const;
+  int64_t SampleAlign(long long position) const;
 
  private:
   static constexpr uint32_t kOwnWords = 24;

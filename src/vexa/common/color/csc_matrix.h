@@ -52,9 +52,9 @@ class VexaCSCMatrix {
   using Coefficients = std::array<std::array<double, 3>, 3>;
   using Offsets = std::array<int16_t, 3>;
 
-  explicit VexaCSCMatrix(VexaCSCMatrix_Preset preset = VEXA_CSCMatrix_Preset_Unity);
+  VexaCSCMatrix(VexaCSCMatrix_Preset preset = VEXA_CSCMatrix_Preset_Unity);
   /// A null pointer gives the unity matrix.
-  explicit VexaCSCMatrix(const VexaCSCMatrix* other);
+  VexaCSCMatrix(const VexaCSCMatrix* other);
   VexaCSCMatrix(const VexaCSCMatrix&) = default;
   VexaCSCMatrix& operator=(const VexaCSCMatrix&) = default;
   virtual ~VexaCSCMatrix();

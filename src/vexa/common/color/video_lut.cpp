@@ -96,7 +96,7 @@ QazStatus VexaVideoLut::LoadLut(uint32_t count, const int16_t* values) {
 }
 
 QazStatus VexaVideoLut::GetNumEntries(uint32_t& count) const {
-  count = static_cast<uint32_t>(mLut.size());
+  count = mNumEntries;
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -142,7 +142,7 @@ QazStatus VexaVideoLut::PrependLUT(const VexaVideoLut& other) { return Compose(o
 
 QazStatus VexaVideoLut::Compose(const VexaVideoLut& other, bool otherFirst) {
   uint32_t otherCount = 0;
-  VEXA_TRY(other.GetNumEntries(otherCount));
+  VEXA_TRY_EXACT(other.GetNumEntries(otherCount));
   if (mLut.empty() || otherCount == 0) return QAZ_STATUS_NULL;
 
   VexaVideoLut composed;
@@ -154,11 +154,12 @@ QazStatus VexaVideoLut::Compose(const VexaVideoLut& other, bool otherFirst) {
   for (int64_t next = mMinInputLevel; next <= mMaxInputLevel; ++next) {
     const auto level = static_cast<int32_t>(next);
     int32_t value = 0;
-    VEXA_TRY(first.GetLUTValueForInputLevel(level, value));
-    VEXA_TRY(second.GetLUTValueForInputLevel(value, value));
-    VEXA_TRY(composed.SetLUTValueForInputLevel(level, value));
+    VEXA_TRY_EXACT(first.GetLUTValueForInputLevel(level, value));
+    VEXA_TRY_EXACT(second.GetLUTValueForInputLevel(value, value));
+    VEXA_TRY_EXACT(composed.SetLUTValueForInputLevel(level, value));
   }
   mLut.swap(composed.mLut);
+  mNumEntries = composed.mNumEntries;
   mPreset = VEXA_VideoLut_Preset_None;
   return QAZ_STATUS_SUCCESS;
 }
@@ -212,11 +213,13 @@ QazStatus VexaVideoLut::AllocLutMemory(uint32_t count) {
   } catch (const std::exception&) {
     return QAZ_STATUS_FAIL;
   }
+  mNumEntries = count;
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaVideoLut::FreeLutMemory() {
   mLut = std::vector<int32_t>();
+  mNumEntries = 0;
   return QAZ_STATUS_SUCCESS;
 }
 

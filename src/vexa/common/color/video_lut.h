@@ -24,7 +24,7 @@ class VexaVideoLut {
   VexaVideoLut() = default;
   VexaVideoLut(const VexaVideoLut& other);
   /// A null pointer gives an empty object.
-  explicit VexaVideoLut(const VexaVideoLut* other);
+  VexaVideoLut(const VexaVideoLut* other);
   /// Leaves the object without a table if there is no memory for one.
   VexaVideoLut& operator=(const VexaVideoLut& other);
   virtual ~VexaVideoLut();
@@ -47,7 +47,8 @@ class VexaVideoLut {
   /// A level outside the range takes the value of the nearer end.
   virtual QazStatus GetLUTValueForInputLevel(int32_t level, int32_t& value) const;
 
-  /// Becomes this table followed by `other`, over this table's range. A failure changes nothing.
+  /// Becomes this table followed by `other`, over this table's range. Only QAZ_STATUS_SUCCESS from each lookup lets it
+  /// go on; any other status is returned and changes nothing.
   virtual QazStatus AppendLUT(const VexaVideoLut& other);
   /// Becomes `other` followed by this table, over this table's range. A failure changes nothing.
   virtual QazStatus PrependLUT(const VexaVideoLut& other);
@@ -71,6 +72,7 @@ class VexaVideoLut {
 
  protected:
   std::vector<int32_t> mLut;  ///< Entry 0 belongs to the lowest level.
+  uint32_t mNumEntries = 0;   ///< As many as mLut holds.
   int32_t mMinInputLevel = 0;
   int32_t mMaxInputLevel = 0;
   int32_t mBlackInputLevel = 0;

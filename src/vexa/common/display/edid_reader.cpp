@@ -46,9 +46,13 @@ VexaEDIDReader::~VexaEDIDReader() = default;
 
 QazStatus VexaEDIDReader::ReadEDIDRegisters(uint8_t block, uint8_t first, uint32_t count, uint8_t* buffer) {
   if (!buffer) return QAZ_STATUS_NULL;
+  if (count == 0) return QAZ_STATUS_SUCCESS;
   first = std::min<uint8_t>(first, kBlockSize - 1);
-  count = std::min<uint32_t>(count, kBlockSize - first);
-  for (uint32_t i = 0; i < count; ++i) VEXA_TRY(GetEDIDRegister(block, static_cast<uint8_t>(first + i), buffer[i]));
+  // The last register is worked out in 32 bits: a count that carries it past the top wraps round and reads nothing.
+  const uint32_t last = std::min<uint32_t>(first + count - 1, kBlockSize - 1);
+  for (uint32_t reg = first; reg <= last; ++reg) {
+    VEXA_TRY(GetEDIDRegister(block, static_cast<uint8_t>(reg), buffer[reg - first]));
+  }
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -153,25 +157,36 @@ QazStatus VexaEDIDReader::GetCEA861IndexForDataBlock(uint8_t block, VEXA_CEA861_
 }
 
 QazStatus VexaEDIDReader::FindVendorSpecificDataBlock(uint8_t block, const IEEECode& code, uint8_t& index) {
-  index = 0;
-  if (!IsExtension(block)) return QAZ_STATUS_BAD_PARAM;
+  if (!IsExtension(block)) {
+    index = 0;
+    return QAZ_STATUS_BAD_PARAM;
+  }
 
+  // An extension block has room for fewer vendor blocks than the passes allowed; only a reader whose data blocks
+  // never run out reaches the end, and then `index` keeps what it held.
+  QazStatus status = QAZ_STATUS_SUCCESS;
   for (uint8_t occurrence = 0; occurrence < kMaxOccurrences; ++occurrence) {
     uint8_t position = 0;
     uint8_t length = 0;
-    const QazStatus status =
-        GetCEA861IndexForDataBlock(block, VEXA_CEA861_DataBlockTag_VendorSpecific,
-                                   VEXA_CEA861_DataBlockExtendedTag_None, occurrence, position, length);
-    if (QazFailed(status) || position == 0) return status;
+    status = GetCEA861IndexForDataBlock(block, VEXA_CEA861_DataBlockTag_VendorSpecific,
+                                        VEXA_CEA861_DataBlockExtendedTag_None, occurrence, position, length);
+    if (QazFailed(status) || position == 0) {
+      index = 0;
+      return status;
+    }
 
     IEEECode found{};
-    VEXA_TRY(ReadEDIDRegisters(block, static_cast<uint8_t>(position + 1), std::tuple_size_v<IEEECode>, found.data()));
+    status = ReadEDIDRegisters(block, static_cast<uint8_t>(position + 1), std::tuple_size_v<IEEECode>, found.data());
+    if (QazFailed(status)) {
+      index = 0;
+      return status;
+    }
     if (found == code) {
       index = position;
-      break;
+      return status;
     }
   }
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaEDIDReader::GetCEA861IndexForHDMIVendorSpecificDataBlock(uint8_t block, uint8_t& index) {

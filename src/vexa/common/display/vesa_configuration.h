@@ -46,7 +46,7 @@ class VexaVesaConfiguration {
  public:
   VexaVesaConfiguration() = default;
   /// A format outside the table gives the unknown one.
-  explicit VexaVesaConfiguration(VexaVesaFormat format);
+  VexaVesaConfiguration(VexaVesaFormat format);
   VexaVesaConfiguration(const VexaVesaConfiguration&) = default;
   VexaVesaConfiguration& operator=(const VexaVesaConfiguration&) = default;
   virtual ~VexaVesaConfiguration();

@@ -10,11 +10,11 @@ class VexaSDITransport;
 class VexaInternalTransport : public VexaVideoTransport {
  public:
   VexaInternalTransport() = default;
-  explicit VexaInternalTransport(VexaVideoFormat format);
+  VexaInternalTransport(VexaVideoFormat format);
   VexaInternalTransport(VexaVideoStandard standard, VexaVideoRate frameRate, VexaPixelRate pixelRate,
                         VexaPixelRate internalPixelRate);
   /// The timing of the configuration's format. A null configuration leaves everything unknown.
-  explicit VexaInternalTransport(const VexaVideoConfiguration* configuration);
+  VexaInternalTransport(const VexaVideoConfiguration* configuration);
   /// The internal clock of the format with the wire timing of the transport, or of the format if that is null.
   VexaInternalTransport(VexaVideoFormat format, const VexaSDITransport* transport);
 

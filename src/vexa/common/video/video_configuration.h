@@ -17,7 +17,7 @@
 class VexaVideoConfiguration : public VexaStateRegisterObject {
  public:
   VexaVideoConfiguration();
-  explicit VexaVideoConfiguration(VexaVideoFormat format);
+  VexaVideoConfiguration(VexaVideoFormat format);
 
   /// Colorimetry, EOTF and the four luminance values take no part.
   bool operator==(const VexaVideoConfiguration& other) const;

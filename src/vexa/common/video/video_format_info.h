@@ -82,7 +82,7 @@ class VexaVideoFormatInfo {
 
   /// The rate of exactly this fraction, which is not reduced: 60 / 1 is a rate, 60000 / 1000 is none.
   static VexaVideoRate GetVideoRate(uint32_t scale, uint32_t duration);
-  static VexaPixelRate GetPixelRate(uint64_t scale, uint64_t duration);
+  static VexaPixelRate GetPixelRate(unsigned long long scale, unsigned long long duration);
 
   /// The rate within about 0.01 of a measured one. 14.98 and 15 are not recognised.
   static VexaVideoRate ConvertTicksPerSecondToVideoRate(double framesPerSecond);

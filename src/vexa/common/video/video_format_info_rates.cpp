@@ -121,7 +121,7 @@ uint64_t VexaVideoFormatInfo::GetPixelRateScale(VexaPixelRate rate) { return kPi
 
 uint64_t VexaVideoFormatInfo::GetPixelRateDuration(VexaPixelRate rate) { return kPixelRates[rate].duration; }
 
-VexaPixelRate VexaVideoFormatInfo::GetPixelRate(uint64_t scale, uint64_t duration) {
+VexaPixelRate VexaVideoFormatInfo::GetPixelRate(unsigned long long scale, unsigned long long duration) {
   return kPixelRates.FirstId([&](const auto& row) { return row.scale == scale && row.duration == duration; });
 }
 

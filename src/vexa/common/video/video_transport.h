@@ -15,11 +15,11 @@ class VexaVideoConfiguration;
 class VexaVideoTransport : public VexaStateRegisterObject {
  public:
   VexaVideoTransport() = default;
-  explicit VexaVideoTransport(VexaVideoFormat format);
+  VexaVideoTransport(VexaVideoFormat format);
   VexaVideoTransport(VexaVideoStandard standard, VexaVideoRate frameRate, VexaPixelRate pixelRate);
   /// The timing of the configuration's format. A null configuration leaves everything unknown.
-  explicit VexaVideoTransport(const VexaVideoConfiguration* configuration);
-  explicit VexaVideoTransport(const VexaVideoConfiguration& configuration);
+  VexaVideoTransport(const VexaVideoConfiguration* configuration);
+  VexaVideoTransport(const VexaVideoConfiguration& configuration);
 
   bool operator==(const VexaVideoTransport& other) const;
 

@@ -1,0 +1,84 @@
+// A client of the value classes, written against their documented interface: plain conversions, the types that a
+// client declares its variables with, and the members that a derived class reaches.
+#include <gmock/gmock.h>
+
+#include "vexa/common/audio/audio_buffer_configuration.h"
+#include "vexa/common/audio/audio_configuration.h"
+#include "vexa/common/audio/ring_buffer_configuration.h"
+#include "vexa/common/color/video_lut.h"
+#include "vexa/common/display/vesa_configuration.h"
+#include "vexa/common/video/internal_transport.h"
+#include "vexa/common/video/video_configuration.h"
+#include "vexa/common/video/video_format_info.h"
+#include "vexa/common/video/video_transport.h"
+
+namespace {
+
+TEST(ClientInterface, LooksUpAPixelClockByItsUnsignedLongLongFraction) {
+  VexaPixelRate (*lookUp)(unsigned long long, unsigned long long) = &VexaVideoFormatInfo::GetPixelRate;
+  const unsigned long long scale = 148500000000ULL;
+  const unsigned long long duration = 1001ULL;
+  EXPECT_EQ(lookUp(scale, duration), VexaPixelRate{5});
+  EXPECT_EQ(lookUp(scale, 1000ULL), VexaPixelRate{0});
+}
+
+TEST(ClientInterface, MakesConfigurationsFromAFormatByPlainConversion) {
+  const VexaAudioConfiguration audio = VEXA_AudioFormat_8Channel_96kHz;
+  VexaAudioFormat audioFormat = VEXA_AudioFormat_Unknown;
+  EXPECT_EQ(audio.GetAudioFormat(audioFormat), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(audioFormat, VEXA_AudioFormat_8Channel_96kHz);
+
+  const VexaVideoConfiguration picture = VEXA_VideoFormat_1920x1080p_2500;
+  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
+  EXPECT_EQ(picture.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(format, VEXA_VideoFormat_1920x1080p_2500);
+
+  const VexaVideoTransport fromFormat = VEXA_VideoFormat_1920x1080p_2500;
+  const VexaVideoTransport fromPointer = &picture;
+  const VexaVideoTransport fromReference = picture;
+  EXPECT_TRUE(fromFormat == fromPointer && fromPointer == fromReference);
+
+  const VexaInternalTransport internal = VEXA_VideoFormat_1920x1080p_2500;
+  const VexaInternalTransport internalFromPointer = &picture;
+  EXPECT_TRUE(internal == internalFromPointer);
+
+  const VexaVesaConfiguration vesa = VEXA_VesaFormat_640x480_60;
+  VexaVesaFormat vesaFormat = VEXA_VesaFormat_Unknown;
+  EXPECT_EQ(vesa.GetVesaFormat(vesaFormat), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(vesaFormat, VEXA_VesaFormat_640x480_60);
+}
+
+struct CountedLut : VexaVideoLut {
+  using VexaVideoLut::VexaVideoLut;
+  uint32_t Entries() const { return mNumEntries; }
+};
+
+TEST(ClientInterface, CopiesALutFromAPointerAndCountsItsEntries) {
+  VexaVideoLut source;
+  ASSERT_EQ(source.Init(1023, 0), QAZ_STATUS_SUCCESS);
+  const CountedLut copy = &source;
+  EXPECT_EQ(copy.Entries(), 1024u);
+  const CountedLut empty = static_cast<const VexaVideoLut*>(nullptr);
+  EXPECT_EQ(empty.Entries(), 0u);
+}
+
+TEST(ClientInterface, ReadiesTheCadenceTablesAsOftenAsItLikes) {
+  VexaAudioBufferConfiguration::InitializeCadenceTables();
+  VexaAudioBufferConfiguration::InitializeCadenceTables();
+  EXPECT_TRUE(VexaAudioBufferConfiguration::cCadenceInit);
+
+  VexaAudioBufferConfiguration buffer(VEXA_AudioFormat_16Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit);
+  buffer.InitializeCadenceTables();
+  uint32_t bytes = 0;
+  EXPECT_EQ(buffer.GetMaxBytesPerCadenceFrame(VEXA_VideoRate_2997, bytes), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(bytes, 102528u);
+}
+
+TEST(ClientInterface, AlignsALongLongSamplePosition) {
+  int64_t (VexaRingBufferConfiguration::*align)(long long) const = &VexaRingBufferConfiguration::SampleAlign;
+  const VexaRingBufferConfiguration ring(VEXA_AudioFormat_16Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit);
+  const long long position = -130LL;
+  EXPECT_EQ((ring.*align)(position), -128);
+}
+
+}  // namespace
