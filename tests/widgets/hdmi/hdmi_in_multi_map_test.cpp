@@ -434,6 +434,15 @@ TEST_F(HdmiInV2, LogsAndDumpsOnlyWhenTheEnvironmentAsks) {
               HasSubstr("\nIO   60: 01 00 00 00 00 00 00 00 00 00 53 00 00 00 00 01 \n"));
 }
 
+TEST_F(HdmiInV2, LogsAChipWriteThatDoesNotSucceed) {
+  const Variable log("QAZHDMILOG", "");
+  V2& logging = Map<V2>();
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus{1}));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(logging.WriteI2c(0x19, 0x80), QazStatus{1});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("I2C write failed 19 <- 80"));
+}
+
 TEST_F(HdmiInV2, CropsAndDescribesItsRegisters) {
   EXPECT_EQ(widget.CropStartOffset(64), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.CropEndOffset(1983), QAZ_STATUS_SUCCESS);
@@ -474,6 +483,19 @@ TEST_F(HdmiInAdv7619, ReportsFailedWritesButThatOfTheReset) {
   EXPECT_EQ(widget.SetMode_4K_Non4K(status), QAZ_STATUS_IO);
   EXPECT_THAT(board.WrittenTo(kVideoSetup), IsEmpty());
   EXPECT_EQ(widget.VideoFormatChanged(static_cast<VexaVideoFormat>(-1)), QAZ_STATUS_RANGE);
+}
+
+TEST_F(HdmiInAdv7619, CountsABlockWriteAnsweredWithAStatusOfOneAsDone) {
+  Follow(sim::kHdmi1080p60);
+  board.FailWrites(kBase + 12, sim::Failure::Status(QazStatus{1}));
+  uint32_t pixels = 280;
+  EXPECT_EQ(widget.SetHBlankingPixels(pixels), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetDetectedHSyncPixels(pixels), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetDetectedHTiming(), QAZ_STATUS_SUCCESS);
+
+  board.FailWrites(kVideoSetup, sim::Failure::Status(QazStatus{1}));
+  VexaHDMI4KStatus status = VEXA_HDMI4KStatus_4K;
+  EXPECT_EQ(widget.SetMode_4K_Non4K(status), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(HdmiInAdv7619, ProgramsTheBlockFromItsTables) {

@@ -294,6 +294,18 @@ TEST_F(HdmiOut, ReadsTheEdidWithinItsTwoBlocks) {
   EXPECT_EQ(index, 99);
 }
 
+TEST_F(HdmiOut, LooksForTheHdmiBlockOnlyInAnExtension) {
+  model.Sink().Plug(sim::Edid{});
+  bool flags[4] = {true, true, true, true};
+  EXPECT_EQ(widget.GetCEA861DeepColorStatus(flags[0], flags[1], flags[2], flags[3], 0), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(flags, Each(false));
+  std::ranges::fill(flags, true);
+  EXPECT_EQ(widget.GetCEA861GlobalSupportStatus(flags[0], flags[1], flags[2], flags[3], 0), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(flags, Each(false));
+  EXPECT_THAT(Get(widget, &Widget::GetEDIDSinkDeviceVideoInfo),
+              FieldsAre(kDvi, false, false, false, false, false, false, false));
+}
+
 TEST_F(HdmiOut, TakesDeepColourOnlyFromAnHdmiBlockThatHasIt) {
   const auto video = [&](const Bytes& dataBlocks) {
     model.Sink().Plug(EdidWith(dataBlocks));

@@ -72,7 +72,7 @@ QazStatus VexaHDMIInV4Widget::SetFormatVMax(uint32_t lines) { return ChangeSetti
 QazStatus VexaHDMIInV4Widget::GetFormatVMax(uint32_t& lines) { return GetPublished(mFormatVMax, lines); }
 
 QazStatus VexaHDMIInV4Widget::SetFormatLock(bool lock) { return mBank.Write(kFormatLock, lock); }
-QazStatus VexaHDMIInV4Widget::GetFormatLock(bool& lock) { return mBank.Read(kFormatLock, lock); }
+QazStatus VexaHDMIInV4Widget::GetFormatLock(bool& lock) { return mBank.Exact().Read(kFormatLock, lock); }
 
 QazStatus VexaHDMIInV4Widget::InitHardware() {
   constexpr uint32_t kOn = kPower.Pack(1);
@@ -152,11 +152,13 @@ void VexaHDMIInV4Widget::FollowLocked(Watch& watch) {
       mInputStatus.state = watch.state;
       failed = QazFailed(UpdateInputState());
     }
-    mConfigurationChanged = false;
-    WriteState();
+    mConfigurationChanged = false;  // Before the pulse, so that a setting made during it is identified next pass.
   }
-  // Outside the lock, so that no client waits for a hot-plug pulse.
+  // Outside the lock, so that no client waits for a hot-plug pulse; what is published follows it.
   if (failed) CountFailure(watch, "hardware failure (hot plug)");
+
+  const QazAutoLock lock(&mLock);
+  WriteState();
 }
 
 void VexaHDMIInV4Widget::FollowUnlocked(Watch& watch) {

@@ -164,7 +164,6 @@ QazStatus HDMIOutV4Base::GetAudioMute(bool& mute) { return GetCurrent(&Settings:
 
 QazStatus HDMIOutV4Base::ResetConfiguration() {
   const QazAutoLock lock(&mConfigurationLock);
-  VEXA_TRY(ReadState());  // The settings that stay may be another client's.
   for (Settings* settings : {&mCurrent, &mPending}) {
     settings->source = VexaVideoConfiguration();
     settings->output = VexaHDMIConfiguration();
@@ -172,7 +171,7 @@ QazStatus HDMIOutV4Base::ResetConfiguration() {
     settings->audioMode = VEXA_HDMIOutV4AudioMode_Unknown;
   }
   mChanges &= ~(kSourceChange | kOutputChange | kAudioFormatChange | kAudioModeChange);
-  VEXA_TRY(mSink.ClearStatus());
+  std::ignore = mSink.ClearStatus();
   return WriteState();
 }
 

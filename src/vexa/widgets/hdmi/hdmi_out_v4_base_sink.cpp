@@ -146,7 +146,7 @@ QazStatus HDMIOutV4Base::ReadI2C(uint32_t device, uint32_t subAddress, uint32_t&
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
   VEXA_TRY(mBank.Write(kI2CControl, kDevAddress.Pack(device) | kSubAddress.Pack(subAddress) | kRead.Mask()));
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
-  VEXA_TRY(mBank.Read(kReadData, data));
+  VEXA_TRY(mBank.Straight().Read(kReadData, data));
   QAZ_INFO(VEXA_DebugUnit_HDMIOutI2c, "%s::ReadI2C   dev %02x  addr %02x  data %02x", mClass, device, subAddress, data);
   return QAZ_STATUS_SUCCESS;
 }
@@ -154,14 +154,16 @@ QazStatus HDMIOutV4Base::ReadI2C(uint32_t device, uint32_t subAddress, uint32_t&
 QazStatus HDMIOutV4Base::UpdateEDID() {
   QAZ_INFO(VEXA_DebugUnit_HDMIOutI2c, "%s::UpdateEDID", mClass);
   std::ignore = WaitForI2C(mGeneration.ddcTimeoutMs);  // A transfer to the previous sink may never end.
-  return mBank.Write(kUpdate, true);
+  VEXA_TRY(mBank.Write(kUpdate, true));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::ReadEDID(uint32_t address, uint32_t& value) {
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
   VEXA_TRY(mBank.Write(kEdidAddress, address));
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
-  return mBank.Read(kEdidData, value);
+  VEXA_TRY(mBank.Straight().Read(kEdidData, value));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::ReadEDIDRegister(void* context, uint8_t block, uint8_t offset, uint8_t& value) {
