@@ -4,6 +4,7 @@
 #include "sim/models/hdmi_multi_map_input.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/display/display_id.h"
+#include "vexa/common/video/video_configuration.h"
 #include "vexa/widgets/hdmi/hdmi_in_adv7619_widget.h"
 #include "vexa/widgets/hdmi/hdmi_in_v2_widget.h"
 
@@ -441,6 +442,22 @@ TEST_F(HdmiInV2, LogsAChipWriteThatDoesNotSucceed) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(logging.WriteI2c(0x19, 0x80), QazStatus{1});
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("I2C write failed 19 <- 80"));
+}
+
+// A configuration given with a status of 1.
+class UnsureV2 : public V2 {
+ public:
+  QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration) override {
+    configuration->SetVideoFormat(VEXA_VideoFormat_1920x1080i_2500);
+    return QazStatus{1};
+  }
+};
+
+TEST(HdmiInV2Format, IsThatOfAConfigurationGivenWithAnyStatusAboveZero) {
+  UnsureV2 widget;
+  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
+  EXPECT_EQ(widget.GetVideoFormat(format), QazStatus{1});
+  EXPECT_EQ(format, VEXA_VideoFormat_1920x1080i_2500);
 }
 
 TEST_F(HdmiInV2, CropsAndDescribesItsRegisters) {
