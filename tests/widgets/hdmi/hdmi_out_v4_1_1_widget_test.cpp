@@ -128,9 +128,11 @@ TEST_F(HdmiOutV411, ReportsEveryFailedAccessOfTheProgramming) {
   StartMonitor();  // Without it a transfer that looks busy once gives up.
   ExpectEveryFailureReported([&] { return Send(Source(k4k24, Rgb(10)), output); },
                              [&] { model.Sink().Write(0x54, 0x20, 0); });
-  ExpectEveryFailureReported([&] {
-    return widget.ConfigureHDMIAudio(VEXA_AudioFormat_2Channel_48kHz, VEXA_HDMIOutV4AudioMode_2Channel, false);
-  });
+  ExpectEveryFailureReported(
+      [&] {
+        return widget.ConfigureHDMIAudio(VEXA_AudioFormat_2Channel_48kHz, VEXA_HDMIOutV4AudioMode_2Channel, false);
+      },
+      StatusOne::kSucceeds);
 }
 
 TEST_F(HdmiOutV411, DescribesItsInputSelectWithoutSources) {

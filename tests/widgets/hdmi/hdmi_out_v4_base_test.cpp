@@ -396,6 +396,9 @@ TEST_F(HdmiOutV4, WritesAPacketBeforeItsEnableByte) {
   EXPECT_EQ(widget.WriteAuxData(160, 32, packet, false), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.WriteAuxData(160, 5, nullptr, false), QAZ_STATUS_NULL);
   EXPECT_THAT(board.WrittenTo(kBase + 9), ElementsAre(0x10A1FF, 0x10A2F0, 0x10A301, 0x10A40C, 0x10A504, 0x10A001));
+  ExpectEveryFailureReported([&] { return widget.WriteAuxData(160, 5, packet, true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ConfigureHDMIName("Vendor", "Product"); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ClearAuxData(64); }, StatusOne::kSucceeds);
 
   board.ClearLog();
   EXPECT_EQ(widget.ClearAuxData(), QAZ_STATUS_SUCCESS);

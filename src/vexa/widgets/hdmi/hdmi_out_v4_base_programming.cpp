@@ -129,13 +129,15 @@ QazStatus HDMIOutV4Base::ConfigureHDMIAudio(VexaAudioFormat format, VexaHDMIOutV
 
   VEXA_TRY(ClearAuxData(kAudioSlot));
   if (IsOneOf(mode, VEXA_HDMIOutV4AudioMode_Unknown, VEXA_HDMIOutV4AudioMode_Disable)) {
-    return mBank.Write(kAudioMode, false);
+    VEXA_TRY(mBank.Write(kAudioMode, false));
+    return QAZ_STATUS_SUCCESS;
   }
 
   const bool eightChannels = mode == VEXA_HDMIOutV4AudioMode_8Channel && hdmi::FillsEightChannels(format);
   VEXA_TRY(mBank.WriteEach({{kAudioChannels, eightChannels}, {kAudioSelect, kLowerChannels}}));
   VEXA_TRY(WritePacket(kAudioSlot, hdmi::AudioInfoFrame(eightChannels).Bytes()));
-  return mBank.Write(kAudioMode, true);
+  VEXA_TRY(mBank.Write(kAudioMode, true));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::ConfigureHDMIName(const char* vendor, const char* product) {
@@ -250,12 +252,16 @@ QazStatus HDMIOutV4Base::ClearAuxData() {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus HDMIOutV4Base::ClearAuxData(uint32_t slot) { return WriteAuxByte(slot, kSlotOff); }
+QazStatus HDMIOutV4Base::ClearAuxData(uint32_t slot) {
+  VEXA_TRY(WriteAuxByte(slot, kSlotOff));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus HDMIOutV4Base::WritePacket(uint32_t slot, std::span<const uint8_t> bytes) {
   uint32_t address = slot;
   for (const uint8_t byte : bytes) VEXA_TRY(WriteAuxByte(++address, byte));
-  return WriteAuxByte(slot, kSlotOn);
+  VEXA_TRY(WriteAuxByte(slot, kSlotOn));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::WriteAuxData(uint32_t slot, uint32_t length, uint8_t* data, bool checksum) {
