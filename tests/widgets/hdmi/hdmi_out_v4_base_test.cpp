@@ -420,6 +420,9 @@ TEST_F(HdmiOutV4, SelectsItsSourcesAtOnce) {
   EXPECT_EQ(widget.RegisterWriteRaw(0, 0xC0), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetAudioSource(VexaAudioProcessor{4}), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(Get(widget, &Base::GetAudioSource), VEXA_AudioProcessor_4);
+  VexaAudioProcessor processor{};
+  ExpectEveryFailureReported([&] { return widget.GetAudioSource(processor); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GenerateHotPlugEvent(); }, StatusOne::kSucceeds);
 }
 
 TEST_F(HdmiOutV4, ResetsItsConfigurationWithTheSettingsItHolds) {

@@ -223,7 +223,10 @@ QazStatus HDMIOutV4Base::SetAudioSource(VexaAudioProcessor processor) {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus HDMIOutV4Base::GetAudioSource(VexaAudioProcessor& processor) { return mBank.Read(kAudioSource, processor); }
+QazStatus HDMIOutV4Base::GetAudioSource(VexaAudioProcessor& processor) {
+  VEXA_TRY(mBank.Read(kAudioSource, processor));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus HDMIOutV4Base::RegisterWriteRaw(uint32_t offset, uint32_t value) {
   VEXA_TRY(mBank.Write(Unlisted(offset), value));

@@ -179,7 +179,10 @@ QazStatus HDMIOutV4Base::ReadEDIDRegister(void* context, uint8_t block, uint8_t 
 
 bool HDMIOutV4Base::IsSinkPresent() { return IsSet(kPresent); }
 
-QazStatus HDMIOutV4Base::GenerateHotPlugEvent() { return mVirtualBank.Write(kStoredHotPlugCount, kForcedHotPlug); }
+QazStatus HDMIOutV4Base::GenerateHotPlugEvent() {
+  VEXA_TRY(mVirtualBank.Write(kStoredHotPlugCount, kForcedHotPlug));
+  return QAZ_STATUS_SUCCESS;
+}
 
 bool HDMIOutV4Base::IsNewHotPlugEvent() {
   uint32_t handled = 0;
