@@ -8,6 +8,7 @@
 #include "sim/models/hdmi_v4_input.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/hdmi/reported_files.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_1_1_widget.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_tables.h"
 #include "vexa/widgets/hdmi/video_coding.h"
@@ -214,6 +215,17 @@ TYPED_TEST(FpgaHdmiIn, ReportsEveryFailure) {
 
   this->FormatOf(sim::kHdmi2Kp24);
   this->ExpectEveryFailureReported([&] { return tested.UpdateInputState(); });
+}
+
+TYPED_TEST(FpgaHdmiIn, NamesItsSourceFileInItsReports) {
+  const bool v4 = std::is_same_v<typename TypeParam::Widget, V4>;
+  this->input.Plug(sim::kHdmi1080p60);
+  const auto files = FilesReported([&] {
+    this->widget.HasVideoInputChanged();
+    this->widget.UpdateInputState();
+    EXPECT_EQ(this->widget.RegisterWriteRaw(30, 77), QAZ_STATUS_SUCCESS);
+  });
+  EXPECT_THAT(files, ElementsAre(v4 ? "widgets/hdmiinv4widget" : "widgets/hdmiinv4_1_1widget"));
 }
 
 TYPED_TEST(FpgaHdmiIn, DescribesItsRegisters) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tests/widgets/hdmi/hdmi_out_v4_test.h"
+#include "tests/widgets/hdmi/reported_files.h"
 
 namespace vexa::test {
 namespace {
@@ -208,6 +209,16 @@ TYPED_TEST(HdmiOutFpga, ExistsOnceAndRefusesNullPointers) {
           output.ResolveHDMIAudio({}, nullptr, mode, false), output.ConfigureHDMIVideo(nullptr, nullptr, false),
           output.ConfigureHDMIName("", nullptr), output.WriteAuxData(0, 4, nullptr, false)}),
       Each(QAZ_STATUS_NULL));
+}
+
+TYPED_TEST(HdmiOutFpga, NamesItsSourceFileInItsReports) {
+  const bool v4 = std::is_same_v<typename TypeParam::Widget, VexaHDMIOutV4Widget>;
+  const auto files = FilesReported([&] {
+    this->StartMonitor();
+    this->CatchUp();
+    EXPECT_EQ(this->widget.RegisterWriteRaw(30, 77), QAZ_STATUS_SUCCESS);
+  });
+  EXPECT_THAT(files, ElementsAre(v4 ? "widgets/hdmioutv4widget" : "widgets/hdmioutv4_1_1widget"));
 }
 
 TYPED_TEST(HdmiOutFpga, ChoosesTheAudioThatTheSinkTakes) {
