@@ -136,6 +136,10 @@ TEST_F(HdmiIn, AnswersWhatTheLastStepOfAPassAnswered) {
   EXPECT_EQ(widget.PeriodicUpdate(changed), QazStatus{1});
   EXPECT_EQ(Conversion(), (std::array<uint8_t, 3>{0x00, 0x09, 0x00}));
 
+  VexaVideoStandard standard = VEXA_VideoStandard_576i;
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetInputPixelDuplication(standard), QazStatus{1});
+
   // The colour space counts as loaded: the next pass loads nothing.
   board.ClearFailures();
   input.MainBus().ClearLog();

@@ -195,7 +195,9 @@ QazStatus VexaHDMIInWidget::SetInputPixelDuplication(VexaVideoStandard& standard
   VEXA_TRY(mRGBSetupBus.DisableReadCycle());
   const QazStatus loaded = mMainBus.MultiRegisterWrite((repeated ? loadRepeatedPixelMode : loadNormalPixelMode).data());
   const QazStatus clocked = mBank.Write(kHDMIClockRate, repeated);
-  return FirstFailure({mRGBSetupBus.EnableReadCycle(), clocked, loaded});
+  VEXA_TRY(mRGBSetupBus.EnableReadCycle());
+  VEXA_TRY(clocked);
+  return loaded;
 }
 
 QazStatus VexaHDMIInWidget::GetAudioSpdifError(bool& error) { return ReadChip(mMainBus, kSpdifError, error); }
