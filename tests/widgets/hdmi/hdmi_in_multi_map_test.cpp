@@ -213,6 +213,12 @@ TYPED_TEST(MultiMapHdmiIn, SurvivesAnyFailedMessageOfAPass) {
   }
 }
 
+TYPED_TEST(MultiMapHdmiIn, ReadsTheBlocksStatusUnderTheGeneralRule) {
+  bool flag = false;
+  this->ExpectEveryFailureReported([&] { return this->widget.GetHVLocked(flag); }, StatusOne::kSucceeds);
+  this->ExpectEveryFailureReported([&] { return this->widget.IsProgressiveTransport(flag); }, StatusOne::kSucceeds);
+}
+
 TYPED_TEST(MultiMapHdmiIn, ProgramsNoFormatWithTheCodesOf1080i) {
   this->Follow(sim::kHdmi576p50);
   EXPECT_EQ(this->widget.VideoFormatChanged(VEXA_VideoFormat_Unknown), QAZ_STATUS_SUCCESS);

@@ -135,6 +135,13 @@ TEST_F(HdmiOutV411, ReportsEveryFailedAccessOfTheProgramming) {
       StatusOne::kSucceeds);
 }
 
+TEST_F(HdmiOutV411, StopsTheClockUnderTheGeneralRule) {
+  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kSucceeds,
+                             [&] { board.SetBits(kBase, 0x1F0000, 0x30000); });
+  EXPECT_EQ(widget.DisableOutput(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Reg(0) & 0x1F0000, 0u);
+}
+
 TEST_F(HdmiOutV411, DescribesItsInputSelectWithoutSources) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 37u);
   EXPECT_EQ(

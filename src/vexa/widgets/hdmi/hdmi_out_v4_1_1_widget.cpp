@@ -100,7 +100,8 @@ QazStatus VexaHDMIOutV4_1_1Widget::DisableOutput() {
   VEXA_TRY(mBank.Read(kLineRate, rate));
   if (rate == vexa::hdmi::kLineRateNone) return QAZ_STATUS_SUCCESS;
   VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::DisableOutput - disable tmds clock");
-  return mBank.Write(kLineRate, vexa::hdmi::kLineRateNone);
+  VEXA_TRY(mBank.Write(kLineRate, vexa::hdmi::kLineRateNone));
+  return QAZ_STATUS_SUCCESS;
 }
 
 bool VexaHDMIOutV4_1_1Widget::IsNewHotPlugEvent() {
