@@ -4,6 +4,7 @@
 #include "sim/models/hdmi_multi_map_input.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/display/display_id.h"
+#include "vexa/common/video/video_configuration.h"
 #include "vexa/widgets/hdmi/hdmi_in_adv7619_widget.h"
 #include "vexa/widgets/hdmi/hdmi_in_v2_widget.h"
 
@@ -210,6 +211,12 @@ TYPED_TEST(MultiMapHdmiIn, SurvivesAnyFailedMessageOfAPass) {
     this->board.ClearFailures();
     ASSERT_EQ(this->Settle(), 18) << message;
   }
+}
+
+TYPED_TEST(MultiMapHdmiIn, ReadsTheBlocksStatusUnderTheGeneralRule) {
+  bool flag = false;
+  this->ExpectEveryFailureReported([&] { return this->widget.GetHVLocked(flag); }, StatusOne::kSucceeds);
+  this->ExpectEveryFailureReported([&] { return this->widget.IsProgressiveTransport(flag); }, StatusOne::kSucceeds);
 }
 
 TYPED_TEST(MultiMapHdmiIn, ProgramsNoFormatWithTheCodesOf1080i) {
@@ -434,6 +441,31 @@ TEST_F(HdmiInV2, LogsAndDumpsOnlyWhenTheEnvironmentAsks) {
               HasSubstr("\nIO   60: 01 00 00 00 00 00 00 00 00 00 53 00 00 00 00 01 \n"));
 }
 
+TEST_F(HdmiInV2, LogsAChipWriteThatDoesNotSucceed) {
+  const Variable log("QAZHDMILOG", "");
+  V2& logging = Map<V2>();
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus{1}));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(logging.WriteI2c(0x19, 0x80), QazStatus{1});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("I2C write failed 19 <- 80"));
+}
+
+// A configuration given with a status of 1.
+class UnsureV2 : public V2 {
+ public:
+  QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration) override {
+    configuration->SetVideoFormat(VEXA_VideoFormat_1920x1080i_2500);
+    return QazStatus{1};
+  }
+};
+
+TEST(HdmiInV2Format, IsThatOfAConfigurationGivenWithAnyStatusAboveZero) {
+  UnsureV2 widget;
+  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
+  EXPECT_EQ(widget.GetVideoFormat(format), QazStatus{1});
+  EXPECT_EQ(format, VEXA_VideoFormat_1920x1080i_2500);
+}
+
 TEST_F(HdmiInV2, CropsAndDescribesItsRegisters) {
   EXPECT_EQ(widget.CropStartOffset(64), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.CropEndOffset(1983), QAZ_STATUS_SUCCESS);
@@ -474,6 +506,19 @@ TEST_F(HdmiInAdv7619, ReportsFailedWritesButThatOfTheReset) {
   EXPECT_EQ(widget.SetMode_4K_Non4K(status), QAZ_STATUS_IO);
   EXPECT_THAT(board.WrittenTo(kVideoSetup), IsEmpty());
   EXPECT_EQ(widget.VideoFormatChanged(static_cast<VexaVideoFormat>(-1)), QAZ_STATUS_RANGE);
+}
+
+TEST_F(HdmiInAdv7619, CountsABlockWriteAnsweredWithAStatusOfOneAsDone) {
+  Follow(sim::kHdmi1080p60);
+  board.FailWrites(kBase + 12, sim::Failure::Status(QazStatus{1}));
+  uint32_t pixels = 280;
+  EXPECT_EQ(widget.SetHBlankingPixels(pixels), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetDetectedHSyncPixels(pixels), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetDetectedHTiming(), QAZ_STATUS_SUCCESS);
+
+  board.FailWrites(kVideoSetup, sim::Failure::Status(QazStatus{1}));
+  VexaHDMI4KStatus status = VEXA_HDMI4KStatus_4K;
+  EXPECT_EQ(widget.SetMode_4K_Non4K(status), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(HdmiInAdv7619, ProgramsTheBlockFromItsTables) {

@@ -1,5 +1,6 @@
 #include "vexa/widgets/hdmi/hdmi_in_v4_widget.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <type_traits>
@@ -7,7 +8,9 @@
 #include "sim/models/hdmi_v4_input.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/hdmi/reported_files.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_1_1_widget.h"
+#include "vexa/widgets/hdmi/hdmi_in_v4_tables.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
 namespace vexa::test {
@@ -214,6 +217,17 @@ TYPED_TEST(FpgaHdmiIn, ReportsEveryFailure) {
   this->ExpectEveryFailureReported([&] { return tested.UpdateInputState(); });
 }
 
+TYPED_TEST(FpgaHdmiIn, NamesItsSourceFileInItsReports) {
+  const bool v4 = std::is_same_v<typename TypeParam::Widget, V4>;
+  this->input.Plug(sim::kHdmi1080p60);
+  const auto files = FilesReported([&] {
+    this->widget.HasVideoInputChanged();
+    this->widget.UpdateInputState();
+    EXPECT_EQ(this->widget.RegisterWriteRaw(30, 77), QAZ_STATUS_SUCCESS);
+  });
+  EXPECT_THAT(files, ElementsAre(v4 ? "widgets/hdmiinv4widget" : "widgets/hdmiinv4_1_1widget"));
+}
+
 TYPED_TEST(FpgaHdmiIn, DescribesItsRegisters) {
   EXPECT_EQ(this->widget.GetNumberOfRegisters(), 31u);
   EXPECT_EQ(Layout(this->widget, "VideoDetect5"), "6: VDeStartF1[0:15] VDeStartF2[16:31]");
@@ -290,6 +304,12 @@ TEST_F(HdmiInV4, HasAFormatLockAndRawAccess) {
   EXPECT_EQ(widget.RegisterWriteRaw(30, 77), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kCropLocation), 77u);
   EXPECT_TRUE(reports.Contains("VexaHDMIInV4Widget::RegisterWriteRaw - regNum: 30, value: 77"));
+
+  // Only success itself gives a lock.
+  board.FailReads(kControl, sim::Failure::Status(QazStatus{1}));
+  bool lock = true;
+  EXPECT_EQ(widget.GetFormatLock(lock), QazStatus{1});
+  EXPECT_TRUE(lock);
 }
 
 TEST_F(HdmiInV4, IgnoresClockJitterAndTheLaneLocks) {
@@ -396,6 +416,45 @@ TEST_F(HdmiInV4, PulsesHotPlugAfter33FailedIdentificationsWithoutHoldingClientsU
   }
   EXPECT_TRUE(reports.Contains("hardware failure (hot plug)"));
   EXPECT_EQ(Get(widget, &V4::GetFormatHMax), 33u);
+}
+
+TEST_F(HdmiInV4, PublishesThePassOfAPulseAfterThePulse) {
+  input.Plug(sim::kHdmi1080p60);
+  board.FailWrites(kPixelControl, sim::Failure::Transport());
+  StartMonitor();
+  clock.Step();
+  for (uint32_t failure = 1; failure <= 33; ++failure) {
+    EXPECT_EQ(widget.SetFormatHMax(failure), QAZ_STATUS_SUCCESS);  // Each setting is identified again.
+    board.ClearLog();
+    clock.Step();
+  }
+  ASSERT_TRUE(reports.Contains("hardware failure (hot plug)"));
+
+  const auto writes = board.Writes();
+  const auto lineDown = std::ranges::find(writes, Write(kControl, 0, 0x20000000, 29));
+  const auto published = std::ranges::find(writes, kState, &sim::Access::reg);
+  ASSERT_NE(lineDown, writes.end());
+  EXPECT_LT(lineDown, published);
+}
+
+TEST(HdmiInV4Rasters, CarryTheCodesOfTheRastersAsMeasured) {
+  // Format, VIC and HDMI VIC of the 2160-line rows, in table order.
+  const std::array<std::array<int, 3>, 32> codes = {{
+      {167, 93, 0},  {168, 93, 0},  {169, 96, 0},  {170, 97, 0},  {171, 97, 0},  {167, 93, 3},  {168, 93, 3},
+      {169, 94, 2},  {170, 95, 1},  {171, 95, 1},  {172, 96, 0},  {173, 97, 0},  {174, 97, 0},  {172, 96, 0},
+      {173, 97, 0},  {174, 97, 0},  {175, 98, 0},  {176, 98, 0},  {177, 99, 0},  {178, 100, 0}, {179, 100, 0},
+      {175, 98, 4},  {176, 98, 4},  {177, 99, 0},  {178, 100, 0}, {179, 100, 0}, {180, 101, 0}, {181, 102, 0},
+      {182, 102, 0}, {180, 101, 0}, {181, 102, 0}, {182, 102, 0},
+  }};
+  for (const auto* rows : {&hdmi_in_v4::kRasters, &hdmi_in_v4::kRevisedRasters}) {
+    ASSERT_EQ(rows->size(), 59u);
+    for (size_t i = 0; i < codes.size(); ++i) {
+      const hdmi::RasterRow& row = (*rows)[27 + i];
+      EXPECT_EQ((std::array<int, 3>{row.format, row.vic, row.hdmiVic}), codes[i]) << "row " << 27 + i;
+    }
+  }
+  EXPECT_EQ(hdmi_in_v4::kRasters[16].timing.hTotal, 2750u);
+  EXPECT_EQ(hdmi_in_v4::kRevisedRasters[16].timing.hTotal, 2740u);
 }
 
 TEST_F(HdmiInV411, TakesOnlyAnExactRasterAndANearClock) {

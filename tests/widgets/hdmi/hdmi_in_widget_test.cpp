@@ -4,6 +4,7 @@
 #include "tests/support/value_of.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/display/vesa_configuration.h"
+#include "vexa/common/video/video_configuration.h"
 
 namespace vexa::test {
 namespace {
@@ -125,6 +126,41 @@ TEST_F(HdmiIn, ChoosesTheConversionOfEachSource) {
   EXPECT_EQ(widget.SetInputColorspace(VEXA_HDMIInColorspace_Unknown, false), QAZ_STATUS_RANGE);
   EXPECT_THAT(input.MainBus().Writes(), IsEmpty());
   EXPECT_EQ(board.Register(kSecondMaster) & 0x10000, 0u);
+}
+
+TEST_F(HdmiIn, AnswersWhatTheLastStepOfAPassAnswered) {
+  Follow(sim::kHdmi720p50.As(HdmiSignal::kYCbCr422));
+  input.Plug(sim::kHdmi720p50.As(HdmiSignal::kYCbCr444));
+  board.FailWrites(kChromaFilter, sim::Failure::Status(QazStatus{1}));
+  bool changed = true;
+  EXPECT_EQ(widget.PeriodicUpdate(changed), QazStatus{1});
+  EXPECT_EQ(Conversion(), (std::array<uint8_t, 3>{0x00, 0x09, 0x00}));
+
+  VexaVideoStandard standard = VEXA_VideoStandard_576i;
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetInputPixelDuplication(standard), QazStatus{1});
+
+  // The colour space counts as loaded: the next pass loads nothing.
+  board.ClearFailures();
+  input.MainBus().ClearLog();
+  EXPECT_EQ(widget.PeriodicUpdate(changed), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(input.MainBus().Writes(), IsEmpty());
+}
+
+// A configuration that cannot be given leaves no format.
+class UnsureHdmiIn : public Widget {
+ public:
+  QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration) override {
+    configuration->SetVideoFormat(VEXA_VideoFormat_1920x1080i_2500);
+    return QazStatus{1};
+  }
+};
+
+TEST(HdmiInFormat, IsOnlyThatOfAConfigurationGivenWithSuccess) {
+  UnsureHdmiIn widget;
+  VexaVideoFormat format = VEXA_VideoFormat_1280x720p_5000;
+  EXPECT_EQ(widget.GetVideoFormat(format), QazStatus{1});
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 
 TEST_F(HdmiIn, ResetsAudioAfterAnErrorAndDetectionForAClockWithoutARaster) {
@@ -281,13 +317,35 @@ TEST_F(HdmiIn, ReportsEveryFailure) {
   EXPECT_THAT(board.Log(), IsEmpty());
 
   Follow(sim::kHdmi1080i25);
-  bool changed = false;
   VexaVesaConfiguration vesa;
   double hertz = 0;
-  ExpectEveryFailureReported([&] { return widget.PeriodicUpdate(changed); });
   ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); });
   ExpectEveryFailureReported([&] { return widget.GetDetectedVesaConfig(vesa); });
   ExpectEveryFailureReported([&] { return widget.GetDetectedStandardizedVFrequency(hertz); });
+}
+
+// A pass fails at each of its messages in turn. Answered 1, the read of the block's status gives no standard.
+TEST_F(HdmiIn, ReportsEveryFailureOfAPass) {
+  Follow(sim::kHdmi1080i25);
+  bool changed = false;
+  board.ClearLog();
+  ASSERT_EQ(widget.PeriodicUpdate(changed), QAZ_STATUS_SUCCESS);
+  const std::vector<sim::Access> pass = board.Log();
+  const auto standard = std::ranges::find(pass, kVideoStatus, &sim::Access::reg) - pass.begin();
+  for (size_t failed = 0; failed < pass.size(); ++failed) {
+    for (const QazStatus answer : {QAZ_STATUS_IO, QAZ_STATUS_DISABLED, QazStatus{1}}) {
+      board.FailMessage(failed, answer == QAZ_STATUS_IO ? sim::Failure::Transport() : sim::Failure::Status(answer));
+      const QazStatus result = widget.PeriodicUpdate(changed);
+      board.ClearFailures();
+      if (answer != 1) {
+        EXPECT_EQ(result, answer) << "message " << failed;
+      } else if (static_cast<ptrdiff_t>(failed) == standard) {
+        EXPECT_EQ(result, QAZ_STATUS_FAIL);
+      } else {
+        EXPECT_GT(result, 0) << "message " << failed << " answered 1";
+      }
+    }
+  }
 }
 
 TEST_F(HdmiIn, DescribesItsRegisters) {

@@ -125,11 +125,21 @@ TEST_F(HdmiOutV411, PowersTheDriverAgainWhenTheSinkStopsAnswering) {
 
 TEST_F(HdmiOutV411, ReportsEveryFailedAccessOfTheProgramming) {
   const auto output = WithHdr(Hdmi(kUhd24, Rgb(10)), 3);
+  StartMonitor();  // Without it a transfer that looks busy once gives up.
   ExpectEveryFailureReported([&] { return Send(Source(k4k24, Rgb(10)), output); },
                              [&] { model.Sink().Write(0x54, 0x20, 0); });
-  ExpectEveryFailureReported([&] {
-    return widget.ConfigureHDMIAudio(VEXA_AudioFormat_2Channel_48kHz, VEXA_HDMIOutV4AudioMode_2Channel, false);
-  });
+  ExpectEveryFailureReported(
+      [&] {
+        return widget.ConfigureHDMIAudio(VEXA_AudioFormat_2Channel_48kHz, VEXA_HDMIOutV4AudioMode_2Channel, false);
+      },
+      StatusOne::kSucceeds);
+}
+
+TEST_F(HdmiOutV411, StopsTheClockUnderTheGeneralRule) {
+  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kSucceeds,
+                             [&] { board.SetBits(kBase, 0x1F0000, 0x30000); });
+  EXPECT_EQ(widget.DisableOutput(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Reg(0) & 0x1F0000, 0u);
 }
 
 TEST_F(HdmiOutV411, DescribesItsInputSelectWithoutSources) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tests/widgets/hdmi/hdmi_out_v4_test.h"
+#include "tests/widgets/hdmi/reported_files.h"
 
 namespace vexa::test {
 namespace {
@@ -82,10 +83,14 @@ TYPED_TEST(HdmiOutFpga, SharesWhatWasAppliedThroughTheVirtualRegisters) {
   EXPECT_EQ(this->board.Register(this->kStored + 16), 27u);
   EXPECT_THAT(this->board.Registers(this->kStored + 48, 9), ElementsAre(3, 2, 1, 1, 0, 1, 1, 2, 0));
 
-  EXPECT_EQ(this->other.ResetConfiguration(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(output.ResetConfiguration(), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(this->board.Register(this->kStored), 0u);
   EXPECT_THAT(this->board.Registers(this->kStored + 32, 16), Each(0u));
   EXPECT_THAT(this->board.Registers(this->kStored + 48, 9), ElementsAre(0, 0, 1, 1, 0, 1, 1, 2, 0));
+
+  // A reset keeps the settings that its widget holds, which in another client are those it read last.
+  EXPECT_EQ(this->other.ResetConfiguration(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(this->board.Registers(this->kStored + 48, 9), ElementsAre(0, 0, 0, 0, 0, 0, 1, 0, 0));
 }
 
 TYPED_TEST(HdmiOutFpga, LetsTheLastOfSeveralRequestsWin) {
@@ -204,6 +209,16 @@ TYPED_TEST(HdmiOutFpga, ExistsOnceAndRefusesNullPointers) {
           output.ResolveHDMIAudio({}, nullptr, mode, false), output.ConfigureHDMIVideo(nullptr, nullptr, false),
           output.ConfigureHDMIName("", nullptr), output.WriteAuxData(0, 4, nullptr, false)}),
       Each(QAZ_STATUS_NULL));
+}
+
+TYPED_TEST(HdmiOutFpga, NamesItsSourceFileInItsReports) {
+  const bool v4 = std::is_same_v<typename TypeParam::Widget, VexaHDMIOutV4Widget>;
+  const auto files = FilesReported([&] {
+    this->StartMonitor();
+    this->CatchUp();
+    EXPECT_EQ(this->widget.RegisterWriteRaw(30, 77), QAZ_STATUS_SUCCESS);
+  });
+  EXPECT_THAT(files, ElementsAre(v4 ? "widgets/hdmioutv4widget" : "widgets/hdmioutv4_1_1widget"));
 }
 
 TYPED_TEST(HdmiOutFpga, ChoosesTheAudioThatTheSinkTakes) {
@@ -356,8 +371,27 @@ TEST_F(HdmiOutV4, MovesBytesOverTheDisplayDataChannel) {
   uint8_t byte = 0;
   EXPECT_EQ(Widget::ReadEDIDRegister(&widget, 2, 0, byte), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(Widget::ReadEDIDRegister(&widget, 0, 128, byte), QAZ_STATUS_BAD_PARAM);
-  ExpectEveryFailureReported([&] { return widget.ReadI2C(0x54, 0x01, value); });
-  ExpectEveryFailureReported([&] { return widget.ReadEDID(8, value); });
+  // A wait looks again while the monitor runs; without it a transfer that looks busy once gives up.
+  StartMonitor();
+  ExpectEveryFailureReported([&] { return widget.ReadI2C(0x54, 0x01, value); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ReadEDID(8, value); }, StatusOne::kSucceeds);
+  EXPECT_EQ(widget.SetMonitorState(false), QAZ_STATUS_SUCCESS);
+
+  // A byte is taken as the block gave it, also from a read that failed.
+  value = 7;
+  board.FailReads(kBase + 32, kIoError);
+  EXPECT_EQ(widget.ReadI2C(0x54, 0x01, value), QAZ_STATUS_IO);
+  EXPECT_EQ(value, 0u);
+  value = 7;
+  board.FailMessage(3, kIoError);
+  EXPECT_EQ(widget.ReadEDID(8, value), QAZ_STATUS_IO);
+  EXPECT_EQ(value, 0u);
+  board.ClearFailures();
+
+  // An EDID fetch is asked for unless the request fails.
+  board.FailWrites(kBase + 33, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.UpdateEDID(), QAZ_STATUS_SUCCESS);
+  board.ClearFailures();
 
   model.SetTransferHangs(true);
   EXPECT_TRUE(widget.IsActiveI2C());
@@ -371,7 +405,11 @@ TEST_F(HdmiOutV4, WritesAPacketBeforeItsEnableByte) {
   EXPECT_EQ(widget.WriteAuxData(160, 5, packet, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.WriteAuxData(160, 3, packet, true), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.WriteAuxData(160, 32, packet, false), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.WriteAuxData(160, 5, nullptr, false), QAZ_STATUS_NULL);
   EXPECT_THAT(board.WrittenTo(kBase + 9), ElementsAre(0x10A1FF, 0x10A2F0, 0x10A301, 0x10A40C, 0x10A504, 0x10A001));
+  ExpectEveryFailureReported([&] { return widget.WriteAuxData(160, 5, packet, true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ConfigureHDMIName("Vendor", "Product"); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ClearAuxData(64); }, StatusOne::kSucceeds);
 
   board.ClearLog();
   EXPECT_EQ(widget.ClearAuxData(), QAZ_STATUS_SUCCESS);
@@ -393,6 +431,17 @@ TEST_F(HdmiOutV4, SelectsItsSourcesAtOnce) {
   EXPECT_EQ(widget.RegisterWriteRaw(0, 0xC0), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetAudioSource(VexaAudioProcessor{4}), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(Get(widget, &Base::GetAudioSource), VEXA_AudioProcessor_4);
+  VexaAudioProcessor processor{};
+  ExpectEveryFailureReported([&] { return widget.GetAudioSource(processor); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GenerateHotPlugEvent(); }, StatusOne::kSucceeds);
+}
+
+TEST_F(HdmiOutV4, ResetsItsConfigurationWithTheSettingsItHolds) {
+  board.SetRegister(kStored + 51, 1);  // Another client's centre cut, which this widget has not read.
+  board.FailReads(kStored, kIoError);
+  EXPECT_EQ(widget.ResetConfiguration(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kStored + 51), 0u);
+  EXPECT_THAT(board.Registers(kStored + 48, 2), ElementsAre(0, 0));
 }
 
 TEST_F(HdmiOutV4, ReportsEveryFailedAccessOfItsState) {

@@ -262,6 +262,31 @@ TEST_F(HdmiOut, ReportsEveryFailedRead) {
   ExpectEveryFailureReported([&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); });
 }
 
+TEST_F(HdmiOut, AnswersWhatTheChipAnswered) {
+  ASSERT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase + 1, sim::Failure::Status(QazStatus{1}));
+  VexaHDMIOutProtocol protocol = kDvi;
+  VexaHDMIOutAudioConfiguration audio{};
+  VexaHDMIOutPixelFormat pixels{};
+  EXPECT_EQ(widget.GetOutputProtocol(protocol), QazStatus{1});
+  EXPECT_EQ(widget.GetAudioConfiguration(audio), QazStatus{1});
+  EXPECT_EQ(widget.GetOutputPixelFormat(pixels), QazStatus{1});
+  EXPECT_EQ(widget.PeriodicUpdate(), QazStatus{1});
+  board.ClearFailures();
+
+  board.FailWrites(kEdidControl, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetAudioConfiguration(VEXA_HDMIOutAudioConfiguration_8Channel), QazStatus{1});
+  EXPECT_EQ(widget.SetOutputProtocol(kDvi), QazStatus{1});
+  board.ClearFailures();
+  EXPECT_EQ(Get(widget, &Widget::GetOutputProtocol), kDvi);
+
+  // The count is what the register gave, also from a read that failed.
+  board.FailReads(kHotPlug, kIoError);
+  uint32_t count = 7;
+  EXPECT_EQ(widget.GetHotPlugEventCount(count), QAZ_STATUS_IO);
+  EXPECT_EQ(count, 0u);
+}
+
 TEST_F(HdmiOut, SelectsOneOfFourFixedSources) {
   for (const auto& [source, code] : {std::pair{237, 0u}, {238, 1u}, {216, 2u}, {152, 4u}}) {
     EXPECT_EQ(widget.SetVideoSource(VexaVideoSource{source}), QAZ_STATUS_SUCCESS);
@@ -292,6 +317,18 @@ TEST_F(HdmiOut, ReadsTheEdidWithinItsTwoBlocks) {
                                               Widget::VEXA_CEA861_DataBlockExtendedTag_None, 0, index, value),
             QAZ_STATUS_SUCCESS);
   EXPECT_EQ(index, 99);
+}
+
+TEST_F(HdmiOut, LooksForTheHdmiBlockOnlyInAnExtension) {
+  model.Sink().Plug(sim::Edid{});
+  bool flags[4] = {true, true, true, true};
+  EXPECT_EQ(widget.GetCEA861DeepColorStatus(flags[0], flags[1], flags[2], flags[3], 0), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(flags, Each(false));
+  std::ranges::fill(flags, true);
+  EXPECT_EQ(widget.GetCEA861GlobalSupportStatus(flags[0], flags[1], flags[2], flags[3], 0), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(flags, Each(false));
+  EXPECT_THAT(Get(widget, &Widget::GetEDIDSinkDeviceVideoInfo),
+              FieldsAre(kDvi, false, false, false, false, false, false, false));
 }
 
 TEST_F(HdmiOut, TakesDeepColourOnlyFromAnHdmiBlockThatHasIt) {

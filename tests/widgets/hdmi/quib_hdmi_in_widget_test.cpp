@@ -47,6 +47,8 @@ TEST_F(QuibHdmiIn, HasAFormatLock) {
   EXPECT_EQ(widget.SetFormatLock(true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kControl), 0x100u);
   EXPECT_TRUE(Get(widget, &Widget::GetFormatLock));
+  bool lock = false;
+  ExpectEveryFailureReported([&] { return widget.GetFormatLock(lock); }, StatusOne::kSucceeds);
   EXPECT_EQ(Layout(widget, "Control"), "0: ForceHotPlug[0] FormatLock[8]{0=Disable,1=Enable}");
 }
 

@@ -61,7 +61,8 @@ QazStatus VexaHDMIInAdv7619Widget::SetMode_4K_Non4K(VexaHDMI4KStatus& status) {
   VEXA_TRY(SelectPaused(kDpllMap));
   VEXA_TRY(mBus.MultiRegisterWrite((is4K ? init_dpll5_4K : init_dpll5_non4K).data()));
   VEXA_TRY(mBus.DisableReadCycle());
-  return mBank.Write(k4KStatus, is4K);
+  VEXA_TRY(mBank.Write(k4KStatus, is4K));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMIInAdv7619Widget::SetPixelClock(VexaVideoFormat& format) {

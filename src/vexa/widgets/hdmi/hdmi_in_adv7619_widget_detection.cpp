@@ -102,7 +102,7 @@ void VexaHDMIInAdv7619Widget::FollowFormat() {
   bool changed = Follow(format3D);
 
   if (status4K != m4KStatus && status4K != VEXA_HDMI4KStatus_Unknown) {
-    if (QazSucceeded(SetMode_4K_Non4K(status4K))) m4KStatus = status4K;
+    if (vexa::IsExactSuccess(SetMode_4K_Non4K(status4K))) m4KStatus = status4K;
     changed = true;
   }
 
@@ -238,7 +238,8 @@ QazStatus VexaHDMIInAdv7619Widget::GetDetectedHBackPorchPixels(uint32_t& pixels)
 }
 
 QazStatus VexaHDMIInAdv7619Widget::SetHBlankingPixels(uint32_t& pixels) {
-  return mBank.Write(kHBlankingPixels, pixels);
+  VEXA_TRY(mBank.Write(kHBlankingPixels, pixels));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMIInAdv7619Widget::GetDetectedVTotalLinesField0(uint32_t& lines) {
@@ -279,5 +280,6 @@ QazStatus VexaHDMIInAdv7619Widget::Measure(bool valid, const vexa::Field& inChip
     VEXA_TRY(mBus.RegisterRead(static_cast<uint8_t>(inChip.offset), high));
     value = inChip.Unpack(high << 8 | low);
   }
-  return mBank.Write(inBlock, value);
+  VEXA_TRY(mBank.Write(inBlock, value));
+  return QAZ_STATUS_SUCCESS;
 }

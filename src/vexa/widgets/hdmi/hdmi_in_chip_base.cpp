@@ -18,7 +18,7 @@ QazStatus VexaHDMIInChipBase::GetVideoConfiguration(VexaVideoConfiguration* conf
 QazStatus VexaHDMIInChipBase::GetVideoFormat(VexaVideoFormat& format) {
   format = VEXA_VideoFormat_Unknown;
   VexaVideoConfiguration configuration;
-  VEXA_TRY(GetVideoConfiguration(&configuration));
+  VEXA_TRY_EXACT(GetVideoConfiguration(&configuration));
   return configuration.GetVideoFormat(format);
 }
 

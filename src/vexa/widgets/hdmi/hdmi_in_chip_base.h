@@ -13,6 +13,7 @@ class VexaHDMIInChipBase : public VexaWidget {
  public:
   /// What the last PeriodicUpdate found. Without a format only the configuration's format changes, to Unknown.
   virtual QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration);
+  /// Unknown unless GetVideoConfiguration answers success itself.
   virtual QazStatus GetVideoFormat(VexaVideoFormat& format);
 
  protected:

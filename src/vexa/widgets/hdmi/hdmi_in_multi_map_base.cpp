@@ -13,9 +13,14 @@ QazStatus VexaHDMIInMultiMapBase::Get3DFormat(VexaHDMI_3D_FORMAT& format3D) { re
 QazStatus VexaHDMIInMultiMapBase::GetVesaFormat(VexaVesaFormat& vesa) { return Assign(vesa, mVesaFormat); }
 QazStatus VexaHDMIInMultiMapBase::GetAVIframeData(VEXA_HDMI_AVI_Params& params) { return Assign(params, mAVIParams); }
 
-QazStatus VexaHDMIInMultiMapBase::GetHVLocked(bool& locked) { return mBank.Read(kHVLocked, locked); }
+QazStatus VexaHDMIInMultiMapBase::GetHVLocked(bool& locked) {
+  VEXA_TRY(mBank.Read(kHVLocked, locked));
+  return QAZ_STATUS_SUCCESS;
+}
+
 QazStatus VexaHDMIInMultiMapBase::IsProgressiveTransport(bool& progressive) {
-  return mBank.Read(kProgressive, progressive);
+  VEXA_TRY(mBank.Read(kProgressive, progressive));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMIInMultiMapBase::DetermineInterlacedInput(bool& interlaced) {

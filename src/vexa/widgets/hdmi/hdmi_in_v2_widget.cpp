@@ -127,7 +127,7 @@ QazStatus VexaHDMIInV2Widget::ReadI2c(uint8_t reg, uint8_t& value) { return mBus
 
 QazStatus VexaHDMIInV2Widget::WriteI2c(uint8_t reg, uint8_t value) {
   const QazStatus status = mBus.RegisterWrite(reg, value);
-  if (QazFailed(status)) Log(__LINE__, __FILE__, 0, "I2C write failed %02x <- %02x\n", reg, value);
+  if (!vexa::IsExactSuccess(status)) Log(__LINE__, __FILE__, 0, "I2C write failed %02x <- %02x\n", reg, value);
   return status;
 }
 

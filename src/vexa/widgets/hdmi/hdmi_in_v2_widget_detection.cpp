@@ -3,6 +3,7 @@
 #include "vexa/common/assign.h"
 #include "vexa/common/display/vesa_configuration.h"
 #include "vexa/common/video/text.h"
+#include "vexa/common/video/video_configuration.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_in_multi_map_registers.h"
 #include "vexa/widgets/hdmi/hdmi_in_v2_widget.h"
@@ -272,6 +273,14 @@ uint32_t VexaHDMIInV2Widget::ReadFlags(const vexa::Field& field) {
   uint32_t value = 0;
   ReadChip(mBus, field, value);
   return value;
+}
+
+QazStatus VexaHDMIInV2Widget::GetVideoFormat(VexaVideoFormat& format) {
+  format = VEXA_VideoFormat_Unknown;
+  VexaVideoConfiguration configuration;
+  const QazStatus status = GetVideoConfiguration(&configuration);
+  if (QazSucceeded(status)) VEXA_TRY(configuration.GetVideoFormat(format));
+  return status;
 }
 
 QazStatus VexaHDMIInV2Widget::GetConnectionStatus(VexaHDMI_ConnectionStatus& status) {

@@ -8,12 +8,15 @@
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_registers.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_tables.h"
+#include "vexa/widgets/hdmi/reports.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
 using namespace vexa::hdmi;
 using namespace vexa::hdmi_in_v4;
 
 namespace {
+
+constexpr char kSourceFile[] = "widgets/hdmiinv4_1_1widget";
 
 constexpr uint32_t kPollMs = 500;
 constexpr uint32_t kStuckPollsTolerated = 8;
@@ -44,7 +47,8 @@ const RasterRow* GetFormatData(const RasterTiming& raster, VexaHDMIClockType clo
 }  // namespace
 
 VexaHDMIInV4_1_1Widget::VexaHDMIInV4_1_1Widget()
-    : VexaHDMIInV4Base({.className = "VexaHDMIInV4_1_1Widget",
+    : VexaHDMIInV4Base({.sourceFile = kSourceFile,
+                        .className = "VexaHDMIInV4_1_1Widget",
                         .registers = VEXA_Feature_HDMIInV4_1_1Widget,
                         .virtualRegisters = VEXA_Feature_HDMIInV4_1_1Virtual,
                         .hasTolerances = false,
@@ -73,10 +77,10 @@ QazStatus VexaHDMIInV4_1_1Widget::UpdateInputState() {
 
   VideoCoding picture;
   VEXA_TRY(Adopt(row->format, picture));
-  QAZ_INFO(VEXA_DebugUnit_HDMIIn,
-           "VexaHDMIInV4_1_1Widget::UpdateInputStatus  format %s  cs %d  vs %d  vr %d  bd %d  audio %d",
-           VexaText::GetInstance()->mVideoFormatText[picture.format].c_str(), picture.colorSpace, picture.sampling,
-           picture.range, picture.depth, mAudioFormat);
+  VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIIn,
+                 "VexaHDMIInV4_1_1Widget::UpdateInputStatus  format %s  cs %d  vs %d  vr %d  bd %d  audio %d",
+                 VexaText::GetInstance()->mVideoFormatText[picture.format].c_str(), picture.colorSpace,
+                 picture.sampling, picture.range, picture.depth, mAudioFormat);
   return QAZ_STATUS_SUCCESS;
 }
 

@@ -6,6 +6,7 @@
 #include "vexa/common/format.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_registers.h"
+#include "vexa/widgets/hdmi/reports.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
 using namespace vexa::hdmi_in_v4;
@@ -95,14 +96,15 @@ QazStatus VexaHDMIInV4Base::GetCenterCut(bool& enable) { return GetPublished(mCe
 
 QazStatus VexaHDMIInV4Base::RegisterWriteRaw(uint32_t offset, uint32_t value) {
   VEXA_TRY(mBank.Write(vexa::Unlisted(offset), value));
-  QAZ_INFO(VEXA_DebugUnit_HDMIOut, "%s::%s - regNum: %d, value: %d", mGeneration.className, __func__, offset, value);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIOut, "%s::%s - regNum: %d, value: %d",
+                 mGeneration.className, __func__, offset, value);
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMIInV4Base::RegisterReadRaw(uint32_t offset, uint32_t& value) {
   VEXA_TRY(mBank.Read(vexa::Unlisted(offset), value));
-  QAZ_INFO(VEXA_DebugUnit_HDMIOut, "%s::%s - regNum: %d, currentValue: %d", mGeneration.className, __func__, offset,
-           value);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIOut, "%s::%s - regNum: %d, currentValue: %d",
+                 mGeneration.className, __func__, offset, value);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -168,7 +170,7 @@ QazStatus VexaHDMIInV4Base::ReadState() {
 }
 
 void VexaHDMIInV4Base::ReportMonitor(const char* text) const {
-  QAZ_INFO(VEXA_DebugUnit_HDMIIn, "%s::MonitorThread %s", mGeneration.className, text);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIIn, "%s::MonitorThread %s", mGeneration.className, text);
 }
 
 QazStatus VexaHDMIInV4Base::Program420() {
@@ -205,7 +207,8 @@ QazStatus VexaHDMIInV4Base::Adopt(VexaVideoFormat format, VideoCoding& picture) 
   VEXA_TRY(before.ReadFrom(&mVideoConfiguration));
   if (picture.format != before.format || picture.colorSpace != before.colorSpace ||
       picture.sampling != before.sampling || picture.depth != before.depth) {
-    QAZ_INFO(VEXA_DebugUnit_HDMIIn, "%s::UpdateInputState video configuration change detected", mGeneration.className);
+    VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIIn,
+                   "%s::UpdateInputState video configuration change detected", mGeneration.className);
     ++mConfigurationCount;
   }
 
@@ -221,15 +224,15 @@ QazStatus VexaHDMIInV4Base::CutCenter(VexaVideoFormat& format) {
     VEXA_TRY(mBank.Write(kCropLocation, kCenterCutWindow));
     format = cropped;
   }
-  QAZ_INFO(VEXA_DebugUnit_HDMIIn, "%s::UpdateInputState - %s", mGeneration.className,
-           cut ? "center cut enabled" : "center cut disabled");
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIIn, "%s::UpdateInputState - %s", mGeneration.className,
+                 cut ? "center cut enabled" : "center cut disabled");
   return mBank.Write(kCropMode, cut);
 }
 
 void VexaHDMIInV4Base::Reject(const char* measurement) {
   if (mUnrecognizedCount++ == 0) {
-    QAZ_WARNING(VEXA_DebugUnit_HDMIIn, "%s::UpdateInputState  unrecognized hardware %s data", mGeneration.className,
-                measurement);
+    VEXA_HDMI_WARNING(mGeneration.sourceFile, VEXA_DebugUnit_HDMIIn,
+                      "%s::UpdateInputState  unrecognized hardware %s data", mGeneration.className, measurement);
   }
   mHDMIConfiguration.SetVideoFormat(VEXA_VideoFormat_Unknown);
   mVideoConfiguration.SetVideoFormat(VEXA_VideoFormat_Unknown);

@@ -72,6 +72,7 @@ class VexaHDMIInV4Base : public VexaWidget {
  protected:
   /// Where the two receivers differ in the operations above.
   struct Generation {
+    const char* sourceFile;  ///< As reports name it.
     const char* className;
     _VexaFeature registers;
     _VexaFeature virtualRegisters;

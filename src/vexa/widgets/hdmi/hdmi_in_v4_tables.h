@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "vexa/common/video/picture_coding.h"
@@ -49,38 +49,71 @@ inline constexpr ClockRow cHDMIClockData[] = {
     {kFullRate6000, VEXA_VideoBitDepth_8Bit, hdmi::kLineRate5940, 148'500'000},
 };
 
-/// A row of the transmitter's table as a receiver measures it. Deep colour does not change a receiver's raster, so the
-/// rows for it give their place to the 4:2:0 rasters of the same formats.
-constexpr hdmi::RasterRow AsMeasured(hdmi::RasterRow row) {
-  const auto halve = [&row](VexaHDMIClockType clock) {
-    hdmi::RasterTiming& timing = row.timing;
-    for (uint32_t* pixels :
-         {&timing.hSyncStart, &timing.hSyncEnd, &timing.hDeStart, &timing.hTotal, &timing.vTransF1}) {
-      *pixels /= 2;
-    }
-    row.clock = clock;
-  };
-  // clang-format off
-  switch (row.clock) {
-    case VEXA_HDMIClockType_2697:         row.clock = VEXA_HDMIClockType_2700; break;
-    case VEXA_HDMIClockType_HalfRate5994: row.clock = VEXA_HDMIClockType_29670; break;
-    case VEXA_HDMIClockType_HalfRate6000: row.clock = VEXA_HDMIClockType_29700; break;
-    case VEXA_HDMIClockType_Deep29670:    halve(VEXA_HDMIClockType_14835); break;
-    case VEXA_HDMIClockType_Deep29700:    halve(VEXA_HDMIClockType_14850); break;
-    case VEXA_HDMIClockType_59340:        row.clock = kFullRate5994; break;
-    case VEXA_HDMIClockType_59400:        row.clock = kFullRate6000; break;
-    default: break;
-  }
-  // clang-format on
-  return row;
-}
-
-/// The rasters that the V4 input knows.
-inline constexpr auto kRasters = [] {
-  auto rows = hdmi::cHDMIFormatData;
-  std::transform(rows.begin(), rows.end(), rows.begin(), AsMeasured);
-  return rows;
-}();
+/// The rasters that the V4 input knows, as the receiver measures them. Deep colour does not change a receiver's
+/// raster, and a 2160-line raster at a halved clock has halved horizontal values.
+// clang-format off
+inline constexpr auto kRasters = std::to_array<hdmi::RasterRow>({
+    {VEXA_VideoFormat_720x486i_2997,          {  19,   81,  138,  858,   19,  448, 4,  7, 22, 285, 266, 269,  262,  525},   0, 0, VEXA_HDMIClockType_2700},
+    {VEXA_VideoFormat_720x576i_2500,          {  12,   75,  144,  864,   12,  444, 2,  5, 24, 337, 314, 317,  312,  625},   0, 0, VEXA_HDMIClockType_2700},
+    {VEXA_VideoFormat_1280x720p_5000,         { 440,  480,  700, 1980,  440,    0, 5, 10, 30,   0,   0,   0,  750,    0},  19, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1280x720p_5994,         { 110,  150,  370, 1650,  110,    0, 5, 10, 30,   0,   0,   0,  750,    0},   4, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_1280x720p_6000,         { 110,  150,  370, 1650,  110,    0, 5, 10, 30,   0,   0,   0,  750,    0},   4, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1920x1080i_2500,        { 528,  572,  720, 2640,  528, 1848, 2,  7, 22, 585, 564, 569,  562, 1125},  20, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1920x1080i_2997,        {  88,  132,  280, 2200,   88, 1188, 2,  7, 22, 585, 564, 569,  562, 1125},   5, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_1920x1080i_3000,        {  88,  132,  280, 2200,   88, 1188, 2,  7, 22, 585, 564, 569,  562, 1125},   5, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1920x1080p_2398,        { 638,  682,  830, 2750,  638,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  32, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_1920x1080p_2400,        { 638,  682,  830, 2750,  638,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  32, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1920x1080p_2500,        { 528,  572,  720, 2640,  528,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  33, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1920x1080p_2997,        {  88,  132,  280, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  34, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_1920x1080p_3000,        {  88,  132,  280, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  34, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_1920x1080p_5000,        { 528,  572,  720, 2640,  528,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  31, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_1920x1080p_5994,        {  88,  132,  280, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  16, 0, VEXA_HDMIClockType_14835},
+    {VEXA_VideoFormat_1920x1080p_6000,        {  88,  132,  280, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},  16, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_2048x1080i_2500,        { 528,  572,  702, 2750,  528,    0, 2,  7, 22, 585, 564, 569,  562, 1125},   0, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_2048x1080i_2997,        {  88,  132,  152, 2200,   88, 1188, 2,  7, 22, 585, 564, 569,  562, 1125},   0, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_2048x1080i_3000,        {  88,  132,  152, 2200,   88, 1188, 2,  7, 22, 585, 564, 569,  562, 1125},   0, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_2048x1080p_2398,        { 638,  682,  702, 2750,  638,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_2048x1080p_2400,        { 638,  682,  702, 2750,  638,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_2048x1080p_2500,        { 528,  572,  592, 2640,  528,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_2048x1080p_2997,        {  88,  132,  152, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_7417},
+    {VEXA_VideoFormat_2048x1080p_3000,        {  88,  132,  152, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_7425},
+    {VEXA_VideoFormat_2048x1080p_5000,        { 528,  572,  592, 2640,  528,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_2048x1080p_5994,        {  88,  132,  152, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_14835},
+    {VEXA_VideoFormat_2048x1080p_6000,        {  88,  132,  152, 2200,   88,    0, 4,  9, 45,   0,   0,   0, 1125,    0},   0, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_3840x2160p_2398_HDMI,   { 638,  682,  830, 2750,  638,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  93, 0, VEXA_HDMIClockType_14835},
+    {VEXA_VideoFormat_3840x2160p_2400_HDMI,   { 638,  682,  830, 2750,  638,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  93, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_3840x2160p_2500_HDMI,   { 528,  572,  720, 2640,  528,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  96, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_3840x2160p_2997_HDMI,   {  88,  132,  280, 2200,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  97, 0, VEXA_HDMIClockType_14835},
+    {VEXA_VideoFormat_3840x2160p_3000_HDMI,   {  88,  132,  280, 2200,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  97, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_3840x2160p_2398_HDMI,   {1276, 1364, 1660, 5500, 1276,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  93, 3, VEXA_HDMIClockType_29670},
+    {VEXA_VideoFormat_3840x2160p_2400_HDMI,   {1276, 1364, 1660, 5500, 1276,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  93, 3, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_3840x2160p_2500_HDMI,   {1056, 1144, 1440, 5280, 1056,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  94, 2, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_3840x2160p_2997_HDMI,   { 176,  264,  560, 4400,  176,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  95, 1, VEXA_HDMIClockType_29670},
+    {VEXA_VideoFormat_3840x2160p_3000_HDMI,   { 176,  264,  560, 4400,  176,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  95, 1, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_3840x2160p_5000_HDMI,   { 528,  572,  720, 2640,  528,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  96, 0, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_3840x2160p_5994_HDMI,   {  88,  132,  280, 2200,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  97, 0, VEXA_HDMIClockType_29670},
+    {VEXA_VideoFormat_3840x2160p_6000_HDMI,   {  88,  132,  280, 2200,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  97, 0, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_3840x2160p_5000_HDMI,   {1056, 1144, 1440, 5280, 1056,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  96, 0, kFullRate6000},
+    {VEXA_VideoFormat_3840x2160p_5994_HDMI,   { 176,  264,  560, 4400,  176,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  97, 0, kFullRate5994},
+    {VEXA_VideoFormat_3840x2160p_6000_HDMI,   { 176,  264,  560, 4400,  176,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  97, 0, kFullRate6000},
+    {VEXA_VideoFormat_4096x2160p_2398_HDMI,   { 510,  554,  702, 2750,  510,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  98, 0, VEXA_HDMIClockType_14835},
+    {VEXA_VideoFormat_4096x2160p_2400_HDMI,   { 510,  554,  702, 2750,  510,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  98, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_4096x2160p_2500_HDMI,   { 484,  528,  592, 2640,  484,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  99, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_4096x2160p_2997_HDMI,   {  44,   88,  152, 2200,   44,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 100, 0, VEXA_HDMIClockType_14835},
+    {VEXA_VideoFormat_4096x2160p_3000_HDMI,   {  44,   88,  152, 2200,   44,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 100, 0, VEXA_HDMIClockType_14850},
+    {VEXA_VideoFormat_4096x2160p_2398_HDMI,   {1020, 1108, 1404, 5500, 1020,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  98, 4, VEXA_HDMIClockType_29670},
+    {VEXA_VideoFormat_4096x2160p_2400_HDMI,   {1020, 1108, 1404, 5500, 1020,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  98, 4, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_4096x2160p_2500_HDMI,   { 968, 1056, 1184, 5280,  968,    0, 8, 18, 90,   0,   0,   0, 2250,    0},  99, 0, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_4096x2160p_2997_HDMI,   {  88,  176,  304, 4400,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 100, 0, VEXA_HDMIClockType_29670},
+    {VEXA_VideoFormat_4096x2160p_3000_HDMI,   {  88,  176,  304, 4400,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 100, 0, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_4096x2160p_5000_HDMI,   { 484,  528,  592, 2640,  484,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 101, 0, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_4096x2160p_5994_HDMI,   {  44,   88,  152, 2200,   44,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 102, 0, VEXA_HDMIClockType_29670},
+    {VEXA_VideoFormat_4096x2160p_6000_HDMI,   {  44,   88,  152, 2200,   44,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 102, 0, VEXA_HDMIClockType_29700},
+    {VEXA_VideoFormat_4096x2160p_5000_HDMI,   { 968, 1056, 1184, 5280,  968,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 101, 0, kFullRate6000},
+    {VEXA_VideoFormat_4096x2160p_5994_HDMI,   {  88,  176,  304, 4400,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 102, 0, kFullRate5994},
+    {VEXA_VideoFormat_4096x2160p_6000_HDMI,   {  88,  176,  304, 4400,   88,    0, 8, 18, 90,   0,   0,   0, 2250,    0}, 102, 0, kFullRate6000},
+});
+// clang-format on
 
 /// Those of the V4_1_1 input.
 inline constexpr auto kRevisedRasters = [] {

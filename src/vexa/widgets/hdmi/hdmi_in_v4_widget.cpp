@@ -4,10 +4,13 @@
 #include "vexa/common/assign.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_registers.h"
+#include "vexa/widgets/hdmi/reports.h"
 
 using namespace vexa::hdmi_in_v4;
 
 namespace {
+
+constexpr char kSourceFile[] = "widgets/hdmiinv4widget";
 
 constexpr uint32_t kPollMs = 250;
 constexpr uint32_t kHotPlugPulseMs = 250;
@@ -30,11 +33,11 @@ const char* Grade(bool found, bool exact) {
 
 void Trace(const VexaHDMIInV4InputStatus& status) {
   const char* whenPresent = status.state.locked ? "locked" : "present";
-  QAZ_INFO(VEXA_DebugUnit_HDMIInStatus,
-           "VexaHDMIInV4Widget::MonitorThread input status %s  protocol %s  clock %s  raster %s  format %s",
-           status.state.present ? whenPresent : "absent", status.input.hdmi ? "hdmi" : "dvi",
-           Grade(status.format.clockFound, status.format.clockInTolerance),
-           Grade(status.format.rasterFound, status.format.rasterExact), Grade(status.format.formatFound, true));
+  VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIInStatus,
+                 "VexaHDMIInV4Widget::MonitorThread input status %s  protocol %s  clock %s  raster %s  format %s",
+                 status.state.present ? whenPresent : "absent", status.input.hdmi ? "hdmi" : "dvi",
+                 Grade(status.format.clockFound, status.format.clockInTolerance),
+                 Grade(status.format.rasterFound, status.format.rasterExact), Grade(status.format.formatFound, true));
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ struct VexaHDMIInV4Widget::Watch {
 };
 
 VexaHDMIInV4Widget::VexaHDMIInV4Widget()
-    : VexaHDMIInV4Base({.className = "VexaHDMIInV4Widget",
+    : VexaHDMIInV4Base({.sourceFile = kSourceFile,
+                        .className = "VexaHDMIInV4Widget",
                         .registers = VEXA_Feature_HDMIInV4Widget,
                         .virtualRegisters = VEXA_Feature_HDMIInV4Virtual,
                         .hasTolerances = true,
@@ -72,7 +76,7 @@ QazStatus VexaHDMIInV4Widget::SetFormatVMax(uint32_t lines) { return ChangeSetti
 QazStatus VexaHDMIInV4Widget::GetFormatVMax(uint32_t& lines) { return GetPublished(mFormatVMax, lines); }
 
 QazStatus VexaHDMIInV4Widget::SetFormatLock(bool lock) { return mBank.Write(kFormatLock, lock); }
-QazStatus VexaHDMIInV4Widget::GetFormatLock(bool& lock) { return mBank.Read(kFormatLock, lock); }
+QazStatus VexaHDMIInV4Widget::GetFormatLock(bool& lock) { return mBank.Exact().Read(kFormatLock, lock); }
 
 QazStatus VexaHDMIInV4Widget::InitHardware() {
   constexpr uint32_t kOn = kPower.Pack(1);
@@ -152,11 +156,13 @@ void VexaHDMIInV4Widget::FollowLocked(Watch& watch) {
       mInputStatus.state = watch.state;
       failed = QazFailed(UpdateInputState());
     }
-    mConfigurationChanged = false;
-    WriteState();
+    mConfigurationChanged = false;  // Before the pulse, so that a setting made during it is identified next pass.
   }
-  // Outside the lock, so that no client waits for a hot-plug pulse.
+  // Outside the lock, so that no client waits for a hot-plug pulse; what is published follows it.
   if (failed) CountFailure(watch, "hardware failure (hot plug)");
+
+  const QazAutoLock lock(&mLock);
+  WriteState();
 }
 
 void VexaHDMIInV4Widget::FollowUnlocked(Watch& watch) {

@@ -8,6 +8,7 @@
 #include "vexa/widgets/hdmi/hdmi_in_v4_registers.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_tables.h"
 #include "vexa/widgets/hdmi/hdmi_in_v4_widget.h"
+#include "vexa/widgets/hdmi/reports.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
 using namespace vexa::hdmi;
@@ -16,6 +17,8 @@ using vexa::IsOneOf;
 using vexa::RowOrFirst;
 
 namespace {
+
+constexpr char kSourceFile[] = "widgets/hdmiinv4widget";
 
 constexpr const char* cVideoColorString[] = {"ukn", "yuv601", "yuv709", "rgb", "xyz"};
 constexpr const char* cVideoSamplingString[] = {"ukn", "420", "422", "4204", "4224", "444", "4444", "bayer"};
@@ -75,27 +78,31 @@ const ClockRow* GetClockData(uint32_t lineRate, uint32_t tmdsHz, bool& found, bo
   found = best != nullptr;
   inTolerance = found && vexa::IsBetween(bestError, kLowestClockErrorPercent, kHighestClockErrorPercent);
   if (found) {
-    QAZ_INFO(VEXA_DebugUnit_HDMIInMatching,
-             "VexaHDMIInV4Widget::GetClockData HDMI line rate %u, tmds rate %u best entry is %d, error is %.3lf%%",
-             lineRate, tmdsHz, static_cast<int>(best - cHDMIClockData), bestError);
+    VEXA_HDMI_INFO(
+        kSourceFile, VEXA_DebugUnit_HDMIInMatching,
+        "VexaHDMIInV4Widget::GetClockData HDMI line rate %u, tmds rate %u best entry is %d, error is %.3lf%%", lineRate,
+        tmdsHz, static_cast<int>(best - cHDMIClockData), bestError);
   } else {
-    QAZ_INFO(VEXA_DebugUnit_HDMIIn,
-             "VexaHDMIInV4Widget::GetClockData No match found for HDMI line rate %u, tmds rate %u", lineRate, tmdsHz);
+    VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIIn,
+                   "VexaHDMIInV4Widget::GetClockData No match found for HDMI line rate %u, tmds rate %u", lineRate,
+                   tmdsHz);
   }
   return best;
 }
 
 void TraceFields(const char* verdict, VexaHDMIClockType clock, const RasterTiming& raster) {
-  QAZ_INFO(VEXA_DebugUnit_HDMIInMatching, "VexaHDMIInV4Widget::GetFormatData %s  clock %u  h %u/%u  f1 %u/%u  f2 %u/%u",
-           verdict, clock, raster.ActiveWidth(), raster.hTotal, raster.ActiveLinesF1(), raster.vTotalF1,
-           raster.ActiveLinesF2(), raster.vTotalF2 - raster.vTotalF1);
+  VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIInMatching,
+                 "VexaHDMIInV4Widget::GetFormatData %s  clock %u  h %u/%u  f1 %u/%u  f2 %u/%u", verdict, clock,
+                 raster.ActiveWidth(), raster.hTotal, raster.ActiveLinesF1(), raster.vTotalF1, raster.ActiveLinesF2(),
+                 raster.vTotalF2 - raster.vTotalF1);
 }
 
 void TraceRow(const char* verdict, const RasterRow& row) {
   const RasterTiming& raster = row.timing;
   if (raster.vTotalF2 != 0) return TraceFields(verdict, row.clock, raster);
-  QAZ_INFO(VEXA_DebugUnit_HDMIInMatching, "VexaHDMIInV4Widget::GetFormatData %s  clock %u  h %u/%u  v %u/%u", verdict,
-           row.clock, raster.ActiveWidth(), raster.hTotal, raster.ActiveLinesF1(), raster.vTotalF1);
+  VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIInMatching,
+                 "VexaHDMIInV4Widget::GetFormatData %s  clock %u  h %u/%u  v %u/%u", verdict, row.clock,
+                 raster.ActiveWidth(), raster.hTotal, raster.ActiveLinesF1(), raster.vTotalF1);
 }
 
 // Among the rows of that clock with about the raster's active size: the one with its totals, or else the one whose
@@ -121,8 +128,9 @@ const RasterRow* GetFormatData(const RasterTiming& raster, VexaHDMIClockType clo
 
     const auto lines = known.vTotalF2 != 0 ? &RasterTiming::vTotalF2 : &RasterTiming::vTotalF1;
     const uint32_t delta = Distance(raster.hTotal * raster.*lines, known.hTotal * known.*lines);
-    QAZ_INFO(VEXA_DebugUnit_HDMIInMatching, "VexaHDMIInV4Widget::GetFormatData delta %d  h %u/%u  f1 %u/%u  f2 %u/%u",
-             delta, raster.hTotal, known.hTotal, raster.vTotalF1, known.vTotalF1, raster.vTotalF2, known.vTotalF2);
+    VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIInMatching,
+                   "VexaHDMIInV4Widget::GetFormatData delta %d  h %u/%u  f1 %u/%u  f2 %u/%u", delta, raster.hTotal,
+                   known.hTotal, raster.vTotalF1, known.vTotalF1, raster.vTotalF2, known.vTotalF2);
     if (delta < bestDelta) {
       best = &row;
       bestDelta = delta;
@@ -134,22 +142,24 @@ const RasterRow* GetFormatData(const RasterTiming& raster, VexaHDMIClockType clo
   if (found) {
     TraceRow("closest", *best);
   } else {
-    QAZ_WARNING(VEXA_DebugUnit_HDMIIn, "VexaHDMIInV4Widget::GetFormatData missing  clock %u  h %u  f1 %u  f2 %u", clock,
-                raster.ActiveWidth(), raster.ActiveLinesF1(), raster.ActiveLinesF2());
+    VEXA_HDMI_WARNING(kSourceFile, VEXA_DebugUnit_HDMIIn,
+                      "VexaHDMIInV4Widget::GetFormatData missing  clock %u  h %u  f1 %u  f2 %u", clock,
+                      raster.ActiveWidth(), raster.ActiveLinesF1(), raster.ActiveLinesF2());
   }
   return best;
 }
 
 void ReportUnsupported(uint32_t coding, const RasterTiming& raster, VexaHDMIClockType clock) {
-  QAZ_WARNING(VEXA_DebugUnit_HDMIIn,
-              "VexaHDMIInV4Widget::UpdateInputState  unsupported timing: colorSpace %u, colorDepth %u, dvi %u, "
-              "hSyncStart %u, hSyncEnd %u, hDeStart %u, hTotal %u, vTransF1 %u, vTransF2 %u, vSyncStartF1 %u, "
-              "vSyncEndF1 %u, vDeStartF1 %u, vDeStartF2 %u, vSyncStartF2 %u, vSyncEndF2 %u, vTotalF1 %u, vTotalF2 %u, "
-              "Clock %u",
-              kColorSpace.Unpack(coding), kColorDepth.Unpack(coding), kInterfaceMode.Unpack(coding), raster.hSyncStart,
-              raster.hSyncEnd, raster.hDeStart, raster.hTotal, raster.vTransF1, raster.vTransF2, raster.vSyncStartF1,
-              raster.vSyncEndF1, raster.vDeStartF1, raster.vDeStartF2, raster.vSyncStartF2, raster.vSyncEndF2,
-              raster.vTotalF1, raster.vTotalF2, clock);
+  VEXA_HDMI_WARNING(
+      kSourceFile, VEXA_DebugUnit_HDMIIn,
+      "VexaHDMIInV4Widget::UpdateInputState  unsupported timing: colorSpace %u, colorDepth %u, dvi %u, "
+      "hSyncStart %u, hSyncEnd %u, hDeStart %u, hTotal %u, vTransF1 %u, vTransF2 %u, vSyncStartF1 %u, "
+      "vSyncEndF1 %u, vDeStartF1 %u, vDeStartF2 %u, vSyncStartF2 %u, vSyncEndF2 %u, vTotalF1 %u, vTotalF2 %u, "
+      "Clock %u",
+      kColorSpace.Unpack(coding), kColorDepth.Unpack(coding), kInterfaceMode.Unpack(coding), raster.hSyncStart,
+      raster.hSyncEnd, raster.hDeStart, raster.hTotal, raster.vTransF1, raster.vTransF2, raster.vSyncStartF1,
+      raster.vSyncEndF1, raster.vDeStartF1, raster.vDeStartF2, raster.vSyncStartF2, raster.vSyncEndF2, raster.vTotalF1,
+      raster.vTotalF2, clock);
 }
 
 VexaHDMIInV4InputStatus::Input DecodeInput(uint32_t coding) {
@@ -197,10 +207,11 @@ QazStatus VexaHDMIInV4Widget::UpdateInputState() {
   match.formatFound = true;
   VideoCoding picture;
   VEXA_TRY(Adopt(row->format, picture));
-  QAZ_INFO(VEXA_DebugUnit_HDMIIn,
-           "VexaHDMIInV4Widget::UpdateInputStatus  format %s  cs %s  vs %s  vr %s  bd %s  aud %d",
-           VexaText::GetInstance()->mVideoFormatText[picture.format].c_str(),
-           RowOrFirst(cVideoColorString, picture.colorSpace), RowOrFirst(cVideoSamplingString, picture.sampling),
-           RowOrFirst(cVideoRangeString, picture.range), RowOrFirst(cVideoDepthString, picture.depth), mAudioFormat);
+  VEXA_HDMI_INFO(kSourceFile, VEXA_DebugUnit_HDMIIn,
+                 "VexaHDMIInV4Widget::UpdateInputStatus  format %s  cs %s  vs %s  vr %s  bd %s  aud %d",
+                 VexaText::GetInstance()->mVideoFormatText[picture.format].c_str(),
+                 RowOrFirst(cVideoColorString, picture.colorSpace), RowOrFirst(cVideoSamplingString, picture.sampling),
+                 RowOrFirst(cVideoRangeString, picture.range), RowOrFirst(cVideoDepthString, picture.depth),
+                 mAudioFormat);
   return QAZ_STATUS_SUCCESS;
 }

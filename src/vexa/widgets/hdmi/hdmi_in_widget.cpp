@@ -81,7 +81,8 @@ QazStatus VexaHDMIInWidget::PeriodicUpdate(bool& changed) {
   VEXA_TRY(GetAudioSpdifError(spdifError));
   if (spdifError) ResetAudioSpdifError();
 
-  // Pixel repetition changes what the chip measures, so a new standard has the pass to itself.
+  // Pixel repetition changes what the chip measures, so a new standard has the pass to itself. The standard counts as
+  // set only once the repetition is, so that a failed set-up is tried again.
   VexaVideoStandard standard{};
   VEXA_TRY(GetVideoStandard(standard));
   if (standard != mStandard && standard != VEXA_VideoStandard_Unknown) {
@@ -91,22 +92,24 @@ QazStatus VexaHDMIInWidget::PeriodicUpdate(bool& changed) {
     return QAZ_STATUS_SUCCESS;
   }
 
+  // A pass answers what its last step answered.
   VexaVideoFormat format{};
   bool present = false;
   bool clock = false;
   VEXA_TRY(PollForVideoFormat(format, present));
-  VEXA_TRY(GetInputClockPresent(clock));
+  QazStatus last = GetInputClockPresent(clock);
+  VEXA_TRY(last);
   if (format != VEXA_VideoFormat_Unknown) {
-    if (format != mVideoFormat) VEXA_TRY(VideoFormatChanged(format));
+    if (format != mVideoFormat) VEXA_TRY(last = VideoFormatChanged(format));
   } else if (present) {
-    VEXA_TRY(mBank.Write(kVideoMode, kSdMode));
+    VEXA_TRY(last = mBank.Write(kVideoMode, kSdMode));
   } else if (clock) {
     ResetInputDetection();
   }
   mVideoFormat = format;
   mInputPresent = present;
 
-  return clock ? FollowColorspace() : QAZ_STATUS_SUCCESS;
+  return clock ? FollowColorspace() : last;
 }
 
 QazStatus VexaHDMIInWidget::FollowColorspace() {
@@ -124,9 +127,10 @@ QazStatus VexaHDMIInWidget::FollowColorspace() {
   }
 
   uint32_t width = 0;
-  VEXA_TRY(GetDetectedHActivePixels(width));
+  const QazStatus measured = GetDetectedHActivePixels(width);
+  VEXA_TRY(measured);
   const bool sd = IsSdWidth(width);
-  return colorspace != mColorspace || sd != mSdColorimetry ? SetInputColorspace(colorspace, sd) : QAZ_STATUS_SUCCESS;
+  return colorspace != mColorspace || sd != mSdColorimetry ? SetInputColorspace(colorspace, sd) : measured;
 }
 
 QazStatus VexaHDMIInWidget::GetInputDetected(bool& detected) { return Assign(detected, mInputPresent); }
@@ -166,10 +170,11 @@ QazStatus VexaHDMIInWidget::SetInputColorspace(VexaHDMIInColorspace colorspace, 
   const QazStatus loaded = conversion ? mMainBus.MultiRegisterWrite(conversion) : QAZ_STATUS_RANGE;
   VEXA_TRY(FirstFailure({mRGBSetupBus.EnableReadCycle(), loaded}));
 
-  VEXA_TRY(mBank.Write(kChromaFilterCorrectionEnable, colorspace != VEXA_HDMIInColorspace_YCbCr422));
+  const QazStatus corrected = mBank.Write(kChromaFilterCorrectionEnable, colorspace != VEXA_HDMIInColorspace_YCbCr422);
+  VEXA_TRY(corrected);
   mColorspace = colorspace;
   mSdColorimetry = sd;
-  return QAZ_STATUS_SUCCESS;
+  return corrected;
 }
 
 QazStatus VexaHDMIInWidget::GetInputColorspace(VexaHDMIInColorspace& colorspace) {
@@ -190,7 +195,9 @@ QazStatus VexaHDMIInWidget::SetInputPixelDuplication(VexaVideoStandard& standard
   VEXA_TRY(mRGBSetupBus.DisableReadCycle());
   const QazStatus loaded = mMainBus.MultiRegisterWrite((repeated ? loadRepeatedPixelMode : loadNormalPixelMode).data());
   const QazStatus clocked = mBank.Write(kHDMIClockRate, repeated);
-  return FirstFailure({mRGBSetupBus.EnableReadCycle(), clocked, loaded});
+  VEXA_TRY(mRGBSetupBus.EnableReadCycle());
+  VEXA_TRY(clocked);
+  return loaded;
 }
 
 QazStatus VexaHDMIInWidget::GetAudioSpdifError(bool& error) { return ReadChip(mMainBus, kSpdifError, error); }

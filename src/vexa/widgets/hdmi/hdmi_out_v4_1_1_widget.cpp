@@ -4,12 +4,15 @@
 #include "qaz/time.h"
 #include "vexa/widgets/hdmi/hdmi_out_v4_link.h"
 #include "vexa/widgets/hdmi/output_support.h"
+#include "vexa/widgets/hdmi/reports.h"
 
 using namespace vexa::hdmi_out_v4;
 using vexa::IsOneOf;
 using vexa::hdmi::AviContent;
 
 namespace {
+
+constexpr char kSourceFile[] = "widgets/hdmioutv4_1_1widget";
 
 constexpr auto kRasters = [] {
   // At the full rate, the sync of the 4096-wide rasters comes this much later.
@@ -45,6 +48,7 @@ constexpr Generation kV4_1_1{
     .ddcTimeoutMs = 50,
     .sdColorSpace = VEXA_VideoColorSpace_YUV709,
     .takesUnfixedOutput = true,
+    .sourceFile = kSourceFile,
     .className = "VexaHDMIOutV4_1_1Widget",
     .cannot = "can not",
     .fixedOutputReport = nullptr,
@@ -95,13 +99,14 @@ QazStatus VexaHDMIOutV4_1_1Widget::DisableOutput() {
   vexa::hdmi::LineRate rate{};
   VEXA_TRY(mBank.Read(kLineRate, rate));
   if (rate == vexa::hdmi::kLineRateNone) return QAZ_STATUS_SUCCESS;
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::DisableOutput - disable tmds clock");
-  return mBank.Write(kLineRate, vexa::hdmi::kLineRateNone);
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::DisableOutput - disable tmds clock");
+  VEXA_TRY(mBank.Write(kLineRate, vexa::hdmi::kLineRateNone));
+  return QAZ_STATUS_SUCCESS;
 }
 
 bool VexaHDMIOutV4_1_1Widget::IsNewHotPlugEvent() {
   if (!HDMIOutV4Base::IsNewHotPlugEvent()) return false;
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::IsNewHotPlugEvent  Hot plug detected");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::IsNewHotPlugEvent  Hot plug detected");
   return true;
 }
 
@@ -127,7 +132,7 @@ void VexaHDMIOutV4_1_1Widget::MakePass(uint32_t& unlockRetries) {
 
   bool configured = false;
   if (QazFailed(ConfigureHardware(configured))) {
-    QAZ_WARNING(kUnit, "VexaHDMIOutV4_1_1Widget::MonitorThread - hadware configuration failed");
+    VEXA_HDMI_WARNING(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::MonitorThread - hadware configuration failed");
     return;
   }
   if (configured) {
@@ -163,8 +168,10 @@ QazStatus VexaHDMIOutV4_1_1Widget::ResolveHDMIAudio(VexaAudioFormat /*format*/,
   if (!report) return QAZ_STATUS_SUCCESS;
 
   const bool hdmi = sink->protocol == VEXA_DisplayIDProtocol_HDMI;
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ResolveHDMIAudio - protocol %s", hdmi ? "hdmi" : "dvi");
-  if (hdmi) QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ResolveHDMIAudio - audio %s", vexa::hdmi::AudioModeText(mode));
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ResolveHDMIAudio - protocol %s", hdmi ? "hdmi" : "dvi");
+  if (hdmi)
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ResolveHDMIAudio - audio %s",
+                   vexa::hdmi::AudioModeText(mode));
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -172,13 +179,16 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo(const VexaVideoConfigurati
                                                       const VexaHDMIConfiguration* output, bool sinkHasScdc) {
   Link link;
   VEXA_TRY(link.ReadSource(source));
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - src %s", SourceText(link).c_str());
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - HDR: video src coloremitry: %d  EOTF: %d",
-           link.sourceColorimetry, link.sourceEotf);
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - src %s", SourceText(link).c_str());
+  VEXA_HDMI_INFO(kSourceFile, kUnit,
+                 "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - HDR: video src coloremitry: %d  EOTF: %d",
+                 link.sourceColorimetry, link.sourceEotf);
   VEXA_TRY(link.ReadOutput(output));
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - dst %s", OutputText(link.output).c_str());
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - HDR[%s]: HDMI dst coloremitry: %d  EOTF: %d",
-           link.hdr ? "On" : "Off", link.colorimetry, link.eotf);
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - dst %s",
+                 OutputText(link.output).c_str());
+  VEXA_HDMI_INFO(kSourceFile, kUnit,
+                 "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - HDR[%s]: HDMI dst coloremitry: %d  EOTF: %d",
+                 link.hdr ? "On" : "Off", link.colorimetry, link.eotf);
 
   VEXA_TRY(PrepareLink(link));
   if (sinkHasScdc) VEXA_TRY(SetScrambling(link.IsScrambled()));
@@ -205,14 +215,15 @@ QazStatus VexaHDMIOutV4_1_1Widget::SetScrambling(bool scrambled) {
 void VexaHDMIOutV4_1_1Widget::ReportSink(const VexaDisplayIDSinkVideoStatus& video,
                                          const VexaDisplayIDSinkAudioStatus& /*audio*/) {
   const bool hdmi = video.protocol == VEXA_DisplayIDProtocol_HDMI;
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ParseSinkData - protocol %s", hdmi ? "hdmi" : "dvi");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ParseSinkData - protocol %s", hdmi ? "hdmi" : "dvi");
   if (hdmi) ReportCapabilities(video);
 }
 
 void VexaHDMIOutV4_1_1Widget::ReportAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute) {
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIAudio - src format: %s", vexa::hdmi::AudioFormatText(format));
-  QAZ_INFO(kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIAudio - dst mode: %s  mute: %s",
-           vexa::hdmi::AudioModeText(mode), mute ? "true" : "false");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIAudio - src format: %s",
+                 vexa::hdmi::AudioFormatText(format));
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIAudio - dst mode: %s  mute: %s",
+                 vexa::hdmi::AudioModeText(mode), mute ? "true" : "false");
 }
 
 vexa::hdmi::SourceNames VexaHDMIOutV4_1_1Widget::NamesToSend(const vexa::hdmi::SourceNames& /*given*/) {

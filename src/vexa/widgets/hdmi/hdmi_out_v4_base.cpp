@@ -5,6 +5,7 @@
 #include "vexa/common/format.h"
 #include "vexa/widgets/hdmi/hdmi_out_v4_link.h"
 #include "vexa/widgets/hdmi/output_support.h"
+#include "vexa/widgets/hdmi/reports.h"
 
 namespace vexa {
 
@@ -30,10 +31,10 @@ void HDMIOutV4Base::MonitorThreadStatic(QazThread* thread, void* context) {
 
 void HDMIOutV4Base::MonitorThread(QazThread* thread) {
   if (thread == nullptr) return;
-  QAZ_INFO(kUnit, "%s::MonitorThread start", mClass);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::MonitorThread start", mClass);
   std::ignore = ReadState();  // Without it the monitor starts from the empty settings.
   Watch(*thread);
-  QAZ_INFO(kUnit, "%s::MonitorThread exit", mClass);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::MonitorThread exit", mClass);
 }
 
 QazStatus HDMIOutV4Base::WriteState() {
@@ -164,7 +165,6 @@ QazStatus HDMIOutV4Base::GetAudioMute(bool& mute) { return GetCurrent(&Settings:
 
 QazStatus HDMIOutV4Base::ResetConfiguration() {
   const QazAutoLock lock(&mConfigurationLock);
-  VEXA_TRY(ReadState());  // The settings that stay may be another client's.
   for (Settings* settings : {&mCurrent, &mPending}) {
     settings->source = VexaVideoConfiguration();
     settings->output = VexaHDMIConfiguration();
@@ -172,7 +172,7 @@ QazStatus HDMIOutV4Base::ResetConfiguration() {
     settings->audioMode = VEXA_HDMIOutV4AudioMode_Unknown;
   }
   mChanges &= ~(kSourceChange | kOutputChange | kAudioFormatChange | kAudioModeChange);
-  VEXA_TRY(mSink.ClearStatus());
+  std::ignore = mSink.ClearStatus();
   return WriteState();
 }
 
@@ -220,21 +220,25 @@ QazStatus HDMIOutV4Base::GetVideoSourceD(VexaVideoSource& source) { return ReadS
 QazStatus HDMIOutV4Base::SetAudioSource(VexaAudioProcessor processor) {
   if (!IsBetween(processor, VEXA_AudioProcessor_1, VEXA_AudioProcessor_4)) return QAZ_STATUS_BAD_PARAM;
   VEXA_TRY(mBank.Write(kAudioSource, processor));
-  QAZ_INFO(kUnit, "%s::SetAudioSource - src set to: %d", mClass, processor);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::SetAudioSource - src set to: %d", mClass, processor);
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus HDMIOutV4Base::GetAudioSource(VexaAudioProcessor& processor) { return mBank.Read(kAudioSource, processor); }
+QazStatus HDMIOutV4Base::GetAudioSource(VexaAudioProcessor& processor) {
+  VEXA_TRY(mBank.Read(kAudioSource, processor));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus HDMIOutV4Base::RegisterWriteRaw(uint32_t offset, uint32_t value) {
   VEXA_TRY(mBank.Write(Unlisted(offset), value));
-  QAZ_INFO(kUnit, "%s::RegisterWriteRaw - regNum: %d, value: %d", mClass, offset, value);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::RegisterWriteRaw - regNum: %d, value: %d", mClass, offset, value);
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::RegisterReadRaw(uint32_t offset, uint32_t& value) {
   VEXA_TRY(mBank.Read(Unlisted(offset), value));
-  QAZ_INFO(kUnit, "%s::RegisterReadRaw - regNum: %d, currentValue: %d", mClass, offset, value);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::RegisterReadRaw - regNum: %d, currentValue: %d", mClass, offset,
+                 value);
   return QAZ_STATUS_SUCCESS;
 }
 

@@ -7,6 +7,7 @@
 #include "vexa/widgets/hdmi/hdmi_out_v4_base.h"
 #include "vexa/widgets/hdmi/hdmi_out_v4_link.h"
 #include "vexa/widgets/hdmi/output_support.h"
+#include "vexa/widgets/hdmi/reports.h"
 
 namespace vexa {
 
@@ -69,15 +70,15 @@ QazStatus HDMIOutV4Base::Apply(Snapshot snapshot, bool reset) {
 
 QazStatus HDMIOutV4Base::Program(Snapshot& snapshot, bool reset) {
   if (reset) {
-    QAZ_INFO(kUnit, "%s::ConfigureHardware - hardware reset", mClass);
+    VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - hardware reset", mClass);
     VEXA_TRY(ClearAuxData());
     VEXA_TRY(ConfigureHDMIName(snapshot.names.vendor.Text(), snapshot.names.product.Text()));
   }
 
   bool audioDue = reset || snapshot.Has(kAudioFormatChange | kAudioModeChange | kMuteChange);
   if (reset || snapshot.Has(kSourceChange | kOutputChange | kDefaultRangeChange | kCenterCutChange)) {
-    QAZ_INFO(kUnit, "%s::ConfigureHardware - video source: %s  sink: %s  center cut: %s", mClass,
-             snapshot.Age(kSourceChange), snapshot.Age(kOutputChange), snapshot.Age(kCenterCutChange));
+    VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - video source: %s  sink: %s  center cut: %s",
+                   mClass, snapshot.Age(kSourceChange), snapshot.Age(kOutputChange), snapshot.Age(kCenterCutChange));
     if (hdmi::HasFormat(snapshot.settings.source)) {
       VEXA_TRY(ChooseOutput(snapshot));
       VEXA_TRY(ConfigureHDMIVideo(&snapshot.settings.source, &snapshot.settings.output, snapshot.sinkVideo.scdc));
@@ -93,12 +94,12 @@ QazStatus HDMIOutV4Base::ChooseOutput(Snapshot& snapshot) {
     VEXA_TRY(ResolveHDMIVideo(&settings.source, &snapshot.sinkVideo, &settings.output, settings.defaultRange,
                               settings.centerCut, /*report=*/true));
   } else if (mGeneration.fixedOutputReport) {
-    QAZ_INFO(kUnit, "%s::ConfigureHardware - %s", mClass, mGeneration.fixedOutputReport);
+    VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - %s", mClass, mGeneration.fixedOutputReport);
   }
   if (hdmi::HasFormat(settings.output)) return QAZ_STATUS_SUCCESS;
 
   // A sink may show more than it declares, so it is sent the source as it comes.
-  QAZ_INFO(kUnit, "%s::ConfigureHardware - %s", mClass, mGeneration.defaultOutputReport);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - %s", mClass, mGeneration.defaultOutputReport);
   VideoCoding coding;
   VEXA_TRY(coding.ReadFrom(&settings.source));
   coding.format = hdmi::SentFormat(coding.format, settings.centerCut);
@@ -108,8 +109,8 @@ QazStatus HDMIOutV4Base::ChooseOutput(Snapshot& snapshot) {
 }
 
 QazStatus HDMIOutV4Base::ProgramAudio(Snapshot& snapshot) {
-  QAZ_INFO(kUnit, "%s::ConfigureHardware - audio source: %s  sink: %s  audio mute: %s", mClass,
-           snapshot.Age(kAudioFormatChange), snapshot.Age(kAudioModeChange), snapshot.Age(kMuteChange));
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - audio source: %s  sink: %s  audio mute: %s",
+                 mClass, snapshot.Age(kAudioFormatChange), snapshot.Age(kAudioModeChange), snapshot.Age(kMuteChange));
   Settings& settings = snapshot.settings;
   if (settings.audioFormat == VEXA_AudioFormat_Unknown) return QAZ_STATUS_SUCCESS;
 
@@ -117,7 +118,7 @@ QazStatus HDMIOutV4Base::ProgramAudio(Snapshot& snapshot) {
     VEXA_TRY(ResolveHDMIAudio(settings.audioFormat, &snapshot.sinkAudio, settings.audioMode, /*report=*/true));
   }
   if (settings.audioMode == VEXA_HDMIOutV4AudioMode_Unknown) {
-    QAZ_INFO(kUnit, "%s::ConfigureHardware - using default sink audio config", mClass);
+    VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - using default sink audio config", mClass);
     settings.audioMode = VEXA_HDMIOutV4AudioMode_8Channel;
   }
   return ConfigureHDMIAudio(settings.audioFormat, settings.audioMode, settings.mute);
@@ -129,13 +130,15 @@ QazStatus HDMIOutV4Base::ConfigureHDMIAudio(VexaAudioFormat format, VexaHDMIOutV
 
   VEXA_TRY(ClearAuxData(kAudioSlot));
   if (IsOneOf(mode, VEXA_HDMIOutV4AudioMode_Unknown, VEXA_HDMIOutV4AudioMode_Disable)) {
-    return mBank.Write(kAudioMode, false);
+    VEXA_TRY(mBank.Write(kAudioMode, false));
+    return QAZ_STATUS_SUCCESS;
   }
 
   const bool eightChannels = mode == VEXA_HDMIOutV4AudioMode_8Channel && hdmi::FillsEightChannels(format);
   VEXA_TRY(mBank.WriteEach({{kAudioChannels, eightChannels}, {kAudioSelect, kLowerChannels}}));
   VEXA_TRY(WritePacket(kAudioSlot, hdmi::AudioInfoFrame(eightChannels).Bytes()));
-  return mBank.Write(kAudioMode, true);
+  VEXA_TRY(mBank.Write(kAudioMode, true));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::ConfigureHDMIName(const char* vendor, const char* product) {
@@ -153,7 +156,8 @@ QazStatus HDMIOutV4Base::FindRows(Link& link) const {
   for (int n = 0; n < kMaxRasters; ++n) {
     const auto* raster = mGeneration.GetFormatData(output.format, n);
     if (raster == nullptr) {
-      QAZ_ERROR(kUnit, "%s::ConfigureHDMIVideo - unsupported hdmi video format: %d", mClass, output.format);
+      VEXA_HDMI_ERROR(mGeneration.sourceFile, kUnit, "%s::ConfigureHDMIVideo - unsupported hdmi video format: %d",
+                      mClass, output.format);
       return QAZ_STATUS_FAIL;
     }
     link.raster = *raster;
@@ -162,8 +166,8 @@ QazStatus HDMIOutV4Base::FindRows(Link& link) const {
       return QAZ_STATUS_SUCCESS;
     }
   }
-  QAZ_ERROR(kUnit, "%s::ConfigureHDMIVideo - unsupported hdmi video clock: %d %d %d %d", mClass, link.raster.clock,
-            output.colorSpace, output.sampling, output.depth);
+  VEXA_HDMI_ERROR(mGeneration.sourceFile, kUnit, "%s::ConfigureHDMIVideo - unsupported hdmi video clock: %d %d %d %d",
+                  mClass, link.raster.clock, output.colorSpace, output.sampling, output.depth);
   return QAZ_STATUS_FAIL;
 }
 
@@ -171,12 +175,13 @@ QazStatus HDMIOutV4Base::PrepareLink(Link& link) {
   const VideoCoding& source = link.source;
   VideoCoding& output = link.output;
   const auto unknown = [&](const char* side) {
-    QAZ_ERROR(kUnit, "%s::ConfigureHDMIVideo - unknown %s video format %d", mClass, side, VEXA_VideoFormat_Unknown);
+    VEXA_HDMI_ERROR(mGeneration.sourceFile, kUnit, "%s::ConfigureHDMIVideo - unknown %s video format %d", mClass, side,
+                    VEXA_VideoFormat_Unknown);
     return QAZ_STATUS_FAIL;
   };
   const auto cannotConvert = [&](const char* what, int32_t from, int32_t to) {
-    QAZ_ERROR(kUnit, "%s::ConfigureHDMIVideo - %s convert src %s %d to dst %d", mClass, mGeneration.cannot, what, from,
-              to);
+    VEXA_HDMI_ERROR(mGeneration.sourceFile, kUnit, "%s::ConfigureHDMIVideo - %s convert src %s %d to dst %d", mClass,
+                    mGeneration.cannot, what, from, to);
     return QAZ_STATUS_FAIL;
   };
 
@@ -193,7 +198,8 @@ QazStatus HDMIOutV4Base::PrepareLink(Link& link) {
     }
     VEXA_TRY(mBank.Write(kCropLocation, kCenterCutWindow));
   }
-  QAZ_INFO(kUnit, "%s::ConfigureHDMIVideo - center cut %s", mClass, link.centerCut ? "enabled" : "disabled");
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHDMIVideo - center cut %s", mClass,
+                 link.centerCut ? "enabled" : "disabled");
 
   if (source.colorSpace != output.colorSpace) return cannotConvert("color", source.colorSpace, output.colorSpace);
   link.convertsTo420 = source.Is422() && output.Is420();
@@ -250,12 +256,16 @@ QazStatus HDMIOutV4Base::ClearAuxData() {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus HDMIOutV4Base::ClearAuxData(uint32_t slot) { return WriteAuxByte(slot, kSlotOff); }
+QazStatus HDMIOutV4Base::ClearAuxData(uint32_t slot) {
+  VEXA_TRY(WriteAuxByte(slot, kSlotOff));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus HDMIOutV4Base::WritePacket(uint32_t slot, std::span<const uint8_t> bytes) {
   uint32_t address = slot;
   for (const uint8_t byte : bytes) VEXA_TRY(WriteAuxByte(++address, byte));
-  return WriteAuxByte(slot, kSlotOn);
+  VEXA_TRY(WriteAuxByte(slot, kSlotOn));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::WriteAuxData(uint32_t slot, uint32_t length, uint8_t* data, bool checksum) {

@@ -9,6 +9,7 @@
 #include "vexa/widgets/hdmi/hdmi_out_v4_base.h"
 #include "vexa/widgets/hdmi/hdmi_out_v4_link.h"
 #include "vexa/widgets/hdmi/output_support.h"
+#include "vexa/widgets/hdmi/reports.h"
 
 namespace vexa {
 
@@ -29,8 +30,9 @@ constexpr uint32_t kUhdWidth = 3840;
 class Resolver {
  public:
   /// Without a class name nothing is reported.
-  Resolver(const VexaVideoConfiguration& source, const VexaDisplayIDSinkVideoStatus& sink, const char* className)
-      : mSource(source), mSink(sink), mClass(className) {}
+  Resolver(const VexaVideoConfiguration& source, const VexaDisplayIDSinkVideoStatus& sink, const char* className,
+           const char* sourceFile)
+      : mSource(source), mSink(sink), mClass(className), mFile(sourceFile) {}
 
   bool IsDvi() const { return mSink.protocol != VEXA_DisplayIDProtocol_HDMI; }
 
@@ -105,19 +107,20 @@ class Resolver {
   }
 
   void Report(const char* text) const {
-    if (mClass) QAZ_INFO(kUnit, "%s::ResolveHDMIVideo - %s", mClass, text);
+    if (mClass) VEXA_HDMI_INFO(mFile, kUnit, "%s::ResolveHDMIVideo - %s", mClass, text);
   }
 
   void ReportChoice(const char* choice) const {
     if (mClass == nullptr) return;
-    QAZ_INFO(kUnit, "%s::ResolveHDMIVideo - %s(%s) %s %s %d", mClass, choice,
-             VexaText::GetInstance()->mVideoFormatText[mOutput.format].c_str(), mOutput.IsRgb() ? "rgb" : "yuv",
-             mOutput.Is444() ? "444" : "422", mOutput.Is12Bit() ? 12 : (mOutput.Is10Bit() ? 10 : 8));
+    VEXA_HDMI_INFO(mFile, kUnit, "%s::ResolveHDMIVideo - %s(%s) %s %s %d", mClass, choice,
+                   VexaText::GetInstance()->mVideoFormatText[mOutput.format].c_str(), mOutput.IsRgb() ? "rgb" : "yuv",
+                   mOutput.Is444() ? "444" : "422", mOutput.Is12Bit() ? 12 : (mOutput.Is10Bit() ? 10 : 8));
   }
 
   const VexaVideoConfiguration& mSource;
   const VexaDisplayIDSinkVideoStatus& mSink;
   const char* const mClass;
+  const char* const mFile;
   VideoCoding mOutput = hdmi::kBasicCoding;
 };
 
@@ -138,7 +141,8 @@ QazStatus HDMIOutV4Base::WaitForI2C(uint32_t timeoutMs) {
 QazStatus HDMIOutV4Base::WriteI2C(uint32_t device, uint32_t subAddress, uint32_t data) {
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
   VEXA_TRY(mBank.Write(kI2CControl, kDevAddress.Pack(device) | kSubAddress.Pack(subAddress) | kWriteData.Pack(data)));
-  QAZ_INFO(VEXA_DebugUnit_HDMIOutI2c, "%s::WriteI2C  dev %02x  addr %02x  data %02x", mClass, device, subAddress, data);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIOutI2c, "%s::WriteI2C  dev %02x  addr %02x  data %02x",
+                 mClass, device, subAddress, data);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -146,22 +150,25 @@ QazStatus HDMIOutV4Base::ReadI2C(uint32_t device, uint32_t subAddress, uint32_t&
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
   VEXA_TRY(mBank.Write(kI2CControl, kDevAddress.Pack(device) | kSubAddress.Pack(subAddress) | kRead.Mask()));
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
-  VEXA_TRY(mBank.Read(kReadData, data));
-  QAZ_INFO(VEXA_DebugUnit_HDMIOutI2c, "%s::ReadI2C   dev %02x  addr %02x  data %02x", mClass, device, subAddress, data);
+  VEXA_TRY(mBank.Straight().Read(kReadData, data));
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIOutI2c, "%s::ReadI2C   dev %02x  addr %02x  data %02x",
+                 mClass, device, subAddress, data);
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::UpdateEDID() {
-  QAZ_INFO(VEXA_DebugUnit_HDMIOutI2c, "%s::UpdateEDID", mClass);
+  VEXA_HDMI_INFO(mGeneration.sourceFile, VEXA_DebugUnit_HDMIOutI2c, "%s::UpdateEDID", mClass);
   std::ignore = WaitForI2C(mGeneration.ddcTimeoutMs);  // A transfer to the previous sink may never end.
-  return mBank.Write(kUpdate, true);
+  VEXA_TRY(mBank.Write(kUpdate, true));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::ReadEDID(uint32_t address, uint32_t& value) {
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
   VEXA_TRY(mBank.Write(kEdidAddress, address));
   VEXA_TRY(WaitForI2C(mGeneration.ddcTimeoutMs));
-  return mBank.Read(kEdidData, value);
+  VEXA_TRY(mBank.Straight().Read(kEdidData, value));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus HDMIOutV4Base::ReadEDIDRegister(void* context, uint8_t block, uint8_t offset, uint8_t& value) {
@@ -177,7 +184,10 @@ QazStatus HDMIOutV4Base::ReadEDIDRegister(void* context, uint8_t block, uint8_t 
 
 bool HDMIOutV4Base::IsSinkPresent() { return IsSet(kPresent); }
 
-QazStatus HDMIOutV4Base::GenerateHotPlugEvent() { return mVirtualBank.Write(kStoredHotPlugCount, kForcedHotPlug); }
+QazStatus HDMIOutV4Base::GenerateHotPlugEvent() {
+  VEXA_TRY(mVirtualBank.Write(kStoredHotPlugCount, kForcedHotPlug));
+  return QAZ_STATUS_SUCCESS;
+}
 
 bool HDMIOutV4Base::IsNewHotPlugEvent() {
   uint32_t handled = 0;
@@ -221,7 +231,7 @@ QazStatus HDMIOutV4Base::UpdateSinkStatus(uint32_t timeoutMs) {
 
 bool HDMIOutV4Base::RefreshSink(const char* what) {
   const auto failed = [&](const char* step) {
-    QAZ_WARNING(kUnit, "%s::MonitorThread - %s sink %s failed", mClass, step, what);
+    VEXA_HDMI_WARNING(mGeneration.sourceFile, kUnit, "%s::MonitorThread - %s sink %s failed", mClass, step, what);
     return false;
   };
   if (QazFailed(ReadSinkData(kEdidTimeoutMs))) return failed("read");
@@ -238,7 +248,7 @@ QazStatus HDMIOutV4Base::ReadSinkData(uint32_t /*timeoutMs*/) {
 QazStatus HDMIOutV4Base::ParseSinkData() {
   // The block has one byte select, so the dump too must not run beside another thread's parse.
   const QazAutoLock lock(&mConfigurationLock);
-  hdmi::DumpEdid(mClass, ReadEDIDRegister, this);
+  hdmi::DumpEdid(mClass, ReadEDIDRegister, this, mGeneration.sourceFile);
   VEXA_TRY(mSink.UpdateStatus());
   VEXA_TRY(StoreState(&mSink, kStoredSink));  // Or the next ReadState would bring the old sink back.
 
@@ -251,14 +261,16 @@ QazStatus HDMIOutV4Base::ParseSinkData() {
 }
 
 void HDMIOutV4Base::ReportCapabilities(const VexaDisplayIDSinkVideoStatus& video) const {
-  QAZ_INFO(kUnit, "%s::ParseSinkData - YCbCr444[%s]  YCbCr422[%s]  YCbCr420[%s]", mClass, YesNo(video.yCbCr444),
-           YesNo(video.yCbCr422), YesNo(video.yCbCr420));
-  QAZ_INFO(kUnit, "%s::ParseSinkData - 444 30bit[%s]  36bit[%s]  48bit[%s]  Y444[%s]", mClass, YesNo(video.deepColor30),
-           YesNo(video.deepColor36), YesNo(video.deepColor48), YesNo(video.deepColorY444));
-  QAZ_INFO(kUnit, "%s::ParseSinkData - quad24[%s]  quad25[%s]  quad30[%s]  4k24[%s]", mClass, YesNo(video.quad24),
-           YesNo(video.quad25), YesNo(video.quad30), YesNo(video.smpte4k24));
-  QAZ_INFO(kUnit, "%s::ParseSinkData - scdc[%s]  420 30bit[%s]  36bit[%s]  48bit[%s]", mClass, YesNo(video.scdc),
-           YesNo(video.deepColor420_30), YesNo(video.deepColor420_36), YesNo(video.deepColor420_48));
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ParseSinkData - YCbCr444[%s]  YCbCr422[%s]  YCbCr420[%s]", mClass,
+                 YesNo(video.yCbCr444), YesNo(video.yCbCr422), YesNo(video.yCbCr420));
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ParseSinkData - 444 30bit[%s]  36bit[%s]  48bit[%s]  Y444[%s]",
+                 mClass, YesNo(video.deepColor30), YesNo(video.deepColor36), YesNo(video.deepColor48),
+                 YesNo(video.deepColorY444));
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ParseSinkData - quad24[%s]  quad25[%s]  quad30[%s]  4k24[%s]",
+                 mClass, YesNo(video.quad24), YesNo(video.quad25), YesNo(video.quad30), YesNo(video.smpte4k24));
+  VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ParseSinkData - scdc[%s]  420 30bit[%s]  36bit[%s]  48bit[%s]",
+                 mClass, YesNo(video.scdc), YesNo(video.deepColor420_30), YesNo(video.deepColor420_36),
+                 YesNo(video.deepColor420_48));
 }
 
 QazStatus HDMIOutV4Base::ResolveHDMIVideo(const VexaVideoConfiguration* source,
@@ -269,7 +281,7 @@ QazStatus HDMIOutV4Base::ResolveHDMIVideo(const VexaVideoConfiguration* source,
   VexaVideoFormat format{};
   VEXA_TRY(source->GetVideoFormat(format));
 
-  Resolver resolver(*source, *sink, report ? mClass : nullptr);
+  Resolver resolver(*source, *sink, report ? mClass : nullptr, mGeneration.sourceFile);
   VexaHDMIConfiguration resolved(*output);
   VEXA_TRY(resolver.Resolve(format, defaultRange, mGeneration.sdColorSpace, centerCut).WriteTo(resolved));
   VEXA_TRY(resolved.SetDVIMode(resolver.IsDvi()));

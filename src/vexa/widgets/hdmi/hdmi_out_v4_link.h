@@ -34,6 +34,7 @@ struct Generation {
   bool takesUnfixedOutput;           ///< A sink configuration without a format is applied for its HDR settings.
 
   // Words of the reports.
+  const char* sourceFile;
   const char* className;
   const char* cannot;
   const char* fixedOutputReport;  ///< Null for none.

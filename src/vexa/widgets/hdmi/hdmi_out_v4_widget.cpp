@@ -7,11 +7,14 @@
 #include "vexa/device/registers/poll.h"
 #include "vexa/widgets/hdmi/hdmi_out_v4_link.h"
 #include "vexa/widgets/hdmi/output_support.h"
+#include "vexa/widgets/hdmi/reports.h"
 
 using namespace vexa::hdmi_out_v4;
 using vexa::hdmi::AviContent;
 
 namespace {
+
+constexpr char kSourceFile[] = "widgets/hdmioutv4widget";
 
 constexpr Generation kV4{
     .registers = VEXA_Feature_HDMIOutV4Widget,
@@ -21,6 +24,7 @@ constexpr Generation kV4{
     .ddcTimeoutMs = 200,
     .sdColorSpace = VEXA_VideoColorSpace_YUV601,
     .takesUnfixedOutput = false,
+    .sourceFile = kSourceFile,
     .className = "VexaHDMIOutV4Widget",
     .cannot = "cannot",
     .fixedOutputReport = "video sink config fixed",
@@ -69,8 +73,8 @@ AviContent AviOf(const Link& link) {
     avi.colorimetry = row->code;
     avi.extendedColorimetry = row->extendedCode;
   }
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - HDR colorimetry: %s(%d)  EOTF: %s(%d)",
-           row ? row->name : "Default", link.colorimetry, vexa::RowOrFirst(kEotfNames, link.eotf), link.eotf);
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - HDR colorimetry: %s(%d)  EOTF: %s(%d)",
+                 row ? row->name : "Default", link.colorimetry, vexa::RowOrFirst(kEotfNames, link.eotf), link.eotf);
   return avi;
 }
 
@@ -106,7 +110,7 @@ bool VexaHDMIOutV4Widget::CanDoSourceConfiguration(const VexaVideoConfiguration*
 
 QazStatus VexaHDMIOutV4Widget::ResetTransmit() {
   constexpr uint32_t kStepMs = 1;
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ResetTransmit");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ResetTransmit");
   VEXA_TRY(mBank.WriteEach({{kReset, true}, {kReset, false}}));
   QazTime::Sleep(kStepMs);
   return vexa::PollField(mBank, kResetDone, true, {.looks = 10, .sleepMs = kStepMs});
@@ -120,7 +124,7 @@ QazStatus VexaHDMIOutV4Widget::SwitchDriver(bool on) {
   // Or a client and the monitor could leave the flag and the driver at odds, and the output off for good.
   const QazAutoLock lock(&mDriverLock);
   if (mOutputEnabled == on) return QAZ_STATUS_SUCCESS;
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::%s", on ? "EnableOutput" : "DisableOutput");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::%s", on ? "EnableOutput" : "DisableOutput");
   VEXA_TRY(mBank.Write(kPower, on));
   mOutputEnabled = on;
   return QAZ_STATUS_SUCCESS;
@@ -139,14 +143,14 @@ void VexaHDMIOutV4Widget::MakePass(MonitorState& state) {
   FollowClock(state);
 
   if (HasConfigChanged()) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread config has changed");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread config has changed");
     state.configure = true;
     state.unlockRetries = 0;
   }
 
   const bool hotPlug = IsNewHotPlugEvent();
   if (hotPlug) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread hot plug detected");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread hot plug detected");
     std::ignore = DisableOutput();
     state.edidReads = 0;
   }
@@ -154,9 +158,9 @@ void VexaHDMIOutV4Widget::MakePass(MonitorState& state) {
 
   if (state.configure) {
     state.lockReported = false;  // The driver comes on only once the new clock has been seen locked.
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread configure hardware");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread configure hardware");
     if (QazFailed(ConfigureHardware(state.reset))) {
-      QAZ_WARNING(kUnit, "VexaHDMIOutV4Widget::MonitorThread - hadware configuration failed");
+      VEXA_HDMI_WARNING(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread - hadware configuration failed");
     }
     mMonitor.Wait(kLockTimeMs);
     state.configure = state.reset = false;
@@ -173,7 +177,7 @@ bool VexaHDMIOutV4Widget::IsSinkSettled(MonitorState& state) {
 
   if (state.absentPasses == kPassesToLoseSink) {
     if (std::exchange(state.sinkReported, false)) {
-      QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread sink not present");
+      VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread sink not present");
       std::ignore = DisableOutput();
     }
     state.lockReported = false;
@@ -181,14 +185,15 @@ bool VexaHDMIOutV4Widget::IsSinkSettled(MonitorState& state) {
   }
   if (state.presentPasses < kPassesToFindSink) return false;
 
-  if (!std::exchange(state.sinkReported, true)) QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread sink present");
+  if (!std::exchange(state.sinkReported, true))
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread sink present");
   return true;
 }
 
 void VexaHDMIOutV4Widget::FollowClock(MonitorState& state) {
   const bool locked = IsClockLocked();
   if (std::exchange(state.lockReported, locked) != locked) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread clock %s", locked ? "locked" : "unlocked");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread clock %s", locked ? "locked" : "unlocked");
     if (!locked) std::ignore = DisableOutput();
   }
 
@@ -206,7 +211,7 @@ bool VexaHDMIOutV4Widget::IsSinkKnown(MonitorState& state, bool hotPlug) {
   const auto isHdmi = [&] { return SinkProtocol() == VEXA_DisplayIDProtocol_HDMI; };
   if (!mayReadAgain() || !(hotPlug || state.edidFailed || !isHdmi())) return true;
 
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::MonitorThread read sink edid");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::MonitorThread read sink edid");
   ++state.edidReads;
   state.edidFailed = !RefreshSink("edid");
   if (state.edidFailed || (!isHdmi() && mayReadAgain())) return false;
@@ -225,8 +230,8 @@ QazStatus VexaHDMIOutV4Widget::ResolveHDMIAudio(VexaAudioFormat format, const Ve
   if (sink == nullptr) return QAZ_STATUS_NULL;
   mode = format == VEXA_AudioFormat_Unknown ? VEXA_HDMIOutV4AudioMode_Disable : BestAudioMode(*sink);
   if (report) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ResolveHDMIAudio - %s",
-             mode == VEXA_HDMIOutV4AudioMode_Disable ? "disable audio" : vexa::hdmi::AudioModeText(mode));
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ResolveHDMIAudio - %s",
+                   mode == VEXA_HDMIOutV4AudioMode_Disable ? "disable audio" : vexa::hdmi::AudioModeText(mode));
   }
   return QAZ_STATUS_SUCCESS;
 }
@@ -235,10 +240,10 @@ QazStatus VexaHDMIOutV4Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* 
                                                   const VexaHDMIConfiguration* output, bool sinkHasScdc) {
   Link link;
   VEXA_TRY(link.ReadSource(source));
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - src %s", SourceText(link).c_str());
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - src %s", SourceText(link).c_str());
   VEXA_TRY(link.ReadOutput(output));
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - dst %s  mode: %s(%d)", OutputText(link.output).c_str(),
-           link.dvi ? "dvi" : "hdmi", link.dvi);
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - dst %s  mode: %s(%d)",
+                 OutputText(link.output).c_str(), link.dvi ? "dvi" : "hdmi", link.dvi);
 
   VEXA_TRY(PrepareLink(link));
   if (link.IsScrambled() ? sinkHasScdc : mScramblingEnabled) VEXA_TRY(SetScrambling(link.IsScrambled()));
@@ -272,18 +277,18 @@ QazStatus VexaHDMIOutV4Widget::SetScrambling(bool scrambled) {
     std::ignore = WriteI2C(kScdcDevice, reg, value);
     const uint32_t got = ReadScdc(reg);
     if (got == value) return;
-    QAZ_ERROR(kUnit,
-              "VexaHDMIOutV4Widget::ConfigureHDMIVideo - "
-              "scdc write verify failed device 0x%02x address 0x%02x got 0x%02x expected 0x%02x%s",
-              kScdcDevice, reg, got, value, ending);
+    VEXA_HDMI_ERROR(kSourceFile, kUnit,
+                    "VexaHDMIOutV4Widget::ConfigureHDMIVideo - "
+                    "scdc write verify failed device 0x%02x address 0x%02x got 0x%02x expected 0x%02x%s",
+                    kScdcDevice, reg, got, value, ending);
   };
 
   if (scrambled) mScramblingEnabled = true;
   if (ReadScdc(kScdcTmdsConfig) == TmdsConfig(scrambled)) return QAZ_STATUS_SUCCESS;
 
   const uint32_t version = ReadScdc(kScdcSinkVersion);
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - scdc sink version 0x%02x %s", version,
-           scrambled ? "enable" : "disable");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - scdc sink version 0x%02x %s", version,
+                 scrambled ? "enable" : "disable");
   mScramblingEnabled = scrambled;
 
   const bool wasEnabled = IsOutputEnabled();
@@ -297,31 +302,31 @@ QazStatus VexaHDMIOutV4Widget::SetScrambling(bool scrambled) {
 void VexaHDMIOutV4Widget::ReportSink(const VexaDisplayIDSinkVideoStatus& video,
                                      const VexaDisplayIDSinkAudioStatus& audio) {
   if (video.protocol == VEXA_DisplayIDProtocol_HDMI) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ParseSinkData - video protocol hdmi");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ParseSinkData - video protocol hdmi");
     ReportCapabilities(video);
   } else {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ParseSinkData - protocol dvi");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ParseSinkData - protocol dvi");
   }
 
   if (audio.protocol != VEXA_DisplayIDProtocol_HDMI) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ParseSinkData - audio protocol dvi");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ParseSinkData - audio protocol dvi");
     return;
   }
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ParseSinkData - audio protocol hdmi");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ParseSinkData - audio protocol hdmi");
   if (audio.basicAudio) {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ParseSinkData - audio channels %d", audio.channels);
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ParseSinkData - audio channels %d", audio.channels);
   } else {
-    QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ParseSinkData - basic audio not supported");
+    VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ParseSinkData - basic audio not supported");
   }
 }
 
 void VexaHDMIOutV4Widget::ReportAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute) {
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIAudio - src format: %s  dst mode: %s  mute: %s",
-           vexa::hdmi::AudioFormatText(format), vexa::hdmi::AudioModeText(mode), mute ? "true" : "false");
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIAudio - src format: %s  dst mode: %s  mute: %s",
+                 vexa::hdmi::AudioFormatText(format), vexa::hdmi::AudioModeText(mode), mute ? "true" : "false");
 }
 
 vexa::hdmi::SourceNames VexaHDMIOutV4Widget::NamesToSend(const vexa::hdmi::SourceNames& given) {
-  QAZ_INFO(kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIName - vendor: %s  product: %s", given.vendor.Text(),
-           given.product.Text());
+  VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIName - vendor: %s  product: %s",
+                 given.vendor.Text(), given.product.Text());
   return given;
 }

@@ -136,7 +136,9 @@ QazStatus VexaHDMIOutWidget::GetHorizontalActiveValue(uint32_t& /*value*/) { ret
 QazStatus VexaHDMIOutWidget::GetHorizontalBlankingValue(uint32_t& /*value*/) { return QAZ_STATUS_NO_FEATURE; }
 
 QazStatus VexaHDMIOutWidget::GetHotPlugStatus(bool& present) { return mBank.Read(kHotPlugDetect, present); }
-QazStatus VexaHDMIOutWidget::GetHotPlugEventCount(uint32_t& count) { return mBank.Read(kHotPlugEventCount, count); }
+QazStatus VexaHDMIOutWidget::GetHotPlugEventCount(uint32_t& count) {
+  return mBank.Straight().Read(kHotPlugEventCount, count);
+}
 
 QazStatus VexaHDMIOutWidget::SetVideoSource(VexaVideoSource source) {
   return mFixedSourceCodes ? mBank.WriteCode(kInputXptSel, kFixedSourceCodes, source, QAZ_STATUS_BAD_PARAM)

@@ -88,10 +88,11 @@ class VexaHDMIOutWidget : public VexaWidget, public VexaEDIDReader {
   virtual QazStatus GetHorizontalBlankingValue(uint32_t& value);
 
   virtual QazStatus GetHotPlugStatus(bool& present);
+  /// The count as the block's register gave it, also from a read that failed.
   virtual QazStatus GetHotPlugEventCount(uint32_t& count);
 
-  /// With a sink connected, brings a chip that has powered down up again and follows a change of sink. Fails only if
-  /// the chip cannot be asked for the sink.
+  /// With a sink connected, brings a chip that has powered down up again and follows a change of sink. Answers what
+  /// the chip answered when it was asked for the sink.
   virtual QazStatus PeriodicUpdate();
   /// True at the fourth call in a row that sees the same new hot-plug count.
   virtual bool SinkEdidInfoNeedsUpdate();

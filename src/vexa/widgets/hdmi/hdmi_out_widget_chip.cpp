@@ -1,6 +1,5 @@
 // Programming the transmitter chip, and keeping it alive.
 
-#include "vexa/common/assign.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/widgets/hdmi/hdmi_out_chip.h"
@@ -61,8 +60,10 @@ List ProtocolList(VexaHDMIOutProtocol protocol) {
 
 QazStatus VexaHDMIOutWidget::ReadChip(const Field& field, uint32_t& value) {
   uint8_t byte = 0;
-  VEXA_TRY(mChipBus.RegisterRead(static_cast<uint8_t>(field.offset), byte));
-  return Assign(value, field.Unpack(byte));
+  const QazStatus status = mChipBus.RegisterRead(static_cast<uint8_t>(field.offset), byte);
+  VEXA_TRY(status);
+  value = field.Unpack(byte);
+  return status;
 }
 
 // Both masters talk to the one chip, so the EDID's stops reading while the other writes. No list is a bad parameter.
@@ -118,20 +119,27 @@ QazStatus VexaHDMIOutWidget::SetOutputPixelFormat(VexaHDMIOutPixelFormat format)
 QazStatus VexaHDMIOutWidget::GetOutputPixelFormat(VexaHDMIOutPixelFormat& format) {
   format = VEXA_HDMIOutPixelFormat_Unknown;
   uint32_t matrix = 0;
-  VEXA_TRY(ReadChip(kMatrixHead, matrix));
-  if (!kMatrixOn.Unpack(matrix)) return Assign(format, VEXA_HDMIOutPixelFormat_YCbCr);
+  const QazStatus matrixRead = ReadChip(kMatrixHead, matrix);
+  VEXA_TRY(matrixRead);
+  if (!kMatrixOn.Unpack(matrix)) {
+    format = VEXA_HDMIOutPixelFormat_YCbCr;
+    return matrixRead;
+  }
 
   uint32_t depth = 0;
-  VEXA_TRY(ReadChip(kPixelDepth, depth));
+  const QazStatus depthRead = ReadChip(kPixelDepth, depth);
+  VEXA_TRY(depthRead);
   const bool full = IsOneOf(matrix, kSdFullRangeMatrix, kHdFullRangeMatrix);
   if (depth == k24BitPixels) format = full ? VEXA_HDMIOutPixelFormat_RGB24Full : VEXA_HDMIOutPixelFormat_RGB24Limited;
   if (depth == k30BitPixels) format = full ? VEXA_HDMIOutPixelFormat_RGB30Full : VEXA_HDMIOutPixelFormat_RGB30Limited;
-  return QAZ_STATUS_SUCCESS;
+  return depthRead;
 }
 
 QazStatus VexaHDMIOutWidget::SetAudioConfiguration(VexaHDMIOutAudioConfiguration configuration) {
-  VEXA_TRY(LoadChip(AudioList(configuration)));
-  return Assign(mAudioConfiguration, configuration);
+  const QazStatus status = LoadChip(AudioList(configuration));
+  VEXA_TRY(status);
+  mAudioConfiguration = configuration;
+  return status;
 }
 
 QazStatus VexaHDMIOutWidget::GetAudioConfiguration(VexaHDMIOutAudioConfiguration& configuration) {
@@ -142,26 +150,34 @@ QazStatus VexaHDMIOutWidget::GetAudioConfiguration(VexaHDMIOutAudioConfiguration
 }
 
 QazStatus VexaHDMIOutWidget::SetOutputProtocol(VexaHDMIOutProtocol protocol) {
-  VEXA_TRY(LoadChip(ProtocolList(protocol)));
-  return Assign(mProtocol, protocol);
+  const QazStatus status = LoadChip(ProtocolList(protocol));
+  VEXA_TRY(status);
+  mProtocol = protocol;
+  return status;
 }
 
 QazStatus VexaHDMIOutWidget::GetOutputProtocol(VexaHDMIOutProtocol& protocol) {
   uint32_t hdmi = 0;
-  VEXA_TRY(ReadChip(kHdmiMode, hdmi));
-  return Assign(protocol, hdmi ? VEXA_HDMIOutProtocol_HDMI : VEXA_HDMIOutProtocol_DVI);
+  const QazStatus status = ReadChip(kHdmiMode, hdmi);
+  VEXA_TRY(status);
+  protocol = hdmi ? VEXA_HDMIOutProtocol_HDMI : VEXA_HDMIOutProtocol_DVI;
+  return status;
 }
 
 QazStatus VexaHDMIOutWidget::GetSinkDeviceIsConnected(bool& connected) {
   uint32_t bit = 0;
-  VEXA_TRY(ReadChip(kSinkConnected, bit));
-  return Assign(connected, bit != 0);
+  const QazStatus status = ReadChip(kSinkConnected, bit);
+  VEXA_TRY(status);
+  connected = bit != 0;
+  return status;
 }
 
 QazStatus VexaHDMIOutWidget::GetOutputIsPoweredUp(bool& poweredUp) {
   uint32_t bit = 0;
-  VEXA_TRY(ReadChip(kPoweredDown, bit));
-  return Assign(poweredUp, bit == 0);
+  const QazStatus status = ReadChip(kPoweredDown, bit);
+  VEXA_TRY(status);
+  poweredUp = bit == 0;
+  return status;
 }
 
 QazStatus VexaHDMIOutWidget::SetupForVanillaSinkDevice() {
@@ -198,12 +214,13 @@ QazStatus VexaHDMIOutWidget::KeepPoweredUp(bool& poweredUp) {
 
 QazStatus VexaHDMIOutWidget::PeriodicUpdate() {
   bool connected = false;
-  VEXA_TRY(GetSinkDeviceIsConnected(connected));
+  const QazStatus connection = GetSinkDeviceIsConnected(connected);
+  if (QazFailed(connection) || !connected) return connection;
 
   // What fails from here on is tried again by a later call.
   bool poweredUp = false;
-  if (connected && QazSucceeded(KeepPoweredUp(poweredUp)) && poweredUp && SinkEdidInfoNeedsUpdate()) {
+  if (QazSucceeded(KeepPoweredUp(poweredUp)) && poweredUp && SinkEdidInfoNeedsUpdate()) {
     std::ignore = UpdateSinkEdidInfo();
   }
-  return QAZ_STATUS_SUCCESS;
+  return connection;
 }

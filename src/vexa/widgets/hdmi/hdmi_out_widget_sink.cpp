@@ -94,7 +94,7 @@ QazStatus VexaHDMIOutWidget::GetCEA861GlobalSupportStatus(bool& underscan, bool&
 QazStatus VexaHDMIOutWidget::ReadDeepColorByte(uint8_t block, uint8_t& depths) {
   VEXA_TRY(ResolveCEA861Block(block));
   uint8_t index = 0;
-  if (block != kBaseBlock) VEXA_TRY(GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index));
+  VEXA_TRY(GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index));  // Without an extension: bad parameter.
   if (index == 0) return QAZ_STATUS_SUCCESS;
 
   uint8_t header = 0;

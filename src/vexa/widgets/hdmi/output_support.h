@@ -44,6 +44,8 @@ const char* AudioFormatText(VexaAudioFormat format);
 const char* AudioModeText(int32_t mode);
 
 /// Reports the 256 bytes of the EDID, if anybody listens. A byte that cannot be read shows as 0.
-void DumpEdid(const char* className, VexaDisplayID::RegisterCallback read, void* context);
+/// `sourceFile` names the reports' source, this file without one.
+void DumpEdid(const char* className, VexaDisplayID::RegisterCallback read, void* context,
+              const char* sourceFile = nullptr);
 
 }  // namespace vexa::hdmi

@@ -1,5 +1,6 @@
 #include "vexa/widgets/hdmi/quib_hdmi_in_widget.h"
 
+#include "vexa/common/assign.h"
 #include "vexa/widgets/hdmi/quib_hdmi_in_registers.h"
 
 using namespace vexa::quib_hdmi_in;
@@ -58,13 +59,16 @@ QazStatus VexaQuibHDMIInWidget::GetVideoFormat(VexaVideoFormat& format) {
 
   format = VEXA_VideoFormat_Unknown;
   for (const FormatRow& row : cHDMIFormatData) {
-    if (row.standard == standard && row.rate == rate) format = row.format;
+    if (row.standard == standard && row.rate == rate) return vexa::Assign(format, row.format);
   }
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaQuibHDMIInWidget::SetFormatLock(bool lock) { return mBank.Write(kFormatLock, lock); }
-QazStatus VexaQuibHDMIInWidget::GetFormatLock(bool& lock) { return mBank.Read(kFormatLock, lock); }
+QazStatus VexaQuibHDMIInWidget::GetFormatLock(bool& lock) {
+  VEXA_TRY(mBank.Read(kFormatLock, lock));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus VexaQuibHDMIInWidget::BuildRegisterIndex() {
   Describe(kControl, {kForceHotPlug, kFormatLock});
