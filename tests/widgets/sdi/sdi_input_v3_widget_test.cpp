@@ -193,8 +193,15 @@ TEST_F(SdiInV3, ReadsTimeCodeForARegisterTrack) {
 TEST_F(SdiInV3, ReportsEveryFailedAccessButThoseThatFollowADetection) {
   cable.Connect(SdiSignal(VEXA_VideoFormat_1920x1080i_2997).WithoutPayloadIDs());
   VexaSDIInputStatus status;
-  ExpectEveryFailureReported([&] { return widget.ProcessInputStatus(status); });
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&status.videoConfiguration, nullptr); });
+  ExpectEveryFailureReturned(board, [&] { return widget.ProcessInputStatus(status); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&status.videoConfiguration, nullptr); },
+                             StatusOne::kSucceeds);
+
+  // Anything above 0 counts, and a measurement answered 1 is taken as the cache left it: no lock.
+  board.FailReads(kBase + 16, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.ProcessInputStatus(status), QAZ_STATUS_NO_DATA);
+  EXPECT_EQ(FlagsOf(status), "");
+  board.ClearFailures();
 
   board.FailRegister(kVBlank, kBroken);
   EXPECT_EQ(widget.GetInputStatus(status), QAZ_STATUS_SUCCESS);

@@ -116,7 +116,11 @@ TEST_F(SyncGeneratorV3, KeepsItsInterruptInStepWithTheConfiguration) {
   EXPECT_TRUE(Get(widget, &V3::GetEtoEModeTiming));
   EXPECT_EQ(widget.SetEtoEModeTiming(false), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(Get(Map<V3>(), &V3::GetEtoEModeTiming));
-  ExpectEveryFailureReported([&] { return widget.SetReferenceSource(VEXA_SyncGeneratorReferenceSource_FreeRun); });
+
+  // From the start-up state, whose stored words are all 0: a read answered 1 leaves the same.
+  ASSERT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  ExpectEveryFailureReported([&] { return widget.SetReferenceSource(VEXA_SyncGeneratorReferenceSource_FreeRun); },
+                             StatusOne::kSucceeds);
 
   uint32_t index = 0;
   EXPECT_EQ(Bench(kOstrander).Map<V3>().GetInterruptControlIndex(index), QAZ_STATUS_FAIL);
