@@ -164,6 +164,14 @@ TEST_F(SdiInV3, ReadsTimeCodeOnRequest) {
   EXPECT_THAT(present, ElementsAre(true, false));
 }
 
+TEST_F(SdiInV3, ReportsAFailedReadOfTheSecondTimeCodeWord) {
+  board.FailReads(kBase + 38, kBroken);
+  uint32_t low = 0;
+  uint32_t high = 7;
+  EXPECT_EQ(widget.GetTimeCodeData(low, high), QAZ_STATUS_IO);
+  EXPECT_EQ(high, 7u);
+}
+
 TEST_F(SdiInV3, ReadsTimeCodeForARegisterTrack) {
   VexaRegisterTrackWidget& track = widget;
   uint32_t depth = 0;
