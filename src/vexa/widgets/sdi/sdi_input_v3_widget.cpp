@@ -149,7 +149,7 @@ QazStatus VexaSDIInputV3Widget::GetInterruptControlIndex(uint32_t& index) {
 
 QazStatus VexaSDIInputV3Widget::Set2kVideoCropMode(VexaVideoCropMode mode) {
   VEXA_TRY(VexaSDIInputV2Widget::Set2kVideoCropMode(mode));
-  return mBank.Write(kLayout.crop.control, crop_2k::WindowWord(mode));
+  return FirstFailure({mBank.Write(kLayout.crop.control, crop_2k::WindowWord(mode))});
 }
 
 QazStatus VexaSDIInputV3Widget::SetVideoStandard(VexaVideoStandard standard) {
