@@ -85,13 +85,13 @@ QazStatus VexaSDI12gOutputWidget::SetTransmitControl(const VexaSDITransport* tra
   const BitRateCodes* bitRate = FindRow(kBitRates, &BitRateCodes::mode, mode);
   if (!modeCode || bitRate == nullptr) return QAZ_STATUS_FAIL;
 
-  return mBank.WriteTogether({
+  return FirstFailure({mBank.WriteTogether({
       {kFrameRate, kTransportRateCodes.Encode(RateOf(*transport)).value_or(kNoRate)},
       {kVidStd, RasterCodeOf(*transport)},
       {kMode, *modeCode},
       {kLevel, IsLevelB(*transport)},
       {kBitRate, HasIntegerClock(*transport) ? bitRate->integer : bitRate->fractional},
-  });
+  })});
 }
 
 QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* configuration,
@@ -156,6 +156,7 @@ QazStatus VexaSDI12gOutputWidget::GetHWVideoStandard(VexaVideoStandard& standard
   VEXA_TRY(mBank.Read(kVidStd, code));
   if (code != kSDRaster) return Assign(standard, kRasterCodes.Decode(code).value_or(VEXA_VideoStandard_Unknown));
 
+  // A rate that cannot be read is reported: it would pass for an SD raster without a standard.
   auto rate = VEXA_VideoRate_Unknown;
   VEXA_TRY(GetHWVideoFrameRate(rate));
   return Assign(standard, SDStandardAt(rate));
