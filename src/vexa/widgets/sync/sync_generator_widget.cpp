@@ -156,8 +156,8 @@ QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration
   VEXA_TRY(transport->GetVideoFrameRate(outputRate));
   VEXA_TRY(SetOutputFrameRate(outputRate));
   VEXA_TRY(SetOutputProgressiveMode(transport->IsProgressive()));
-  return SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5
-                                                : VEXA_SyncGeneratorSystemSourceClock_148p35);
+  return vexa::FirstFailure({SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5
+                                                                    : VEXA_SyncGeneratorSystemSourceClock_148p35)});
 }
 
 QazStatus VexaSyncGeneratorWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -246,6 +246,7 @@ QazStatus VexaSyncGeneratorWidget::GetLockConfiguration(VexaVideoConfiguration* 
 QazStatus VexaSyncGeneratorWidget::GetLockFormat(VexaVideoFormat& format) {
   uint32_t code = 0;
   VEXA_TRY(mBank.Read(kLockFormat, code));
+  // Locked to its own sync, it reports its own format; where that cannot be read, the failure is reported.
   if (code == kLockedToOwnSync) return GetVideoFormat(format);
   const VexaVideoFormat* known = vexa::RowAt(kLockFormats, code);
   format = known != nullptr ? *known : VEXA_VideoFormat_Unknown;
