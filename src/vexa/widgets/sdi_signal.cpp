@@ -54,24 +54,24 @@ VexaSDITransport TransportOrDefault(const VexaVideoConfiguration* configuration,
   return transport != nullptr ? *transport : DefaultTransport(configuration);
 }
 
-PayloadIDs GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
-                              bool multichannel) {
+QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
+                             bool multichannel, bool linkBOfItsOwn, PayloadIDs& ids) {
   VexaSDITransport link = transport;
+  // An identifier that cannot be built stays 0.
   const auto generate = [&](uint32_t& id) {
     VexaSDIPayload payload;
-    if (QazSucceeded(payload.ConfigurePayload(configuration, &link, multichannel))) payload.GetPayloadID(id);
+    return QazSucceeded(payload.ConfigurePayload(configuration, &link, multichannel)) ? payload.GetPayloadID(id)
+                                                                                      : QAZ_STATUS_SUCCESS;
   };
 
+  ids = {};
   // Each cable of a dual-link pair has its own transmitter, and only the caller knows which one this is.
-  if (!transport.IsTransportDualLink()) link.SetTransportLink(VEXA_TransportLink_1);
-  PayloadIDs ids;
-  generate(ids.linkA);
+  if (!transport.IsTransportDualLink()) VEXA_TRY(link.SetTransportLink(VEXA_TransportLink_1));
+  VEXA_TRY(generate(ids.linkA));
   ids.linkB = ids.linkA;
-  if (IsLevelB(transport)) {
-    link.SetTransportLink(VEXA_TransportLink_2);
-    generate(ids.linkB);
-  }
-  return ids;
+  if (!linkBOfItsOwn) return QAZ_STATUS_SUCCESS;
+  VEXA_TRY(link.SetTransportLink(VEXA_TransportLink_2));
+  return FirstFailure({generate(ids.linkB)});
 }
 
 PayloadLines PayloadLinesOf(const VexaVideoTransport& transport) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "vexa/common/status.h"
 #include "vexa/common/video/sdi_transport.h"
 #include "vexa/common/video/video_configuration.h"
 
@@ -34,9 +35,11 @@ struct PayloadIDs {
   uint32_t linkB = 0;
 };
 
-/// What a transmitter inserts. Link B repeats link A except on level B. Zeros if no identifier can be built.
-PayloadIDs GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
-                              bool multichannel);
+/// What a transmitter inserts. Link B repeats link A unless `linkBOfItsOwn`, when it is built for link 2. An identifier
+/// that cannot be built is 0, and is no failure.
+[[nodiscard]] QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration,
+                                           const VexaSDITransport& transport, bool multichannel, bool linkBOfItsOwn,
+                                           PayloadIDs& ids);
 
 struct PayloadLines {
   uint32_t field1 = 0;

@@ -33,6 +33,25 @@ void ExpectDetected(Widget& widget, sim::Board& board, std::initializer_list<Sig
   }
 }
 
+TEST_F(AnalogIn, CountsOnlySuccessItselfForItsSelectsAndItsDetection) {
+  constexpr auto kOne = sim::Failure::Status(QazStatus(1));
+  ASSERT_EQ(widget.SetPedestalSelect(VEXA_AnalogVideoInPedestalSelect_On), QAZ_STATUS_SUCCESS);
+  board.FailRegister(kControl, kOne);
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.SetInputSelect(VEXA_AnalogVideoInCompositeSelect_CompositeOnY), 1);
+  EXPECT_EQ(board.MessageCount() - start, 1u);
+
+  auto select = VEXA_AnalogVideoInCompositeSelect_Composite;
+  auto pedestal = VEXA_AnalogVideoInPedestalSelect_On;
+  auto format = VEXA_VideoFormat_1280x720p_2500;
+  EXPECT_EQ(widget.GetInputSelect(select), 1);
+  EXPECT_EQ(widget.GetPedestalSelect(pedestal), 1);
+  EXPECT_EQ(widget.GetVideoFormat(format), 1);
+  EXPECT_EQ(std::tuple(select, pedestal, format),
+            std::tuple(VEXA_AnalogVideoInCompositeSelect_Unknown, VEXA_AnalogVideoInPedestalSelect_Unknown,
+                       VEXA_VideoFormat_Unknown));
+}
+
 TEST_F(PelskAnalogIn, StartsOnItsOwnConnectorAndFailsOnTheOther) {
   EXPECT_EQ(InitializeStatus<VexaAnalogCompositeInWidget>(1), QAZ_STATUS_NO_FEATURE);
   Widget& composite = Map<VexaAnalogCompositeInWidget>();

@@ -137,6 +137,13 @@ TEST_F(DualLink, ReportsEveryFailedAccess) {
   EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 
+TEST_F(DualLink, TheInputEndsAResetAtAnyStatusButSuccess) {
+  board.FailWrites(kIn, sim::Failure::Status(QazStatus(1)));
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(in.Reset(), 1);
+  EXPECT_EQ(board.MessageCount() - start, 1u);
+}
+
 TEST_F(DualLink, DescribesItsRegisters) {
   EXPECT_EQ(in.GetNumberOfRegisters(), 6u);
   EXPECT_EQ(out.GetNumberOfRegisters(), 6u);

@@ -25,6 +25,16 @@ class Sdi12gIn : public WidgetTest<Widget, kFemu> {
 
 TEST_F(Sdi12gIn, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(8), QAZ_STATUS_NO_FEATURE); }
 
+TEST_F(Sdi12gIn, CountsOnlySuccessItselfForItsErrorClearAndFormatLock) {
+  board.FailRegister(kConfig, sim::Failure::Status(QazStatus(1)));
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.ClearErrors(), 1);
+  EXPECT_EQ(board.MessageCount() - start, 1u);
+  bool locked = true;
+  EXPECT_EQ(widget.GetFormatLock(locked), 1);
+  EXPECT_TRUE(locked);
+}
+
 TEST_F(Sdi12gIn, HasNoDataWithoutALockWithABadFieldOrForAnUnknownTiming) {
   VexaSDI12gInputStatus status = Detect(VEXA_VideoFormat_1280x720p_5000);
   cable.Disconnect();

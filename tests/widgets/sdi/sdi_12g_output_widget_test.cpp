@@ -20,6 +20,15 @@ constexpr uint32_t kVpid = kBase + 18;
 
 TEST_F(Sdi12gOut, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(9), QAZ_STATUS_NO_FEATURE); }
 
+TEST_F(Sdi12gOut, ReportsAnSdRateThatCannotBeRead) {
+  board.SetRegister(kSetup, 0x501);
+  board.FailMessage(1, kBroken);
+  auto standard = VEXA_VideoStandard_720p;
+  EXPECT_EQ(widget.GetHWVideoStandard(standard), QAZ_STATUS_IO);
+  EXPECT_EQ(standard, VEXA_VideoStandard_720p);
+  EXPECT_EQ(Get(widget, &Widget::GetHWVideoStandard), VEXA_VideoStandard_576i);
+}
+
 TEST_F(Sdi12gOut, SendsEachSignalSoThatAnInputReportsItBack) {
   // clang-format off
   const struct {

@@ -164,6 +164,14 @@ TEST_F(SdiInV3, ReadsTimeCodeOnRequest) {
   EXPECT_THAT(present, ElementsAre(true, false));
 }
 
+TEST_F(SdiInV3, ReportsAFailedReadOfTheSecondTimeCodeWord) {
+  board.FailReads(kBase + 38, kBroken);
+  uint32_t low = 0;
+  uint32_t high = 7;
+  EXPECT_EQ(widget.GetTimeCodeData(low, high), QAZ_STATUS_IO);
+  EXPECT_EQ(high, 7u);
+}
+
 TEST_F(SdiInV3, ReadsTimeCodeForARegisterTrack) {
   VexaRegisterTrackWidget& track = widget;
   uint32_t depth = 0;
@@ -193,8 +201,15 @@ TEST_F(SdiInV3, ReadsTimeCodeForARegisterTrack) {
 TEST_F(SdiInV3, ReportsEveryFailedAccessButThoseThatFollowADetection) {
   cable.Connect(SdiSignal(VEXA_VideoFormat_1920x1080i_2997).WithoutPayloadIDs());
   VexaSDIInputStatus status;
-  ExpectEveryFailureReported([&] { return widget.ProcessInputStatus(status); });
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&status.videoConfiguration, nullptr); });
+  ExpectEveryFailureReturned(board, [&] { return widget.ProcessInputStatus(status); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&status.videoConfiguration, nullptr); },
+                             StatusOne::kSucceeds);
+
+  // Anything above 0 counts, and a measurement answered 1 is taken as the cache left it: no lock.
+  board.FailReads(kBase + 16, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.ProcessInputStatus(status), QAZ_STATUS_NO_DATA);
+  EXPECT_EQ(FlagsOf(status), "");
+  board.ClearFailures();
 
   board.FailRegister(kVBlank, kBroken);
   EXPECT_EQ(widget.GetInputStatus(status), QAZ_STATUS_SUCCESS);

@@ -23,6 +23,27 @@ class SdiIn : public WidgetTest<Widget, kPelsk> {
 
 TEST_F(SdiIn, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(4), QAZ_STATUS_NO_FEATURE); }
 
+TEST_F(SdiIn, ReadsBackItsStatesOnlyOnSuccessItself) {
+  board.SetRegister(kStatus, 0x7E0004);
+  board.FailReads(kStatus, sim::Failure::Status(QazStatus(1)));
+  auto rate = VEXA_VideoRate_2500;
+  auto family = VEXA_SDIInRxm_1001;
+  auto mode = VEXA_SDIIOMode_HD;
+  auto level = VEXA_SDIIO3GLevel_A;
+  EXPECT_EQ(widget.GetFrameRate(rate), 1);
+  EXPECT_EQ(widget.GetVideoRxm(family), 1);
+  EXPECT_EQ(widget.GetDetectedMode(mode), 1);
+  EXPECT_EQ(widget.GetDetected3GLevel(level), 1);
+  EXPECT_EQ(std::tuple(rate, family, mode, level), std::tuple(VEXA_VideoRate_Unknown, VEXA_SDIInRxm_Unknown,
+                                                              VEXA_SDIIOMode_Unknown, VEXA_SDIIO3GLevel_Unknown));
+  board.ClearFailures();
+
+  // With the mode locked, a failed read of the mode itself gives the enumeration's 0.
+  board.FailMessage(1, kBroken);
+  EXPECT_EQ(widget.GetDetectedMode(mode), QAZ_STATUS_IO);
+  EXPECT_EQ(mode, VEXA_SDIIOMode_Invalid);
+}
+
 TEST_F(SdiIn, SucceedsWithNothingUnlessItIsLockedToSoundFields) {
   for (const uint32_t word : {0x00000u, 0x20004u, 0x40004u, 0x8060004u}) {
     VexaSDIInputStatus status = Detect(VEXA_VideoFormat_1280x720p_5000);

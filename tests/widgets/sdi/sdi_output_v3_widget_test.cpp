@@ -146,8 +146,17 @@ TEST_F(SdiOutV3, HoldsTheTimeCodeWordsAndEmbedsTheUpperAudioGroups) {
 TEST_F(SdiOutV3, ReportsEveryFailedAccess) {
   uint32_t minimum = 0;
   uint32_t maximum = 0;
-  ExpectEveryFailureReported([&] { return Configure(VEXA_VideoFormat_1920x1080i_2997); });
-  ExpectEveryFailureReported([&] { return widget.GetTimingRange(minimum, maximum); });
+  ExpectEveryFailureReported([&] { return Configure(VEXA_VideoFormat_1920x1080i_2997); }, StatusOne::kSucceeds);
+  VexaVideoConfiguration picture;
+  VexaSDITransport wire;
+  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(&picture, &wire); }, StatusOne::kSucceeds);
+
+  // A stored word answered 1 is taken as the cache left it, and the range judged on that.
+  for (const sim::Failure failure : {kBroken, sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
+    board.FailReads(kBase + 4, failure);
+    EXPECT_EQ(widget.GetTimingRange(minimum, maximum), failure.Result());
+    board.ClearFailures();
+  }
 }
 
 TEST_F(SdiOutV3, DescribesItsRegisters) {

@@ -178,9 +178,34 @@ TEST_F(SdiOut, ReadsItsPllLockAndKeepsTheMultichannelFlagToItself) {
 
 TEST_F(SdiOut, ReportsEveryFailedAccess) {
   auto format = VEXA_VideoFormat_1280x720p_5000;
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(format); });
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(format); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.SetForceToBlack(true); });
+
+  // Codes of 0 but for the frame rate, so that a read answered 1, which leaves 0, still finds the format.
+  ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
+}
+
+TEST_F(SdiOut, TakesOnlySuccessItselfForTheFrameRateAndTheSources) {
+  ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.SetVideoSourceLinkA(VEXA_VideoSource_SDIIn1B), QAZ_STATUS_SUCCESS);
+  board.FailReads(kControl, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kSelect, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kAudio, sim::Failure::Status(QazStatus(1)));
+  const size_t start = board.MessageCount();
+
+  auto format = VEXA_VideoFormat_1280x720p_5000;
+  EXPECT_EQ(widget.GetVideoFormat(format), 1);
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+  EXPECT_EQ(board.MessageCount() - start, 1u);
+  auto source = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(widget.GetVideoSourceLinkA(source), 1);
+  EXPECT_EQ(source, VEXA_VideoSource_DLIn1);
+
+  // The other fields count anything above 0, take what the cache gave and answer success.
+  bool muted = true;
+  EXPECT_EQ(widget.GetAudioMuteLinkA(muted), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(muted);
 }
 
 TEST_F(SdiOut, DescribesItsRegisters) {

@@ -41,6 +41,27 @@ TEST_F(DualSync, TimesItsSecondOutputWithTheSharedClock) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(DualSync, CountsOnlySuccessItselfForTheRateAndTheChecks) {
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1280x720p_5000);
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  board.ClearLog();
+  EXPECT_EQ(widget.SetDestinationConfiguration(kSecond, &picture), 1);
+  EXPECT_THAT(board.Log(), IsEmpty());
+  board.ClearFailures();
+
+  ASSERT_EQ(widget.SetDestinationConfiguration(kSecond, &picture), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
+  bool matches = true;
+  auto systemClock = VEXA_DualSyncGeneratorSystemSourceClock_148p5;
+  auto mode = VEXA_DualSyncGeneratorProgressiveMode_Progressive;
+  EXPECT_EQ(widget.VerifyForDestinationConfiguration(kSecond, &picture, matches), 1);
+  EXPECT_FALSE(matches);
+  EXPECT_EQ(widget.GetSystemSourceClock(systemClock), 1);
+  EXPECT_EQ(systemClock, VEXA_DualSyncGeneratorSystemSourceClock_Invalid);
+  EXPECT_EQ(widget.GetProgressiveMode(VEXA_DualSyncGeneratorOutput_1, mode), 1);
+  EXPECT_EQ(mode, VEXA_DualSyncGeneratorProgressiveMode_Invalid);
+}
+
 TEST_F(DualSync, SetsTheFirstOutputToAFormatAndRecognisesItAgain) {
   const auto first = VEXA_DualSyncGeneratorOutput_1;
   EXPECT_EQ(widget.SetDestinationFormat(first, VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);

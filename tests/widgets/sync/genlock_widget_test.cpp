@@ -35,6 +35,20 @@ TEST_F(Genlock, SendsAllItsSettingsButReportsOneThatFailed) {
   EXPECT_EQ(Widget().InitializeHardware(), QAZ_STATUS_NO_OBJECT);
 }
 
+TEST_F(Genlock, WritesAndReportsNothingAfterAChipReadAnsweredOne) {
+  board.FailReads(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.ResetLMH1983(), 1);
+  EXPECT_THAT(chip.Writes(), IsEmpty());
+
+  VexaVideoConfiguration configuration(VEXA_VideoFormat_1280x720p_5000);
+  EXPECT_EQ(widget.GetReferenceConfiguration(&configuration), 1);
+  EXPECT_EQ(configuration, VexaVideoConfiguration(VEXA_VideoFormat_1280x720p_5000));
+  auto format = VEXA_VideoFormat_1280x720p_5000;
+  EXPECT_EQ(widget.GetReferenceFormat(format), 1);
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+  EXPECT_FALSE(widget.IsLocked());
+}
+
 TEST_F(Genlock, ReadsAChipRegisterBackAfterAResetOfItsBus) {
   chip.Chip().SetRegister(0x2D, 0x5A);
   EXPECT_EQ(widget.ResetI2c(), QAZ_STATUS_SUCCESS);

@@ -22,6 +22,15 @@ TEST_F(ReferenceInput, ReportsRateAndStandard) {
   }
 }
 
+TEST_F(ReferenceInput, PassesTheStandardsStatusOnAndAnswersSuccessForTheRate) {
+  board.FailReads(896, sim::Failure::Status(QazStatus(1)));
+  auto rate = VEXA_VideoRate_2500;
+  auto standard = VEXA_VideoStandard_576i;
+  EXPECT_EQ(widget.GetInputFrameRate(rate), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetInputStandard(standard), 1);
+  EXPECT_EQ(std::tuple(rate, standard), std::tuple(VEXA_VideoRate_Unknown, VEXA_VideoStandard_Unknown));
+}
+
 TEST_F(ReferenceInput, DescribesItsRegister) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 1u);
   EXPECT_EQ(Layout(widget, "InputStatus"),

@@ -26,6 +26,24 @@ TEST_F(SyncGenerator, TimesInputSideOutputSideAndClockAndSharesTheConfiguration)
   EXPECT_EQ(widget.SetConfiguration(nullptr, nullptr, false), QAZ_STATUS_NULL);
 }
 
+TEST_F(SyncGenerator, ReadsItsCodesBackOnlyOnSuccessItself) {
+  ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2500), QAZ_STATUS_SUCCESS);
+  board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
+  auto rate = VEXA_VideoRate_2500;
+  auto source = VEXA_SyncGeneratorReferenceSource_FreeRun;
+  auto systemClock = VEXA_SyncGeneratorSystemSourceClock_148p5;
+  bool progressive = true;
+  EXPECT_EQ(widget.GetFrameRate(rate), 1);
+  EXPECT_EQ(widget.GetReferenceSource(source), 1);
+  EXPECT_EQ(widget.GetSystemSourceClock(systemClock), 1);
+  EXPECT_EQ(std::tuple(rate, source, systemClock),
+            std::tuple(VEXA_VideoRate_Unknown, VexaSyncGeneratorReferenceSource{},
+                       VEXA_SyncGeneratorSystemSourceClock_Invalid));
+  // Anything above 0 counts here, with what the cache gave.
+  EXPECT_EQ(widget.GetProgressiveMode(progressive), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(progressive);
+}
+
 TEST_F(SyncGenerator, HasItsOwnCodesForTheRarerRates) {
   for (const auto& [rate, code] : {std::pair{VEXA_VideoRate_4795, 12u},
                                    {VEXA_VideoRate_4800, 9u},
@@ -116,7 +134,11 @@ TEST_F(SyncGeneratorV3, KeepsItsInterruptInStepWithTheConfiguration) {
   EXPECT_TRUE(Get(widget, &V3::GetEtoEModeTiming));
   EXPECT_EQ(widget.SetEtoEModeTiming(false), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(Get(Map<V3>(), &V3::GetEtoEModeTiming));
-  ExpectEveryFailureReported([&] { return widget.SetReferenceSource(VEXA_SyncGeneratorReferenceSource_FreeRun); });
+
+  // From the start-up state, whose stored words are all 0: a read answered 1 leaves the same.
+  ASSERT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  ExpectEveryFailureReported([&] { return widget.SetReferenceSource(VEXA_SyncGeneratorReferenceSource_FreeRun); },
+                             StatusOne::kSucceeds);
 
   uint32_t index = 0;
   EXPECT_EQ(Bench(kOstrander).Map<V3>().GetInterruptControlIndex(index), QAZ_STATUS_FAIL);

@@ -25,6 +25,16 @@ TEST(LtcControl, MovesTimeCodeAndRate) {
   EXPECT_TRUE(Get(widget, &Widget::GetLTCInputDetect));
 }
 
+TEST(LtcControl, AnswersSuccessForAReadAnsweredOne) {
+  Bench bench(kSorvent, kPlace);
+  auto& widget = bench.Map<Widget>();
+  bench.board.SetRegister(645, 1);
+  bench.board.FailReads(645, sim::Failure::Status(QazStatus(1)));
+  bool detected = true;
+  EXPECT_EQ(widget.GetLTCInputDetect(detected), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(detected);
+}
+
 TEST(LtcControl, RefusesACodeWithoutARate) {
   Bench bench(kSorvent, kPlace);
   auto& widget = bench.Map<Widget>();

@@ -91,6 +91,24 @@ TEST_F(TimeCodeBurn, WritesTheTimeCodeSlotAndSource) {
                      VEXA_VideoSource_DLIn2, 2);
 }
 
+TEST_F(TimeCodeBurn, StopsWhereTheFirstCharacterOrChannelOrTheSourceReadIsNotASuccess) {
+  constexpr auto kOne = sim::Failure::Status(QazStatus(1));
+  for (const uint32_t reg : {kBase + 3, kBase + 5, kBase + 63}) board.FailRegister(reg, kOne);
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.SetStorageState(3, 5), 1);
+  EXPECT_EQ(widget.SetNumberOfAudioBars(2, 9), 1);
+  EXPECT_EQ(board.MessageCount() - start, 2u);
+
+  uint32_t codes = 7;
+  uint32_t right = 7;
+  uint32_t left = 7;
+  auto source = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(widget.GetStorageState(3, codes), 1);
+  EXPECT_EQ(widget.GetNumberOfAudioBars(2, right, left), 1);
+  EXPECT_EQ(widget.GetVideoSource(source), 1);
+  EXPECT_EQ(std::tuple(codes, right, left, source), std::tuple(7u, 7u, 7u, VEXA_VideoSource_DLIn1));
+}
+
 TEST_F(TimeCodeBurn, ShowsStorageStatesAsTwoCharactersAndLevelsAsPairs) {
   EXPECT_EQ(widget.SetStorageState(1, 42), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetStorageState(3, 5), QAZ_STATUS_SUCCESS);

@@ -77,15 +77,15 @@ QazStatus VexaAnalogVideoInWidget::SetInputSelect(VexaAnalogVideoInCompositeSele
   const bool onY = select == VEXA_AnalogVideoInCompositeSelect_CompositeOnY;
   const bool composite = onY || select == VEXA_AnalogVideoInCompositeSelect_Composite;
   if (!composite && select != VEXA_AnalogVideoInCompositeSelect_Component) return QAZ_STATUS_BAD_PARAM;
-  return mBank.WriteEach({{kComposite, composite}, {kCompositeOnY, onY}});
+  return mBank.Exact().WriteEach({{kComposite, composite}, {kCompositeOnY, onY}});
 }
 
 QazStatus VexaAnalogVideoInWidget::GetInputSelect(VexaAnalogVideoInCompositeSelect& select) {
   select = VEXA_AnalogVideoInCompositeSelect_Unknown;
   bool composite = false;
   bool onY = false;
-  VEXA_TRY(mBank.Read(kComposite, composite));
-  VEXA_TRY(mBank.Read(kCompositeOnY, onY));
+  VEXA_TRY_EXACT(mBank.Exact().Read(kComposite, composite));
+  VEXA_TRY_EXACT(mBank.Exact().Read(kCompositeOnY, onY));
   if (composite) {
     select = onY ? VEXA_AnalogVideoInCompositeSelect_CompositeOnY : VEXA_AnalogVideoInCompositeSelect_Composite;
   } else if (!onY) {
@@ -100,7 +100,7 @@ QazStatus VexaAnalogVideoInWidget::SetPedestalSelect(VexaAnalogVideoInPedestalSe
 
 QazStatus VexaAnalogVideoInWidget::GetPedestalSelect(VexaAnalogVideoInPedestalSelect& pedestal) {
   pedestal = VEXA_AnalogVideoInPedestalSelect_Unknown;
-  return mBank.ReadCode(kPedestal, kPedestalCodes, pedestal, QAZ_STATUS_FAIL);
+  return mBank.Exact().ReadCode(kPedestal, kPedestalCodes, pedestal, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaAnalogVideoInWidget::SetNTSCStandardSelect(VexaAnalogVideoInNTSCStandardSelect standard) {
@@ -109,7 +109,7 @@ QazStatus VexaAnalogVideoInWidget::SetNTSCStandardSelect(VexaAnalogVideoInNTSCSt
 
 QazStatus VexaAnalogVideoInWidget::GetNTSCStandardSelect(VexaAnalogVideoInNTSCStandardSelect& standard) {
   standard = VEXA_AnalogVideoInNTSCStandardSelect_Unknown;
-  return mBank.ReadCode(kNtscStandard, kNtscStandardCodes, standard, QAZ_STATUS_FAIL);
+  return mBank.Exact().ReadCode(kNtscStandard, kNtscStandardCodes, standard, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaAnalogVideoInWidget::SetLevelSelect(VexaAnalogVideoInLevelSelect levels) {
@@ -118,7 +118,7 @@ QazStatus VexaAnalogVideoInWidget::SetLevelSelect(VexaAnalogVideoInLevelSelect l
 
 QazStatus VexaAnalogVideoInWidget::GetLevelSelect(VexaAnalogVideoInLevelSelect& levels) {
   levels = VEXA_AnalogVideoInLevelSelect_Unknown;
-  return mBank.ReadCode(kNtscLevels, kNtscLevelsCodes, levels, QAZ_STATUS_FAIL);
+  return mBank.Exact().ReadCode(kNtscLevels, kNtscLevelsCodes, levels, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaAnalogVideoInWidget::SetComponentTypeSelect(VexaAnalogComponentInTypeSelect type) {
@@ -127,7 +127,7 @@ QazStatus VexaAnalogVideoInWidget::SetComponentTypeSelect(VexaAnalogComponentInT
 
 QazStatus VexaAnalogVideoInWidget::GetComponentTypeSelect(VexaAnalogComponentInTypeSelect& type) {
   type = VEXA_AnalogComponentInTypeSelect_Unknown;
-  return mBank.ReadCode(kComponentType, kComponentTypeCodes, type, QAZ_STATUS_FAIL);
+  return mBank.Exact().ReadCode(kComponentType, kComponentTypeCodes, type, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaAnalogVideoInWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -135,7 +135,7 @@ QazStatus VexaAnalogVideoInWidget::GetVideoConfiguration(VexaVideoConfiguration*
   configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
 
   auto select = VEXA_AnalogVideoInCompositeSelect_Unknown;
-  VEXA_TRY(GetInputSelect(select));
+  VEXA_TRY_EXACT(GetInputSelect(select));
   if (select == VEXA_AnalogVideoInCompositeSelect_Composite) {
     return mFeature == VEXA_Feature_AnalogComponentInWidget ? QAZ_STATUS_FAIL : DetectComposite(*configuration);
   }
@@ -148,7 +148,7 @@ QazStatus VexaAnalogVideoInWidget::GetVideoConfiguration(VexaVideoConfiguration*
 
 QazStatus VexaAnalogVideoInWidget::DetectComposite(VexaVideoConfiguration& configuration) {
   CompositeStatus status = kNoInput525;
-  VEXA_TRY(mBank.Read(kCompositeStatus, status));
+  VEXA_TRY_EXACT(mBank.Exact().Read(kCompositeStatus, status));
   switch (status) {
     case k525i:
       return configuration.SetDefaultFormat(VEXA_VideoFormat_720x486i_2997);
@@ -163,7 +163,7 @@ QazStatus VexaAnalogVideoInWidget::DetectComposite(VexaVideoConfiguration& confi
 
 QazStatus VexaAnalogVideoInWidget::DetectComponent(VexaVideoConfiguration& configuration) {
   uint32_t status = 0;
-  VEXA_TRY(mBank.Read(kStatus, status));
+  VEXA_TRY_EXACT(mBank.Exact().Read(kStatus, status));
   if (!kComponentLocked.Unpack(status)) return QAZ_STATUS_SUCCESS;
 
   for (int32_t number = VEXA_VideoFormat_Unknown + 1; number < kVexaVideoFormatCount; ++number) {
@@ -179,8 +179,9 @@ QazStatus VexaAnalogVideoInWidget::DetectComponent(VexaVideoConfiguration& confi
 QazStatus VexaAnalogVideoInWidget::GetVideoFormat(VexaVideoFormat& format) {
   format = VEXA_VideoFormat_Unknown;
   VexaVideoConfiguration configuration;
-  VEXA_TRY(GetVideoConfiguration(&configuration));
-  return configuration.GetVideoFormat(format);
+  const QazStatus status = GetVideoConfiguration(&configuration);
+  if (vexa::IsExactSuccess(status)) std::ignore = configuration.GetVideoFormat(format);
+  return status;
 }
 
 QazStatus VexaAnalogVideoInWidget::BuildRegisterIndex() {

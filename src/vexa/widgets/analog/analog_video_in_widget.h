@@ -43,7 +43,7 @@ enum VexaAnalogComponentInTypeSelect : int32_t {
 class VexaAnalogVideoInWidget : public VexaWidget {
  public:
   /// `feature` places the block.
-  explicit VexaAnalogVideoInWidget(_VexaFeature feature) : mFeature(feature) {}
+  VexaAnalogVideoInWidget(_VexaFeature feature) : mFeature(feature) {}
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;

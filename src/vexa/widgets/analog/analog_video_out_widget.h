@@ -55,7 +55,7 @@ enum VexaAnalogCompositeOutType : int32_t {
 class VexaAnalogVideoOutWidget : public VexaWidget {
  public:
   /// `feature` places the block.
-  explicit VexaAnalogVideoOutWidget(_VexaFeature feature) : mFeature(feature) {}
+  VexaAnalogVideoOutWidget(_VexaFeature feature) : mFeature(feature) {}
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;

@@ -40,7 +40,7 @@ QazStatus VexaDualLinkInWidget::GetChromaType(VexaDualLinkInChromaType& type) {
   return mBank.ReadCode(kChromaType, kChromaCodes, type, QAZ_STATUS_FAIL);
 }
 
-QazStatus VexaDualLinkInWidget::Reset() { return mBank.WriteEach({{kReset, true}, {kReset, false}}); }
+QazStatus VexaDualLinkInWidget::Reset() { return mBank.Exact().WriteEach({{kReset, true}, {kReset, false}}); }
 
 QazStatus VexaDualLinkInWidget::GetResetState(VexaDualLinkInResetState& state) {
   bool active = false;

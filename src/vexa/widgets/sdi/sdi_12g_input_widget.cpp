@@ -87,7 +87,7 @@ QazStatus VexaSDI12gInputWidget::GetDetected3GLevel(VexaSDIIO3GLevel& level) {
 QazStatus VexaSDI12gInputWidget::InitClearErrors() { return mBank.Write(kClearErrors, false); }
 
 QazStatus VexaSDI12gInputWidget::ClearErrors() {
-  return mBank.WriteEach({{kClearErrors, true}, {kClearErrors, false}});
+  return mBank.Exact().WriteEach({{kClearErrors, true}, {kClearErrors, false}});
 }
 
 QazStatus VexaSDI12gInputWidget::GetBadFieldStatus(VexaSDI12gInputLink link, VexaSDI12gInRxBadFieldStatus& status) {
@@ -119,11 +119,11 @@ QazStatus VexaSDI12gInputWidget::GetInputStatus(VexaSDI12gInputStatus& status) {
 }
 
 QazStatus VexaSDI12gInputWidget::SetFormatLock(bool enable) { return mBank.Write(kFormatLock, enable); }
-QazStatus VexaSDI12gInputWidget::GetFormatLock(bool& enabled) { return mBank.Read(kFormatLock, enabled); }
+QazStatus VexaSDI12gInputWidget::GetFormatLock(bool& enabled) { return mBank.Exact().Read(kFormatLock, enabled); }
 
 QazStatus VexaSDI12gInputWidget::GetDetectedBadField(VexaSDI12gInFieldIntegrity& integrity) {
   auto valid = VEXA_SDI12gInRxValid_Invalid;
-  if (const QazStatus status = GetFormatValid(valid); QazFailed(status)) {
+  if (const QazStatus status = GetFormatValid(valid); !IsExactSuccess(status)) {
     integrity = VEXA_SDI12gInFieldIntegrity_Unknown;
     return status;
   }
@@ -136,7 +136,7 @@ QazStatus VexaSDI12gInputWidget::GetDetectedBadField(VexaSDI12gInFieldIntegrity&
 
   integrity = VEXA_SDI12gInFieldIntegrity_Unknown;
   uint32_t bad = 0;
-  VEXA_TRY(mBank.ReadMasked(kBadFields.offset, bad, BadFieldMask(mode, level), 0));
+  VEXA_TRY_EXACT(mBank.Exact().ReadMasked(kBadFields.offset, bad, BadFieldMask(mode, level), 0));
   return Assign(integrity, bad == 0 ? VEXA_SDI12gInFieldIntegrity_FieldOK : VEXA_SDI12gInFieldIntegrity_BadField);
 }
 

@@ -85,13 +85,13 @@ QazStatus VexaSDI12gOutputWidget::SetTransmitControl(const VexaSDITransport* tra
   const BitRateCodes* bitRate = FindRow(kBitRates, &BitRateCodes::mode, mode);
   if (!modeCode || bitRate == nullptr) return QAZ_STATUS_FAIL;
 
-  return mBank.WriteTogether({
+  return FirstFailure({mBank.WriteTogether({
       {kFrameRate, kTransportRateCodes.Encode(RateOf(*transport)).value_or(kNoRate)},
       {kVidStd, RasterCodeOf(*transport)},
       {kMode, *modeCode},
       {kLevel, IsLevelB(*transport)},
       {kBitRate, HasIntegerClock(*transport) ? bitRate->integer : bitRate->fractional},
-  });
+  })});
 }
 
 QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* configuration,
@@ -101,7 +101,8 @@ QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* con
   VEXA_TRY(SetPayloadIDField1Line(lines.field1));
   VEXA_TRY(SetPayloadIDField2Line(lines.field2));
 
-  const PayloadIDs ids = GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID);
+  PayloadIDs ids;
+  VEXA_TRY(GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID, IsLevelB(*transport), ids));
   const int32_t lanes = transport->IsTransport12G() ? 4 : transport->IsTransport6G() ? 2 : 1;
   const auto program = [&](int32_t first, int32_t last) {
     for (int32_t stream = first; stream <= last; ++stream) {
@@ -155,6 +156,7 @@ QazStatus VexaSDI12gOutputWidget::GetHWVideoStandard(VexaVideoStandard& standard
   VEXA_TRY(mBank.Read(kVidStd, code));
   if (code != kSDRaster) return Assign(standard, kRasterCodes.Decode(code).value_or(VEXA_VideoStandard_Unknown));
 
+  // A rate that cannot be read is reported: it would pass for an SD raster without a standard.
   auto rate = VEXA_VideoRate_Unknown;
   VEXA_TRY(GetHWVideoFrameRate(rate));
   return Assign(standard, SDStandardAt(rate));

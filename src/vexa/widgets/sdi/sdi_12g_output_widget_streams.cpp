@@ -48,8 +48,11 @@ QazStatus VexaSDI12gOutputWidget::LocatePayloadByte(Link link, VexaSDI12gPayload
 template <typename Value>
 QazStatus VexaSDI12gOutputWidget::WriteStream(Setter<Value> setter, Lookup lookup, Link link, Value value) {
   if (link == VEXA_SDI12gOutputLink_All) {
-    for (uint32_t stream = 0; stream < kStreams; ++stream) VEXA_TRY((this->*setter)(static_cast<Link>(stream), value));
-    return QAZ_STATUS_SUCCESS;
+    QazStatus status = QAZ_STATUS_SUCCESS;
+    for (uint32_t stream = 0; stream < kStreams && QazSucceeded(status); ++stream) {
+      status = (this->*setter)(static_cast<Link>(stream), value);
+    }
+    return status;
   }
   Field field;
   VEXA_TRY(Locate(lookup, link, field));

@@ -15,14 +15,15 @@ inline constexpr uint32_t regDC = 0xFFFFFFFF;
 
 constexpr bool CellMatches(uint32_t cell, uint32_t measured) { return cell == regDC || cell == measured; }
 
-/// Reads a one-bit state as `clear` or `set`. A failed read stores `unknown`.
+/// Reads a one-bit state as `clear` or `set`. A read that the bank's rule does not accept stores `unknown` and gives
+/// its status.
 template <typename State>
 [[nodiscard]] QazStatus ReadState(const RegisterBank& bank, const Field& bit, State& state,
                                   std::type_identity_t<State> clear, std::type_identity_t<State> set,
                                   std::type_identity_t<State> unknown = {}) {
   state = unknown;
   bool isSet = false;
-  VEXA_TRY(bank.Read(bit, isSet));
+  if (const QazStatus status = bank.Read(bit, isSet); !bank.Accepts(status)) return status;
   state = isSet ? set : clear;
   return QAZ_STATUS_SUCCESS;
 }

@@ -113,84 +113,88 @@ QazStatus VexaSDIInputWidget::ClearErrors() {
 }
 
 QazStatus VexaSDIInputWidget::GetClearErrors(VexaSDIInClearErrors& state) {
-  return ReadState(mBank, mLayout.clearErrors, state, VEXA_SDIInClearErrors_Normal, VEXA_SDIInClearErrors_Trigger);
+  return ReadState(mBank.Exact(), mLayout.clearErrors, state, VEXA_SDIInClearErrors_Normal,
+                   VEXA_SDIInClearErrors_Trigger);
 }
 
 QazStatus VexaSDIInputWidget::Reset() { return mBank.Write(mLayout.reset, true); }
-QazStatus VexaSDIInputWidget::GetResetState(bool& inReset) { return mBank.Read(mLayout.reset, inReset); }
+QazStatus VexaSDIInputWidget::GetResetState(bool& inReset) { return mBank.Exact().Read(mLayout.reset, inReset); }
 
 QazStatus VexaSDIInputWidget::GetFrameRate(VexaVideoRate& rate) {
   rate = VEXA_VideoRate_Unknown;
-  return mBank.ReadCodeOr(kFrameRate, kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
+  return mBank.Exact().ReadCodeOr(kFrameRate, kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
 }
 
 QazStatus VexaSDIInputWidget::GetVideoStandard(VexaVideoStandard& standard) {
   standard = VEXA_VideoStandard_Unknown;
-  return mBank.ReadCodeOr(kVidStd, raster::kCodes, standard, VEXA_VideoStandard_Unknown);
+  return mBank.Exact().ReadCodeOr(kVidStd, raster::kCodes, standard, VEXA_VideoStandard_Unknown);
 }
 
 QazStatus VexaSDIInputWidget::GetVideoRxm(VexaSDIInRxm& family) {
-  return ReadState(mBank, mLayout.rxm, family, VEXA_SDIInRxm_1000, VEXA_SDIInRxm_1001);
+  return ReadState(mBank.Exact(), mLayout.rxm, family, VEXA_SDIInRxm_1000, VEXA_SDIInRxm_1001);
 }
 
 QazStatus VexaSDIInputWidget::GetFormatValid(VexaSDIInRxValid& valid) {
-  return ReadState(mBank, mLayout.locked, valid, VEXA_SDIInRxValid_Invalid, VEXA_SDIInRxValid_Valid);
+  return ReadState(mBank.Exact(), mLayout.locked, valid, VEXA_SDIInRxValid_Invalid, VEXA_SDIInRxValid_Valid);
 }
 
 QazStatus VexaSDIInputWidget::GetModeValid(VexaSDIInRxModeValid& valid) {
-  return ReadState(mBank, kModeLocked, valid, VEXA_SDIInRxModeValid_Invalid, VEXA_SDIInRxModeValid_Valid);
+  return ReadState(mBank.Exact(), kModeLocked, valid, VEXA_SDIInRxModeValid_Invalid, VEXA_SDIInRxModeValid_Valid);
 }
 
 QazStatus VexaSDIInputWidget::GetGtxPllLocked(VexaSDIInPllLocked& locked) {
-  return ReadState(mBank, mLayout.pllLocked, locked, VEXA_SDIInPllLocked_Unlocked, VEXA_SDIInPllLocked_Locked);
+  return ReadState(mBank.Exact(), mLayout.pllLocked, locked, VEXA_SDIInPllLocked_Unlocked, VEXA_SDIInPllLocked_Locked);
 }
 
 QazStatus VexaSDIInputWidget::GetDetectedMode(VexaSDIIOMode& mode) {
   mode = VEXA_SDIIOMode_Unknown;
   auto valid = VEXA_SDIInRxModeValid_Unknown;
-  VEXA_TRY(GetModeValid(valid));
+  VEXA_TRY_EXACT(GetModeValid(valid));
   if (valid != VEXA_SDIInRxModeValid_Valid) return QAZ_STATUS_SUCCESS;
-  return mBank.ReadCodeOr(mLayout.mode, kModeCodes, mode, VEXA_SDIIOMode_Unknown);
+  mode = VEXA_SDIIOMode_Invalid;
+  return mBank.Exact().ReadCodeOr(mLayout.mode, kModeCodes, mode, VEXA_SDIIOMode_Unknown);
 }
 
 QazStatus VexaSDIInputWidget::GetDetected3GLevel(VexaSDIIO3GLevel& level) {
   level = VEXA_SDIIO3GLevel_Unknown;
   auto mode = VEXA_SDIIOMode_Unknown;
-  VEXA_TRY(GetDetectedMode(mode));
+  VEXA_TRY_EXACT(GetDetectedMode(mode));
   if (mode != VEXA_SDIIOMode_3G) return Assign(level, VEXA_SDIIO3GLevel_Invalid);
-  return mBank.ReadCodeOr(mLayout.level, kLevelCodes, level, VEXA_SDIIO3GLevel_Unknown);
+  return mBank.Exact().ReadCodeOr(mLayout.level, kLevelCodes, level, VEXA_SDIIO3GLevel_Unknown);
 }
 
 QazStatus VexaSDIInputWidget::GetVpidAValid(VexaSDIInRxVPIDValid& valid) {
-  return ReadState(mBank, mLayout.vpidAValid, valid, VEXA_SDIInRxVPIDValid_Invalid, VEXA_SDIInRxVPIDValid_Valid);
+  return ReadState(mBank.Exact(), mLayout.vpidAValid, valid, VEXA_SDIInRxVPIDValid_Invalid,
+                   VEXA_SDIInRxVPIDValid_Valid);
 }
 
 QazStatus VexaSDIInputWidget::GetVpidBValid(VexaSDIInRxVPIDValid& valid) {
-  return ReadState(mBank, mLayout.vpidBValid, valid, VEXA_SDIInRxVPIDValid_Invalid, VEXA_SDIInRxVPIDValid_Valid);
+  return ReadState(mBank.Exact(), mLayout.vpidBValid, valid, VEXA_SDIInRxVPIDValid_Invalid,
+                   VEXA_SDIInRxVPIDValid_Valid);
 }
 
 QazStatus VexaSDIInputWidget::GetCRCErrorState(VexaSDIInRxCRCError& error) {
-  return ReadState(mBank, kCrcError, error, VEXA_SDIInRxCRCError_None, VEXA_SDIInRxCRCError_Detected);
+  return ReadState(mBank.Exact(), kCrcError, error, VEXA_SDIInRxCRCError_None, VEXA_SDIInRxCRCError_Detected);
 }
 
 QazStatus VexaSDIInputWidget::GetDetectedBadField(VexaSDIInFieldIntegrity& integrity) {
   integrity = VEXA_SDIInFieldIntegrity_Unknown;
   auto valid = VEXA_SDIInRxValid_Unknown;
-  VEXA_TRY(GetFormatValid(valid));
+  VEXA_TRY_EXACT(GetFormatValid(valid));
   if (valid != VEXA_SDIInRxValid_Valid) return Assign(integrity, VEXA_SDIInFieldIntegrity_NoLock);
-  return ReadState(mBank, mLayout.badField, integrity, VEXA_SDIInFieldIntegrity_FieldOK,
+  return ReadState(mBank.Exact(), mLayout.badField, integrity, VEXA_SDIInFieldIntegrity_FieldOK,
                    VEXA_SDIInFieldIntegrity_BadField);
 }
 
 QazStatus VexaSDIInputWidget::GetVpidA(uint32_t& vpid) {
   auto valid = VEXA_SDIInRxVPIDValid_Unknown;
-  VEXA_TRY(GetVpidAValid(valid));
+  VEXA_TRY_EXACT(GetVpidAValid(valid));
   return valid == VEXA_SDIInRxVPIDValid_Valid ? mBank.Read(mLayout.vpidA, vpid) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaSDIInputWidget::GetVpidB(uint32_t& vpid) {
   auto valid = VEXA_SDIInRxVPIDValid_Unknown;
-  VEXA_TRY(GetVpidBValid(valid));
+  VEXA_TRY_EXACT(GetVpidBValid(valid));
   return valid == VEXA_SDIInRxVPIDValid_Valid ? mBank.Read(mLayout.vpidB, vpid) : QAZ_STATUS_FAIL;
 }
 

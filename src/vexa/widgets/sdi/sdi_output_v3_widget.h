@@ -20,6 +20,8 @@ class VexaSDIOutputV3Widget : public VexaSDIOutputV2Widget, public VexaRegisterT
                                   const VexaSDITransport* transport) override;
   QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration, VexaSDITransport* transport) override;
 
+  QazStatus SetTimeCodeEnable(bool enable) override;
+
   /// The same as SetTimeCodeData and GetTimeCodeData.
   virtual QazStatus SetTimeCode(uint32_t low, uint32_t high);
   virtual QazStatus GetTimeCode(uint32_t& low, uint32_t& high);

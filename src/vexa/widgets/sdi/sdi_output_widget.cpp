@@ -73,10 +73,12 @@ QazStatus VexaSDIOutputWidget::InsertPayloadID(const VexaVideoConfiguration* con
   const PayloadLines lines = PayloadLinesOf(transport);
   VEXA_TRY(mBank.WriteTogether({{mLayout.field1Line, lines.field1}, {mLayout.field2Line, lines.field2}}));
 
-  const auto [a, b] = GeneratePayloadIDs(configuration, transport, mMultichannelPayloadID);
+  PayloadIDs ids;
+  VEXA_TRY(GeneratePayloadIDs(configuration, transport, mMultichannelPayloadID, transport.IsTransport3Gb(), ids));
+  const auto [a, b] = ids;
   VEXA_TRY(
       SetPayloadIDBytes(PayloadByte(a, 0), PayloadByte(a, 1), PayloadByte(a, 2), PayloadByte(a, 3), PayloadByte(b, 3)));
-  return SetPayloadIDInsertionEnable(true, true, true);
+  return FirstFailure({SetPayloadIDInsertionEnable(true, true, true)});
 }
 
 QazStatus VexaSDIOutputWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration,
@@ -86,7 +88,7 @@ QazStatus VexaSDIOutputWidget::GetVideoConfiguration(VexaVideoConfiguration* con
   uint32_t rasterCode = 0;
   uint32_t mode = 0;
   bool integerClock = false;
-  VEXA_TRY(mBank.Read(kFrameRate, rateCode));
+  VEXA_TRY_EXACT(mBank.Exact().Read(kFrameRate, rateCode));
   VEXA_TRY(mBank.Read(kVidStd, rasterCode));
   VEXA_TRY(mBank.Read(kMode, mode));
   VEXA_TRY(mBank.Read(kIntegerClock, integerClock));
@@ -112,8 +114,9 @@ QazStatus VexaSDIOutputWidget::SetVideoFormat(VexaVideoFormat format) {
 QazStatus VexaSDIOutputWidget::GetVideoFormat(VexaVideoFormat& format) {
   format = VEXA_VideoFormat_Unknown;
   VexaVideoConfiguration configuration;
-  VEXA_TRY(GetVideoConfiguration(&configuration, nullptr));
-  return configuration.GetVideoFormat(format);
+  const QazStatus status = GetVideoConfiguration(&configuration, nullptr);
+  if (IsExactSuccess(status)) std::ignore = configuration.GetVideoFormat(format);
+  return status;
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDInsertionEnable(bool global, bool field2, bool overwrite) {
@@ -156,7 +159,7 @@ QazStatus VexaSDIOutputWidget::SetActiveVideoLimit(VexaSDIOutLimit limit) {
 }
 
 QazStatus VexaSDIOutputWidget::GetActiveVideoLimit(VexaSDIOutLimit& limit) {
-  return mBank.ReadCode(kLimit, kLimitCodes, limit, QAZ_STATUS_FAIL);
+  return FirstFailure({mBank.ReadCode(kLimit, kLimitCodes, limit, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaSDIOutputWidget::SetRGBRangeSelect(VexaSDIOutRGBRangeSelect range) {
@@ -164,7 +167,7 @@ QazStatus VexaSDIOutputWidget::SetRGBRangeSelect(VexaSDIOutRGBRangeSelect range)
 }
 
 QazStatus VexaSDIOutputWidget::GetRGBRangeSelect(VexaSDIOutRGBRangeSelect& range) {
-  return mBank.ReadCode(kRgbRange, kRangeCodes, range, QAZ_STATUS_FAIL);
+  return FirstFailure({mBank.ReadCode(kRgbRange, kRangeCodes, range, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaSDIOutputWidget::SetRGBBlackLevelSelect(VexaSDIOutRGBBlackLevelSelect level) {
@@ -172,7 +175,7 @@ QazStatus VexaSDIOutputWidget::SetRGBBlackLevelSelect(VexaSDIOutRGBBlackLevelSel
 }
 
 QazStatus VexaSDIOutputWidget::GetRGBBlackLevelSelect(VexaSDIOutRGBBlackLevelSelect& level) {
-  return mBank.ReadCode(kRgbBlackLevel, kBlackLevelCodes, level, QAZ_STATUS_FAIL);
+  return FirstFailure({mBank.ReadCode(kRgbBlackLevel, kBlackLevelCodes, level, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaSDIOutputWidget::SetModeSelect(VexaSDIIOMode mode) {
@@ -180,7 +183,7 @@ QazStatus VexaSDIOutputWidget::SetModeSelect(VexaSDIIOMode mode) {
 }
 
 QazStatus VexaSDIOutputWidget::GetModeSelect(VexaSDIIOMode& mode) {
-  return mBank.ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_FAIL);
+  return FirstFailure({mBank.ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaSDIOutputWidget::SetRefClkSelect(VexaSDIOutRefClkSelect clock) {
@@ -188,7 +191,7 @@ QazStatus VexaSDIOutputWidget::SetRefClkSelect(VexaSDIOutRefClkSelect clock) {
 }
 
 QazStatus VexaSDIOutputWidget::GetRefClkSelect(VexaSDIOutRefClkSelect& clock) {
-  return mBank.ReadCode(kIntegerClock, kClockCodes, clock, QAZ_STATUS_FAIL);
+  return FirstFailure({mBank.ReadCode(kIntegerClock, kClockCodes, clock, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaSDIOutputWidget::Set3GLevelSelect(VexaSDIIO3GLevel level) {
@@ -196,7 +199,7 @@ QazStatus VexaSDIOutputWidget::Set3GLevelSelect(VexaSDIIO3GLevel level) {
 }
 
 QazStatus VexaSDIOutputWidget::Get3GLevelSelect(VexaSDIIO3GLevel& level) {
-  return mBank.ReadCode(kLevel, kLevelCodes, level, QAZ_STATUS_FAIL);
+  return FirstFailure({mBank.ReadCode(kLevel, kLevelCodes, level, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaSDIOutputWidget::WriteProcessor(const Field& select, VexaAudioProcessor processor) {
@@ -226,44 +229,57 @@ QazStatus VexaSDIOutputWidget::GetAudioSourceLinkB(VexaAudioProcessor& processor
 }
 
 QazStatus VexaSDIOutputWidget::SetAudioMuteLinkA(bool mute) { return mBank.Write(mLayout.muteA, mute); }
-QazStatus VexaSDIOutputWidget::GetAudioMuteLinkA(bool& muted) { return mBank.Read(mLayout.muteA, muted); }
+QazStatus VexaSDIOutputWidget::GetAudioMuteLinkA(bool& muted) {
+  return FirstFailure({mBank.Read(mLayout.muteA, muted)});
+}
 
 QazStatus VexaSDIOutputWidget::SetAudioMuteLinkB(bool mute) { return mBank.Write(mLayout.muteB, mute); }
-QazStatus VexaSDIOutputWidget::GetAudioMuteLinkB(bool& muted) { return mBank.Read(mLayout.muteB, muted); }
+QazStatus VexaSDIOutputWidget::GetAudioMuteLinkB(bool& muted) {
+  return FirstFailure({mBank.Read(mLayout.muteB, muted)});
+}
 
 QazStatus VexaSDIOutputWidget::SetAudioSuppressLinkA(bool suppress) { return mBank.Write(mLayout.suppressA, suppress); }
 
 QazStatus VexaSDIOutputWidget::GetAudioSuppressLinkA(bool& suppressed) {
-  return mBank.Read(mLayout.suppressA, suppressed);
+  return FirstFailure({mBank.Read(mLayout.suppressA, suppressed)});
 }
 
 QazStatus VexaSDIOutputWidget::SetAudioSuppressLinkB(bool suppress) { return mBank.Write(mLayout.suppressB, suppress); }
 
 QazStatus VexaSDIOutputWidget::GetAudioSuppressLinkB(bool& suppressed) {
-  return mBank.Read(mLayout.suppressB, suppressed);
+  return FirstFailure({mBank.Read(mLayout.suppressB, suppressed)});
 }
 
 QazStatus VexaSDIOutputWidget::SquelchLinkA(bool squelch) { return mBank.Write(kSquelchA, squelch); }
 QazStatus VexaSDIOutputWidget::SquelchLinkB(bool squelch) { return mBank.Write(kSquelchB, squelch); }
 
 QazStatus VexaSDIOutputWidget::Reset() { return mBank.WriteEach({{kReset, true}, {kReset, false}}); }
-QazStatus VexaSDIOutputWidget::GetResetState(bool& inReset) { return mBank.Read(kReset, inReset); }
+QazStatus VexaSDIOutputWidget::GetResetState(bool& inReset) { return FirstFailure({mBank.Read(kReset, inReset)}); }
 
 QazStatus VexaSDIOutputWidget::SetForceToBlackLinkA(bool enable) { return mBank.Write(kForceBlackA, enable); }
-QazStatus VexaSDIOutputWidget::GetForceToBlackLinkA(bool& enabled) { return mBank.Read(kForceBlackA, enabled); }
+QazStatus VexaSDIOutputWidget::GetForceToBlackLinkA(bool& enabled) {
+  return FirstFailure({mBank.Read(kForceBlackA, enabled)});
+}
 
 QazStatus VexaSDIOutputWidget::SetForceToBlackLinkB(bool enable) { return mBank.Write(kForceBlackB, enable); }
-QazStatus VexaSDIOutputWidget::GetForceToBlackLinkB(bool& enabled) { return mBank.Read(kForceBlackB, enabled); }
+QazStatus VexaSDIOutputWidget::GetForceToBlackLinkB(bool& enabled) {
+  return FirstFailure({mBank.Read(kForceBlackB, enabled)});
+}
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDField1Line(uint32_t line) { return mBank.Write(mLayout.field1Line, line); }
-QazStatus VexaSDIOutputWidget::GetPayloadIDField1Line(uint32_t& line) { return mBank.Read(mLayout.field1Line, line); }
+QazStatus VexaSDIOutputWidget::GetPayloadIDField1Line(uint32_t& line) {
+  return FirstFailure({mBank.Read(mLayout.field1Line, line)});
+}
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDField2Line(uint32_t line) { return mBank.Write(mLayout.field2Line, line); }
-QazStatus VexaSDIOutputWidget::GetPayloadIDField2Line(uint32_t& line) { return mBank.Read(mLayout.field2Line, line); }
+QazStatus VexaSDIOutputWidget::GetPayloadIDField2Line(uint32_t& line) {
+  return FirstFailure({mBank.Read(mLayout.field2Line, line)});
+}
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDBytes(uint8_t byte1, uint8_t byte2, uint8_t byte3, uint8_t byte4A,
                                                  uint8_t byte4B) {
-  return mBank.WriteEach({{mLayout.vpidBytes, PayloadWord(byte1, byte2, byte3, byte4A)}, {mLayout.byte4B, byte4B}});
+  VEXA_TRY(mBank.Write(mLayout.vpidBytes, PayloadWord(byte1, byte2, byte3, byte4A)));
+  return mBank.Write(mLayout.byte4B, byte4B);
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDByte(VexaVideoChannel channel, uint8_t byteNumber, uint8_t value) {
@@ -279,14 +295,16 @@ QazStatus VexaSDIOutputWidget::GetPayloadIDByte(VexaVideoChannel channel, uint8_
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDOverwrite(bool enable) { return mBank.Write(mLayout.overwrite, enable); }
-QazStatus VexaSDIOutputWidget::GetPayloadIDOverwrite(bool& enabled) { return mBank.Read(mLayout.overwrite, enabled); }
+QazStatus VexaSDIOutputWidget::GetPayloadIDOverwrite(bool& enabled) {
+  return FirstFailure({mBank.Read(mLayout.overwrite, enabled)});
+}
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDField2Enable(bool enable) {
   return mBank.Write(mLayout.field2Enable, enable);
 }
 
 QazStatus VexaSDIOutputWidget::GetPayloadIDField2Enable(bool& enabled) {
-  return mBank.Read(mLayout.field2Enable, enabled);
+  return FirstFailure({mBank.Read(mLayout.field2Enable, enabled)});
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDGlobalEnable(bool enable) {
@@ -294,16 +312,22 @@ QazStatus VexaSDIOutputWidget::SetPayloadIDGlobalEnable(bool enable) {
 }
 
 QazStatus VexaSDIOutputWidget::GetPayloadIDGlobalEnable(bool& enabled) {
-  return mBank.Read(mLayout.globalEnable, enabled);
+  return FirstFailure({mBank.Read(mLayout.globalEnable, enabled)});
 }
 
-QazStatus VexaSDIOutputWidget::GetPllStatus(VexaSDIOutputPllStatus& status) { return mBank.Read(kPllLocked, status); }
+QazStatus VexaSDIOutputWidget::GetPllStatus(VexaSDIOutputPllStatus& status) {
+  return FirstFailure({mBank.Read(kPllLocked, status)});
+}
 
 QazStatus VexaSDIOutputWidget::SetVideoSourceLinkA(VexaVideoSource source) { return WriteSource(kSourceA, source); }
-QazStatus VexaSDIOutputWidget::GetVideoSourceLinkA(VexaVideoSource& source) { return ReadSource(kSourceA, source); }
+QazStatus VexaSDIOutputWidget::GetVideoSourceLinkA(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceA, source);
+}
 
 QazStatus VexaSDIOutputWidget::SetVideoSourceLinkB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
-QazStatus VexaSDIOutputWidget::GetVideoSourceLinkB(VexaVideoSource& source) { return ReadSource(kSourceB, source); }
+QazStatus VexaSDIOutputWidget::GetVideoSourceLinkB(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceB, source);
+}
 
 QazStatus VexaSDIOutputWidget::BuildRegisterIndex() {
   const auto describe = [this](const Register& reg, auto fields) { Describe(reg, fields); };

@@ -48,7 +48,7 @@ QazStatus VexaDualSyncGeneratorWidget::GetReferenceSource(VexaDualSyncGeneratorR
 QazStatus VexaDualSyncGeneratorWidget::SetDestinationConfiguration(Output output,
                                                                    const VexaVideoConfiguration* configuration) {
   const auto [rate, progressive, integerRate] = CadenceOf(configuration);
-  VEXA_TRY(SetFrameRate(output, rate));
+  VEXA_TRY_EXACT(SetFrameRate(output, rate));
   VEXA_TRY(SetProgressiveMode(output, static_cast<VexaDualSyncGeneratorProgressiveMode>(progressive)));
   return SetSystemSourceClock(static_cast<VexaDualSyncGeneratorSystemSourceClock>(integerRate));
 }
@@ -70,7 +70,7 @@ QazStatus VexaDualSyncGeneratorWidget::SetSystemSourceClock(VexaDualSyncGenerato
 
 QazStatus VexaDualSyncGeneratorWidget::GetSystemSourceClock(VexaDualSyncGeneratorSystemSourceClock& clock) {
   clock = VEXA_DualSyncGeneratorSystemSourceClock_Invalid;
-  return mBank.Read(kClock, clock);
+  return mBank.Exact().Read(kClock, clock);
 }
 
 QazStatus VexaDualSyncGeneratorWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) {
@@ -86,7 +86,7 @@ QazStatus VexaDualSyncGeneratorWidget::VerifyForDestinationConfiguration(Output 
                                                                          bool& matches) {
   matches = false;
   VEXA_TRY(Check(output));
-  return VerifyCadence(mBank, Rate(output), Scan(output), kClock, CadenceOf(configuration), matches);
+  return VerifyCadence(mBank.Exact(), Rate(output), Scan(output), kClock, CadenceOf(configuration), matches);
 }
 
 QazStatus VexaDualSyncGeneratorWidget::SetFrameRate(Output output, VexaVideoRate rate) {
@@ -97,7 +97,7 @@ QazStatus VexaDualSyncGeneratorWidget::SetFrameRate(Output output, VexaVideoRate
 QazStatus VexaDualSyncGeneratorWidget::GetFrameRate(Output output, VexaVideoRate& rate) {
   VEXA_TRY(Check(output));
   rate = VEXA_VideoRate_Unknown;
-  return mBank.ReadCode(Rate(output), kOutputRateCodes, rate, QAZ_STATUS_FAIL);
+  return mBank.Exact().ReadCode(Rate(output), kOutputRateCodes, rate, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaDualSyncGeneratorWidget::SetProgressiveMode(Output output, VexaDualSyncGeneratorProgressiveMode mode) {
@@ -108,7 +108,7 @@ QazStatus VexaDualSyncGeneratorWidget::SetProgressiveMode(Output output, VexaDua
 QazStatus VexaDualSyncGeneratorWidget::GetProgressiveMode(Output output, VexaDualSyncGeneratorProgressiveMode& mode) {
   VEXA_TRY(Check(output));
   mode = VEXA_DualSyncGeneratorProgressiveMode_Invalid;
-  return mBank.Read(Scan(output), mode);
+  return mBank.Exact().Read(Scan(output), mode);
 }
 
 QazStatus VexaDualSyncGeneratorWidget::SetOutputPixelOffset(Output output, const VexaVideoConfiguration* configuration,

@@ -64,12 +64,14 @@ QazStatus VexaGenlockWidget::Start() { return WriteControlAndOutputMode(kRunning
 
 QazStatus VexaGenlockWidget::ResetLMH1983() {
   uint8_t control = 0;
-  VEXA_TRY(ReadChip(kDeviceControl, control));
+  VEXA_TRY_EXACT(ReadChip(kDeviceControl, control));
   const QazStatus reset = WriteControlAndOutputMode(control | kSoftReset);
   QazTime::Sleep(kResetMs);
-  // The board's own loop settings, which the reset has undone.
-  return vexa::FirstFailure(
-      {reset, PokeLMH1983Register(0x1B, 0x16), PokeLMH1983Register(0x1C, 0x1F), PokeLMH1983Register(0x2D, 0x01)});
+  // The board's own loop settings, which the reset has undone. A chip without them does not lock, so their failure
+  // is reported too.
+  const QazStatus settings = vexa::FirstFailure(
+      {PokeLMH1983Register(0x1B, 0x16), PokeLMH1983Register(0x1C, 0x1F), PokeLMH1983Register(0x2D, 0x01)});
+  return QazFailed(reset) ? reset : QazFailed(settings) ? settings : reset;
 }
 
 QazStatus VexaGenlockWidget::WriteControlAndOutputMode(uint8_t deviceControl) {
@@ -84,21 +86,22 @@ QazStatus VexaGenlockWidget::WriteControlAndOutputMode(uint8_t deviceControl) {
 
 bool VexaGenlockWidget::IsLocked() {
   uint8_t locks = 0;
-  return QazSucceeded(ReadChip(kLockStatus, locks)) && (locks & kAllLoopsLocked) == kAllLoopsLocked;
+  return vexa::IsExactSuccess(ReadChip(kLockStatus, locks)) && (locks & kAllLoopsLocked) == kAllLoopsLocked;
 }
 
 QazStatus VexaGenlockWidget::GetReferenceConfiguration(VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   uint8_t code = 0;
-  VEXA_TRY(ReadChip(kInputFormat, code));
+  VEXA_TRY_EXACT(ReadChip(kInputFormat, code));
   const VexaVideoFormat* format = vexa::RowAt(kInputFormats, code & kFormatCodeMask);
-  return format != nullptr ? configuration->SetDefaultFormat(*format)
-                           : configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
+  std::ignore = format != nullptr ? configuration->SetDefaultFormat(*format)
+                                  : configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaGenlockWidget::GetReferenceFormat(VexaVideoFormat& format) {
   format = VEXA_VideoFormat_Unknown;
-  return vexa::sync::FormatFrom(*this, &VexaGenlockWidget::GetReferenceConfiguration, format);
+  return vexa::sync::FormatFrom(*this, &VexaGenlockWidget::GetReferenceConfiguration, format, true);
 }
 
 QazStatus VexaGenlockWidget::ResetI2c() { return mI2c ? mI2c->Reset() : QAZ_STATUS_NO_OBJECT; }

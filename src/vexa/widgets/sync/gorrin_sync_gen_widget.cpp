@@ -14,21 +14,33 @@ constexpr uint32_t kLtcOffset = 6;
 vexa::RegisterBank VexaGorrinSyncGenWidget::Ltc() const { return mBank.Moved(kLtcOffset); }
 
 QazStatus VexaGorrinSyncGenWidget::SetTimeCodeOutputLow(uint32_t word) { return Ltc().Write(kOutLow, word); }
-QazStatus VexaGorrinSyncGenWidget::GetTimeCodeOutputLow(uint32_t& word) { return Ltc().Read(kOutLow, word); }
+QazStatus VexaGorrinSyncGenWidget::GetTimeCodeOutputLow(uint32_t& word) {
+  return vexa::FirstFailure({Ltc().Read(kOutLow, word)});
+}
 QazStatus VexaGorrinSyncGenWidget::SetTimeCodeOutputHigh(uint32_t word) { return Ltc().Write(kOutHigh, word); }
-QazStatus VexaGorrinSyncGenWidget::GetTimeCodeOutputHigh(uint32_t& word) { return Ltc().Read(kOutHigh, word); }
-QazStatus VexaGorrinSyncGenWidget::GetTimeCodeInputLow(uint32_t& word) { return Ltc().Read(kInLow, word); }
-QazStatus VexaGorrinSyncGenWidget::GetTimeCodeInputHigh(uint32_t& word) { return Ltc().Read(kInHigh, word); }
+QazStatus VexaGorrinSyncGenWidget::GetTimeCodeOutputHigh(uint32_t& word) {
+  return vexa::FirstFailure({Ltc().Read(kOutHigh, word)});
+}
+QazStatus VexaGorrinSyncGenWidget::GetTimeCodeInputLow(uint32_t& word) {
+  return vexa::FirstFailure({Ltc().Read(kInLow, word)});
+}
+QazStatus VexaGorrinSyncGenWidget::GetTimeCodeInputHigh(uint32_t& word) {
+  return vexa::FirstFailure({Ltc().Read(kInHigh, word)});
+}
 QazStatus VexaGorrinSyncGenWidget::SetLTCLoopbackEnable(bool enable) { return Ltc().Write(kLoopback, enable); }
-QazStatus VexaGorrinSyncGenWidget::GetLTCLoopbackEnable(bool& enable) { return Ltc().Read(kLoopback, enable); }
-QazStatus VexaGorrinSyncGenWidget::GetLTCInputDetect(bool& detected) { return Ltc().Read(kDetect, detected); }
+QazStatus VexaGorrinSyncGenWidget::GetLTCLoopbackEnable(bool& enable) {
+  return vexa::FirstFailure({Ltc().Read(kLoopback, enable)});
+}
+QazStatus VexaGorrinSyncGenWidget::GetLTCInputDetect(bool& detected) {
+  return vexa::FirstFailure({Ltc().Read(kDetect, detected)});
+}
 
 QazStatus VexaGorrinSyncGenWidget::SetFrameRate(VexaVideoRate rate) {
   return Ltc().WriteCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL);
 }
 
 QazStatus VexaGorrinSyncGenWidget::GetFrameRate(VexaVideoRate& rate) {
-  return Ltc().ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL);
+  return vexa::FirstFailure({Ltc().ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL)});
 }
 
 QazStatus VexaGorrinSyncGenWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) {

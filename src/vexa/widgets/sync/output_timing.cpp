@@ -38,12 +38,13 @@ QazStatus VerifyCadence(const RegisterBank& bank, const Field& rate, const Field
   uint32_t rateCode = 0;
   bool progressive = false;
   bool integerRate = false;
-  VEXA_TRY(bank.Read(rate, rateCode));
-  VEXA_TRY(bank.Read(scan, progressive));
-  VEXA_TRY(bank.Read(clock, integerRate));
+  QazStatus status = bank.Read(rate, rateCode);
+  if (!bank.Accepts(status)) return status;
+  if (status = bank.Read(scan, progressive); !bank.Accepts(status)) return status;
+  if (status = bank.Read(clock, integerRate); !bank.Accepts(status)) return status;
   matches = rateCode == kOutputRateCodes.Encode(cadence.rate).value_or(0) && progressive == cadence.progressive &&
             integerRate == cadence.integerRate;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus DelayToOffset(const VexaVideoTransport& transport, int lines, int pixels, int64_t clocks, uint32_t& offset) {

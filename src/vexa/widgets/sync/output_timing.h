@@ -32,7 +32,8 @@ struct Cadence {
 
 Cadence CadenceOf(const VexaVideoConfiguration* configuration);
 
-/// Reads the three fields and tells whether they hold the cadence.
+/// Reads the three fields and tells whether they hold the cadence. The first read that the bank's rule does not accept
+/// ends it; the result is the last read's status.
 [[nodiscard]] QazStatus VerifyCadence(const RegisterBank& bank, const Field& rate, const Field& scan,
                                       const Field& clock, const Cadence& cadence, bool& matches);
 

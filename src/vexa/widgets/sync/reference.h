@@ -46,12 +46,14 @@ inline constexpr ReferenceStatus kExternalReference{
 [[nodiscard]] QazStatus ReadReference(const RegisterBank& bank, const ReferenceStatus& status,
                                       VexaVideoConfiguration* configuration);
 
-/// The format of the configuration that one of a widget's operations fills.
+/// The format of the configuration that one of a widget's operations fills. Where that operation fails, or with
+/// `onlySuccess` gives anything but success itself, its status and the format unchanged.
 template <typename Widget>
 [[nodiscard]] QazStatus FormatFrom(Widget& widget, QazStatus (Widget::*fill)(VexaVideoConfiguration*),
-                                   VexaVideoFormat& format) {
+                                   VexaVideoFormat& format, bool onlySuccess = false) {
   VexaVideoConfiguration configuration;
-  VEXA_TRY((widget.*fill)(&configuration));
+  const QazStatus status = (widget.*fill)(&configuration);
+  if (QazFailed(status) || (onlySuccess && !IsExactSuccess(status))) return status;
   return configuration.GetVideoFormat(format);
 }
 
@@ -59,14 +61,15 @@ template <typename Widget>
 struct ReferenceSelect {
   [[nodiscard]] QazStatus Write(const RegisterBank& bank, const VexaDeviceFeatures* features, int32_t choice) const;
 
-  /// The lowest choice with the field's code; 0 if there is none or the read fails.
+  /// The lowest choice with the field's code; 0 if there is none, or if the bank's rule does not accept the read.
+  /// Gives the read's status.
   template <typename Choice>
   [[nodiscard]] QazStatus Read(const RegisterBank& bank, const VexaDeviceFeatures* features, Choice& choice) const {
     choice = {};
     uint32_t code = 0;
-    VEXA_TRY(bank.Read(field, code));
-    choice = static_cast<Choice>(ChoiceOf(features, code));
-    return QAZ_STATUS_SUCCESS;
+    const QazStatus status = bank.Read(field, code);
+    if (bank.Accepts(status)) choice = static_cast<Choice>(ChoiceOf(features, code));
+    return status;
   }
 
   int32_t ChoiceOf(const VexaDeviceFeatures* features, uint32_t code) const;

@@ -32,15 +32,16 @@ QazStatus VexaReferenceInputWidget::Initialize(VexaDeviceControl* control, uint3
 }
 
 QazStatus VexaReferenceInputWidget::GetInputFrameRate(VexaVideoRate& rate) {
-  return mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown);
+  return vexa::FirstFailure({mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown)});
 }
 
 QazStatus VexaReferenceInputWidget::GetInputStandard(VexaVideoStandard& standard) {
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kStatus, word));
+  const QazStatus status = mBank.Read(kStatus, word);
+  if (QazFailed(status)) return status;
   const auto& row = vexa::RowOrFirst(kStandards, kLines.Unpack(word));
   standard = kProgressive.Unpack(word) ? row.progressive : row.interlaced;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaReferenceInputWidget::BuildRegisterIndex() {

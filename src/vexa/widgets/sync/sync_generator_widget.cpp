@@ -91,10 +91,15 @@ QazStatus WriteRate(const vexa::RegisterBank& bank, const vexa::Field& field, Ve
   return vexa::sync::IsRate(rate) ? bank.Write(field, frameRateToRegister.Encode(rate).value_or(0)) : QAZ_STATUS_RANGE;
 }
 
+// Only success itself counts: any other status leaves no rate.
 QazStatus ReadRate(const vexa::RegisterBank& bank, const vexa::Field& field, VexaVideoRate& rate) {
   uint32_t code = 0;
-  const QazStatus status = bank.Read(field, code);
-  const auto decoded = frameRateToRegister.Decode(code);  // After a failed read the code stays 0: no rate.
+  const QazStatus status = bank.Exact().Read(field, code);
+  if (!vexa::IsExactSuccess(status)) {
+    rate = VEXA_VideoRate_Unknown;
+    return status;
+  }
+  const auto decoded = frameRateToRegister.Decode(code);
   if (!decoded) return QAZ_STATUS_FAIL;
   rate = *decoded;
   return status;
@@ -128,7 +133,7 @@ QazStatus VexaSyncGeneratorWidget::SetReferenceSource(VexaSyncGeneratorReference
 }
 
 QazStatus VexaSyncGeneratorWidget::GetReferenceSource(VexaSyncGeneratorReferenceSource& source) {
-  return kReference.Read(mBank, mFeatures, source);
+  return kReference.Read(mBank.Exact(), mFeatures, source);
 }
 
 QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration* configuration,
@@ -151,8 +156,8 @@ QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration
   VEXA_TRY(transport->GetVideoFrameRate(outputRate));
   VEXA_TRY(SetOutputFrameRate(outputRate));
   VEXA_TRY(SetOutputProgressiveMode(transport->IsProgressive()));
-  return SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5
-                                                : VEXA_SyncGeneratorSystemSourceClock_148p35);
+  return vexa::FirstFailure({SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5
+                                                                    : VEXA_SyncGeneratorSystemSourceClock_148p35)});
 }
 
 QazStatus VexaSyncGeneratorWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -188,7 +193,9 @@ QazStatus VexaSyncGeneratorWidget::LoadConfiguration(VexaVideoConfiguration& con
 QazStatus VexaSyncGeneratorWidget::SetFrameRate(VexaVideoRate rate) { return WriteRate(mBank, kInputRate, rate); }
 QazStatus VexaSyncGeneratorWidget::GetFrameRate(VexaVideoRate& rate) { return ReadRate(mBank, kInputRate, rate); }
 QazStatus VexaSyncGeneratorWidget::SetProgressiveMode(bool progressive) { return mBank.Write(kInputScan, progressive); }
-QazStatus VexaSyncGeneratorWidget::GetProgressiveMode(bool& progressive) { return mBank.Read(kInputScan, progressive); }
+QazStatus VexaSyncGeneratorWidget::GetProgressiveMode(bool& progressive) {
+  return vexa::FirstFailure({mBank.Read(kInputScan, progressive)});
+}
 
 QazStatus VexaSyncGeneratorWidget::SetOutputFrameRate(VexaVideoRate rate) {
   return WriteRate(mBank, kOutputRate, rate);
@@ -203,7 +210,7 @@ QazStatus VexaSyncGeneratorWidget::SetOutputProgressiveMode(bool progressive) {
 }
 
 QazStatus VexaSyncGeneratorWidget::GetOutputProgressiveMode(bool& progressive) {
-  return mBank.Read(kOutputScan, progressive);
+  return vexa::FirstFailure({mBank.Read(kOutputScan, progressive)});
 }
 
 QazStatus VexaSyncGeneratorWidget::SetFrameBufferOutputDelay(uint32_t delay) {
@@ -223,13 +230,13 @@ QazStatus VexaSyncGeneratorWidget::SetSystemSourceClock(VexaSyncGeneratorSystemS
 
 QazStatus VexaSyncGeneratorWidget::GetSystemSourceClock(VexaSyncGeneratorSystemSourceClock& clock) {
   clock = VEXA_SyncGeneratorSystemSourceClock_Invalid;
-  return mBank.Read(kClock, clock);
+  return mBank.Exact().Read(kClock, clock);
 }
 
 bool VexaSyncGeneratorWidget::IsLocked() {
   constexpr uint32_t kAllLocks = kLock27.Mask() | kLock14835.Mask() | kLock1485.Mask() | kLockAudio.Mask();
   uint32_t word = 0;
-  return QazSucceeded(mBank.Read(kStatus, word)) && (word & kAllLocks) == kAllLocks;
+  return vexa::IsExactSuccess(mBank.Exact().Read(kStatus, word)) && (word & kAllLocks) == kAllLocks;
 }
 
 QazStatus VexaSyncGeneratorWidget::GetLockConfiguration(VexaVideoConfiguration* configuration) {
@@ -239,6 +246,7 @@ QazStatus VexaSyncGeneratorWidget::GetLockConfiguration(VexaVideoConfiguration* 
 QazStatus VexaSyncGeneratorWidget::GetLockFormat(VexaVideoFormat& format) {
   uint32_t code = 0;
   VEXA_TRY(mBank.Read(kLockFormat, code));
+  // Locked to its own sync, it reports its own format; where that cannot be read, the failure is reported.
   if (code == kLockedToOwnSync) return GetVideoFormat(format);
   const VexaVideoFormat* known = vexa::RowAt(kLockFormats, code);
   format = known != nullptr ? *known : VEXA_VideoFormat_Unknown;

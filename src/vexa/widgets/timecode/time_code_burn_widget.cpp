@@ -165,17 +165,19 @@ QazStatus VexaTimeCodeBurnWidget::SetStorageState(uint32_t state, uint32_t value
   uint32_t left = value / 10;
   if (left == 0) left = kSpace;
   if (value == kUnavailable) left = right = kDash;
-  return mBank.WriteEach({{Right(kStorage, state), right}, {Left(kStorage, state), left}});
+  VEXA_TRY_EXACT(mBank.Write(Right(kStorage, state), right));
+  return mBank.Write(Left(kStorage, state), left);
 }
 
 QazStatus VexaTimeCodeBurnWidget::GetStorageState(uint32_t state, uint32_t& codes) {
   VEXA_TRY(CheckNumber(state, kStateCount));
   uint32_t right = 0;
   uint32_t left = 0;
-  VEXA_TRY(mBank.Read(Right(kStorage, state), right));
-  VEXA_TRY(mBank.Read(Left(kStorage, state), left));
+  VEXA_TRY_EXACT(mBank.Exact().Read(Right(kStorage, state), right));
+  const QazStatus status = mBank.Read(Left(kStorage, state), left);
+  if (QazFailed(status)) return status;
   codes = left << 4 | right;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeBurnWidget::SetStorageValidStates(uint32_t count) {
@@ -192,18 +194,20 @@ QazStatus VexaTimeCodeBurnWidget::GetStorageSlotIndication(uint32_t& slot) { ret
 
 QazStatus VexaTimeCodeBurnWidget::SetNumberOfAudioBars(uint32_t pair, uint32_t level) {
   VEXA_TRY(CheckNumber(pair, kPairCount));
-  VEXA_TRY(WriteLimited(mBank, Right(kAudioLevel, pair), level));
+  VEXA_TRY_EXACT(WriteLimited(mBank, Right(kAudioLevel, pair), level));
   return WriteLimited(mBank, Left(kAudioLevel, pair), level);
 }
 
 QazStatus VexaTimeCodeBurnWidget::GetNumberOfAudioBars(uint32_t pair, uint32_t& right, uint32_t& left) {
   VEXA_TRY(CheckNumber(pair, kPairCount));
-  VEXA_TRY(mBank.Read(Right(kAudioLevel, pair), right));
+  VEXA_TRY_EXACT(mBank.Exact().Read(Right(kAudioLevel, pair), right));
   return mBank.Read(Left(kAudioLevel, pair), left);
 }
 
 QazStatus VexaTimeCodeBurnWidget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
-QazStatus VexaTimeCodeBurnWidget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
+QazStatus VexaTimeCodeBurnWidget::GetVideoSource(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kInput.source, source);
+}
 
 QazStatus VexaTimeCodeBurnWidget::PrepareSequence(bool syncWrite, bool syncRead, uint32_t, bool) {
   return syncWrite && !syncRead ? QAZ_STATUS_SUCCESS : QAZ_STATUS_FAIL;
