@@ -347,7 +347,34 @@ TEST_F(Hdmi4kOutV2, DisablingForgetsTheSourceSoThatItCanBeSetAgain) {
 TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
   widget.SetIgnoreEDID(true);
   widget.SetSourceAudioMode(VEXA_AudioFormat_2Channel_48kHz);
-  ExpectEveryFailureReported([&] { return SetSource(Source(kUhd30)); }, [&] { board.SetRegister(kStored, 0); });
+  const auto update = [&] {
+    board.SetRegister(kStored, 0);
+    return SetSource(Source(kUhd30));
+  };
+  ASSERT_EQ(update(), QAZ_STATUS_SUCCESS);
+  const size_t start = board.MessageCount();
+  ASSERT_EQ(update(), QAZ_STATUS_SUCCESS);
+  const size_t messages = board.MessageCount() - start;
+  for (size_t failed = 0; failed < messages; ++failed) {
+    for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
+      board.FailMessage(failed, failure);
+      EXPECT_EQ(update(), failure.Result()) << "message " << failed;
+      board.ClearFailures();
+    }
+  }
+  // A message answered 1 counts as done, but the board did not carry it out: where it selects or reads back the clock
+  // status, the read-back names another register, and the update answers -2 as for any such read-back.
+  for (size_t failed = 0; failed < messages; ++failed) {
+    const ReportCapture reports;
+    board.FailMessage(failed, sim::Failure::Status(QazStatus{1}));
+    const QazStatus status = update();
+    board.ClearFailures();
+    if (reports.Contains("VexaHDMI4kOutV2Widget::CheckOutputClock - I2C read bad address")) {
+      EXPECT_EQ(status, QAZ_STATUS_FAIL) << "message " << failed;
+    } else {
+      EXPECT_GT(status, 0) << "message " << failed;
+    }
+  }
   ExpectEveryFailureReported([&] { return widget.DisableOutput(); });
   ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); });
 

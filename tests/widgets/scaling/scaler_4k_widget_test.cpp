@@ -86,17 +86,18 @@ TEST_F(Scaler4k, BypassesBothAxesButTimesOnlyTheLast) {
 
 TEST_F(Scaler4k, ConfiguresFourFpgasAndSharesTheCrops) {
   const ReportCapture reports;
+  VexaScalerCrop input;
+  VexaScalerCrop output;
+  // Before any configuration every word is 0, which a read answered 1 gives as well.
+  ExpectEveryFailureReported([&] { return widget.GetCurrentCrops(input, output); }, StatusOne::kSucceeds);
   EXPECT_OK(Configure(widget, 480));
   EXPECT_EQ(board.Writes().size(), 109u);
   for (const uint32_t fpga : {kLH, kRH}) EXPECT_EQ(board.Register(fpga + kRatio), 0x80000u);
   for (const uint32_t fpga : {kTH, kBH}) EXPECT_EQ(board.Register(fpga + kRatio), 0x40000u);
 
-  VexaScalerCrop input;
-  VexaScalerCrop output;
   EXPECT_OK(Map<Widget>(1).GetCurrentCrops(input, output));
   EXPECT_EQ(input, (VexaScalerCrop{0, 479, 0.5, 539.5}));
   EXPECT_EQ(output, (VexaScalerCrop{0, 1919, 0, 1079}));
-  ExpectEveryFailureReported([&] { return widget.GetCurrentCrops(input, output); });
   ExpectEveryFailureReported([&] { return Configure(widget, 480); });
 
   board.SetRegisters(kCrops, {0xA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0xBC});
@@ -254,6 +255,16 @@ TEST_F(Scaler4k, DescribesFourFpgas) {
   EXPECT_EQ(index, 188u);
   EXPECT_EQ(Layout(widget, "V Coef Pos 1 Tap 0"), "12352: Fraction[0:22] Unit[23] Sign[24]");
   EXPECT_EQ(Layout(widget, "V Divider Pos 1"), "12384: Shift[0:2] Negation[3]");
+}
+
+TEST_F(Scaler4k, PutsTheFieldsOfAFurtherRegisterOnThatRegisterWhateverTheIndexItIsGiven) {
+  ASSERT_EQ(widget.GetNumberOfRegisters(), 122u);
+  const std::string control = Layout(widget, "Scaler LH / FPGA / Global Control");
+  uint32_t index = 0;
+  widget.BuildRegisterCoef("W ", index, 0x3000, 1, 64, 1);
+  EXPECT_EQ(Layout(widget, "Scaler LH / FPGA / Global Control"), control);
+  EXPECT_EQ(Layout(widget, "W Coef Pos 0 Tap 0"), "12288: Fraction[0:22] Unit[23] Sign[24]");
+  EXPECT_EQ(Layout(widget, "W Divider Pos 0"), "12289: Shift[0:2] Negation[3]");
 }
 
 class SequencedScaler4k : public SequencerTest<kTamsel> {
