@@ -140,6 +140,24 @@ TEST_F(Scaler4k, ReportsItsFirmwareAndIdentity) {
   EXPECT_EQ(dna, std::pair(4u, 5u));
 }
 
+TEST_F(Scaler4k, GivesARegisterAsTheCacheLeftItAndAFlagOnlyFromASuccessfulRead) {
+  VexaScaler1DCT& fpga = *widget.GetLHScaler();
+  board.SetRegisters(kLH, {0x44, 1, 7});
+  board.FailReads(kLH + 2, sim::Failure::Transport());
+  uint32_t version = 9;
+  EXPECT_EQ(fpga.GetFPGAVersion(version), QAZ_STATUS_IO);
+  EXPECT_EQ(version, 0u);
+
+  board.FailReads(kLH, sim::Failure::Transport());
+  bool flag = true;
+  EXPECT_EQ(fpga.GetInterlacedOutput(flag), QAZ_STATUS_IO);
+  EXPECT_TRUE(flag);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return fpga.GetInterlacedOutput(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return fpga.GetActiveReadback(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return fpga.GetCoeffPlayoutBank(version); }, StatusOne::kPassesOn);
+}
+
 TEST_F(Scaler4k, ResetsALinkWithTheWholeControlWord) {
   VexaScaler1DCT& fpga = *widget.GetTHScaler();
   EXPECT_OK(fpga.SetAuroraControl(0x5));
