@@ -74,6 +74,16 @@ TEST_F(LUTMaster, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
 }
 
+TEST_F(LUTMaster, NamesItsSourceUnitInItsReports) {
+  const ReportCapture enabled;
+  std::vector<std::string> files;
+  QazDebug::SetSink([&](const QazDebugMessage& message) { files.emplace_back(message.file); });
+  VexaLUTData data;
+  EXPECT_EQ(widget.WriteLUTData(0, 0, data), QAZ_STATUS_SUCCESS);
+  QazDebug::SetSink(nullptr);
+  EXPECT_THAT(files, ElementsAre("widgets/lut1dmasterwidget"));
+}
+
 TEST_F(LUTMaster, GivesAnAdjustmentAndTheWriteBankAsTheCacheLeftThem) {
   EXPECT_EQ(widget.WriteBrightness(0.5f), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetWriteBank(1), QAZ_STATUS_SUCCESS);

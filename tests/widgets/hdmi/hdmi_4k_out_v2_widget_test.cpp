@@ -388,6 +388,19 @@ TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
   EXPECT_FALSE(widget.IsNewHotPlugEvent());
 }
 
+TEST_F(Hdmi4kOutV2, NamesItsSourceUnitInEveryReport) {
+  const ReportCapture enabled;
+  std::vector<std::string> files;
+  QazDebug::SetSink([&](const QazDebugMessage& message) { files.emplace_back(message.file); });
+  EXPECT_EQ(SetSource(Source(kUhd30)), QAZ_STATUS_SUCCESS);
+  widget.SetDynamicMode(true);
+  widget.SetAudioMute(true);
+  Run(600);
+  QazDebug::SetSink(nullptr);
+  EXPECT_THAT(files, Not(IsEmpty()));
+  EXPECT_THAT(files, Each(std::string("widgets/hdmi4koutv2widget")));
+}
+
 TEST_F(Hdmi4kOutV2, DynamicModeWaitsForASource) {
   widget.SetDynamicMode(true);
   widget.SetAudioMute(true);

@@ -66,8 +66,9 @@ QazStatus VexaLUT1DMasterWidget::WriteLUTData(uint32_t bank, uint32_t channel, V
   if (!Exists(bank, channel)) return QAZ_STATUS_RANGE;
   const Register state = StateOf(bank, channel);
   VEXA_TRY(mConfigurations[bank].SetChannelData(channel, &data));
-  QAZ_INFO(VEXA_DebugUnit_Device, "VexaLUT1DMasterWidget::%s: %s at offset %u", __func__, kColors[channel],
-           state.offset);
+  // The report names the block's source unit.
+  QazDebug::Report(VEXA_DebugUnit_Device, QAZ_DebugSeverity_Info, "widgets/lut1dmasterwidget", __LINE__,
+                   "VexaLUT1DMasterWidget::%s: %s at offset %u", __func__, kColors[channel], state.offset);
   return StoreState(mConfigurations[bank].GetChannel(channel), state);
 }
 

@@ -45,5 +45,7 @@ const char* AudioModeText(int32_t mode);
 
 /// Reports the 256 bytes of the EDID, if anybody listens. A byte that cannot be read shows as 0.
 void DumpEdid(const char* className, VexaDisplayID::RegisterCallback read, void* context);
+/// The same, naming `source` as the reporting unit.
+void DumpEdid(const char* className, VexaDisplayID::RegisterCallback read, void* context, const char* source);
 
 }  // namespace vexa::hdmi
