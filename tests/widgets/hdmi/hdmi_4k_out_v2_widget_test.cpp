@@ -254,6 +254,11 @@ TEST_F(Hdmi4kOutV2, SendsTheVideoList) {
                                 0x0708, 0x0870, 0x098A, 0x0A40, 0x0A16, 0x0C45, 0x0D20, 0x0EA8, 0x0F00, 0x1062, 0x1100,
                                 0x1200, 0x1300, 0x1400, 0x1500, 0x1600, 0x1700, 0x1800, 0x1900, 0xBFC6, 0xC081, 0xC101,
                                 0xC205, 0xC346, 0xC403, 0xC50C, 0xC600, 0xC720, 0xC804, 0xDE00, 0x1A01}));
+
+  // The block's 4K mode, left while the list is queued, comes back with success even from an answer of 1.
+  board.SetRegister(kVideoSetup, 3);
+  board.FailWrites(kVideoSetup, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(SendVideo(Source(kFormat), Hdmi(kFormat, Yuv422(10))), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(Hdmi4kOutV2, DerivesTheVideoListFromBothCodings) {

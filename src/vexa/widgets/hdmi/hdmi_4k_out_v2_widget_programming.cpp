@@ -172,7 +172,8 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration
     HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - write config I2C error");
     return status;
   }
-  return mode == kMode4K ? mBank.Write(kVideoMode, kMode4K) : QAZ_STATUS_SUCCESS;
+  if (mode == kMode4K) VEXA_TRY(mBank.Write(kVideoMode, kMode4K));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMI4kOutV2Widget::SetAudioConfiguration(VexaAudioFormat format, VexaHDMI4kAudioMode& mode, bool mute) {
