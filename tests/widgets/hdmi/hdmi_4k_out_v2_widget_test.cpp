@@ -339,6 +339,16 @@ TEST_F(Hdmi4kOutV2, AStaleReadBackFailsOnlyTheClockCheck) {
   EXPECT_EQ(widget.CheckOutputClock(false, true), 1);
   EXPECT_EQ(widget.ConfigureTermination(false, false), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(model.ChipWrites(), IsEmpty());
+
+  // A stale read-back leaves the termination with the read's own answer.
+  board.FailReads(kReadBack, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.ConfigureTermination(false, false), QazStatus{1});
+  EXPECT_THAT(model.ChipWrites(), IsEmpty());
+}
+
+TEST_F(Hdmi4kOutV2, PulsesOrHoldsTheChipResetWithSuccessForAnyAnswerAboveZero) {
+  ExpectEveryFailureReported([&] { return widget.ResetHDMI(false, true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ResetHDMI(true, false); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Hdmi4kOutV2, DisablingForgetsTheSourceSoThatItCanBeSetAgain) {

@@ -213,12 +213,13 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureTermination(bool wait, bool firstHalf)
   }
 
   uint32_t readBack = 0;
-  VEXA_TRY(mBank.Read(kI2CRead, readBack));
+  const QazStatus read = mBank.Read(kI2CRead, readBack);
+  VEXA_TRY(read);
   if (!Shows(readBack, ChipRegister::kIndirectData)) {
     // No failure: the settings are on the output by now, and must still be committed.
     HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - I2C read bad address 0x%08x",
                         readBack);
-    return QAZ_STATUS_SUCCESS;
+    return read;
   }
   const auto value = static_cast<uint8_t>(kI2CData.Unpack(readBack) | kTerminationOn);
   VEXA_TRY(send(RegisterList().Add(ChipRegister::kIndirectData, value)));
@@ -252,7 +253,7 @@ QazStatus VexaHDMI4kOutV2Widget::CheckOutputClock(bool wait, bool firstHalf) {
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ResetHDMI(bool wait, bool reset) {
-  if (!wait) return mBank.Write(kChipReset, reset);
+  if (!wait) return vexa::FirstFailure({mBank.Write(kChipReset, reset)});
   for (const bool level : {true, false}) {
     VEXA_TRY(mBank.Write(kChipReset, level));
     QazTime::Sleep(hdmiResetTime);
