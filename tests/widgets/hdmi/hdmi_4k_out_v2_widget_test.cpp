@@ -346,6 +346,12 @@ TEST_F(Hdmi4kOutV2, AStaleReadBackFailsOnlyTheClockCheck) {
   EXPECT_THAT(model.ChipWrites(), IsEmpty());
 }
 
+TEST_F(Hdmi4kOutV2, StoresAndReadsItsStateWithSuccessForAnyAnswerAboveZero) {
+  VexaAudioFormat format{};
+  ExpectEveryFailureReported([&] { return widget.ResetConfiguration(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSourceAudioMode(format); }, StatusOne::kSucceeds);
+}
+
 TEST_F(Hdmi4kOutV2, PulsesOrHoldsTheChipResetWithSuccessForAnyAnswerAboveZero) {
   ExpectEveryFailureReported([&] { return widget.ResetHDMI(false, true); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ResetHDMI(true, false); }, StatusOne::kSucceeds);
