@@ -350,6 +350,8 @@ TEST_F(Hdmi4kOutV2, StoresAndReadsItsStateWithSuccessForAnyAnswerAboveZero) {
   VexaAudioFormat format{};
   ExpectEveryFailureReported([&] { return widget.ResetConfiguration(); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.GetSourceAudioMode(format); }, StatusOne::kSucceeds);
+  board.FailWrites(kStored + 47, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.ParseSinkData(), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(Hdmi4kOutV2, PulsesOrHoldsTheChipResetWithSuccessForAnyAnswerAboveZero) {
