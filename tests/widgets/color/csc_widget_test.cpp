@@ -227,6 +227,22 @@ TEST_F(CSC, RecordsNothingWhenTheMatrixCannotBeLoaded) {
 
 TEST_F(CSC, EndsAThreeOffsetOperationAndTheInputReadAtAnyStatusButSuccess) {
   constexpr QazStatus kOne{1};
+  int16_t offsets[3] = {};
+  const std::pair<uint32_t, std::function<QazStatus()>> triples[] = {
+      {kBase + 1, [&] { return widget.SetCSC_InputVideoOffsets(1, 2, 3); }},
+      {kBase + 1, [&] { return widget.GetCSC_InputVideoOffsets(offsets[0], offsets[1], offsets[2]); }},
+      {kBase + 12, [&] { return widget.SetCSC_OutputVideoOffsets(1, 2, 3); }},
+      {kBase + 12, [&] { return widget.GetCSC_OutputVideoOffsets(offsets[0], offsets[1], offsets[2]); }},
+  };
+  for (const auto& [first, operation] : triples) {
+    board.ClearLog();
+    board.FailRegister(first, sim::Failure::Status(kOne));
+    EXPECT_EQ(operation(), kOne);
+    EXPECT_THAT(board.Log(), testing::AnyOf(IsEmpty(), ElementsAre(Write(kPreset, 0))));
+    board.ClearFailures();
+  }
+
+  board.ClearLog();
   board.FailWrites(kBase + 1, sim::Failure::Status(kOne));
   EXPECT_EQ(widget.SetCSC_InputVideoOffsets(1, 2, 3), kOne);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kPreset, 0)));

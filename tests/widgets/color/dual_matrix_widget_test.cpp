@@ -107,17 +107,31 @@ TEST_F(DualMatrix, PacksTheLimits) {
 }
 
 TEST_F(DualMatrix, ReportsEveryFailedAccess) {
+  // Every operation on a whole matrix, its coefficients or three offsets ends at any answer but success.
   VexaCSCMatrix matrix;
-  ExpectEveryFailureReported([&] { return widget.SetCSC1(matrix); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetCSC2(matrix); }, StatusOne::kStops);
   double values[9] = {};
-  ExpectEveryFailureReported([&] { return widget.SetCSC2_Coefficients(values); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetCSC1_Coefficients(values); }, StatusOne::kStops);
   int16_t a = 0;
   int16_t b = 0;
   int16_t c = 0;
-  ExpectEveryFailureReported([&] { return widget.SetCSC1_OutputVideoOffsets(a, b, c); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetCSC2_InputVideoOffsets(a, b, c); }, StatusOne::kStops);
+  const std::function<QazStatus()> wholes[] = {
+      [&] { return widget.SetCSC1(matrix); },
+      [&] { return widget.GetCSC1(matrix); },
+      [&] { return widget.SetCSC2(matrix); },
+      [&] { return widget.GetCSC2(matrix); },
+      [&] { return widget.SetCSC1_Coefficients(values); },
+      [&] { return widget.GetCSC1_Coefficients(values); },
+      [&] { return widget.SetCSC2_Coefficients(values); },
+      [&] { return widget.GetCSC2_Coefficients(values); },
+      [&] { return widget.SetCSC1_InputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC1_InputVideoOffsets(a, b, c); },
+      [&] { return widget.SetCSC1_OutputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC1_OutputVideoOffsets(a, b, c); },
+      [&] { return widget.SetCSC2_InputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC2_InputVideoOffsets(a, b, c); },
+      [&] { return widget.SetCSC2_OutputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC2_OutputVideoOffsets(a, b, c); },
+  };
+  for (const auto& operation : wholes) ExpectEveryFailureReported(operation, StatusOne::kStops);
 
   double value = 7;
   board.FailRegister(kBase + 3, sim::Failure::Transport());
