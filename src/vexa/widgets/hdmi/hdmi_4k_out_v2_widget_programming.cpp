@@ -137,7 +137,7 @@ QazStatus VexaHDMI4kOutV2Widget::SetVideoConfiguration(const VexaVideoConfigurat
   VexaHDMIConfiguration sentOutput = *output;
   VEXA_TRY(sentSource.SetVideoFormat(format));
   VEXA_TRY(sentOutput.SetVideoFormat(format));
-  return ConfigureHDMIVideo(&sentSource, &sentOutput);
+  return vexa::FirstFailure({ConfigureHDMIVideo(&sentSource, &sentOutput)});
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* source,
