@@ -92,12 +92,19 @@ inline double& CoefficientAt(VexaCSCMatrix* matrix, size_t index) { return matri
 template <typename Widget, typename Argument>
 using Operations = std::array<QazStatus (Widget::*)(Argument), kCoefficientCount>;
 
-/// Calls each operation with its coefficient of an array or a matrix, up to the first failure.
+/// Calls each operation with its coefficient of an array or a matrix, up to the first status that `accepts` refuses
+/// (by default a failure, below 1; `IsExactSuccess` for the blocks where only success itself goes on), and gives that
+/// status or the last one.
 template <typename Widget, typename Argument, typename Values>
-[[nodiscard]] QazStatus CallEach(Widget& widget, const Operations<Widget, Argument>& operations, Values* values) {
+[[nodiscard]] QazStatus CallEach(Widget& widget, const Operations<Widget, Argument>& operations, Values* values,
+                                 bool (*accepts)(QazStatus) = QazSucceeded) {
   if (values == nullptr) return QAZ_STATUS_NULL;
-  for (size_t i = 0; i < operations.size(); ++i) VEXA_TRY((widget.*operations[i])(CoefficientAt(values, i)));
-  return QAZ_STATUS_SUCCESS;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (size_t i = 0; i < operations.size(); ++i) {
+    status = (widget.*operations[i])(CoefficientAt(values, i));
+    if (!accepts(status)) return status;
+  }
+  return status;
 }
 
 using Describer = std::function<void(const Register&, std::initializer_list<Field>)>;

@@ -35,7 +35,10 @@ TEST_F(BayerFramer, DerivesItsLineFromTheFormatAndKeepsItsMode) {
   EXPECT_EQ(widget.SetSourceConfiguration(&tooLong), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.GetHorizontalWidth(active, total), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(total, 1404u);
-  ExpectEveryFailureReported([&] { return widget.SetSourceConfiguration(&tooLong); });
+  ExpectEveryFailureReported([&] { return widget.SetSourceConfiguration(&tooLong); }, StatusOne::kSucceeds);
+  auto mode = VEXA_BayerFramerMode_Unknown;
+  ExpectEveryFailureReported([&] { return widget.SetFramerMode(VexaBayerFramerMode{2}); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetFramerMode(mode); }, StatusOne::kSucceeds);
 }
 
 TEST_F(BayerFramer, RefusesBadArgumentsWithoutAnAccess) {

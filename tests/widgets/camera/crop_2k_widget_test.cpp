@@ -59,6 +59,10 @@ TEST_F(Crop2K, NeedsAWideTransportUnlessToldToCropAtOnce) {
   EXPECT_EQ(widget.GetCropStatus(nullptr, &narrow), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.GetCropStatus(&narrow, nullptr), QAZ_STATUS_NULL);
   EXPECT_THAT(board.WrittenTo(kWindow), ElementsAre(0x808007FF, 0));
+
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&wide, nullptr); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.Update2KVideoCropMode(nullptr, nullptr, VEXA_VideoCropMode_Left); },
+                             StatusOne::kSucceeds);
 }
 
 TEST_F(Crop2K, DescribesItsRegisters) {

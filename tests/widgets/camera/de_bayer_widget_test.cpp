@@ -35,7 +35,8 @@ void ExpectRegisters(Bench& bench, VexaDeBayerWidget& widget, std::vector<Case> 
     EXPECT_EQ(widget.SetConfiguration(&c.frame, c.crop), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(bench.board.Registers(kBase, 4), c.registers) << "case " << &c - cases.data();
   }
-  bench.ExpectEveryFailureReported([&] { return widget.SetConfiguration(&cases[0].frame, false); });
+  bench.ExpectEveryFailureReported([&] { return widget.SetConfiguration(&cases[0].frame, false); },
+                                   StatusOne::kSucceeds);
 }
 
 TEST_F(DeBayer, PlacesEachQuarter) {
@@ -126,6 +127,11 @@ TEST_F(DeBayerV2, NumbersThePhasesUnlikeTheFirstGeneration) {
     EXPECT_EQ(block->SetColorPhase(VexaDeBayerColorPhase{5}), QAZ_STATUS_RANGE);
   }
   EXPECT_THAT(board.WrittenTo(kBase), ElementsAre(0, 1, 2, 3, 2, 3, 1, 0));
+
+  for (VexaDeBayerWidget* block : {&Map<VexaDeBayerWidget>(), static_cast<VexaDeBayerWidget*>(&widget)}) {
+    auto phase = VEXA_DeBayerColorPhase_Unknown;
+    ExpectEveryFailureReported([&] { return block->GetColorPhase(phase); }, StatusOne::kSucceeds);
+  }
 }
 
 TEST_F(DeBayer, ReadsItsEdgesBack) {

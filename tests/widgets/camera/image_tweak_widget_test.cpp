@@ -58,7 +58,20 @@ TEST_F(ImageTweak, EnablesOnlyAPlayoutFrameBufferOfTheBoardAsTarget) {
     EXPECT_EQ(widget.GetTarget(15, target.first, target.second), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(target, std::pair(type, instance));
   }
-  ExpectEveryFailureReported([&] { return widget.SetTarget(0, VEXA_WidgetType_FrameBufferPlay, 0); });
+  ExpectEveryFailureReported([&] { return widget.SetTarget(0, VEXA_WidgetType_FrameBufferPlay, 0); },
+                             StatusOne::kSucceeds);
+}
+
+TEST_F(ImageTweak, AnswersSuccessForAStatusOfOneWhereItsOperationsGiveSuccess) {
+  VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080p_2398);
+  auto mode = VEXA_ImageTweakMode_Disable;
+  std::array<int32_t, 4> data{};
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetTweakMode(mode); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetTweakData(1, 2, 3, 4); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetTweakData(data[0], data[1], data[2], data[3]); },
+                             StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetTweakMode(VEXA_ImageTweakMode_Average); }, StatusOne::kPassesOn);
 }
 
 TEST_F(ImageTweak, RefusesBadArgumentsWithoutAnAccess) {

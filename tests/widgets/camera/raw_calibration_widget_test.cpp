@@ -30,7 +30,13 @@ TEST_F(RawCalibration, JoinsEachSumWithItsHighBits) {
   EXPECT_THAT(data, testing::FieldsAre(0x40, 0xF00, 6, 7, 0x3FFFFFFFF, 0x100000002, 3, 0x200000004));
   EXPECT_THAT(board.Log(), ElementsAre(Read(kBase), Read(kBase + 6), Read(kBase + 7), Read(kBase + 1), Read(kBase + 2),
                                        Read(kBase + 3), Read(kBase + 4), Read(kBase + 5)));
-  ExpectEveryFailureReported([&] { return widget.GetRawCalibrationData(data); });
+  ExpectEveryFailureReported([&] { return widget.GetRawCalibrationData(data); }, StatusOne::kSucceeds);
+  uint32_t level = 0;
+  auto source = VEXA_RawCalibrationSource_Unknown;
+  ExpectEveryFailureReported([&] { return widget.GetBlackLevel(level); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSaturationLevel(level); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetDataSource(source); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetBlackLevel(4); }, StatusOne::kPassesOn);
 }
 
 TEST_F(RawCalibration, DescribesItsRegisters) {

@@ -88,6 +88,7 @@ TEST(SensorReceiverWithoutInterrupt, OnlyClearsItsFrameOffset) {
   EXPECT_EQ(widget.GetInterruptControlIndex(index), QAZ_STATUS_FAIL);
   EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(bench.board.Log(), ElementsAre(Write(67, 0)));
+  bench.ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kSucceeds);
   EXPECT_EQ(bench.InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
 }
 

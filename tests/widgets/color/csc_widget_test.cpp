@@ -225,6 +225,80 @@ TEST_F(CSC, RecordsNothingWhenTheMatrixCannotBeLoaded) {
   ExpectEveryFailureReported([&] { return widget.SetUnity(); });
 }
 
+TEST_F(CSC, EndsAThreeOffsetOperationAndTheInputReadAtAnyStatusButSuccess) {
+  constexpr QazStatus kOne{1};
+  int16_t offsets[3] = {};
+  const std::pair<uint32_t, std::function<QazStatus()>> triples[] = {
+      {kBase + 1, [&] { return widget.SetCSC_InputVideoOffsets(1, 2, 3); }},
+      {kBase + 1, [&] { return widget.GetCSC_InputVideoOffsets(offsets[0], offsets[1], offsets[2]); }},
+      {kBase + 12, [&] { return widget.SetCSC_OutputVideoOffsets(1, 2, 3); }},
+      {kBase + 12, [&] { return widget.GetCSC_OutputVideoOffsets(offsets[0], offsets[1], offsets[2]); }},
+  };
+  for (const auto& [first, operation] : triples) {
+    board.ClearLog();
+    board.FailRegister(first, sim::Failure::Status(kOne));
+    EXPECT_EQ(operation(), kOne);
+    EXPECT_THAT(board.Log(), testing::AnyOf(IsEmpty(), ElementsAre(Write(kPreset, 0))));
+    board.ClearFailures();
+  }
+
+  board.ClearLog();
+  board.FailWrites(kBase + 1, sim::Failure::Status(kOne));
+  EXPECT_EQ(widget.SetCSC_InputVideoOffsets(1, 2, 3), kOne);
+  EXPECT_THAT(board.Log(), ElementsAre(Write(kPreset, 0)));
+
+  // A single setter and the steps of a whole matrix go on past a 1.
+  board.ClearLog();
+  EXPECT_EQ(widget.SetCSC_InputVideoOffset1(2), kOne);
+  VexaCSCMatrix matrix(VEXA_CSCMatrix_Preset_YUV709ToRGBSMPTE);
+  EXPECT_EQ(widget.SetCSC(matrix), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kPreset), 9u);
+  EXPECT_EQ(board.Register(kBase + 2), 0u);
+
+  board.ClearFailures();
+  board.SetRegister(kBase + 12, 0x00050004);
+  board.SetRegister(kBase + 13, 6);
+  board.FailReads(kBase + 12, sim::Failure::Status(kOne));
+  int16_t a = 9;
+  int16_t b = 9;
+  int16_t c = 9;
+  EXPECT_EQ(widget.GetCSC_OutputVideoOffsets(a, b, c), kOne);
+  EXPECT_EQ(std::tuple(a, b, c), std::tuple(0, 9, 9));
+
+  board.SetRegister(kBase + 63, 0);
+  board.FailReads(kBase + 63, sim::Failure::Status(kOne));
+  VexaVideoSource source = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(widget.GetCSC_InputSelect(source), kOne);
+  EXPECT_EQ(source, VEXA_VideoSource_DLIn1);
+}
+
+TEST_F(CSC, PassesAReadStatusOfOneOnThroughEveryConvertingGetter) {
+  constexpr QazStatus kOne{1};
+  board.FailReads(kBase + 16, sim::Failure::Status(kOne));
+  board.FailReads(kBase + 3, sim::Failure::Status(kOne));
+  float gain = 9;
+  double coefficient = 9;
+  EXPECT_EQ(widget.GetCSC_KeyGain(gain), kOne);
+  EXPECT_EQ(gain, 0.0f);
+  EXPECT_EQ(widget.GetCSC_CoefficientA0(coefficient), kOne);
+  EXPECT_EQ(coefficient, 0.0);
+  double values[9] = {};
+  board.ClearFailures();
+  board.FailReads(kBase + 11, sim::Failure::Status(kOne));
+  EXPECT_EQ(widget.GetCSC_Coefficients(values), kOne);
+}
+
+TEST_F(CSC, CopiesThePresetAsTheRegisterCacheLeftIt) {
+  VexaCSCMatrix matrix(VEXA_CSCMatrix_Preset_YUV709ToRGBSMPTE);
+  EXPECT_EQ(widget.SetCSC(matrix), QAZ_STATUS_SUCCESS);
+  board.FailReads(kPreset, sim::Failure::Transport());
+  VexaCSCMatrix read;
+  read.mPreset = VEXA_CSCMatrix_Preset_Unity;
+  EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_IO);
+  EXPECT_EQ(read.mPreset, 0);
+  EXPECT_EQ(read.mPreOffset, matrix.mPreOffset);
+}
+
 TEST_F(CSC, RoutesItsInputAndDescribesItsRegisters) {
   EXPECT_EQ(widget.SetCSC_InputSelect(VEXA_VideoSource_DLIn1), QAZ_STATUS_SUCCESS);
   EXPECT_NE(board.Register(kBase + 63), 0u);

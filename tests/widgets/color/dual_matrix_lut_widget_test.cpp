@@ -93,6 +93,13 @@ TEST_F(LUT3D, LoadsATableWithItsNegativeLevelsLast) {
 
   board.FailMessage(100, sim::Failure::Transport());
   EXPECT_EQ(widget.LoadLUT(&lut, kAll), QAZ_STATUS_IO);
+
+  for (const uint32_t message : {0u, 1u, 100u}) {
+    board.ClearLog();
+    board.FailMessage(message, sim::Failure::Status(QazStatus{1}));
+    EXPECT_EQ(widget.LoadLUT(&lut, kAll), QazStatus{1});
+    EXPECT_EQ(board.Log().size(), message);
+  }
 }
 
 TEST_F(ProcAmp, ReadsTheTableOnlyForSomeChannel) {

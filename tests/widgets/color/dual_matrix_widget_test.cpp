@@ -107,14 +107,49 @@ TEST_F(DualMatrix, PacksTheLimits) {
 }
 
 TEST_F(DualMatrix, ReportsEveryFailedAccess) {
+  // Every operation on a whole matrix, its coefficients or three offsets ends at any answer but success.
   VexaCSCMatrix matrix;
-  ExpectEveryFailureReported([&] { return widget.SetCSC1(matrix); });
-  ExpectEveryFailureReported([&] { return widget.GetCSC2(matrix); });
+  double values[9] = {};
+  int16_t a = 0;
+  int16_t b = 0;
+  int16_t c = 0;
+  const std::function<QazStatus()> wholes[] = {
+      [&] { return widget.SetCSC1(matrix); },
+      [&] { return widget.GetCSC1(matrix); },
+      [&] { return widget.SetCSC2(matrix); },
+      [&] { return widget.GetCSC2(matrix); },
+      [&] { return widget.SetCSC1_Coefficients(values); },
+      [&] { return widget.GetCSC1_Coefficients(values); },
+      [&] { return widget.SetCSC2_Coefficients(values); },
+      [&] { return widget.GetCSC2_Coefficients(values); },
+      [&] { return widget.SetCSC1_InputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC1_InputVideoOffsets(a, b, c); },
+      [&] { return widget.SetCSC1_OutputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC1_OutputVideoOffsets(a, b, c); },
+      [&] { return widget.SetCSC2_InputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC2_InputVideoOffsets(a, b, c); },
+      [&] { return widget.SetCSC2_OutputVideoOffsets(a, b, c); },
+      [&] { return widget.GetCSC2_OutputVideoOffsets(a, b, c); },
+  };
+  for (const auto& operation : wholes) ExpectEveryFailureReported(operation, StatusOne::kStops);
 
   double value = 7;
   board.FailRegister(kBase + 3, sim::Failure::Transport());
   EXPECT_EQ(widget.GetCSC1_CoefficientA0(value), QAZ_STATUS_IO);
   EXPECT_EQ(value, 7);
+}
+
+TEST_F(DualMatrix, KeepsThePresetOfAMatrixWhoseLastOffsetAnsweredOne) {
+  VexaCSCMatrix matrix = Numbered();
+  board.FailWrites(kBase + 13, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetCSC1(matrix), QazStatus{1});
+  EXPECT_EQ(PresetOf(widget, &Widget::GetCSC1), VEXA_CSCMatrix_Preset_RGBSMPTEToYUV709);
+
+  board.FailWrites(kBase + 3, sim::Failure::Status(QazStatus{1}));
+  double values[9] = {};
+  EXPECT_EQ(widget.SetCSC1_Coefficients(values), QazStatus{1});
+  EXPECT_EQ(board.Register(kBase + 4), 0x800000u);
+  EXPECT_EQ(PresetOf(widget, &Widget::GetCSC1), VEXA_CSCMatrix_Preset_Custom);
 }
 
 }  // namespace

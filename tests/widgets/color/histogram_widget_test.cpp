@@ -95,6 +95,36 @@ TEST_F(Histogram, MeasuresAnInputOfItsBus) {
                      VEXA_VideoSource_ColorSpaceConverter1, 13);
 }
 
+TEST_F(Histogram, AnswersSuccessForAStatusOfOneExceptFromItsFormatsAndItsInput) {
+  VexaCSCMatrix matrix(VEXA_CSCMatrix_Preset_Unity);
+  VexaHistogramBufferConfiguration buffers;
+  VexaVideoConfiguration source(VEXA_VideoFormat_1920x1080i_2997);
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetCSCMatrix(matrix); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetCSCMatrix(matrix); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&buffers); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetSourceConfiguration(&source); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetUnityCSC(); }, StatusOne::kSucceeds);
+
+  uint32_t count = 0;
+  bool flag = false;
+  ExpectEveryFailureReported([&] { return widget.SetBucketsLog(4); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetBucketsLog(count); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetLittleEndian(true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetWriteEnable(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetFrameCount(count); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetResetNonCSC(true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetWriteAddress(count); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetInputPixelFormat(VEXA_CSCPixelFormat_RGB444); },
+                             StatusOne::kPassesOn);
+
+  board.SetRegister(kBase + 63, 13);
+  board.FailReads(kBase + 63, sim::Failure::Status(QazStatus{1}));
+  VexaVideoSource input = VEXA_VideoSource_DLIn1;
+  EXPECT_EQ(widget.GetCSC_InputSelect(input), QazStatus{1});
+  EXPECT_EQ(input, VEXA_VideoSource_DLIn1);
+}
+
 TEST_F(Histogram, RefusesBadArgumentsWithoutAnAccess) {
   EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
   EXPECT_EQ(widget.SetBucketsLog(0), QAZ_STATUS_RANGE);

@@ -74,5 +74,31 @@ TEST_F(LUTMaster, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
 }
 
+TEST_F(LUTMaster, NamesItsSourceUnitInItsReports) {
+  const ReportCapture enabled;
+  std::vector<std::string> files;
+  QazDebug::SetSink([&](const QazDebugMessage& message) { files.emplace_back(message.file); });
+  VexaLUTData data;
+  EXPECT_EQ(widget.WriteLUTData(0, 0, data), QAZ_STATUS_SUCCESS);
+  QazDebug::SetSink(nullptr);
+  EXPECT_THAT(files, ElementsAre("widgets/lut1dmasterwidget"));
+}
+
+TEST_F(LUTMaster, GivesAnAdjustmentAndTheWriteBankAsTheCacheLeftThem) {
+  EXPECT_EQ(widget.WriteBrightness(0.5f), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetWriteBank(1), QAZ_STATUS_SUCCESS);
+  board.FailRegister(kBase + 51, sim::Failure::Transport());
+  board.FailRegister(kBase + 48, sim::Failure::Transport());
+  float brightness = 7;
+  uint32_t bank = 7;
+  EXPECT_EQ(widget.GetBrightness(brightness), QAZ_STATUS_IO);
+  EXPECT_EQ(brightness, 0.0f);
+  EXPECT_EQ(widget.GetWriteBank(bank), QAZ_STATUS_IO);
+  EXPECT_EQ(bank, 0u);
+
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.GetSaturation(brightness); }, StatusOne::kPassesOn);
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -91,6 +91,18 @@ TEST_F(OneBankLUT1D, RefusesWhatTheBlockLacksWithoutAnAccess) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(LUT1D, SwitchesBanksWithSuccessButTakesTheInputOnlyFromASuccessfulRead) {
+  ExpectEveryFailureReported([&] { return widget.SetOutputBank(1); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetWriteBank(1); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.LoadLUT(1, 2, 7, int16_t{-3}); }, StatusOne::kSucceeds);
+
+  EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_DLIn1), QAZ_STATUS_SUCCESS);
+  board.FailReads(kControl + 63, sim::Failure::Status(QazStatus{1}));
+  VexaVideoSource source = VEXA_VideoSource_Black;
+  EXPECT_EQ(widget.GetVideoSource(source), QazStatus{1});
+  EXPECT_EQ(source, VEXA_VideoSource_Black);
+}
+
 TEST_F(LUT1D, RoutesItsInputAndDescribesItsRegisters) {
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_DLIn1), QAZ_STATUS_SUCCESS);
   EXPECT_NE(board.Register(kControl + 63), 0u);

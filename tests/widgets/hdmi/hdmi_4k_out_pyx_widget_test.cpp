@@ -51,7 +51,12 @@ TEST_F(Hdmi4kOutPyx, RestartsTheClockAndThenSetsTheExpanderAndTheDelays) {
                           Write(kBase + 46, 0x10101010), Write(kBase + 47, 0x10101010), Write(kBase + 48, 0x10101010),
                           Write(kBase + 49, 0x14101010), Write(kBase + 50, 0x14141414), Write(kBase + 51, 0x10101014)));
   EXPECT_EQ(clock.SleptMs(), 1);
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&source, &output, false); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&source, &output, false); },
+                             StatusOne::kSucceeds);
+  // The clock restart answers success, whatever its writes answered above 0.
+  const auto sent = Hdmi(VEXA_VideoFormat_3840x2160p_2500_HDMI, Yuv422(12));
+  board.FailWrites(kBase + 2, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.ConfigureHDMIVideo(&source, &sent), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(Hdmi4kOutPyx, AnUpdateSetsThemToo) {

@@ -254,6 +254,11 @@ TEST_F(Hdmi4kOutV2, SendsTheVideoList) {
                                 0x0708, 0x0870, 0x098A, 0x0A40, 0x0A16, 0x0C45, 0x0D20, 0x0EA8, 0x0F00, 0x1062, 0x1100,
                                 0x1200, 0x1300, 0x1400, 0x1500, 0x1600, 0x1700, 0x1800, 0x1900, 0xBFC6, 0xC081, 0xC101,
                                 0xC205, 0xC346, 0xC403, 0xC50C, 0xC600, 0xC720, 0xC804, 0xDE00, 0x1A01}));
+
+  // The block's 4K mode, left while the list is queued, comes back with success even from an answer of 1.
+  board.SetRegister(kVideoSetup, 3);
+  board.FailWrites(kVideoSetup, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(SendVideo(Source(kFormat), Hdmi(kFormat, Yuv422(10))), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(Hdmi4kOutV2, DerivesTheVideoListFromBothCodings) {
@@ -334,6 +339,24 @@ TEST_F(Hdmi4kOutV2, AStaleReadBackFailsOnlyTheClockCheck) {
   EXPECT_EQ(widget.CheckOutputClock(false, true), 1);
   EXPECT_EQ(widget.ConfigureTermination(false, false), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(model.ChipWrites(), IsEmpty());
+
+  // A stale read-back leaves the termination with the read's own answer.
+  board.FailReads(kReadBack, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.ConfigureTermination(false, false), QazStatus{1});
+  EXPECT_THAT(model.ChipWrites(), IsEmpty());
+}
+
+TEST_F(Hdmi4kOutV2, StoresAndReadsItsStateWithSuccessForAnyAnswerAboveZero) {
+  VexaAudioFormat format{};
+  ExpectEveryFailureReported([&] { return widget.ResetConfiguration(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSourceAudioMode(format); }, StatusOne::kSucceeds);
+  board.FailWrites(kStored + 47, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.ParseSinkData(), QAZ_STATUS_SUCCESS);
+}
+
+TEST_F(Hdmi4kOutV2, PulsesOrHoldsTheChipResetWithSuccessForAnyAnswerAboveZero) {
+  ExpectEveryFailureReported([&] { return widget.ResetHDMI(false, true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ResetHDMI(true, false); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Hdmi4kOutV2, DisablingForgetsTheSourceSoThatItCanBeSetAgain) {
@@ -347,7 +370,34 @@ TEST_F(Hdmi4kOutV2, DisablingForgetsTheSourceSoThatItCanBeSetAgain) {
 TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
   widget.SetIgnoreEDID(true);
   widget.SetSourceAudioMode(VEXA_AudioFormat_2Channel_48kHz);
-  ExpectEveryFailureReported([&] { return SetSource(Source(kUhd30)); }, [&] { board.SetRegister(kStored, 0); });
+  const auto update = [&] {
+    board.SetRegister(kStored, 0);
+    return SetSource(Source(kUhd30));
+  };
+  ASSERT_EQ(update(), QAZ_STATUS_SUCCESS);
+  const size_t start = board.MessageCount();
+  ASSERT_EQ(update(), QAZ_STATUS_SUCCESS);
+  const size_t messages = board.MessageCount() - start;
+  for (size_t failed = 0; failed < messages; ++failed) {
+    for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
+      board.FailMessage(failed, failure);
+      EXPECT_EQ(update(), failure.Result()) << "message " << failed;
+      board.ClearFailures();
+    }
+  }
+  // A message answered 1 counts as done, but the board did not carry it out: where it selects or reads back the clock
+  // status, the read-back names another register, and the update answers -2 as for any such read-back.
+  for (size_t failed = 0; failed < messages; ++failed) {
+    const ReportCapture reports;
+    board.FailMessage(failed, sim::Failure::Status(QazStatus{1}));
+    const QazStatus status = update();
+    board.ClearFailures();
+    if (reports.Contains("VexaHDMI4kOutV2Widget::CheckOutputClock - I2C read bad address")) {
+      EXPECT_EQ(status, QAZ_STATUS_FAIL) << "message " << failed;
+    } else {
+      EXPECT_GT(status, 0) << "message " << failed;
+    }
+  }
   ExpectEveryFailureReported([&] { return widget.DisableOutput(); });
   ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); });
 
@@ -359,6 +409,19 @@ TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
   EXPECT_TRUE(widget.IsConfigWriteActive());
   EXPECT_FALSE(widget.IsSinkPresent());
   EXPECT_FALSE(widget.IsNewHotPlugEvent());
+}
+
+TEST_F(Hdmi4kOutV2, NamesItsSourceUnitInEveryReport) {
+  const ReportCapture enabled;
+  std::vector<std::string> files;
+  QazDebug::SetSink([&](const QazDebugMessage& message) { files.emplace_back(message.file); });
+  EXPECT_EQ(SetSource(Source(kUhd30)), QAZ_STATUS_SUCCESS);
+  widget.SetDynamicMode(true);
+  widget.SetAudioMute(true);
+  Run(600);
+  QazDebug::SetSink(nullptr);
+  EXPECT_THAT(files, Not(IsEmpty()));
+  EXPECT_THAT(files, Each(std::string("widgets/hdmi4koutv2widget")));
 }
 
 TEST_F(Hdmi4kOutV2, DynamicModeWaitsForASource) {

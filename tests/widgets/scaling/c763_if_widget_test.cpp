@@ -134,6 +134,18 @@ TEST_F(PyxDeinterlacer, SelectsItsSource) {
   EXPECT_EQ(Get(widget, &Pyx::GetVideoSource), VEXA_VideoSource_FrameBuffer2);
 }
 
+TEST_F(PyxDeinterlacer, TakesItsSourceOnlyFromASuccessfulReadButItsFormatsFromAnyAboveZero) {
+  EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FrameBuffer2), QAZ_STATUS_SUCCESS);
+  board.FailReads(2496 + 63, sim::Failure::Status(QazStatus{1}));
+  VexaVideoSource source = VEXA_VideoSource_Black;
+  EXPECT_EQ(widget.GetVideoSource(source), QazStatus{1});
+  EXPECT_EQ(source, VEXA_VideoSource_Black);
+
+  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
+  ExpectEveryFailureReported([&] { return widget.GetInputFormat(format); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetOutputFormat(format); }, StatusOne::kSucceeds);
+}
+
 TEST(PyxDeinterlacerWithoutAChip, FailsToInitialize) {
   static constexpr FeatureRow kInterfaceOnly[] = {{VEXA_Feature_C763IfWidget, {64}}};
   Bench bench(kFemu, kInterfaceOnly);

@@ -136,6 +136,11 @@ TEST_F(FrameRateConverter, ReportsTheChipsStatus) {
   board.FailMessage(3, sim::Failure::Transport());
   EXPECT_EQ(widget.GetInputVideoStatus(format, transport, flag), QAZ_STATUS_IO);
   EXPECT_EQ(std::tuple(format, transport, flag), std::tuple(0, 4, true));
+
+  board.FailReads(kData, sim::Failure::Status(QazStatus{1}));
+  uint16_t revision = 0;
+  EXPECT_EQ(widget.GetOutputVideoFormat(format), QazStatus{1});
+  EXPECT_EQ(widget.GetRevisionCode(revision), QazStatus{1});
 }
 
 TEST_F(FrameRateConverter, PulsesTheReceiversResetButLeavesTheProcessors) {

@@ -101,6 +101,11 @@ TEST_F(Deinterlacer, PacksTheRegionWeightsFromTheTop) {
   uint32_t weight = 0;
   EXPECT_EQ(widget.GetCVT_LowAngleRegionWeight(VEXA_CVTDeinterlacerLowAngleRegion_6, weight), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(weight, 7u);
+
+  // The weight is what the register cache gave, even after a failed read.
+  board.FailReads(kBase + 17, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetCVT_LowAngleRegionWeight(VEXA_CVTDeinterlacerLowAngleRegion_6, weight), QAZ_STATUS_IO);
+  EXPECT_EQ(weight, 0u);
 }
 
 TEST_F(Deinterlacer, ReadsOnlySixteenBitsOfACoreRegister) {
@@ -109,6 +114,7 @@ TEST_F(Deinterlacer, ReadsOnlySixteenBitsOfACoreRegister) {
   uint16_t word = 0;
   EXPECT_EQ(widget.GetCVTRegister(15, &word, 0xFFFF00, 8), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(word, 0x17);
+  ExpectEveryFailureReported([&] { return widget.GetCVTRegister(15, &word, 0xFFFF00, 8); }, StatusOne::kPassesOn);
 }
 
 TEST_F(Deinterlacer, ReportsWhatTheCoreDetects) {

@@ -86,17 +86,18 @@ TEST_F(Scaler4k, BypassesBothAxesButTimesOnlyTheLast) {
 
 TEST_F(Scaler4k, ConfiguresFourFpgasAndSharesTheCrops) {
   const ReportCapture reports;
+  VexaScalerCrop input;
+  VexaScalerCrop output;
+  // Before any configuration every word is 0, which a read answered 1 gives as well.
+  ExpectEveryFailureReported([&] { return widget.GetCurrentCrops(input, output); }, StatusOne::kSucceeds);
   EXPECT_OK(Configure(widget, 480));
   EXPECT_EQ(board.Writes().size(), 109u);
   for (const uint32_t fpga : {kLH, kRH}) EXPECT_EQ(board.Register(fpga + kRatio), 0x80000u);
   for (const uint32_t fpga : {kTH, kBH}) EXPECT_EQ(board.Register(fpga + kRatio), 0x40000u);
 
-  VexaScalerCrop input;
-  VexaScalerCrop output;
   EXPECT_OK(Map<Widget>(1).GetCurrentCrops(input, output));
   EXPECT_EQ(input, (VexaScalerCrop{0, 479, 0.5, 539.5}));
   EXPECT_EQ(output, (VexaScalerCrop{0, 1919, 0, 1079}));
-  ExpectEveryFailureReported([&] { return widget.GetCurrentCrops(input, output); });
   ExpectEveryFailureReported([&] { return Configure(widget, 480); });
 
   board.SetRegisters(kCrops, {0xA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0xBC});
@@ -137,6 +138,24 @@ TEST_F(Scaler4k, ReportsItsFirmwareAndIdentity) {
   EXPECT_EQ(dna, std::pair(0u, 0u));
   EXPECT_OK(fpga.GetDeviceDna(dna.first, dna.second));
   EXPECT_EQ(dna, std::pair(4u, 5u));
+}
+
+TEST_F(Scaler4k, GivesARegisterAsTheCacheLeftItAndAFlagOnlyFromASuccessfulRead) {
+  VexaScaler1DCT& fpga = *widget.GetLHScaler();
+  board.SetRegisters(kLH, {0x44, 1, 7});
+  board.FailReads(kLH + 2, sim::Failure::Transport());
+  uint32_t version = 9;
+  EXPECT_EQ(fpga.GetFPGAVersion(version), QAZ_STATUS_IO);
+  EXPECT_EQ(version, 0u);
+
+  board.FailReads(kLH, sim::Failure::Transport());
+  bool flag = true;
+  EXPECT_EQ(fpga.GetInterlacedOutput(flag), QAZ_STATUS_IO);
+  EXPECT_TRUE(flag);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return fpga.GetInterlacedOutput(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return fpga.GetActiveReadback(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return fpga.GetCoeffPlayoutBank(version); }, StatusOne::kPassesOn);
 }
 
 TEST_F(Scaler4k, ResetsALinkWithTheWholeControlWord) {
@@ -254,6 +273,16 @@ TEST_F(Scaler4k, DescribesFourFpgas) {
   EXPECT_EQ(index, 188u);
   EXPECT_EQ(Layout(widget, "V Coef Pos 1 Tap 0"), "12352: Fraction[0:22] Unit[23] Sign[24]");
   EXPECT_EQ(Layout(widget, "V Divider Pos 1"), "12384: Shift[0:2] Negation[3]");
+}
+
+TEST_F(Scaler4k, PutsTheFieldsOfAFurtherRegisterOnThatRegisterWhateverTheIndexItIsGiven) {
+  ASSERT_EQ(widget.GetNumberOfRegisters(), 122u);
+  const std::string control = Layout(widget, "Scaler LH / FPGA / Global Control");
+  uint32_t index = 0;
+  widget.BuildRegisterCoef("W ", index, 0x3000, 1, 64, 1);
+  EXPECT_EQ(Layout(widget, "Scaler LH / FPGA / Global Control"), control);
+  EXPECT_EQ(Layout(widget, "W Coef Pos 0 Tap 0"), "12288: Fraction[0:22] Unit[23] Sign[24]");
+  EXPECT_EQ(Layout(widget, "W Divider Pos 0"), "12289: Shift[0:2] Negation[3]");
 }
 
 class SequencedScaler4k : public SequencerTest<kTamsel> {

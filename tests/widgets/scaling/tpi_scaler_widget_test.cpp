@@ -60,6 +60,20 @@ TEST_F(UpScaler, SelectsItsSource) {
   EXPECT_EQ(Get(widget, &Up::GetSource), VEXA_VideoSource_FemuVP2);
 }
 
+TEST_F(UpScaler, GivesAChannelSettingAsTheCacheLeftItAndASourceOnlyFromASuccessfulRead) {
+  board.SetRegister(kUp + 2, 0x3000);
+  board.FailReads(kUp + 2, sim::Failure::Transport());
+  uint32_t mode = 7;
+  EXPECT_EQ(widget.GetChannelHEdgeMode(1, mode), QAZ_STATUS_IO);
+  EXPECT_EQ(mode, 0u);
+
+  EXPECT_EQ(widget.SetSource(VEXA_VideoSource_FemuVP2), QAZ_STATUS_SUCCESS);
+  board.FailReads(kUp + 63, sim::Failure::Status(QazStatus{1}));
+  VexaVideoSource source = VEXA_VideoSource_Black;
+  EXPECT_EQ(widget.GetSource(source), QazStatus{1});
+  EXPECT_EQ(source, VEXA_VideoSource_Black);
+}
+
 TEST_F(UpScaler, DescribesTheFieldsOfTheFirstChannelOnly) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 6u);
   EXPECT_EQ(Layout(widget, "Channel1Control"),

@@ -24,7 +24,7 @@ class VexaVideoConfiguration;
 class VexaC763State {
  public:
   VexaC763State();
-  explicit VexaC763State(VEXA_C763Preset preset);
+  VexaC763State(VEXA_C763Preset preset);
   VexaC763State(const VexaC763State&) = delete;
   VexaC763State& operator=(const VexaC763State&) = delete;
   virtual ~VexaC763State();

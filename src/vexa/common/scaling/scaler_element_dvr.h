@@ -16,7 +16,7 @@ class ScalerElementDvr {
   using Registers = std::array<ScalerRegisterPair, 23>;
 
   /// Every register at its reset value, numbered from `elementBase`.
-  explicit ScalerElementDvr(uint32_t elementBase);
+  ScalerElementDvr(uint32_t elementBase);
 
   /// In the order in which they are to be written.
   const Registers& GetRegisters() const { return mRegisters; }

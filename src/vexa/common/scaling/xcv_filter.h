@@ -57,7 +57,7 @@ enum VEXA_XCV_DownscaleFilterWindowType : int32_t {
 class VexaXCVFilter {
  public:
   VexaXCVFilter() = default;
-  explicit VexaXCVFilter(VexaXCVDownscaleFilterType type);
+  VexaXCVFilter(VexaXCVDownscaleFilterType type);
   VexaXCVFilter(const VexaXCVFilter&) = default;
   VexaXCVFilter& operator=(const VexaXCVFilter&) = default;
   virtual ~VexaXCVFilter() = default;

@@ -12,7 +12,7 @@ class VexaXCVRect2D {
   VexaXCVRect2D(double x0, double y0, double x1, double y1) : mPt0(x0, y0), mPt1(x1, y1) {}
   VexaXCVRect2D(const VexaXCVPoint2D& pt0, const VexaXCVPoint2D& pt1) : mPt0(pt0), mPt1(pt1) {}
   VexaXCVRect2D(const VexaXCVPoint2D* pt0, const VexaXCVPoint2D* pt1);
-  explicit VexaXCVRect2D(const VexaXCVRect2D* rect);
+  VexaXCVRect2D(const VexaXCVRect2D* rect);
   VexaXCVRect2D(const VexaXCVRect2D&) = default;
   VexaXCVRect2D& operator=(const VexaXCVRect2D&) = default;
   virtual ~VexaXCVRect2D() = default;

@@ -58,7 +58,7 @@ class VexaXCVTransform2D {
  public:
   /// The identity.
   VexaXCVTransform2D() = default;
-  explicit VexaXCVTransform2D(VexaXCVTransformPreset preset);
+  VexaXCVTransform2D(VexaXCVTransformPreset preset);
   VexaXCVTransform2D(const VexaXCVTransform2D&) = default;
   VexaXCVTransform2D& operator=(const VexaXCVTransform2D&) = default;
   virtual ~VexaXCVTransform2D() = default;

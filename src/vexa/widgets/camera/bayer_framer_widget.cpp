@@ -33,15 +33,16 @@ QazStatus VexaBayerFramerWidget::SetSourceConfiguration(VexaVideoConfiguration* 
   VEXA_TRY(SetHorizontalWidth(VexaVideoStandardInfo::GetActiveWidth(standard), total));
   VEXA_TRY(SetLeftEdgePixelOffset(lineEnd - leftEdge / 2));
   VEXA_TRY(SetRightEdgePixelOffset(lineEnd - borders / 2));
-  return SetEdgePixelCount(leftEdge);
+  VEXA_TRY(SetEdgePixelCount(leftEdge));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaBayerFramerWidget::SetFramerMode(VexaBayerFramerMode mode) {
-  return mBank.WriteCode(kMode, kModeCodes, mode, QAZ_STATUS_BAD_PARAM);
+  return vexa::FirstFailure({mBank.WriteCode(kMode, kModeCodes, mode, QAZ_STATUS_BAD_PARAM)});
 }
 
 QazStatus VexaBayerFramerWidget::GetFramerMode(VexaBayerFramerMode& mode) {
-  return mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_BayerFramerMode_Unknown);
+  return vexa::FirstFailure({mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_BayerFramerMode_Unknown)});
 }
 
 QazStatus VexaBayerFramerWidget::SetHorizontalWidth(uint32_t active, uint32_t total) {

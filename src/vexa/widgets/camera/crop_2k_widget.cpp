@@ -26,7 +26,8 @@ QazStatus VexaCrop2KWidget::SetVideoConfiguration(VexaVideoConfiguration* config
   VexaVideoConfiguration picture = *configuration;
   VexaSDITransport timing =
       transport ? *transport : VexaSDITransport(configuration, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
-  return mBank.Write(kCrop.control, Crop(mode, Quadrants::kCropped, picture, timing) ? WindowWord(mode) : 0);
+  return vexa::FirstFailure(
+      {mBank.Write(kCrop.control, Crop(mode, Quadrants::kCropped, picture, timing) ? WindowWord(mode) : 0)});
 }
 
 QazStatus VexaCrop2KWidget::Set2kVideoCropMode(VexaVideoCropMode mode) { return vexa::Assign(mMode, mode); }
@@ -41,7 +42,7 @@ QazStatus VexaCrop2KWidget::GetCropStatus(VexaSDIInputStatus* cropped, VexaSDIIn
 
 QazStatus VexaCrop2KWidget::Update2KVideoCropMode(VexaVideoConfiguration*, VexaSDITransport*, VexaVideoCropMode mode) {
   mMode = mode;
-  return mBank.Write(kCrop.control, WindowWord(mode));
+  return vexa::FirstFailure({mBank.Write(kCrop.control, WindowWord(mode))});
 }
 
 QazStatus VexaCrop2KWidget::BuildRegisterIndex() {

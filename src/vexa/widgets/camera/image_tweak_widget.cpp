@@ -19,7 +19,7 @@ QazStatus VexaImageTweakWidget::Initialize(VexaDeviceControl* control, uint32_t 
 QazStatus VexaImageTweakWidget::SetConfiguration(VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   mConfiguration = *configuration;
-  return StoreState(&mConfiguration, kConfiguration);
+  return vexa::FirstFailure({StoreState(&mConfiguration, kConfiguration)});
 }
 
 QazStatus VexaImageTweakWidget::GetConfiguration(VexaVideoConfiguration* configuration) {
@@ -33,7 +33,7 @@ QazStatus VexaImageTweakWidget::SetTweakMode(VexaImageTweakMode mode) {
 }
 
 QazStatus VexaImageTweakWidget::GetTweakMode(VexaImageTweakMode& mode) {
-  return mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_ImageTweakMode_Disable);
+  return vexa::FirstFailure({mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_ImageTweakMode_Disable)});
 }
 
 QazStatus VexaImageTweakWidget::SetAverageNumFrames(uint32_t frames, uint32_t minFrames) {
@@ -64,14 +64,15 @@ QazStatus VexaImageTweakWidget::GetInterruptSource(VexaInterruptSource& source) 
 }
 
 QazStatus VexaImageTweakWidget::SetTweakData(int32_t green1, int32_t blue, int32_t red, int32_t green2) {
-  return mBank.WriteEach({{kData[0], green1}, {kData[1], blue}, {kData[2], red}, {kData[3], green2}});
+  return vexa::FirstFailure(
+      {mBank.WriteEach({{kData[0], green1}, {kData[1], blue}, {kData[2], red}, {kData[3], green2}})});
 }
 
 QazStatus VexaImageTweakWidget::GetTweakData(int32_t& green1, int32_t& blue, int32_t& red, int32_t& green2) {
   VEXA_TRY(mBank.Read(kData[0], green1));
   VEXA_TRY(mBank.Read(kData[1], blue));
   VEXA_TRY(mBank.Read(kData[2], red));
-  return mBank.Read(kData[3], green2);
+  return vexa::FirstFailure({mBank.Read(kData[3], green2)});
 }
 
 QazStatus VexaImageTweakWidget::WriteBlock(const vexa::Field& mode, const vexa::Register& base, _VexaFeature feature,

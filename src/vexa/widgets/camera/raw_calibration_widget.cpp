@@ -10,16 +10,20 @@ QazStatus VexaRawCalibrationWidget::Initialize(VexaDeviceControl* control, uint3
 }
 
 QazStatus VexaRawCalibrationWidget::SetBlackLevel(uint32_t level) { return mBank.Write(kBlackLevel, level); }
-QazStatus VexaRawCalibrationWidget::GetBlackLevel(uint32_t& level) { return mBank.Read(kBlackLevel, level); }
+QazStatus VexaRawCalibrationWidget::GetBlackLevel(uint32_t& level) {
+  return vexa::FirstFailure({mBank.Read(kBlackLevel, level)});
+}
 QazStatus VexaRawCalibrationWidget::SetSaturationLevel(uint32_t level) { return mBank.Write(kSaturationLevel, level); }
-QazStatus VexaRawCalibrationWidget::GetSaturationLevel(uint32_t& level) { return mBank.Read(kSaturationLevel, level); }
+QazStatus VexaRawCalibrationWidget::GetSaturationLevel(uint32_t& level) {
+  return vexa::FirstFailure({mBank.Read(kSaturationLevel, level)});
+}
 
 QazStatus VexaRawCalibrationWidget::SetDataSource(VexaRawCalibrationSource source) {
   return mBank.WriteCode(kSource, kSourceCodes, source, QAZ_STATUS_BAD_PARAM);
 }
 
 QazStatus VexaRawCalibrationWidget::GetDataSource(VexaRawCalibrationSource& source) {
-  return mBank.ReadCodeOr(kSource, kSourceCodes, source, VEXA_RawCalibrationSource_Unknown);
+  return vexa::FirstFailure({mBank.ReadCodeOr(kSource, kSourceCodes, source, VEXA_RawCalibrationSource_Unknown)});
 }
 
 QazStatus VexaRawCalibrationWidget::GetRawCalibrationData(VexaRawCalibrationData& data) {

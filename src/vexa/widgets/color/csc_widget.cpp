@@ -49,9 +49,13 @@ QazStatus VexaCSCWidget::SetUnity() {
   VEXA_TRY(SetOutputPixelFormat(VEXA_CSCPixelFormat_YCbCr444));
 
   VexaCSCMatrix unity(VEXA_CSCMatrix_Preset_Unity);
-  VEXA_TRY(VexaCSCWidget::SetCSC_InputVideoOffsets(0, 0, 0));
+  VEXA_TRY(SetCSC_InputVideoOffset0(0));
+  VEXA_TRY(SetCSC_InputVideoOffset1(0));
+  VEXA_TRY(SetCSC_InputVideoOffset2(0));
   VEXA_TRY(CallEach(*this, kSetters, &unity));
-  VEXA_TRY(VexaCSCWidget::SetCSC_OutputVideoOffsets(0, 0, 0));
+  VEXA_TRY(SetCSC_OutputVideoOffsetA(0));
+  VEXA_TRY(SetCSC_OutputVideoOffsetB(0));
+  VEXA_TRY(SetCSC_OutputVideoOffsetC(0));
 
   VEXA_TRY(SetCSC_KeyInputOffset(0));
   VEXA_TRY(SetCSC_KeyGain(1.0f));
@@ -164,7 +168,8 @@ QazStatus VexaCSCWidget::GetCSC(VexaCSCMatrix& matrix) {
   VEXA_TRY(GetCSC_InputVideoOffsets(matrix.mPreOffset[0], matrix.mPreOffset[1], matrix.mPreOffset[2]));
   VEXA_TRY(CallEach(*this, kGetters, &matrix));
   VEXA_TRY(GetCSC_OutputVideoOffsets(matrix.mPostOffset[0], matrix.mPostOffset[1], matrix.mPostOffset[2]));
-  return mVirtualBank.Read(kPreset, matrix.mPreset);
+  // The preset is copied whatever the read answers, as the register cache left it.
+  return mVirtualBank.Straight().Read(kPreset, matrix.mPreset);
 }
 
 QazStatus VexaCSCWidget::SetCSC_Coefficients(double* values) {
@@ -175,26 +180,26 @@ QazStatus VexaCSCWidget::SetCSC_Coefficients(double* values) {
 QazStatus VexaCSCWidget::GetCSC_Coefficients(double* values) { return CallEach(*this, kGetters, values); }
 
 QazStatus VexaCSCWidget::SetCSC_InputVideoOffsets(int16_t offset0, int16_t offset1, int16_t offset2) {
-  VEXA_TRY(SetCSC_InputVideoOffset0(offset0));
-  VEXA_TRY(SetCSC_InputVideoOffset1(offset1));
+  VEXA_TRY_EXACT(SetCSC_InputVideoOffset0(offset0));
+  VEXA_TRY_EXACT(SetCSC_InputVideoOffset1(offset1));
   return SetCSC_InputVideoOffset2(offset2);
 }
 
 QazStatus VexaCSCWidget::GetCSC_InputVideoOffsets(int16_t& offset0, int16_t& offset1, int16_t& offset2) {
-  VEXA_TRY(GetCSC_InputVideoOffset0(offset0));
-  VEXA_TRY(GetCSC_InputVideoOffset1(offset1));
+  VEXA_TRY_EXACT(GetCSC_InputVideoOffset0(offset0));
+  VEXA_TRY_EXACT(GetCSC_InputVideoOffset1(offset1));
   return GetCSC_InputVideoOffset2(offset2);
 }
 
 QazStatus VexaCSCWidget::SetCSC_OutputVideoOffsets(int16_t offsetA, int16_t offsetB, int16_t offsetC) {
-  VEXA_TRY(SetCSC_OutputVideoOffsetA(offsetA));
-  VEXA_TRY(SetCSC_OutputVideoOffsetB(offsetB));
+  VEXA_TRY_EXACT(SetCSC_OutputVideoOffsetA(offsetA));
+  VEXA_TRY_EXACT(SetCSC_OutputVideoOffsetB(offsetB));
   return SetCSC_OutputVideoOffsetC(offsetC);
 }
 
 QazStatus VexaCSCWidget::GetCSC_OutputVideoOffsets(int16_t& offsetA, int16_t& offsetB, int16_t& offsetC) {
-  VEXA_TRY(GetCSC_OutputVideoOffsetA(offsetA));
-  VEXA_TRY(GetCSC_OutputVideoOffsetB(offsetB));
+  VEXA_TRY_EXACT(GetCSC_OutputVideoOffsetA(offsetA));
+  VEXA_TRY_EXACT(GetCSC_OutputVideoOffsetB(offsetB));
   return GetCSC_OutputVideoOffsetC(offsetC);
 }
 
@@ -209,8 +214,9 @@ QazStatus VexaCSCWidget::SetCSC_KeyGain(float gain) {
 
 QazStatus VexaCSCWidget::GetCSC_KeyGain(float& gain) {
   int32_t word = 0;
-  VEXA_TRY(GetCSC_KeyGain(word));
-  return vexa::Assign(gain, static_cast<float>(word) / kUnityKeyGain);
+  const QazStatus status = GetCSC_KeyGain(word);
+  if (QazSucceeded(status)) gain = static_cast<float>(word) / kUnityKeyGain;
+  return status;
 }
 
 QazStatus VexaCSCWidget::SetCSC_KeyGain(int32_t word) { return mBank.Write(kKeyGainWord, word); }
@@ -233,7 +239,9 @@ QazStatus VexaCSCWidget::GetCSC_KeyOutputRange(VexaCSCKeyOutputRangeSelect& rang
 }
 
 QazStatus VexaCSCWidget::SetCSC_InputSelect(VexaVideoSource source) { return WriteSource(kInput.source, source); }
-QazStatus VexaCSCWidget::GetCSC_InputSelect(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
+QazStatus VexaCSCWidget::GetCSC_InputSelect(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kInput.source, source);
+}
 
 QazStatus VexaCSCWidget::BuildRegisterIndex() {
   Describe(kMode, {kInputFormat, kOutputFormat, kFilterEdge, kFilterSelect});

@@ -142,15 +142,15 @@ QazStatus VexaDualMatrixLUTWidget::WriteLUTDataToHardware(uint32_t word) { retur
 
 QazStatus VexaDualMatrixLUTWidget::LoadLUT(VexaVideoLut* lut, VexaLUT3DLUTChannelWriteEnable channels) {
   if (lut == nullptr) return QAZ_STATUS_NULL;
-  VEXA_TRY(SetLUTChannelWriteEnable(channels));
-  VEXA_TRY(ResetLUTWriteIndex());
+  VEXA_TRY_EXACT(SetLUTChannelWriteEnable(channels));
+  VEXA_TRY_EXACT(ResetLUTWriteIndex());
   if (channels == VEXA_LUT3DLUTChannelWriteEnable_None) return QAZ_STATUS_SUCCESS;
 
   // An entry's address is the low 11 bits of its input level, which puts the negative levels last.
   for (int32_t entry = 0; entry < kEntries; ++entry) {
     int32_t value = 0;
     VEXA_TRY(lut->GetLUTValueForInputLevel(entry <= kMaxLevel ? entry : entry - kEntries, value));
-    VEXA_TRY(WriteLUTData(LimitLevel(value), 0));
+    VEXA_TRY_EXACT(WriteLUTData(LimitLevel(value), 0));
   }
   return QAZ_STATUS_SUCCESS;
 }

@@ -55,8 +55,8 @@ QazStatus VexaDualMatrixWidget::SetMatrix(Stage stage, VexaCSCMatrix& matrix) {
   const StageOperations& operations = kStages[stage];
   const auto& pre = matrix.mPreOffset;
   const auto& post = matrix.mPostOffset;
-  VEXA_TRY((this->*operations.setInputOffsets)(pre[0], pre[1], pre[2]));
-  VEXA_TRY(CallEach(*this, operations.setters, &matrix));
+  VEXA_TRY_EXACT((this->*operations.setInputOffsets)(pre[0], pre[1], pre[2]));
+  VEXA_TRY_EXACT(CallEach(*this, operations.setters, &matrix, vexa::IsExactSuccess));
   const QazStatus status = (this->*operations.setOutputOffsets)(post[0], post[1], post[2]);
   mPresets[stage] = matrix.mPreset;
   return status;
@@ -66,15 +66,17 @@ QazStatus VexaDualMatrixWidget::GetMatrix(Stage stage, VexaCSCMatrix& matrix) {
   const StageOperations& operations = kStages[stage];
   auto& pre = matrix.mPreOffset;
   auto& post = matrix.mPostOffset;
-  VEXA_TRY((this->*operations.getInputOffsets)(pre[0], pre[1], pre[2]));
-  VEXA_TRY(CallEach(*this, operations.getters, &matrix));
+  VEXA_TRY_EXACT((this->*operations.getInputOffsets)(pre[0], pre[1], pre[2]));
+  VEXA_TRY_EXACT(CallEach(*this, operations.getters, &matrix, vexa::IsExactSuccess));
   matrix.mPreset = mPresets[stage];
   return (this->*operations.getOutputOffsets)(post[0], post[1], post[2]);
 }
 
 QazStatus VexaDualMatrixWidget::SetCoefficients(Stage stage, double* values) {
   if (values == nullptr) return QAZ_STATUS_NULL;
-  return vexa::FirstFailure({CallEach(*this, kStages[stage].setters, values), ClearPreset(stage)});
+  const QazStatus status = CallEach(*this, kStages[stage].setters, values, vexa::IsExactSuccess);
+  std::ignore = ClearPreset(stage);
+  return status;
 }
 
 QazStatus VexaDualMatrixWidget::SetCSC1(VexaCSCMatrix& matrix) { return SetMatrix(kFirst, matrix); }
@@ -86,58 +88,58 @@ QazStatus VexaDualMatrixWidget::SetCSC1_Coefficients(double* values) { return Se
 QazStatus VexaDualMatrixWidget::SetCSC2_Coefficients(double* values) { return SetCoefficients(kSecond, values); }
 
 QazStatus VexaDualMatrixWidget::GetCSC1_Coefficients(double* values) {
-  return CallEach(*this, kStages[kFirst].getters, values);
+  return CallEach(*this, kStages[kFirst].getters, values, vexa::IsExactSuccess);
 }
 
 QazStatus VexaDualMatrixWidget::GetCSC2_Coefficients(double* values) {
-  return CallEach(*this, kStages[kSecond].getters, values);
+  return CallEach(*this, kStages[kSecond].getters, values, vexa::IsExactSuccess);
 }
 
 QazStatus VexaDualMatrixWidget::SetCSC1_InputVideoOffsets(int16_t offset0, int16_t offset1, int16_t offset2) {
-  VEXA_TRY(SetCSC1_InputVideoOffset0(offset0));
-  VEXA_TRY(SetCSC1_InputVideoOffset1(offset1));
+  VEXA_TRY_EXACT(SetCSC1_InputVideoOffset0(offset0));
+  VEXA_TRY_EXACT(SetCSC1_InputVideoOffset1(offset1));
   return SetCSC1_InputVideoOffset2(offset2);
 }
 
 QazStatus VexaDualMatrixWidget::GetCSC1_InputVideoOffsets(int16_t& offset0, int16_t& offset1, int16_t& offset2) {
-  VEXA_TRY(GetCSC1_InputVideoOffset0(offset0));
-  VEXA_TRY(GetCSC1_InputVideoOffset1(offset1));
+  VEXA_TRY_EXACT(GetCSC1_InputVideoOffset0(offset0));
+  VEXA_TRY_EXACT(GetCSC1_InputVideoOffset1(offset1));
   return GetCSC1_InputVideoOffset2(offset2);
 }
 
 QazStatus VexaDualMatrixWidget::SetCSC1_OutputVideoOffsets(int16_t offsetA, int16_t offsetB, int16_t offsetC) {
-  VEXA_TRY(SetCSC1_OutputVideoOffsetA(offsetA));
-  VEXA_TRY(SetCSC1_OutputVideoOffsetB(offsetB));
+  VEXA_TRY_EXACT(SetCSC1_OutputVideoOffsetA(offsetA));
+  VEXA_TRY_EXACT(SetCSC1_OutputVideoOffsetB(offsetB));
   return SetCSC1_OutputVideoOffsetC(offsetC);
 }
 
 QazStatus VexaDualMatrixWidget::GetCSC1_OutputVideoOffsets(int16_t& offsetA, int16_t& offsetB, int16_t& offsetC) {
-  VEXA_TRY(GetCSC1_OutputVideoOffsetA(offsetA));
-  VEXA_TRY(GetCSC1_OutputVideoOffsetB(offsetB));
+  VEXA_TRY_EXACT(GetCSC1_OutputVideoOffsetA(offsetA));
+  VEXA_TRY_EXACT(GetCSC1_OutputVideoOffsetB(offsetB));
   return GetCSC1_OutputVideoOffsetC(offsetC);
 }
 
 QazStatus VexaDualMatrixWidget::SetCSC2_InputVideoOffsets(int16_t offset0, int16_t offset1, int16_t offset2) {
-  VEXA_TRY(SetCSC2_InputVideoOffset0(offset0));
-  VEXA_TRY(SetCSC2_InputVideoOffset1(offset1));
+  VEXA_TRY_EXACT(SetCSC2_InputVideoOffset0(offset0));
+  VEXA_TRY_EXACT(SetCSC2_InputVideoOffset1(offset1));
   return SetCSC2_InputVideoOffset2(offset2);
 }
 
 QazStatus VexaDualMatrixWidget::GetCSC2_InputVideoOffsets(int16_t& offset0, int16_t& offset1, int16_t& offset2) {
-  VEXA_TRY(GetCSC2_InputVideoOffset0(offset0));
-  VEXA_TRY(GetCSC2_InputVideoOffset1(offset1));
+  VEXA_TRY_EXACT(GetCSC2_InputVideoOffset0(offset0));
+  VEXA_TRY_EXACT(GetCSC2_InputVideoOffset1(offset1));
   return GetCSC2_InputVideoOffset2(offset2);
 }
 
 QazStatus VexaDualMatrixWidget::SetCSC2_OutputVideoOffsets(int16_t offsetA, int16_t offsetB, int16_t offsetC) {
-  VEXA_TRY(SetCSC2_OutputVideoOffsetA(offsetA));
-  VEXA_TRY(SetCSC2_OutputVideoOffsetB(offsetB));
+  VEXA_TRY_EXACT(SetCSC2_OutputVideoOffsetA(offsetA));
+  VEXA_TRY_EXACT(SetCSC2_OutputVideoOffsetB(offsetB));
   return SetCSC2_OutputVideoOffsetC(offsetC);
 }
 
 QazStatus VexaDualMatrixWidget::GetCSC2_OutputVideoOffsets(int16_t& offsetA, int16_t& offsetB, int16_t& offsetC) {
-  VEXA_TRY(GetCSC2_OutputVideoOffsetA(offsetA));
-  VEXA_TRY(GetCSC2_OutputVideoOffsetB(offsetB));
+  VEXA_TRY_EXACT(GetCSC2_OutputVideoOffsetA(offsetA));
+  VEXA_TRY_EXACT(GetCSC2_OutputVideoOffsetB(offsetB));
   return GetCSC2_OutputVideoOffsetC(offsetC);
 }
 

@@ -34,10 +34,12 @@ QazStatus WriteFloat(const RegisterBank& bank, const Register& reg, float value)
   return bank.Write(reg, std::bit_cast<uint32_t>(value));
 }
 
+// The value takes the word that the register cache gave, whatever the read answered.
 QazStatus ReadFloat(const RegisterBank& bank, const Register& reg, float& value) {
   uint32_t word = 0;
-  VEXA_TRY(bank.Read(reg, word));
-  return vexa::Assign(value, std::bit_cast<float>(word));
+  const QazStatus status = bank.Straight().Read(reg, word);
+  value = std::bit_cast<float>(word);
+  return status;
 }
 
 }  // namespace
@@ -58,14 +60,15 @@ QazStatus VexaLUT1DMasterWidget::SetWriteBank(uint32_t bank) {
   return bank < kBanks ? mVirtualBank.Write(kWriteBank, bank) : QAZ_STATUS_RANGE;
 }
 
-QazStatus VexaLUT1DMasterWidget::GetWriteBank(uint32_t& bank) { return mVirtualBank.Read(kWriteBank, bank); }
+QazStatus VexaLUT1DMasterWidget::GetWriteBank(uint32_t& bank) { return mVirtualBank.Straight().Read(kWriteBank, bank); }
 
 QazStatus VexaLUT1DMasterWidget::WriteLUTData(uint32_t bank, uint32_t channel, VexaLUTData& data) {
   if (!Exists(bank, channel)) return QAZ_STATUS_RANGE;
   const Register state = StateOf(bank, channel);
   VEXA_TRY(mConfigurations[bank].SetChannelData(channel, &data));
-  QAZ_INFO(VEXA_DebugUnit_Device, "VexaLUT1DMasterWidget::%s: %s at offset %u", __func__, kColors[channel],
-           state.offset);
+  // The report names the block's source unit.
+  QazDebug::Report(VEXA_DebugUnit_Device, QAZ_DebugSeverity_Info, "widgets/lut1dmasterwidget", __LINE__,
+                   "VexaLUT1DMasterWidget::%s: %s at offset %u", __func__, kColors[channel], state.offset);
   return StoreState(mConfigurations[bank].GetChannel(channel), state);
 }
 

@@ -38,9 +38,9 @@ class VexaMatrixWidget : public VexaWidget {
   template <typename Widget>
   [[nodiscard]] QazStatus ReadReal(QazStatus (Widget::*getWord)(int32_t&), double& value) {
     int32_t word = 0;
-    VEXA_TRY((static_cast<Widget*>(this)->*getWord)(word));
-    value = ConvertCoefIntToFloat(word);
-    return QAZ_STATUS_SUCCESS;
+    const QazStatus status = (static_cast<Widget*>(this)->*getWord)(word);
+    if (QazSucceeded(status)) value = ConvertCoefIntToFloat(word);
+    return status;
   }
 
   void DescribeMatrix(Stage stage, const char* prefix);

@@ -83,5 +83,6 @@ QazStatus VexaHDMI4kOutPyxWidget::ConfigureHDMIVideo(const VexaVideoConfiguratio
   VEXA_TRY(VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(source, output));
   VEXA_TRY(mBank.Write(kPllReset, true));
   QazTime::Sleep(kPllResetMs);
-  return mBank.Write(kPllReset, false);
+  VEXA_TRY(mBank.Write(kPllReset, false));
+  return QAZ_STATUS_SUCCESS;
 }

@@ -159,7 +159,7 @@ QazStatus VexaHDMI4kOutV2Widget::WriteState() {
   VEXA_TRY(StoreState(&mCurrent.source, kStoredSource));
   VEXA_TRY(StoreState(&mCurrent.output, kStoredOutput));
   VEXA_TRY(StoreState(&mSinkReader, kStoredSink));
-  return mVirtualBank.WriteEach({
+  return vexa::FirstFailure({mVirtualBank.WriteEach({
       {kStoredAudioFormat, mCurrent.audioFormat},
       {kStoredAudioMode, mCurrent.audioMode},
       {kStoredMute, mCurrent.mute},
@@ -167,7 +167,7 @@ QazStatus VexaHDMI4kOutV2Widget::WriteState() {
       {kStoredOutputFixed, mCurrent.outputFixed},
       {kStoredAudioModeFixed, mCurrent.audioModeFixed},
       {kStoredDefaultRange, mCurrent.defaultRange},
-  });
+  })});
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ReadState() {
@@ -180,7 +180,8 @@ QazStatus VexaHDMI4kOutV2Widget::ReadState() {
   VEXA_TRY(mVirtualBank.Read(kStoredCenterCut, mCurrent.centerCut));
   VEXA_TRY(mVirtualBank.Read(kStoredOutputFixed, mCurrent.outputFixed));
   VEXA_TRY(mVirtualBank.Read(kStoredAudioModeFixed, mCurrent.audioModeFixed));
-  return mVirtualBank.Read(kStoredDefaultRange, mCurrent.defaultRange);
+  VEXA_TRY(mVirtualBank.Read(kStoredDefaultRange, mCurrent.defaultRange));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMI4kOutV2Widget::BuildRegisterIndex() {

@@ -1,9 +1,9 @@
 // The dynamic update: the work of the synchronous one in steps, with a timer in place of each sleep.
 
-#include "qaz/debug.h"
 #include "vexa/common/assign.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/common/table.h"
+#include "vexa/widgets/hdmi/hdmi_4k_out_v2_reports.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/hdmi/video_coding.h"
 
@@ -13,8 +13,12 @@ namespace {
 
 constexpr int kUnit = VEXA_DebugUnit_HDMIOut;
 
-void Announce(const char* event) { QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::UpdateDynamicConfiguration - %s", event); }
-void Warn(const char* event) { QAZ_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateDynamicConfiguration - %s", event); }
+void Announce(const char* event) {
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::UpdateDynamicConfiguration - %s", event);
+}
+void Warn(const char* event) {
+  HDMI4K_OUT_V2_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateDynamicConfiguration - %s", event);
+}
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 // Programming the block and its transmitter.
 
-#include "qaz/debug.h"
 #include "qaz/time.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_registers.h"
+#include "vexa/widgets/hdmi/hdmi_4k_out_v2_reports.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/hdmi/hdmi_4k_transmitter.h"
 #include "vexa/widgets/hdmi/output_support.h"
@@ -33,15 +33,15 @@ const char* DepthText(const VideoCoding& coding) { return coding.depth == VEXA_V
 
 void ReportSource(const VideoCoding& source, VexaVideoAspectRatio aspect) {
   const char* sampling = source.Is444() ? "444" : (source.Is422() ? "422" : "420");
-  QAZ_INFO(kUnit,
-           "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - "
-           "src color: %s(%d)  range: %s(%d)  sample: %s(%d)  depth: %s(%d)  aspect: %s(%d)",
-           ColorText(source), source.colorSpace, RangeText(source), source.range, sampling, source.sampling,
-           DepthText(source), source.depth, aspect == VEXA_VideoAspectRatio_4x3 ? "4x3" : "16x9", aspect);
+  HDMI4K_OUT_V2_INFO(kUnit,
+                     "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - "
+                     "src color: %s(%d)  range: %s(%d)  sample: %s(%d)  depth: %s(%d)  aspect: %s(%d)",
+                     ColorText(source), source.colorSpace, RangeText(source), source.range, sampling, source.sampling,
+                     DepthText(source), source.depth, aspect == VEXA_VideoAspectRatio_4x3 ? "4x3" : "16x9", aspect);
 }
 
 void ReportOutput(const VideoCoding& output) {
-  QAZ_INFO(
+  HDMI4K_OUT_V2_INFO(
       kUnit,
       "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - dst color: %s(%d)  range: %s(%d)  sample: %s(%d)  depth: %s(%d)",
       ColorText(output), output.colorSpace, RangeText(output), output.range, output.Is444() ? "444" : "422",
@@ -109,8 +109,8 @@ QazStatus VexaHDMI4kOutV2Widget::WriteI2C(uint16_t device, const uint16_t* list)
   if (list == nullptr) return QAZ_STATUS_NULL;
   for (; *list != kEndOfList; ++list) {
     VEXA_TRY(QueueItem(device, *list));
-    QAZ_INFO(VEXA_DebugUnit_HDMIOutI2c, "VexaHDMI4kOutV2Widget::WriteI2C - add %02x  data %02x",
-             kWriteSubAddr.Unpack(*list), kWriteData.Unpack(*list));
+    HDMI4K_OUT_V2_INFO(VEXA_DebugUnit_HDMIOutI2c, "VexaHDMI4kOutV2Widget::WriteI2C - add %02x  data %02x",
+                       kWriteSubAddr.Unpack(*list), kWriteData.Unpack(*list));
   }
   return QAZ_STATUS_SUCCESS;
 }
@@ -137,7 +137,7 @@ QazStatus VexaHDMI4kOutV2Widget::SetVideoConfiguration(const VexaVideoConfigurat
   VexaHDMIConfiguration sentOutput = *output;
   VEXA_TRY(sentSource.SetVideoFormat(format));
   VEXA_TRY(sentOutput.SetVideoFormat(format));
-  return ConfigureHDMIVideo(&sentSource, &sentOutput);
+  return vexa::FirstFailure({ConfigureHDMIVideo(&sentSource, &sentOutput)});
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* source,
@@ -157,8 +157,8 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration
 
   const Timing* timing = FindTiming(to.format);
   if (timing == nullptr) {
-    QAZ_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - Unsupport hdmi video format (switch 1): %d",
-              to.format);
+    HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - Unsupport hdmi video format (switch 1): %d",
+                        to.format);
     return QAZ_STATUS_FAIL;
   }
   RegisterList list;
@@ -169,10 +169,11 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration
   VEXA_TRY(mBank.Read(kVideoMode, mode));
   if (mode == kMode4K) VEXA_TRY(mBank.Write(kVideoMode, kModeSD));
   if (const QazStatus status = WriteI2C(kChipDevice, list.Items()); QazFailed(status)) {
-    QAZ_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - write config I2C error");
+    HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIVideo - write config I2C error");
     return status;
   }
-  return mode == kMode4K ? mBank.Write(kVideoMode, kMode4K) : QAZ_STATUS_SUCCESS;
+  if (mode == kMode4K) VEXA_TRY(mBank.Write(kVideoMode, kMode4K));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMI4kOutV2Widget::SetAudioConfiguration(VexaAudioFormat format, VexaHDMI4kAudioMode& mode, bool mute) {
@@ -180,10 +181,10 @@ QazStatus VexaHDMI4kOutV2Widget::SetAudioConfiguration(VexaAudioFormat format, V
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIAudio(VexaAudioFormat format, VexaHDMI4kAudioMode mode, bool mute) {
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIAudio - src format: %s", AudioFormatText(format));
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIAudio - src format: %s", AudioFormatText(format));
   if (format == VEXA_AudioFormat_Unknown) mode = VEXA_HDMI4kAudioMode_Disable;
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIAudio - dst mode: %s  mute: %s", AudioModeText(mode),
-           mute ? "true" : "false");
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMIAudio - dst mode: %s  mute: %s", AudioModeText(mode),
+                     mute ? "true" : "false");
 
   if (IsOneOf(mode, VEXA_HDMI4kAudioMode_Unknown, VEXA_HDMI4kAudioMode_Disable)) {
     return WriteI2C(kChipDevice, RegisterList().StopAudio().Items());
@@ -195,7 +196,8 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIAudio(VexaAudioFormat format, Vexa
 QazStatus VexaHDMI4kOutV2Widget::ConfigureTermination(bool wait, bool firstHalf) {
   const auto send = [this](const RegisterList& list) {
     const QazStatus status = WriteI2C(kChipDevice, list.Items());
-    if (QazFailed(status)) QAZ_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - write config I2C error");
+    if (QazFailed(status))
+      HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - write config I2C error");
     return status;
   };
 
@@ -211,15 +213,18 @@ QazStatus VexaHDMI4kOutV2Widget::ConfigureTermination(bool wait, bool firstHalf)
   }
 
   uint32_t readBack = 0;
-  VEXA_TRY(mBank.Read(kI2CRead, readBack));
+  const QazStatus read = mBank.Read(kI2CRead, readBack);
+  VEXA_TRY(read);
   if (!Shows(readBack, ChipRegister::kIndirectData)) {
     // No failure: the settings are on the output by now, and must still be committed.
-    QAZ_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - I2C read bad address 0x%08x", readBack);
-    return QAZ_STATUS_SUCCESS;
+    HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - I2C read bad address 0x%08x",
+                        readBack);
+    return read;
   }
   const auto value = static_cast<uint8_t>(kI2CData.Unpack(readBack) | kTerminationOn);
   VEXA_TRY(send(RegisterList().Add(ChipRegister::kIndirectData, value)));
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - configure hardware termination complete");
+  HDMI4K_OUT_V2_INFO(kUnit,
+                     "VexaHDMI4kOutV2Widget::ConfigureHDMITermination - configure hardware termination complete");
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -235,20 +240,20 @@ QazStatus VexaHDMI4kOutV2Widget::CheckOutputClock(bool wait, bool firstHalf) {
   uint32_t readBack = 0;
   VEXA_TRY(mBank.Read(kI2CRead, readBack));
   if (!Shows(readBack, ChipRegister::kClockStatus)) {
-    QAZ_ERROR(kUnit, "VexaHDMI4kOutV2Widget::CheckOutputClock - I2C read bad address 0x%08x", readBack);
+    HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::CheckOutputClock - I2C read bad address 0x%08x", readBack);
     return QAZ_STATUS_FAIL;
   }
   const uint32_t clock = kI2CData.Unpack(readBack);
   if ((clock & kClockValidBits) != kClockValidBits) {
-    QAZ_ERROR(kUnit, "VexaHDMI4kOutV2Widget::CheckOutputClock - output clock check failed 0x%08x", clock);
+    HDMI4K_OUT_V2_ERROR(kUnit, "VexaHDMI4kOutV2Widget::CheckOutputClock - output clock check failed 0x%08x", clock);
     return kClockInvalid;
   }
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::CheckOutputClock - output clock valid 0x%02x", clock);
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::CheckOutputClock - output clock valid 0x%02x", clock);
   return kClockValid;
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ResetHDMI(bool wait, bool reset) {
-  if (!wait) return mBank.Write(kChipReset, reset);
+  if (!wait) return vexa::FirstFailure({mBank.Write(kChipReset, reset)});
   for (const bool level : {true, false}) {
     VEXA_TRY(mBank.Write(kChipReset, level));
     QazTime::Sleep(hdmiResetTime);

@@ -1,8 +1,8 @@
 // Reading the sink, and choosing what it is sent.
 
-#include "qaz/debug.h"
 #include "qaz/time.h"
 #include "vexa/common/debug_units.h"
+#include "vexa/widgets/hdmi/hdmi_4k_out_v2_reports.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/hdmi/output_support.h"
 #include "vexa/widgets/hdmi/video_coding.h"
@@ -49,16 +49,16 @@ void ChooseHdmiCoding(const VexaVideoConfiguration& source, const VexaDisplayIDS
   }
 
   const int bits = output.Is12Bit() ? 12 : (output.Is10Bit() ? 10 : 8);
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - %s %s %d", output.IsRgb() ? "rgb" : "yuv",
-           output.Is444() ? "444" : "422", bits);
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - %s %s %d", output.IsRgb() ? "rgb" : "yuv",
+                     output.Is444() ? "444" : "422", bits);
 }
 
 void LimitQuadDepth(VideoCoding& output) {
   if (output.Is444()) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - limit 4k 444 to 8 bit");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - limit 4k 444 to 8 bit");
     output.depth = VEXA_VideoBitDepth_8Bit;
   } else if (output.Is12Bit()) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - limit 4k 422 to 10 bit");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - limit 4k 422 to 10 bit");
     output.depth = VEXA_VideoBitDepth_10Bit;
   }
 }
@@ -75,14 +75,15 @@ bool VexaHDMI4kOutV2Widget::HasSinkStatusChanged() { return false; }
 QazStatus VexaHDMI4kOutV2Widget::ReadSinkData(uint32_t timeoutMs) {
   if (!IsSinkPresent()) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(RequestEdid(timeoutMs));
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ReadSinkData - read edid");
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ReadSinkData - read edid");
   if (timeoutMs != 0) QazTime::Sleep(edidReadTime);
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ParseSinkData() {
-  DumpEdid("VexaHDMI4kOutV2Widget", ReadEDIDRegister, static_cast<HDMI4kOutBase*>(this));
-  return ParseEdid();
+  DumpEdid("VexaHDMI4kOutV2Widget", ReadEDIDRegister, static_cast<HDMI4kOutBase*>(this),
+           vexa::hdmi::kHdmi4kOutV2Source);
+  return vexa::FirstFailure({ParseEdid()});
 }
 
 bool VexaHDMI4kOutV2Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration, bool cut) {
@@ -124,12 +125,12 @@ QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIVideo(const VexaVideoConfiguration* 
   coding.range = defaultRange;
   const bool dvi = sink->protocol != VEXA_DisplayIDProtocol_HDMI;
   if (dvi) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - protocol dvi");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - protocol dvi");
   } else {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - protocol hdmi");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - protocol hdmi");
     ChooseHdmiCoding(*source, *sink, coding);
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - quad24[%s]  quad25[%s]  quad30[%s]  4k24[%s]",
-             YesNo(sink->quad24), YesNo(sink->quad25), YesNo(sink->quad30), YesNo(sink->smpte4k24));
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIVideo - quad24[%s]  quad25[%s]  quad30[%s]  4k24[%s]",
+                       YesNo(sink->quad24), YesNo(sink->quad25), YesNo(sink->quad30), YesNo(sink->smpte4k24));
   }
 
   VEXA_TRY(source->GetVideoFormat(coding.format));
@@ -144,10 +145,10 @@ QazStatus VexaHDMI4kOutV2Widget::ResolveHDMIAudio(VexaAudioFormat /*format*/, co
 
   mode = BestAudioMode(*sink);
   if (sink->protocol != VEXA_DisplayIDProtocol_HDMI) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIAudio - protocol dvi");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIAudio - protocol dvi");
   } else {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIAudio - protocol hdmi");
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIAudio - audio %s", AudioModeText(mode));
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIAudio - protocol hdmi");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ResolveHDMIAudio - audio %s", AudioModeText(mode));
   }
   return QAZ_STATUS_SUCCESS;
 }

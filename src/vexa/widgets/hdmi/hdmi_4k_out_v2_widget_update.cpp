@@ -1,7 +1,7 @@
 // How pending settings become current: the synchronous update, and the step that it shares with the dynamic one.
 
-#include "qaz/debug.h"
 #include "vexa/common/debug_units.h"
+#include "vexa/widgets/hdmi/hdmi_4k_out_v2_reports.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 #include "vexa/widgets/hdmi/output_support.h"
 #include "vexa/widgets/hdmi/video_coding.h"
@@ -27,7 +27,7 @@ struct VexaHDMI4kOutV2Widget::Snapshot {
 
 QazStatus VexaHDMI4kOutV2Widget::UpdateConfiguration(uint32_t timeoutMs) {
   if (mState != State::kSynchronous) return UpdateDynamicConfiguration();
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - synchronous");
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - synchronous");
 
   VexaDisplayIDSinkVideoStatus sink;
   {
@@ -49,11 +49,11 @@ QazStatus VexaHDMI4kOutV2Widget::UpdateConfiguration(uint32_t timeoutMs) {
 
 QazStatus VexaHDMI4kOutV2Widget::ReadAndParseSink(uint32_t timeoutMs, VexaDisplayIDSinkVideoStatus& sink) {
   if (const QazStatus status = ReadSinkData(timeoutMs); QazFailed(status)) {
-    QAZ_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - read sink data failed");
+    HDMI4K_OUT_V2_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - read sink data failed");
     return status;
   }
   if (const QazStatus status = ParseSinkData(); QazFailed(status)) {
-    QAZ_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - parse sink data failed");
+    HDMI4K_OUT_V2_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - parse sink data failed");
     return status;
   }
   return GetVideoSinkStatus(sink);
@@ -61,7 +61,7 @@ QazStatus VexaHDMI4kOutV2Widget::ReadAndParseSink(uint32_t timeoutMs, VexaDispla
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHardware(uint32_t timeoutMs) {
   if (mChanges == 0) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - no changes");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - no changes");
     return QAZ_STATUS_SUCCESS;
   }
   // Locked first: a snapshot from before another thread's commit would undo that commit.
@@ -101,7 +101,8 @@ QazStatus VexaHDMI4kOutV2Widget::Apply(Snapshot& snapshot, uint32_t timeoutMs) {
   if (snapshot.sendNames || (snapshot.changes & kSinkReread)) {
     const char* vendor = snapshot.names.vendor.Text();
     const char* product = snapshot.names.product.Text();
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - vendor name: %s  product name: %s", vendor, product);
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - vendor name: %s  product name: %s", vendor,
+                       product);
     VEXA_TRY(ConfigureHDMIName(vendor, product));
     if (timeoutMs != 0) VEXA_TRY(ConfigureTermination(true, false));
   }
@@ -112,8 +113,8 @@ QazStatus VexaHDMI4kOutV2Widget::Apply(Snapshot& snapshot, uint32_t timeoutMs) {
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ApplyVideo(Snapshot& snapshot, uint32_t timeoutMs) {
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - video source: %s  sink: %s  center cut: %s",
-           snapshot.Age(kSourceChanged), snapshot.Age(kOutputChanged), snapshot.Age(kCenterCutChanged));
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - video source: %s  sink: %s  center cut: %s",
+                     snapshot.Age(kSourceChanged), snapshot.Age(kOutputChanged), snapshot.Age(kCenterCutChanged));
   Settings& settings = snapshot.settings;
   vexa::hdmi::VideoCoding coding;
   VEXA_TRY(coding.ReadFrom(&settings.source));
@@ -126,7 +127,7 @@ QazStatus VexaHDMI4kOutV2Widget::ApplyVideo(Snapshot& snapshot, uint32_t timeout
   }
 
   if (!vexa::hdmi::HasFormat(settings.output)) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - using default sink video config");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - using default sink video config");
     coding.format = vexa::hdmi::SentFormat(coding.format, settings.centerCut);
     coding.depth = VEXA_VideoBitDepth_8Bit;
     VEXA_TRY(coding.WriteTo(settings.output));
@@ -139,8 +140,8 @@ QazStatus VexaHDMI4kOutV2Widget::ApplyVideo(Snapshot& snapshot, uint32_t timeout
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ApplyAudio(Snapshot& snapshot) {
-  QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - audio source: %s  sink: %s  audio mute: %s",
-           snapshot.Age(kAudioFormatChanged), snapshot.Age(kAudioModeChanged), snapshot.Age(kMuteChanged));
+  HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - audio source: %s  sink: %s  audio mute: %s",
+                     snapshot.Age(kAudioFormatChanged), snapshot.Age(kAudioModeChanged), snapshot.Age(kMuteChanged));
   Settings& settings = snapshot.settings;
   if (settings.audioFormat == VEXA_AudioFormat_Unknown) return QAZ_STATUS_SUCCESS;
 
@@ -148,7 +149,7 @@ QazStatus VexaHDMI4kOutV2Widget::ApplyAudio(Snapshot& snapshot) {
     VEXA_TRY(ResolveHDMIAudio(settings.audioFormat, &snapshot.sinkAudio, settings.audioMode));
   }
   if (settings.audioMode == VEXA_HDMI4kAudioMode_Unknown) {
-    QAZ_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - using default sink audio config");
+    HDMI4K_OUT_V2_INFO(kUnit, "VexaHDMI4kOutV2Widget::ConfigureHardware - using default sink audio config");
     settings.audioMode = VEXA_HDMI4kAudioMode_8Channel;
   }
 

@@ -226,7 +226,7 @@ QazStatus VexaC763IfWidget::SetC763_InputSelect(VexaVideoSource source) {
 
 QazStatus VexaC763IfWidget::GetC763_InputSelect(VexaVideoSource& source) {
   uint8_t code = 0;
-  VEXA_TRY(GetSourceSelect(code));
+  VEXA_TRY_EXACT(GetSourceSelect(code));
   return DecodeSource(code, source);
 }
 

@@ -97,7 +97,7 @@ QazStatus VexaCTLFrameRateConverterWidget::ReadSPIRegister(uint8_t subAddress, u
   const QazAutoLock lock(&mLock);
   VEXA_TRY(SetSPISubaddress(subAddress));
   uint16_t word = 0;
-  const QazStatus status = mBank.Read(kReadData, word);
+  const QazStatus status = mBank.Straight().Read(kReadData, word);
   value = shift < kWordBits ? (word & mask) >> shift : 0;
   return status;
 }
@@ -150,16 +150,16 @@ QazStatus VexaCTLFrameRateConverterWidget::WriteChip(const vexa::Field& field, u
 template <typename Value>
 QazStatus VexaCTLFrameRateConverterWidget::ReadChip(const vexa::Field& field, Value& value) {
   uint16_t bits = 0;
-  VEXA_TRY(ReadSPIRegister(field.offset, bits, field.Mask(), field.shift));
-  value = static_cast<Value>(bits);
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = ReadSPIRegister(field.offset, bits, field.Mask(), field.shift);
+  if (QazSucceeded(status)) value = static_cast<Value>(bits);
+  return status;
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::ReadChipFormat(const vexa::Field& field, VexaVideoFormat& format) {
   uint32_t code = 0;
-  VEXA_TRY(ReadChip(field, code));
-  format = ourVexaFormatForCTLVidFormat.Decode(code).value_or(VEXA_VideoFormat_Unknown);
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = ReadChip(field, code);
+  if (QazSucceeded(status)) format = ourVexaFormatForCTLVidFormat.Decode(code).value_or(VEXA_VideoFormat_Unknown);
+  return status;
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::SetInputVideoFormat(VexaVideoFormat format) {
@@ -232,7 +232,8 @@ QazStatus VexaCTLFrameRateConverterWidget::GetInputVideoStatus(VexaVideoFormat& 
   const QazStatus formatRead = ReadChipFormat(chip::kDetectedFormat, format);
   const QazStatus transportRead = ReadChip(chip::kInputTransport, code);
   if (QazSucceeded(transportRead)) transport = vexa::RowOrFirst(kTransports, code);
-  return vexa::FirstFailure({formatRead, transportRead});
+  // A failed read of the format is still reported, though the transport is read after it.
+  return QazFailed(formatRead) ? formatRead : transportRead;
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::GetOutputVideoStatus(bool& first, bool& second) {

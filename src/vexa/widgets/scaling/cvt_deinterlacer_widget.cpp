@@ -134,9 +134,9 @@ QazStatus VexaCVTDeinterlacerWidget::GetCVTRegister(uint8_t index, uint16_t* val
   if (index >= kCoreRegisterCount) return QAZ_STATUS_RANGE;
   if (value == nullptr) return QAZ_STATUS_NULL;
   uint32_t bits = 0;
-  VEXA_TRY(mBank.ReadMasked(kCore0.offset + index, bits, mask & kCoreBits, shift));
-  *value = static_cast<uint16_t>(bits);
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = mBank.ReadMasked(kCore0.offset + index, bits, mask & kCoreBits, shift);
+  if (QazSucceeded(status)) *value = static_cast<uint16_t>(bits);
+  return status;
 }
 
 QazStatus VexaCVTDeinterlacerWidget::SetCVTRegister(uint8_t index, uint16_t value, uint32_t mask, uint32_t shift) {
@@ -159,7 +159,7 @@ QazStatus VexaCVTDeinterlacerWidget::GetCVT_LowAngleRegionWeight(VexaCVTDeinterl
   uint32_t mask = 0;
   uint32_t shift = 0;
   VEXA_TRY(GetLowAngleRegionRegister(region, offset, mask, shift));
-  return mBank.ReadMasked(offset, weight, mask, shift);
+  return mBank.Straight().ReadMasked(offset, weight, mask, shift);
 }
 
 QazStatus VexaCVTDeinterlacerWidget::GetLowAngleRegionRegister(VexaCVTDeinterlacerLowAngleRegion region,

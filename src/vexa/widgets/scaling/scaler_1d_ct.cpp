@@ -51,37 +51,45 @@ QazStatus VexaScaler1DCT::SetInterlacedOutput(bool interlaced) {
 }
 
 QazStatus VexaScaler1DCT::GetInterlacedOutput(bool& interlaced) {
-  return Control().Read(kInterlacedOutput, interlaced);
+  return vexa::FirstFailure({Control().Read(kInterlacedOutput, interlaced)});
 }
 
 QazStatus VexaScaler1DCT::SetCoeffWriteBank(uint32_t bank) { return Control().Write(kWriteBank, bank); }
-QazStatus VexaScaler1DCT::GetCoeffWriteBank(uint32_t& bank) { return Control().Read(kWriteBank, bank); }
+QazStatus VexaScaler1DCT::GetCoeffWriteBank(uint32_t& bank) { return Control().Straight().Read(kWriteBank, bank); }
 
 QazStatus VexaScaler1DCT::SetCoeffPlayoutBank(uint32_t bank) { return Control().Write(kPlayoutBank, bank); }
-QazStatus VexaScaler1DCT::GetCoeffPlayoutBank(uint32_t& bank) { return Control().Read(kPlayoutBank, bank); }
+QazStatus VexaScaler1DCT::GetCoeffPlayoutBank(uint32_t& bank) { return Control().Straight().Read(kPlayoutBank, bank); }
 
 QazStatus VexaScaler1DCT::SetActiveReadback(bool active) { return Control().Write(kActiveReadback, active); }
-QazStatus VexaScaler1DCT::GetActiveReadback(bool& active) { return Control().Read(kActiveReadback, active); }
+QazStatus VexaScaler1DCT::GetActiveReadback(bool& active) {
+  return vexa::FirstFailure({Control().Read(kActiveReadback, active)});
+}
 
 QazStatus VexaScaler1DCT::SetAuroraControl(uint32_t word) { return Control().Write(kAuroraControl, word); }
-QazStatus VexaScaler1DCT::GetAuroraControl(uint32_t& word) { return Control().Read(kAuroraControl, word); }
+QazStatus VexaScaler1DCT::GetAuroraControl(uint32_t& word) { return Control().Straight().Read(kAuroraControl, word); }
 
 QazStatus VexaScaler1DCT::SetAuroraReset(bool reset) {
   return Control().Write(kAuroraControl, kResetTx.Pack(reset) | kResetRx.Pack(reset));
 }
 
-QazStatus VexaScaler1DCT::GetAuroraStatus(uint32_t& word) { return Control().Read(kAuroraStatus, word); }
+QazStatus VexaScaler1DCT::GetAuroraStatus(uint32_t& word) { return Control().Straight().Read(kAuroraStatus, word); }
 
 QazStatus VexaScaler1DCT::Set_H_OutputSyncAdvance(uint32_t advance) { return Control().Write(kHAdvance, advance); }
-QazStatus VexaScaler1DCT::Get_H_OutputSyncAdvance(uint32_t& advance) { return Control().Read(kHAdvance, advance); }
+QazStatus VexaScaler1DCT::Get_H_OutputSyncAdvance(uint32_t& advance) {
+  return Control().Straight().Read(kHAdvance, advance);
+}
 
 QazStatus VexaScaler1DCT::Set_V_OutputSyncAdvance(uint32_t advance) { return Control().Write(kVAdvance, advance); }
-QazStatus VexaScaler1DCT::Get_V_OutputSyncAdvance(uint32_t& advance) { return Control().Read(kVAdvance, advance); }
+QazStatus VexaScaler1DCT::Get_V_OutputSyncAdvance(uint32_t& advance) {
+  return Control().Straight().Read(kVAdvance, advance);
+}
 
-QazStatus VexaScaler1DCT::GetGlobalStatus(uint32_t& word) { return Control().Read(kGlobalStatus, word); }
-QazStatus VexaScaler1DCT::GetFPGAVersion(uint32_t& version) { return Control().Read(kFpgaVersion, version); }
-QazStatus VexaScaler1DCT::GetScalerVersion(uint32_t& version) { return Control().Read(kScalerVersion, version); }
-QazStatus VexaScaler1DCT::GetDeviceFuse(uint32_t& fuse) { return Control().Read(kFuse, fuse); }
+QazStatus VexaScaler1DCT::GetGlobalStatus(uint32_t& word) { return Control().Straight().Read(kGlobalStatus, word); }
+QazStatus VexaScaler1DCT::GetFPGAVersion(uint32_t& version) { return Control().Straight().Read(kFpgaVersion, version); }
+QazStatus VexaScaler1DCT::GetScalerVersion(uint32_t& version) {
+  return Control().Straight().Read(kScalerVersion, version);
+}
+QazStatus VexaScaler1DCT::GetDeviceFuse(uint32_t& fuse) { return Control().Straight().Read(kFuse, fuse); }
 
 QazStatus VexaScaler1DCT::GetDeviceDna(uint32_t& high, uint32_t& low) {
   uint32_t upper = 0;

@@ -11,7 +11,9 @@ QazStatus VexaScaler2k4kTPIWidget::Initialize(VexaDeviceControl* control, uint32
 
 QazStatus VexaScaler2k4kTPIWidget::SetSource(VexaVideoSource source) { return WriteSource(kSource, source); }
 
-QazStatus VexaScaler2k4kTPIWidget::GetSource(VexaVideoSource& source) { return ReadSource(kSource, source); }
+QazStatus VexaScaler2k4kTPIWidget::GetSource(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSource, source);
+}
 
 QazStatus VexaScaler2k4kTPIWidget::BuildRegisterIndex() {
   DescribeChannels();
