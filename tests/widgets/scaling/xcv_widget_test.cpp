@@ -221,7 +221,7 @@ TEST_F(XCV, RemembersThePresetOfAWholeMatrixOnly) {
   const VexaCSCMatrix written(VEXA_CSCMatrix_Preset_YUV601ToYUV709);
   VexaCSCMatrix read(VEXA_CSCMatrix_Preset_RGBSMPTEToYUV709);
   EXPECT_EQ(widget.SetCSC(written), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetCSC(read); });
+  ExpectEveryFailureReported([&] { return widget.GetCSC(read); }, StatusOne::kStops);
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(read.IsEqual(written, 1e-7));
   EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_YUV601ToYUV709);
@@ -231,6 +231,7 @@ TEST_F(XCV, RemembersThePresetOfAWholeMatrixOnly) {
   EXPECT_EQ(widget.SetCSC(written), QAZ_STATUS_IO);
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Custom);
+  ExpectEveryFailureReported([&] { return widget.SetCSC(written); }, StatusOne::kStops);
 }
 
 TEST_F(XCV, ChoosesTheDelayMeasureModeByRate) {

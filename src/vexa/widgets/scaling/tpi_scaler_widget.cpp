@@ -8,9 +8,9 @@ namespace vexa {
 using namespace tpi_scaler;
 
 QazStatus TpiScalerWidget::GetNumberOfHardwareChannels(uint32_t& count) {
-  uint32_t last = 0;
-  const QazStatus status = mBank.Read(kLastChannel, last);
-  count = last + 1;
+  count = 0;
+  const QazStatus status = mBank.Straight().Read(kLastChannel, count);
+  count += 1;
   return status;
 }
 
@@ -67,7 +67,7 @@ QazStatus TpiScalerWidget::WriteChannel(uint32_t channel, const Field& field, ui
 }
 
 QazStatus TpiScalerWidget::ReadChannel(uint32_t channel, const Field& field, uint32_t& value) {
-  return channel < kChannelCount ? mBank.Read(field.Moved(channel), value) : QAZ_STATUS_RANGE;
+  return channel < kChannelCount ? mBank.Straight().Read(field.Moved(channel), value) : QAZ_STATUS_RANGE;
 }
 
 void TpiScalerWidget::DescribeChannels() {
