@@ -2,6 +2,7 @@
 
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/management/report_sources.h"
 
 namespace vexa::test {
 namespace {
@@ -104,6 +105,11 @@ TEST(TamselControlElsewhere, NeedsOnlyOneOfItsTwoFeatures) {
   uint32_t version = 0;
   EXPECT_EQ(bench.Map<Widget>().GetVEFirmwareVersion(version), QAZ_STATUS_FAIL);
   EXPECT_THAT(bench.board.Log(), IsEmpty());
+}
+
+TEST_F(TamselControl, NamesItsSourceInItsReport) {
+  const auto sources = ReportSources([&] { EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS); });
+  EXPECT_THAT(sources, ElementsAre("widgets/tamselcontrolwidget"));
 }
 
 }  // namespace

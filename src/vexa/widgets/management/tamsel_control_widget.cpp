@@ -24,7 +24,8 @@ QazStatus VexaTamselControlWidget::InitializeHardware() {
   uint32_t generation = 0;
   uint32_t lanes = 0;
   VEXA_TRY(GetPCIInfo(generation, lanes));
-  QAZ_INFO(VEXA_DebugUnit_Device, "VexaTamselControlWidget::Initialize: PCI Bus: Gen=%d Lanes=%d", generation, lanes);
+  QazDebug::Report(VEXA_DebugUnit_Device, QAZ_DebugSeverity_Info, "widgets/tamselcontrolwidget", __LINE__,
+                   "VexaTamselControlWidget::Initialize: PCI Bus: Gen=%d Lanes=%d", generation, lanes);
   return QAZ_STATUS_SUCCESS;
 }
 
