@@ -8,6 +8,7 @@
 #include "sim/models/serial_flash.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/answers_to_status_one.h"
 #include "tests/widgets/management/report_sources.h"
 
 namespace vexa::test {
@@ -32,28 +33,8 @@ Bytes Pattern(size_t size) {
 
 class ConfigFpga : public WidgetTest<Widget, kTamsel, 2> {
  protected:
-  // ExpectEveryFailureReported for the sequences that check what they read. A message answered 1 counts as done, but
-  // the board does not carry it out and a read gives the driver's 0: a read-back, a line or a flash status of 0 then
-  // leads the sequence elsewhere. Gives what each message answered 1 makes of the operation, in message order.
   std::vector<QazStatus> ExpectEveryFailureReportedAndAnswerTo1s(const std::function<QazStatus()>& operation) {
-    const size_t start = board.MessageCount();
-    EXPECT_EQ(operation(), QAZ_STATUS_SUCCESS);
-    const size_t messages = board.MessageCount() - start;
-    std::vector<QazStatus> answers;
-    for (size_t message = 0; message < messages; ++message) {
-      board.FailMessage(message, sim::Failure::Status(QazStatus(1)));
-      answers.push_back(operation());
-      board.ClearFailures();
-    }
-    EXPECT_EQ(operation(), QAZ_STATUS_SUCCESS);
-    for (size_t message = 0; message < messages; ++message) {
-      for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
-        board.FailMessage(message, failure);
-        EXPECT_EQ(operation(), failure.Result()) << "with message " << message << " of " << messages << " failed";
-        board.ClearFailures();
-      }
-    }
-    return answers;
+    return test::ExpectEveryFailureReportedAndAnswerTo1s(board, operation);
   }
 
   sim::FpgaConfiguration& fpgas = board.Attach<sim::FpgaConfiguration>(kBase);
