@@ -80,7 +80,7 @@ QazStatus VexaCodecWidget<Configuration>::SetFrameBufferAddress(uint32_t address
 
 template <typename Configuration>
 QazStatus VexaCodecWidget<Configuration>::GetFrameBufferAddress(uint32_t& address) {
-  return mBank.Read(mBlock.frameAddress, address);
+  return NumberBank().Read(mBlock.frameAddress, address);
 }
 
 template <typename Configuration>
