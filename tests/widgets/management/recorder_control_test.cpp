@@ -196,5 +196,11 @@ TEST_F(YarrelControl, ClearsTheLancFlagsForAnyReadThatIsNotASuccess) {
   EXPECT_THAT(flags, Each(false));
 }
 
+TEST_F(OstranderControl, AnswersBothCountsWithTheReadsOwnStatus) {
+  uint32_t events = 0;
+  uint32_t frames = 0;
+  ExpectEveryFailureReported([&] { return widget.GetV4L2CaptureStatus(2, events, frames); }, StatusOne::kPassesOn);
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -107,6 +107,13 @@ TEST(TamselControlElsewhere, NeedsOnlyOneOfItsTwoFeatures) {
   EXPECT_THAT(bench.board.Log(), IsEmpty());
 }
 
+TEST_F(TamselControl, AnswersTheLinkWithTheStatusOfItsSecondRead) {
+  uint32_t generation = 0;
+  uint32_t lanes = 0;
+  board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetPCIInfo(generation, lanes), 1);
+}
+
 TEST_F(TamselControl, NamesItsSourceInItsReport) {
   const auto sources = ReportSources([&] { EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS); });
   EXPECT_THAT(sources, ElementsAre("widgets/tamselcontrolwidget"));
