@@ -165,6 +165,16 @@ TEST_F(XCV, StopsTheSourceRasterAtAFailureButFinishesTheDestination) {
   EXPECT_EQ(board.Writes().size(), 14u);
 }
 
+TEST_F(XCV, AnswersTheSourceRasterWithItsLastWriteAndTheDestinationWithSuccess) {
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.SetSourceConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);
+  const size_t messages = board.MessageCount() - start;
+  board.FailMessage(messages - 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetSourceConfiguration(&k486i, false), 1);
+  board.FailMessage(messages - 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetDestinationConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(XCV, FindsTheFormatOfARaster) {
   // By format, from 1. A rate reads as its 1001 twin, and one without a row of its own as the last row of its size.
   const int expected[] = {4,  4,  4,  4,  4,  6,  8,  8,  9,  10, 10, 12, 13, 13, 15, 16, 16, 18,
