@@ -171,6 +171,10 @@ TEST_F(ProResDecoder, ReadsANumberStraightIntoTheCallersVariable) {
               testing::Each(QAZ_STATUS_DISABLED));
   EXPECT_THAT(numbers, testing::Each(0u));
   EXPECT_TRUE(progressive);
+
+  board.ClearFailures();
+  bool enabled = false;
+  ExpectEveryFailureReported([&] { return widget.GetDecodeEnable(enabled); }, StatusOne::kPassesOn);
 }
 
 TEST_F(ProResDecoder, WritesOneTaskASlot) {

@@ -42,8 +42,9 @@ QazStatus VexaProResWidget::WriteEnable(bool enabled) {
 
 QazStatus VexaProResWidget::ReadEnable(bool& enabled) {
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kControl, word));
-  return vexa::Assign(enabled, kBitstreamMemory.Unpack(word) != 0 && kEngineMemory.Unpack(word) != 0);
+  const QazStatus status = mBank.Read(kControl, word);
+  if (QazSucceeded(status)) enabled = kBitstreamMemory.Unpack(word) != 0 && kEngineMemory.Unpack(word) != 0;
+  return status;
 }
 
 uint32_t VexaProResWidget::GetNumDCTEngines() { return mEngineCount; }
