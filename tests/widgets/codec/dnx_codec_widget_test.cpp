@@ -109,8 +109,9 @@ TEST_F(DnxWidget, SharesItsConfigurationWithAnotherClient) {
   EXPECT_EQ(other.UpdateFrameBufferNumber(5), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kDnx + 24), 0x105000u);
   VexaDNxcodecConfiguration stored;
-  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&stored); });
+  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&stored); }, StatusOne::kSucceeds);
   EXPECT_EQ(Get(stored, &VexaDNxcodecConfiguration::GetFrameBufferNumber), 5u);
+  ExpectEveryFailureReported([&] { return other.UpdateFrameBufferNumber(5); }, StatusOne::kSucceeds);
 }
 
 TEST_F(DnxWidget, TakesNoBufferSizeAsFourMebibytesExceptInASequence) {

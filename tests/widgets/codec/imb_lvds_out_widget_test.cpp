@@ -62,6 +62,15 @@ TEST_F(LvdsOut, SwitchesModesAndSources) {
   EXPECT_EQ(board.Register(kBase + 63), HighLow(20, 19));
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceLinkA), VEXA_VideoSource_IPXJP2KDecLinkA);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceLinkB), VEXA_VideoSource_IPXJP2KDecLinkB);
+
+  // Only success itself gives a source.
+  VexaVideoSource source = VEXA_VideoSource_Unused;
+  board.FailReads(kBase + 63, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetVideoSourceLinkB(source), 1);
+  EXPECT_EQ(source, VEXA_VideoSource_Unused);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.GetVideoSourceLinkA(source); }, StatusOne::kStops);
+  EXPECT_EQ(source, VEXA_VideoSource_IPXJP2KDecLinkA);
 }
 
 TEST_F(LvdsOut, DescribesItsRegisters) {

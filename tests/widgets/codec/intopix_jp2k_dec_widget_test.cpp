@@ -4,6 +4,7 @@
 
 #include "sim/models/jpeg2000_decoder.h"
 #include "tests/support/report_capture.h"
+#include "tests/widgets/answers_to_status_one.h"
 #include "tests/widgets/codec/codec_test.h"
 
 namespace vexa::test {
@@ -62,7 +63,7 @@ class Jpeg2000 : public WidgetTest<Widget, kGorrin> {
 TEST_F(Jpeg2000, TellsOfAFailureOnStandardErrorAndInAReport) {
   EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
   const std::string line = console.TakeErrors();
-  EXPECT_THAT(line, testing::MatchesRegex("intopix_jp2k_dec_widget.cpp:[0-9]+ mWidgetIndex > values\n"));
+  EXPECT_THAT(line, testing::MatchesRegex("widgets/intopixjp2kdecwidget:[0-9]+ mWidgetIndex > values\n"));
   EXPECT_THAT(reports.Reports(), ElementsAre(Report{56, 3, line}));
 }
 
@@ -318,10 +319,12 @@ TEST_F(Jpeg2000, DumpsItsState) {
 }
 
 TEST_F(Jpeg2000, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return widget.StartPRP(); });
-  ExpectEveryFailureReported([&] { return widget.ResetInputStateMachine(true); });
-  ExpectEveryFailureReported([&] { return widget.ResetIntopix(); });
-  ExpectEveryFailureReported([&] { return widget.ResetOutputStateMachine(); });
+  ExpectEveryFailureReported([&] { return widget.StartPRP(); }, StatusOne::kSucceeds);
+  // A write answered 1 is not carried out: the player then never reaches the state that the next step waits for.
+  EXPECT_THAT(ExpectEveryFailureReportedAndAnswerTo1s(board, [&] { return widget.ResetInputStateMachine(true); }),
+              ElementsAre(QAZ_STATUS_TIMEOUT, 2, 2, QAZ_STATUS_TIMEOUT, 2));
+  ExpectEveryFailureReported([&] { return widget.ResetIntopix(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ResetOutputStateMachine(); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, [&] { core.Reply(0, {1}); });
 
   TakeReports();

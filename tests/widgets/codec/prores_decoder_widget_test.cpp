@@ -159,6 +159,24 @@ TEST_F(ProResDecoder, AssumesTheWorstOfWhatItCannotRead) {
   EXPECT_TRUE(widget.CanDoSD() && widget.CanDoHD() && widget.BitStreamParseError());
 }
 
+TEST_F(ProResDecoder, ReadsANumberStraightIntoTheCallersVariable) {
+  board.SetRegisters(kBase, {0x1234, 0x1000, 0x80000000, 0x5});
+  board.SetRegister(kBase + 14, 1125);
+  for (const uint32_t word : {0, 1, 2, 3, 14}) board.FailReads(kBase + word, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  uint32_t numbers[4] = {7, 7, 7, 7};
+  bool progressive = true;
+  EXPECT_THAT((std::array{widget.GetWidgetRevision(numbers[0]), widget.GetFrameBufferAddress(numbers[1]),
+                          widget.GetDCTStartSlice(0, numbers[2]), widget.GetVideoHeight(numbers[3]),
+                          widget.GetProgressiveVideoOutput(progressive)}),
+              testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_THAT(numbers, testing::Each(0u));
+  EXPECT_TRUE(progressive);
+
+  board.ClearFailures();
+  bool enabled = false;
+  ExpectEveryFailureReported([&] { return widget.GetDecodeEnable(enabled); }, StatusOne::kPassesOn);
+}
+
 TEST_F(ProResDecoder, WritesOneTaskASlot) {
   ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
   uint32_t depth = 0;

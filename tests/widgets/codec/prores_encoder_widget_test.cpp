@@ -230,6 +230,15 @@ TEST_F(ProResEncoder, SelectsASourceForEachLink) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceB), VEXA_VideoSource_ProResDecoderB);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceC), VEXA_VideoSource_ProResDecoderC);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceD), VEXA_VideoSource_ProResDecoderD);
+
+  // Only success itself gives a source.
+  VexaVideoSource source = VEXA_VideoSource_Unused;
+  board.FailReads(kBase + 32, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetVideoSourceC(source), 1);
+  EXPECT_EQ(source, VEXA_VideoSource_Unused);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.GetVideoSourceD(source); }, StatusOne::kStops);
+  EXPECT_EQ(source, VEXA_VideoSource_ProResDecoderD);
 }
 
 TEST_F(ProResEncoder, TellsItsCapabilities) {

@@ -8,13 +8,17 @@
 #include "sim/models/serial_flash.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/answers_to_status_one.h"
+#include "tests/widgets/management/report_sources.h"
 
 namespace vexa::test {
 namespace {
 
 using Widget = VexaConfigFPGAWidget;
 using Bytes = std::vector<uint8_t>;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 
 constexpr uint32_t kBase = 0x230000;
 constexpr uint32_t kCommand = kBase + 5;
@@ -29,6 +33,10 @@ Bytes Pattern(size_t size) {
 
 class ConfigFpga : public WidgetTest<Widget, kTamsel, 2> {
  protected:
+  std::vector<QazStatus> ExpectEveryFailureReportedAndAnswerTo1s(const std::function<QazStatus()>& operation) {
+    return test::ExpectEveryFailureReportedAndAnswerTo1s(board, operation);
+  }
+
   sim::FpgaConfiguration& fpgas = board.Attach<sim::FpgaConfiguration>(kBase);
   sim::SpiEngine& engine = board.Attach<sim::SpiEngine>(kBase);
   sim::InSystemFlash& inSystem = engine.AddFlash<sim::InSystemFlash>(kInSystem);
@@ -69,7 +77,10 @@ TEST_F(ConfigFpga, LoadsABitstreamByteForByteExceptATrailingOddOne) {
   EXPECT_EQ(waits, 3);
   EXPECT_THAT(board.WrittenTo(kBase), ElementsAre(0x20000000, 0x20000001));
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(2000, 100000));
-  ExpectEveryFailureReported([&] { return widget.ConfigureFPGA(1, data.data(), 4); });
+  // The second control write, both read-backs and the line check after the data: the load fails its check.
+  constexpr auto kFail = QAZ_STATUS_FAIL;
+  EXPECT_THAT(ExpectEveryFailureReportedAndAnswerTo1s([&] { return widget.ConfigureFPGA(1, data.data(), 4); }),
+              ElementsAre(2, kFail, kFail, kFail, 2, 2, 2, 2, 2, kFail, 2));
 }
 
 TEST_F(ConfigFpga, RefusesABadLoadBeforeClearingTheFpga) {
@@ -197,13 +208,20 @@ TEST_F(ConfigFpga, CutsAReadAtTheEndOfTheFlash) {
 
 TEST_F(ConfigFpga, ReportsAFailureAtAnyStepOfAFlashOperation) {
   board.SetLogging(false);
+  board.LimitInterruptWaits(std::chrono::microseconds(100));  // For the transfers whose start a 1 answered.
   ASSERT_EQ(widget.ReadFlash(kInSystem, 0, data.data(), 4), QAZ_STATUS_SUCCESS);  // Opens the interrupt handle.
   for (const uint32_t port : {kInSystem, kExternal}) {
     const uint32_t page = widget.GetFlashPageSize(port);
-    ExpectEveryFailureReported([&] { return widget.EraseFlash(port, 0, port == kExternal ? 0x10000 : page); });
-    ExpectEveryFailureReported([&] { return widget.ProgramFlash(port, 0, data.data(), page); });
-    ExpectEveryFailureReported([&] { return widget.VerifyFlash(port, 0, data.data(), page); });
-    ExpectEveryFailureReported([&] { return widget.ReadFlash(port, 0, data.data(), 8); });
+    for (const auto& operation : std::initializer_list<std::function<QazStatus()>>{
+             [&] { return widget.EraseFlash(port, 0, port == kExternal ? 0x10000 : page); },
+             [&] { return widget.ProgramFlash(port, 0, data.data(), page); },
+             [&] { return widget.VerifyFlash(port, 0, data.data(), page); },
+             [&] { return widget.ReadFlash(port, 0, data.data(), 8); },
+         }) {
+      // Answered 1, a step counts as done; only the checks of what the flash answered can fail.
+      EXPECT_THAT(ExpectEveryFailureReportedAndAnswerTo1s(operation),
+                  Each(AnyOf(QAZ_STATUS_SUCCESS, QAZ_STATUS_FAIL, QAZ_STATUS_TIMEOUT)));
+    }
   }
 }
 
@@ -285,6 +303,22 @@ TEST_F(ConfigFpgaWithoutEngine, ReportsAMissingInterrupt) {
   EXPECT_EQ(widget.ReadFlash(kInSystem, 264, &word, 4), QAZ_STATUS_TIMEOUT);
   EXPECT_THAT(reports.Texts(), testing::IsSupersetOf({"XlnFlashCommand() wait for spi interrupt timeout",
                                                       "ReadInSystemFlash() read failed  address 00000200"}));
+}
+
+TEST_F(ConfigFpga, NamesItsSourceInItsReports) {
+  board.OnRead(kBase, [] { return 0x6; });
+  const auto sources = ReportSources([&] { EXPECT_EQ(widget.VerifyWriteConfigControl(0x3), QAZ_STATUS_FAIL); });
+  EXPECT_THAT(sources, ElementsAre("widgets/configfpgawidget"));
+}
+
+TEST_F(ConfigFpga, ReadsARegisterStraightIntoTheCallersVariable) {
+  board.SetRegisters(kBase, {0x10000001, 0, 0, 0x6});
+  uint32_t control = 7;
+  uint32_t status = 7;
+  for (const uint32_t reg : {kBase, kBase + 3}) board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.ReadConfigControl(control), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.ReadConfigStatus(status), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(std::pair(control, status), std::pair(0u, 0u));
 }
 
 }  // namespace

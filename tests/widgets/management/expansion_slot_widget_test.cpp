@@ -2,6 +2,7 @@
 
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/management/report_sources.h"
 
 namespace vexa::test {
 namespace {
@@ -37,6 +38,26 @@ TEST_F(ExpansionSlot, ResetsAndWatchesTheLink) {
   board.SetRegister(kBase + 5, 0x10000001);
   EXPECT_TRUE(Get(widget, &Widget::isBoardPresent));
   EXPECT_EQ(Get(widget, &Widget::GetAuroraStatus), 0x10000001u);
+}
+
+TEST_F(ExpansionSlot, NamesItsSourceInItsReport) {
+  const auto sources = ReportSources([&] { EXPECT_EQ(widget.SetAuroraReset(true), QAZ_STATUS_SUCCESS); });
+  EXPECT_THAT(sources, ElementsAre("widgets/expansionslotwidget"));
+}
+
+TEST_F(ExpansionSlot, TakesAPresenceOrASourceOnlyFromASuccessfulRead) {
+  EXPECT_EQ(widget.SetBusDVideoSource(VEXA_VideoSource_ColorLUT4), QAZ_STATUS_SUCCESS);
+  board.SetRegister(kBase + 5, 0x10000000);
+  bool present = false;
+  VexaVideoSource source = VEXA_VideoSource_ColorLUT1;
+  for (const uint32_t reg : {kBase + 3, kBase + 5}) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.isBoardPresent(present), 1);
+  EXPECT_EQ(widget.GetBusDVideoSource(source), 1);
+  EXPECT_EQ(std::pair(present, source), std::pair(false, VEXA_VideoSource_ColorLUT1));
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.isBoardPresent(present); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetBusDVideoSource(source); }, StatusOne::kStops);
+  EXPECT_EQ(std::pair(present, source), std::pair(true, VEXA_VideoSource_ColorLUT4));
 }
 
 }  // namespace

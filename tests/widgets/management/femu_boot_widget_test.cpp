@@ -21,6 +21,7 @@ TEST_F(FemuBoot, ReadsTheInputsAsActiveLow) {
   board.ClearLog();
   EXPECT_EQ(widget.GetGPIState(static_cast<Widget::FemuGPISelector>(8), closed), QAZ_STATUS_RANGE);
   EXPECT_THAT(board.Log(), IsEmpty());
+  ExpectEveryFailureReported([&] { return widget.GetGPIState(Widget::FemuGPI2, closed); }, StatusOne::kPassesOn);
 }
 
 TEST_F(FemuBoot, JoinsTheProductIdentifierAndReadsBothHalvesDespiteAFailure) {

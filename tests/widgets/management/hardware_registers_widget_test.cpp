@@ -57,5 +57,35 @@ TEST_F(HardwareRegisters, SplitsTheCountersAndTheVersion) {
   EXPECT_EQ(Get(widget, &Widget::GetFpgaBitfileID), 0x11);
 }
 
+TEST_F(HardwareRegisters, TakesAModeOnlyFromASuccessfulRead) {
+  board.SetRegisters(kBase, {0x11, 0x1, 0x9});
+  auto mode = VEXA_HardwareRegistersProgressiveMode_Interlaced;
+  auto control = VEXA_HardwareRegistersLEDControl_Off;
+  auto sync = VEXA_RegisterSync_Frame;
+  uint32_t data = 7;
+  for (const uint32_t reg : {kBase, kBase + 1, kBase + 2}) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetProgressiveMode(mode), 1);
+  EXPECT_EQ(widget.GetLED(VEXA_HardwareRegistersLEDID_LED1, control), 1);
+  EXPECT_EQ(widget.GetRegisterSync(sync), 1);
+  EXPECT_EQ(widget.GetDebugData(data), 1);
+  EXPECT_EQ(std::tuple(mode, control, sync, data),
+            std::tuple(VEXA_HardwareRegistersProgressiveMode_Invalid, VEXA_HardwareRegistersLEDControl_Invalid,
+                       VEXA_RegisterSync_None, 0u));
+
+  // The debug input is read straight into the caller's variable.
+  data = 7;
+  board.FailReads(kBase + 2, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetDebugData(data), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(data, 0u);
+}
+
+TEST_F(HardwareRegisters, AnswersWithTheReadsOwnStatus) {
+  uint8_t version[3] = {};
+  uint8_t id = 0;
+  ExpectEveryFailureReported([&] { return widget.GetFpgaBitfileVersion(version[0], version[1], version[2]); },
+                             StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetFpgaBitfileID(id); }, StatusOne::kPassesOn);
+}
+
 }  // namespace
 }  // namespace vexa::test

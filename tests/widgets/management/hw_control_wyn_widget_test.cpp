@@ -69,5 +69,31 @@ TEST_F(HwControlWyn, RunsTheFanAndThePowerLed) {
   EXPECT_THAT(Layout(widget, "Switches"), testing::EndsWith(" KnobButtonChanged[30] PowerButtonChanged[31]"));
 }
 
+TEST_F(HwControlWyn, AnswersEachReadAsItsOwnRuleSays) {
+  uint16_t word = 0;
+  bool flag = false;
+  int16_t steps = 0;
+  for (const auto& operation : std::initializer_list<std::function<QazStatus()>>{
+           [&] { return widget.ReadKeyPadState(word); }, [&] { return widget.PeekKeyPadChange(word); },
+           [&] { return widget.PeekKeyPadChange(VEXA_WynButton_Play, flag); },
+           [&] { return widget.ReadPowerButtonState(word); }, [&] { return widget.PeekPowerButtonChange(word); }}) {
+    ExpectEveryFailureReported(operation, StatusOne::kSucceeds);
+  }
+  ExpectEveryFailureReported([&] { return widget.ReadKeyPadState(VEXA_WynButton_Play, flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.PeekShaftEncoder(steps); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.IsFanActive(flag); }, StatusOne::kStops);
+
+  // The fan counts only success itself.
+  board.SetRegister(kFan, 0x1A500);
+  board.FailReads(kFan, sim::Failure::Status(QazStatus(1)));
+  uint16_t period = 7;
+  bool stopped = false;
+  bool active = true;
+  EXPECT_THAT(
+      (std::array{widget.GetFanTachometerCount(period), widget.IsFanStopped(stopped), widget.IsFanActive(active)}),
+      testing::Each(1));
+  EXPECT_EQ(std::tuple(period, stopped, active), std::tuple(7, false, true));
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -88,5 +88,10 @@ TEST_F(Morv2Boot, ReportsAFailureAtEachStepOfAPage) {
   }
 }
 
+TEST_F(Morv2Boot, AnswersSuccessForAnIdentifierReadWithAnyStatusAbove0) {
+  uint32_t id = 0;
+  ExpectEveryFailureReported([&] { return widget.GetProductID(id); }, StatusOne::kSucceeds);
+}
+
 }  // namespace
 }  // namespace vexa::test

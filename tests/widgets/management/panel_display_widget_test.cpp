@@ -75,7 +75,7 @@ TEST_F(PanelDisplay, SharesOnlyAConfigurationThatItCouldApply) {
   VexaVideoConfiguration applied(VEXA_VideoFormat_1920x1080i_2997);
   applied.SetVideoColorSpace(VEXA_VideoColorSpace_RGB);
   applied.SetVideoSampling(VEXA_VideoSampling_4444);
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&applied); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&applied); }, StatusOne::kSucceeds);
   EXPECT_EQ(board.Register(kControl), 0x30u);
   EXPECT_EQ(board.Register(kPanelRate), 4u);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSampling), VEXA_VideoSampling_444);
@@ -96,6 +96,23 @@ TEST_F(PanelDisplay, SelectsAndListsTheBoardsSources) {
   EXPECT_EQ(board.Register(kBase + 63), 64u);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSource), VEXA_VideoSource_SDIIn1);
   EXPECT_THAT(Layout(widget, "PanelDisplay InputSelect"), testing::HasSubstr(",64=SDI In 1,"));
+}
+
+TEST_F(PanelDisplay, AnswersSuccessForAnyStatusAbove0ButTakesASourceOnlyFromSuccess) {
+  bool on = false;
+  uint32_t page = 0;
+  auto standard = VEXA_VideoStandard_Unknown;
+  ExpectEveryFailureReported([&] { return widget.GetPanelEnable(on); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetActiveGraphicsBufferIndex(page); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetVideoStandard(VEXA_VideoStandard_720p); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetVideoStandard(standard); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetScalerEnable(true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetVideoFrameRate(VEXA_VideoRate_2500); }, StatusOne::kSucceeds);
+
+  EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_SDIIn1), QAZ_STATUS_SUCCESS);
+  VexaVideoSource source = VEXA_VideoSource_Unused;
+  ExpectEveryFailureReported([&] { return widget.GetVideoSource(source); }, StatusOne::kStops);
+  EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
 }
 
 }  // namespace

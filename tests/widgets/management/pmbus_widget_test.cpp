@@ -89,9 +89,24 @@ TEST_F(Pmbus, TriesAStuckTransactionOnceMoreAfterAReset) {
 
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
   const std::pair<double, uint16_t> cases[] = {
-      {0.0, 0},          {1.0, 0xBA00},      {-1.0, 0xBE00},      {8.0, 0xD200},  {12.0, 0xD300},
-      {0.75, 0xB980},    {0.5, 0xB200},      {0.004, 0x8106},     {1.0 / 256, 0}, {0x1p30, 0x7BFF},
-      {-0x1p30, 0x7C00}, {INFINITY, 0x7BFF}, {-INFINITY, 0x7C00}, {NAN, 0},
+      {0.0, 0},
+      {1.0, 0xBA00},
+      {-1.0, 0xBE00},
+      {8.0, 0xD200},
+      {12.0, 0xD300},
+      {0.75, 0xB980},
+      {0.5, 0xB200},
+      {0.004, 0x8106},
+      {1.0 / 256, 0},
+      {0x1p30, 0x7BFF},
+      {-0x1p30, 0x7C00},
+      {INFINITY, 0x7BFF},
+      {-INFINITY, 0x7C00},
+      {NAN, 0},
+      // Just below a power of two the mantissa keeps all ten bits; a logarithm would give 511 at the next exponent,
+      // or overflow into the sign bit where it rounds a power of two itself down.
+      {std::nextafter(4.0, 0.0), 0xC3FF},
+      {std::nextafter(-1024.0, 0.0), 0x0401},
   };
   for (const auto& [value, word] : cases) EXPECT_EQ(widget.ConvertToLinear11(value), word) << value;
   EXPECT_EQ(widget.ConvertFromLinear11(0x07FF), -1.0);

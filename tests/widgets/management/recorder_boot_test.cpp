@@ -7,6 +7,8 @@
 namespace vexa::test {
 namespace {
 
+using testing::Each;
+
 using Boot = VexaLumoBootWidget;
 using BrackelBoot = WidgetTest<VexaBrackelBootWidget, kBrackelPPC>;
 using SorventBoot = WidgetTest<VexaSorventBootWidget, kSorvent>;
@@ -134,6 +136,51 @@ TEST(RecorderBoot, EachDescribesItsOwnRegisters) {
                                 "Slot[13] Thumbwheel[14] Power[15]"));
   EXPECT_THAT(Layout(yarrel, "ConfigControl"),
               testing::EndsWith(" Spartan ConfigControl DONE[6]{0=DONE Cfg,1=DONE Done}"));
+}
+
+TEST_F(BrackelBoot, AnswersSuccessForKeysReadWithAnyStatusAbove0) {
+  uint16_t keys = 0;
+  ExpectEveryFailureReported([&] { return widget.ReadKeyPadState(keys); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ReadKeyPadChange(keys); }, StatusOne::kSucceeds);
+}
+
+TEST_F(SorventBoot, AnswersSuccessForASupplyReadWithAnyStatusAbove0) {
+  bool active = false;
+  ExpectEveryFailureReported([&] { return widget.GetPSActive(2, active); }, StatusOne::kSucceeds);
+}
+
+TEST_F(DunmoBoot, AnswersADriveWithTheReadsOwnStatus) {
+  bool present = false;
+  ExpectEveryFailureReported([&] { return widget.IsSlotPresent(2, present); }, StatusOne::kPassesOn);
+  board.SetRegister(kDrives, 0x3);
+  board.FailReads(kDrives, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(Present(widget, 1), Answer(QAZ_STATUS_DISABLED, true));
+}
+
+TEST_F(YarrelBoot, TakesTheDriveFromWhatTheCacheGaveWhateverTheStatus) {
+  bool present = false;
+  ExpectEveryFailureReported([&] { return widget.IsSlotPresent(1, present); }, StatusOne::kPassesOn);
+  board.SetRegister(kDrives, 0x3);
+  board.FailReads(kDrives, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(Present(widget, 1), Answer(QAZ_STATUS_DISABLED, false));
+}
+
+TEST_F(DunmoBoot, TakesTheFanAndThePanelOnlyFromASuccessfulRead) {
+  using Widget = VexaDunmoBootWidget;
+  board.SetRegisters(kBase + 9, {0xC0A5});
+  board.SetRegister(kBase + 14, 0x5);
+  bool active = false;
+  bool stopped = false;
+  uint16_t count = 7;
+  uint32_t panel = 7;
+  for (const uint32_t reg : {kBase + 9, kBase + 14}) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  EXPECT_THAT((std::array{widget.IsFanActive(active), widget.IsFanStopped(stopped), widget.GetFanTachometerCount(count),
+                          widget.Get_LCD_Id(panel)}),
+              Each(1));
+  EXPECT_EQ(std::tuple(active, stopped, count, panel), std::tuple(false, false, 7, 7u));
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.IsFanActive(active); }, StatusOne::kStops);
+  EXPECT_EQ(Get(widget, &Widget::GetFanTachometerCount), 0xA5);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 namespace vexa::test {
 namespace {
 
+using testing::Each;
+
 using Control = VexaLumoControlWidget;
 using Yarrel = VexaYarrelControlWidget;
 using Ostrander = VexaOstranderControlWidget;
@@ -155,6 +157,49 @@ TEST_F(OstranderControl, ReadsDropsByChannel) {
   EXPECT_EQ(board.Register(58), 0x12345678u);
   EXPECT_EQ(widget.GetVexaAudioSrcStatusDropEvents(3, events), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(events, 0x12u);
+}
+
+TEST_F(BrackelControl, AnswersSuccessForAReadWithAnyStatusAbove0) {
+  float celsius = 0;
+  bool flag = false;
+  ExpectEveryFailureReported([&] { return widget.GetDieTemp(celsius); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetAlarmTemp(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetC0DDRPhyStatus(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetC1DDRPhyStatus(flag); }, StatusOne::kSucceeds);
+}
+
+TEST_F(SorventControl, AnswersSuccessForAReadWithAnyStatusAbove0) {
+  float value = 0;
+  bool alarm = false;
+  ExpectEveryFailureReported([&] { return widget.GetDieTemp(value); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetVccExt(value); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetAlarmTemp(alarm); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetAlarmVccExt(alarm); }, StatusOne::kSucceeds);
+}
+
+TEST_F(YarrelControl, AnswersWithTheReadsOwnStatus) {
+  float celsius = 0;
+  bool flag = false;
+  ExpectEveryFailureReported([&] { return widget.GetDieTemp(celsius); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetAlarmTemp(flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetC0DDRPhyStatus(flag); }, StatusOne::kPassesOn);
+}
+
+TEST_F(YarrelControl, ClearsTheLancFlagsForAnyReadThatIsNotASuccess) {
+  board.SetRegisters(5, {0x101, 0, 0x3});
+  bool flags[6] = {true, true, true, true, true, true};
+  for (const uint32_t reg : {5, 7}) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  EXPECT_THAT(
+      (std::array{widget.GetLANCRecordingState(flags[0]), widget.GetLANCRecordingStateDiag(flags[1], flags[2]),
+                  widget.GetLANCStartStopState(flags[3]), widget.GetLANCStartStopStateDiag(flags[4], flags[5])}),
+      Each(1));
+  EXPECT_THAT(flags, Each(false));
+}
+
+TEST_F(OstranderControl, AnswersBothCountsWithTheReadsOwnStatus) {
+  uint32_t events = 0;
+  uint32_t frames = 0;
+  ExpectEveryFailureReported([&] { return widget.GetV4L2CaptureStatus(2, events, frames); }, StatusOne::kPassesOn);
 }
 
 }  // namespace

@@ -35,5 +35,16 @@ TEST_F(Sdram, ChecksATransferButCarriesNoneOut) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(129, 1, 0x10000, 16), Write(129, 1, 0x20000, 17)));
 }
 
+TEST_F(Sdram, ResetsTheReadFifoOnlyAfterTheWriteFifoReportedSuccess) {
+  ExpectEveryFailureReported([&] { return widget.InitFIFO(); }, StatusOne::kStops);
+}
+
+TEST_F(Sdram, AnswersTheLimitsWithTheStatusOfTheirSecondRead) {
+  board.SetRegister(kLimits, 0x01000020);
+  board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetHardwareLimits(), 1);
+  EXPECT_EQ(widget.GetMinBurstSize(), 32u);
+}
+
 }  // namespace
 }  // namespace vexa::test

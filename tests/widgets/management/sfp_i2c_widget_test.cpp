@@ -36,5 +36,14 @@ TEST_F(Sfp, HasNoBusAfterAFailedInitialize) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(Sfp, AnswersTheStatusWithTheReadsOwnStatus) {
+  auto& cage = board.Attach<sim::SfpCage>(0x440);
+  cage.Insert(0xA3);
+  bool present = false;
+  uint8_t id = 0;
+  board.FailReads(0x440 + 2, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SFPStatus(present, id), 1);
+}
+
 }  // namespace
 }  // namespace vexa::test

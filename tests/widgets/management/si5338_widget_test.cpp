@@ -42,6 +42,10 @@ TEST_F(Si5338, NeverTakesAnUnreadOrEndlessLoadForFinished) {
   EXPECT_TRUE(widget.Hardware_WriteAllRegs_Pending());
 }
 
+TEST_F(Si5338, AnswersALoadWithoutAWaitWithTheWritesOwnStatus) {
+  ExpectEveryFailureReported([&] { return widget.Hardware_WriteAllRegs(false); }, StatusOne::kPassesOn);
+}
+
 TEST_F(Si5338, SelectsOneOfTwoBanks) {
   EXPECT_EQ(widget.SetI2CBankSelect(VEXA_Si5338BankSelect_Unknown), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetI2CBankSelect(VEXA_Si5338BankSelect_Regs256_347), QAZ_STATUS_SUCCESS);

@@ -34,6 +34,16 @@ TEST_F(Si5345, LoadsAListThroughTheFifoAndReadsItBack) {
   EXPECT_EQ(value, 0x56);
 }
 
+TEST_F(Si5345, AnswersWithTheLastWriteWhenItDoesNotWait) {
+  board.Attach<sim::Si5345>(kBase);
+  ExpectEveryFailureReported([&] { return widget.ResetHardware(false); }, StatusOne::kPassesOn);
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.ConfigureSi5345(kList, 2, false), 1);
+  board.ClearFailures();
+  board.FailWrites(kBase, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.InitSi5345FromROM(false), 1);
+}
+
 TEST_F(Si5345, RefusesABadListAndGivesUpOnABusyBlock) {
   EXPECT_EQ(widget.ConfigureSi5345(nullptr, 0, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.ConfigureSi5345(nullptr, 513, true), QAZ_STATUS_RANGE);

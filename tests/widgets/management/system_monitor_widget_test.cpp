@@ -46,5 +46,11 @@ TEST_F(SystemMonitor, ReadsEachAlarmFromItsOwnBit) {
   }
 }
 
+TEST_F(SystemMonitor, AnswersAConversionWithTheRawReadingsStatus) {
+  double value = 0;
+  ExpectEveryFailureReported([&] { return widget.GetDieTempDegrees(value, k12Bit); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVRefNVolts(value, k12Bit); }, StatusOne::kPassesOn);
+}
+
 }  // namespace
 }  // namespace vexa::test

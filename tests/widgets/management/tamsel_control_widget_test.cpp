@@ -2,6 +2,7 @@
 
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/management/report_sources.h"
 
 namespace vexa::test {
 namespace {
@@ -104,6 +105,18 @@ TEST(TamselControlElsewhere, NeedsOnlyOneOfItsTwoFeatures) {
   uint32_t version = 0;
   EXPECT_EQ(bench.Map<Widget>().GetVEFirmwareVersion(version), QAZ_STATUS_FAIL);
   EXPECT_THAT(bench.board.Log(), IsEmpty());
+}
+
+TEST_F(TamselControl, AnswersTheLinkWithTheStatusOfItsSecondRead) {
+  uint32_t generation = 0;
+  uint32_t lanes = 0;
+  board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetPCIInfo(generation, lanes), 1);
+}
+
+TEST_F(TamselControl, NamesItsSourceInItsReport) {
+  const auto sources = ReportSources([&] { EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS); });
+  EXPECT_THAT(sources, ElementsAre("widgets/tamselcontrolwidget"));
 }
 
 }  // namespace

@@ -19,6 +19,20 @@ TEST_F(XilinxProgramming, RunsAProgrammingCycle) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 1, 4, 2), Write(kControl, 0, 4, 2), Write(kControl, 0, 2, 1),
                                        Write(kControl, 1, 1, 0), Write(kData, 0xAA995566), Write(kControl, 1, 2, 1)));
   ExpectEveryFailureReported([&] { return widget.Reset(); });
+
+  // The release answers for the reset.
+  for (const auto& [message, status] : {std::pair{0, QAZ_STATUS_SUCCESS}, {1, QazStatus(1)}, {2, QAZ_STATUS_SUCCESS}}) {
+    board.FailMessage(message, sim::Failure::Status(QazStatus(1)));
+    EXPECT_EQ(widget.Reset(), status) << message;
+    board.ClearFailures();
+  }
+}
+
+TEST_F(XilinxProgramming, AnswersSuccessForAFlagReadWithAnyStatusAbove0) {
+  bool flag = false;
+  uint32_t words = 0;
+  ExpectEveryFailureReported([&] { return widget.GetProgrammerReady(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetNumFifoWordsOpen(words); }, StatusOne::kSucceeds);
 }
 
 TEST_F(XilinxProgramming, ReadsEachFlagFromItsOwnBit) {

@@ -38,8 +38,34 @@ TEST_F(Scaler4k2k, SetsThreeFlagsFromTheConfigurationAndSharesIt) {
   picture.SetVideoChannel(VEXA_VideoChannel_1);
   EXPECT_EQ(output, picture);
 
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture); });
-  ExpectEveryFailureReported([&] { return widget.GetVideoOutputConfiguration(&output); });
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture); }, StatusOne::kSucceeds);
+
+  // A read answered 1 counts as done, and the format word then reads as the driver's 0, which has no outgoing format.
+  const VexaVideoConfiguration kept = output;
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetVideoOutputConfiguration(&output), QAZ_STATUS_FAIL);
+  for (size_t message = 0; message < 17; ++message) {
+    board.FailMessage(message, sim::Failure::Transport());
+    EXPECT_EQ(widget.GetVideoOutputConfiguration(&output), QAZ_STATUS_IO) << message;
+    board.ClearFailures();
+  }
+  EXPECT_EQ(output, kept);
+}
+
+TEST_F(Scaler4k2k, AnswersSuccessForAFieldAccessAnswered1ButTakesASourceOnlyFromSuccess) {
+  bool rgb = false;
+  ExpectEveryFailureReported([&] { return widget.SetRGB(true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetRGB(rgb); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetFreeze(true); }, StatusOne::kSucceeds);
+
+  widget.SetVideoSourceB(VEXA_VideoSource_ColorLUT2);
+  VexaVideoSource source = VEXA_VideoSource_ColorLUT4;
+  board.FailReads(kControl + 63, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetVideoSourceB(source), 1);
+  EXPECT_EQ(source, VEXA_VideoSource_ColorLUT4);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.GetVideoSourceB(source); }, StatusOne::kStops);
+  EXPECT_EQ(source, VEXA_VideoSource_ColorLUT2);
 }
 
 TEST_F(Scaler4k2k, KeepsTheRateOfEachFormatThatItTakes) {

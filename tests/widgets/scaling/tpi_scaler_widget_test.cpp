@@ -99,5 +99,29 @@ TEST_F(DownScaler, SelectsASourceForEachSubImage) {
             "63: EvenLineEvenPixel[0:7] EvenLineOddPixel[8:15] OddLineEvenPixel[16:23] OddLineOddPixel[24:31]");
 }
 
+TEST_F(DownScaler, ReadsChannelsStraightIntoTheCallersVariable) {
+  board.SetRegisters(kDown, {2, 0x40000001});
+  uint32_t count = 9;
+  uint32_t mode = 7;
+  uint32_t level = 7;
+  board.FailReads(kDown, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kDown + 1, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetNumberOfHardwareChannels(count), 1);
+  EXPECT_EQ(widget.GetChannelMode(0, mode), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.GetChannel(0, level), QAZ_STATUS_DISABLED);
+  EXPECT_THAT((std::array{count, mode, level}), ElementsAre(1, 0, 0));
+}
+
+TEST_F(DownScaler, TakesASourceOnlyFromASuccessfulRead) {
+  EXPECT_EQ(widget.SetOddLineOddPixelSource(VEXA_VideoSource_FemuVP4), QAZ_STATUS_SUCCESS);
+  VexaVideoSource source = VEXA_VideoSource_FemuVP1;
+  board.FailReads(kDown + 63, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetOddLineOddPixelSource(source), 1);
+  EXPECT_EQ(source, VEXA_VideoSource_FemuVP1);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.GetOddLineOddPixelSource(source); }, StatusOne::kStops);
+  EXPECT_EQ(source, VEXA_VideoSource_FemuVP4);
+}
+
 }  // namespace
 }  // namespace vexa::test

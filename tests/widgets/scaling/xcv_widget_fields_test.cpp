@@ -197,6 +197,19 @@ TEST_F(XCVFields, ReadsEachStatus) {
   CheckStatus(&W::GetCaptionDownconvertHardwarePresent, {59, 12, 1});
 }
 
+TEST_F(XCVFields, ReadsTheUnsignedStatusWordsStraightIntoTheCallersVariable) {
+  board.SetRegisters(kBase + 50, {0x7FFF, 5});
+  board.SetRegister(kBase + 60, 9);
+  for (const uint32_t word : {50, 51, 60}) board.FailReads(kBase + word, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  uint32_t delay = 7;
+  uint32_t address = 7;
+  uint32_t debug = 7;
+  EXPECT_EQ(widget.GetMeasuredVideoDelay(delay), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.GetMemoryBaseAddress(address), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.GetXCV_DebugRegister(debug), QAZ_STATUS_DISABLED);
+  EXPECT_THAT((std::array{delay, address, debug}), ElementsAre(0, 7, 0));
+}
+
 TEST_F(XCVFields, LimitsCountsAndTheFrameOffset) {
   ExpectWritten(&W::SetNumHardwareChannels, uint8_t{0}, {1, 0, 2}, 0);
   ExpectWritten(&W::SetNumReadStreams, uint8_t{9}, {9, 20, 2}, 3);
@@ -209,6 +222,17 @@ TEST_F(XCVFields, SaturatesAt32BitsAndWrapsAt16) {
   EXPECT_EQ(W::ConvertFloatToInt_s11p4(2048.0, true), -32768);
   EXPECT_EQ(W::ConvertFloatToInt_s11p4(NAN, true), 0);
   EXPECT_EQ(widget.ConvertFloatToInt_s7p24(NAN), 0);
+}
+
+// A register takes its own fields also in a list that already holds others, as after a second build.
+TEST_F(XCVFields, DescribesEachFieldOnItsOwnRegister) {
+  ASSERT_EQ(widget.GetNumberOfRegisters(), 55u);
+  EXPECT_EQ(widget.BuildRegisterIndex(), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.GetNumberOfRegisters(), 110u);
+  for (uint32_t i = 0; i < 55; ++i) {
+    EXPECT_EQ(widget.GetRegister(55 + i).GetNumberOfFields(), widget.GetRegister(i).GetNumberOfFields()) << i;
+  }
+  EXPECT_EQ(widget.GetRegister(0).GetNumberOfFields(), 7u);
 }
 
 TEST_F(XCVFields, DescribesItsRegisters) {

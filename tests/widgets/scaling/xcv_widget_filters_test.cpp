@@ -113,6 +113,22 @@ TEST_F(XCVFilters, ReachesSingleCoefficients) {
   EXPECT_EQ(std::tuple(processor, filter, slot), std::tuple(kV, 63, 14));
 }
 
+TEST_F(XCVFilters, StopsAtTheFirstCoefficientAccessThatIsNotASuccess) {
+  const double taps[224] = {0.5, -0.25};
+  VexaXCVInterpolator cubic(VEXA_XCV_InterpolatorType_CatmullRom, 4, 16);
+  ExpectEveryFailureReported([&] { return widget.LoadUpscaleInterpolator(kV, kB, taps); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.LoadDownscaleInterpolator(kH, kA, &cubic); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.LoadDownscaleDecimationFilter(kH, kB, 31, taps); }, StatusOne::kStops);
+
+  double real = 7;
+  int32_t raw = 7;
+  ExpectEveryFailureReported([&] { return widget.SetFilterCoefficient(kV, 63, 15, 0.5); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.SetFilterCoefficient(kH, 0, 2, 3); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetFilterCoefficient(kV, 63, 15, real); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetFilterCoefficient(kH, 0, 2, raw); }, StatusOne::kStops);
+  EXPECT_EQ(std::pair(real, raw), std::pair(0.0, 3));  // A failed read gives a real coefficient of 0.
+}
+
 TEST_F(XCVFilters, RefusesABadLoadOrSelectionBeforeWriting) {
   const double taps[224] = {};
   const double* none = nullptr;

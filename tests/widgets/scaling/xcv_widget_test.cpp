@@ -165,6 +165,16 @@ TEST_F(XCV, StopsTheSourceRasterAtAFailureButFinishesTheDestination) {
   EXPECT_EQ(board.Writes().size(), 14u);
 }
 
+TEST_F(XCV, AnswersTheSourceRasterWithItsLastWriteAndTheDestinationWithSuccess) {
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.SetSourceConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);
+  const size_t messages = board.MessageCount() - start;
+  board.FailMessage(messages - 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetSourceConfiguration(&k486i, false), 1);
+  board.FailMessage(messages - 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetDestinationConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(XCV, FindsTheFormatOfARaster) {
   // By format, from 1. A rate reads as its 1001 twin, and one without a row of its own as the last row of its size.
   const int expected[] = {4,  4,  4,  4,  4,  6,  8,  8,  9,  10, 10, 12, 13, 13, 15, 16, 16, 18,
@@ -221,7 +231,7 @@ TEST_F(XCV, RemembersThePresetOfAWholeMatrixOnly) {
   const VexaCSCMatrix written(VEXA_CSCMatrix_Preset_YUV601ToYUV709);
   VexaCSCMatrix read(VEXA_CSCMatrix_Preset_RGBSMPTEToYUV709);
   EXPECT_EQ(widget.SetCSC(written), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetCSC(read); });
+  ExpectEveryFailureReported([&] { return widget.GetCSC(read); }, StatusOne::kStops);
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(read.IsEqual(written, 1e-7));
   EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_YUV601ToYUV709);
@@ -231,6 +241,7 @@ TEST_F(XCV, RemembersThePresetOfAWholeMatrixOnly) {
   EXPECT_EQ(widget.SetCSC(written), QAZ_STATUS_IO);
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Custom);
+  ExpectEveryFailureReported([&] { return widget.SetCSC(written); }, StatusOne::kStops);
 }
 
 TEST_F(XCV, ChoosesTheDelayMeasureModeByRate) {

@@ -48,6 +48,10 @@ QazStatus VexaCodecOutputTiming::WriteLine(const vexa::Field& field, uint32_t li
   return mLines.Write(mTimingBank, field, line);
 }
 
+QazStatus VexaCodecOutputTiming::ReadNumber(const vexa::Field& field, uint32_t& value) const {
+  return mNumbersStraight ? mTimingBank.Straight().Read(field, value) : mTimingBank.Read(field, value);
+}
+
 QazStatus VexaCodecOutputTiming::ReadLine(const vexa::Field& field, uint32_t& line) {
   return mLines.Read(mTimingBank, field, line);
 }
@@ -57,23 +61,17 @@ QazStatus VexaCodecOutputTiming::SetVideoHeight(uint32_t lines) {
   return mTimingBank.Write(mTiming.totalHeight, lines);
 }
 
-QazStatus VexaCodecOutputTiming::GetVideoHeight(uint32_t& lines) {
-  return mTimingBank.Read(mTiming.totalHeight, lines);
-}
+QazStatus VexaCodecOutputTiming::GetVideoHeight(uint32_t& lines) { return ReadNumber(mTiming.totalHeight, lines); }
 
 QazStatus VexaCodecOutputTiming::SetVideoWidth(uint32_t samples) {
   return mTimingBank.Write(mTiming.totalWidth, samples);
 }
-QazStatus VexaCodecOutputTiming::GetVideoWidth(uint32_t& samples) {
-  return mTimingBank.Read(mTiming.totalWidth, samples);
-}
+QazStatus VexaCodecOutputTiming::GetVideoWidth(uint32_t& samples) { return ReadNumber(mTiming.totalWidth, samples); }
 
 QazStatus VexaCodecOutputTiming::SetActiveWidth(uint32_t samples) {
   return mTimingBank.Write(mTiming.activeWidth, samples);
 }
-QazStatus VexaCodecOutputTiming::GetActiveWidth(uint32_t& samples) {
-  return mTimingBank.Read(mTiming.activeWidth, samples);
-}
+QazStatus VexaCodecOutputTiming::GetActiveWidth(uint32_t& samples) { return ReadNumber(mTiming.activeWidth, samples); }
 
 QazStatus VexaCodecOutputTiming::SetField1BlankLineStart(uint32_t line) {
   return vexa::Assign(mLines.field1BlankStart, line);
@@ -113,23 +111,17 @@ QazStatus VexaCodecOutputTiming::GetFIDTransitionLineHigh(uint32_t& line) {
 QazStatus VexaCodecOutputTiming::SetVideoHCadence(uint32_t cadence) {
   return mTimingBank.Write(mTiming.hCadence, cadence);
 }
-QazStatus VexaCodecOutputTiming::GetVideoHCadence(uint32_t& cadence) {
-  return mTimingBank.Read(mTiming.hCadence, cadence);
-}
+QazStatus VexaCodecOutputTiming::GetVideoHCadence(uint32_t& cadence) { return ReadNumber(mTiming.hCadence, cadence); }
 
 QazStatus VexaCodecOutputTiming::SetVideoTimingVPhase(uint32_t phase) {
   return mTimingBank.Write(mTiming.vPhase, phase);
 }
-QazStatus VexaCodecOutputTiming::GetVideoTimingVPhase(uint32_t& phase) {
-  return mTimingBank.Read(mTiming.vPhase, phase);
-}
+QazStatus VexaCodecOutputTiming::GetVideoTimingVPhase(uint32_t& phase) { return ReadNumber(mTiming.vPhase, phase); }
 
 QazStatus VexaCodecOutputTiming::SetVideoTimingHPhase(uint32_t phase) {
   return mTimingBank.Write(mTiming.hPhase, phase);
 }
-QazStatus VexaCodecOutputTiming::GetVideoTimingHPhase(uint32_t& phase) {
-  return mTimingBank.Read(mTiming.hPhase, phase);
-}
+QazStatus VexaCodecOutputTiming::GetVideoTimingHPhase(uint32_t& phase) { return ReadNumber(mTiming.hPhase, phase); }
 
 void VexaCodecOutputTiming::DescribeTiming(const Describer& describe) const {
   describe(mTiming.phase, {mTiming.hPhase, mTiming.vPhase});

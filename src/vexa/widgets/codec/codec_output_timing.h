@@ -54,9 +54,11 @@ class VexaCodecOutputTiming {
  protected:
   using Describer = std::function<void(const vexa::Register&, std::initializer_list<vexa::Field>)>;
 
-  /// Borrows both.
-  VexaCodecOutputTiming(const vexa::RegisterBank& bank, const vexa::OutputTimingRegisters& registers)
-      : mTimingBank(bank), mTiming(registers) {}
+  /// Borrows both. `numbersStraight`: the getters of a number other than a line read straight into the caller's
+  /// variable, which after a failed read holds what the register cache gave.
+  VexaCodecOutputTiming(const vexa::RegisterBank& bank, const vexa::OutputTimingRegisters& registers,
+                        bool numbersStraight = false)
+      : mTimingBank(bank), mTiming(registers), mNumbersStraight(numbersStraight) {}
 
   /// Calls every setter, up to the first failure.
   [[nodiscard]] QazStatus ProgramTiming(const VexaInternalTransport& transport,
@@ -66,8 +68,10 @@ class VexaCodecOutputTiming {
 
  private:
   [[nodiscard]] QazStatus ReadLine(const vexa::Field& field, uint32_t& line);
+  [[nodiscard]] QazStatus ReadNumber(const vexa::Field& field, uint32_t& value) const;
 
   const vexa::RegisterBank& mTimingBank;
   const vexa::OutputTimingRegisters& mTiming;
   vexa::LineNumbering mLines;
+  const bool mNumbersStraight;
 };

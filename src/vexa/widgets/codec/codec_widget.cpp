@@ -70,7 +70,8 @@ QazStatus VexaCodecWidget<Configuration>::UpdateFrameBufferNumber(uint32_t numbe
   VEXA_TRY(configuration.GetFrameBufferBaseAddress(base));
   VEXA_TRY(configuration.GetFrameBufferSize(size));
   VEXA_TRY(SetFrameBufferAddress(base + number * (size != 0 ? size : kDefaultBufferSize)));
-  return StoreState(&configuration, kConfiguration);
+  VEXA_TRY(StoreState(&configuration, kConfiguration));
+  return QAZ_STATUS_SUCCESS;
 }
 
 template <typename Configuration>
@@ -80,7 +81,7 @@ QazStatus VexaCodecWidget<Configuration>::SetFrameBufferAddress(uint32_t address
 
 template <typename Configuration>
 QazStatus VexaCodecWidget<Configuration>::GetFrameBufferAddress(uint32_t& address) {
-  return mBank.Read(mBlock.frameAddress, address);
+  return NumberBank().Read(mBlock.frameAddress, address);
 }
 
 template <typename Configuration>

@@ -15,6 +15,9 @@ struct CodecBlock {
   _VexaFeature virtualRegisters{};
   Register frameAddress;
   bool captures = false;
+  /// Its getters of a number read straight into the caller's variable, which after a failed read holds what the
+  /// register cache gave.
+  bool numbersStraight = false;
 };
 
 }  // namespace vexa
@@ -62,6 +65,9 @@ class VexaCodecWidget : public VexaWidget, public VexaFrameTrackWidget {
   [[nodiscard]] QazStatus WriteAddressTask(uint32_t slot, uint32_t advance, uint32_t offset,
                                            _VexaRegSequenceTask* task);
   void DescribeConfiguration();
+
+  /// The registers under the rule of the block's getters of a number.
+  vexa::RegisterBank NumberBank() const { return mBlock.numbersStraight ? mBank.Straight() : mBank; }
 
   uint32_t mSequenceSlots = 0;
 

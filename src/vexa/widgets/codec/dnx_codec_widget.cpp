@@ -97,14 +97,22 @@ QazStatus VexaDNxcodecWidget::SetField2BlankLineEnd(uint32_t line, VexaVideoScan
 
 QazStatus VexaDNxcodecWidget::SetVideoSource(VexaVideoSource source) {
   uint32_t code = 0;
-  VEXA_TRY(EncodeSource(source, code));
+  VEXA_TRY_EXACT(EncodeSource(source, code));
   return mCodec.SetVideoSource(code);
 }
 
-QazStatus VexaDNxcodecWidget::SetVideoSourceA(VexaVideoSource source) { return WriteSource(kSourceA, source); }
-QazStatus VexaDNxcodecWidget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
-QazStatus VexaDNxcodecWidget::SetVideoSourceC(VexaVideoSource source) { return WriteSource(kSourceC, source); }
-QazStatus VexaDNxcodecWidget::SetVideoSourceD(VexaVideoSource source) { return WriteSource(kSourceD, source); }
+QazStatus VexaDNxcodecWidget::SetVideoSourceA(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceA, source);
+}
+QazStatus VexaDNxcodecWidget::SetVideoSourceB(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceB, source);
+}
+QazStatus VexaDNxcodecWidget::SetVideoSourceC(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceC, source);
+}
+QazStatus VexaDNxcodecWidget::SetVideoSourceD(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceD, source);
+}
 
 QazStatus VexaDNxcodecWidget::SetDecodeEnable(bool) { return QAZ_STATUS_FAIL; }
 QazStatus VexaDNxcodecWidget::GetDecodeEnable(bool&) { return QAZ_STATUS_FAIL; }

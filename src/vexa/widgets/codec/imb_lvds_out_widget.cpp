@@ -86,10 +86,18 @@ QazStatus VexaIMBLVDSOutWidget::Get3DEnabled(bool& enabled) { return mBank.Read(
 QazStatus VexaIMBLVDSOutWidget::Set4KEnabled(bool enabled) { return mBank.Write(k4K, enabled); }
 QazStatus VexaIMBLVDSOutWidget::Get4KEnabled(bool& enabled) { return mBank.Read(k4K, enabled); }
 
-QazStatus VexaIMBLVDSOutWidget::SetVideoSourceLinkA(VexaVideoSource source) { return WriteSource(kLinkA, source); }
-QazStatus VexaIMBLVDSOutWidget::GetVideoSourceLinkA(VexaVideoSource& source) { return ReadSource(kLinkA, source); }
-QazStatus VexaIMBLVDSOutWidget::SetVideoSourceLinkB(VexaVideoSource source) { return WriteSource(kLinkB, source); }
-QazStatus VexaIMBLVDSOutWidget::GetVideoSourceLinkB(VexaVideoSource& source) { return ReadSource(kLinkB, source); }
+QazStatus VexaIMBLVDSOutWidget::SetVideoSourceLinkA(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kLinkA, source);
+}
+QazStatus VexaIMBLVDSOutWidget::GetVideoSourceLinkA(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kLinkA, source);
+}
+QazStatus VexaIMBLVDSOutWidget::SetVideoSourceLinkB(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kLinkB, source);
+}
+QazStatus VexaIMBLVDSOutWidget::GetVideoSourceLinkB(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kLinkB, source);
+}
 
 QazStatus VexaIMBLVDSOutWidget::RegisterWrite(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) {
   return mBank.WriteMasked(offset, value, mask, shift);

@@ -10,12 +10,16 @@ using namespace vexa::prores::decoder;
 
 namespace {
 
-constexpr vexa::CodecBlock kBlock{VEXA_Feature_ProResDecoderWidget, VEXA_Feature_ProResDecoderVirtual, kFrameAddress};
+constexpr vexa::CodecBlock kBlock{.registers = VEXA_Feature_ProResDecoderWidget,
+                                  .virtualRegisters = VEXA_Feature_ProResDecoderVirtual,
+                                  .frameAddress = kFrameAddress,
+                                  .numbersStraight = true};
 constexpr uint32_t kCinemaWidth = 2048;
 
 }  // namespace
 
-VexaProResDecoderWidget::VexaProResDecoderWidget() : VexaProResWidget(kBlock), VexaCodecOutputTiming(mBank, kTiming) {}
+VexaProResDecoderWidget::VexaProResDecoderWidget()
+    : VexaProResWidget(kBlock), VexaCodecOutputTiming(mBank, kTiming, /*numbersStraight=*/true) {}
 
 QazStatus VexaProResDecoderWidget::SetConfiguration(VexaProResCodecConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;

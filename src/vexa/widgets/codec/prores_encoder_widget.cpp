@@ -98,14 +98,30 @@ QazStatus VexaProResEncoderWidget::GetSDMMemorySize(uint32_t& size) {
 QazStatus VexaProResEncoderWidget::SetSDMFrameAddress(uint32_t address) { return mBank.Write(kSdmAddress, address); }
 QazStatus VexaProResEncoderWidget::GetSDMFrameAddress(uint32_t& address) { return mBank.Read(kSdmAddress, address); }
 
-QazStatus VexaProResEncoderWidget::SetVideoSourceA(VexaVideoSource source) { return WriteSource(kSourceA, source); }
-QazStatus VexaProResEncoderWidget::GetVideoSourceA(VexaVideoSource& source) { return ReadSource(kSourceA, source); }
-QazStatus VexaProResEncoderWidget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
-QazStatus VexaProResEncoderWidget::GetVideoSourceB(VexaVideoSource& source) { return ReadSource(kSourceB, source); }
-QazStatus VexaProResEncoderWidget::SetVideoSourceC(VexaVideoSource source) { return WriteSource(kSourceC, source); }
-QazStatus VexaProResEncoderWidget::GetVideoSourceC(VexaVideoSource& source) { return ReadSource(kSourceC, source); }
-QazStatus VexaProResEncoderWidget::SetVideoSourceD(VexaVideoSource source) { return WriteSource(kSourceD, source); }
-QazStatus VexaProResEncoderWidget::GetVideoSourceD(VexaVideoSource& source) { return ReadSource(kSourceD, source); }
+QazStatus VexaProResEncoderWidget::SetVideoSourceA(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceA, source);
+}
+QazStatus VexaProResEncoderWidget::GetVideoSourceA(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceA, source);
+}
+QazStatus VexaProResEncoderWidget::SetVideoSourceB(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceB, source);
+}
+QazStatus VexaProResEncoderWidget::GetVideoSourceB(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceB, source);
+}
+QazStatus VexaProResEncoderWidget::SetVideoSourceC(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceC, source);
+}
+QazStatus VexaProResEncoderWidget::GetVideoSourceC(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceC, source);
+}
+QazStatus VexaProResEncoderWidget::SetVideoSourceD(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceD, source);
+}
+QazStatus VexaProResEncoderWidget::GetVideoSourceD(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceD, source);
+}
 
 QazStatus VexaProResEncoderWidget::SetEncodeEngineMemoryEnable(bool enabled) {
   return mBank.Write(kEngineMemory, enabled);

@@ -1,5 +1,7 @@
 #include "vexa/widgets/codec/prores_widget.h"
 
+#include <type_traits>
+
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
 #include "vexa/widgets/codec/prores_registers.h"
@@ -26,8 +28,10 @@ bool VexaProResWidget::CanDoHD() { return true; }
 bool VexaProResWidget::CanDoHighFrameRate() { return HasCapability(kCanDoHighRate); }
 bool VexaProResWidget::CanDoQuadHD() { return HasCapability(kCanDoQuad); }
 
-QazStatus VexaProResWidget::GetWidgetRevision(uint32_t& revision) { return mBank.Read(kWidgetRevision, revision); }
-QazStatus VexaProResWidget::GetAPIRevision(uint32_t& revision) { return mBank.Read(kApiRevision, revision); }
+QazStatus VexaProResWidget::GetWidgetRevision(uint32_t& revision) {
+  return NumberBank().Read(kWidgetRevision, revision);
+}
+QazStatus VexaProResWidget::GetAPIRevision(uint32_t& revision) { return NumberBank().Read(kApiRevision, revision); }
 
 QazStatus VexaProResWidget::SetBitstreamMemoryEnable(bool enabled) { return mBank.Write(kBitstreamMemory, enabled); }
 QazStatus VexaProResWidget::GetBitstreamMemoryEnable(bool& enabled) { return mBank.Read(kBitstreamMemory, enabled); }
@@ -38,8 +42,9 @@ QazStatus VexaProResWidget::WriteEnable(bool enabled) {
 
 QazStatus VexaProResWidget::ReadEnable(bool& enabled) {
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kControl, word));
-  return vexa::Assign(enabled, kBitstreamMemory.Unpack(word) != 0 && kEngineMemory.Unpack(word) != 0);
+  const QazStatus status = mBank.Read(kControl, word);
+  if (QazSucceeded(status)) enabled = kBitstreamMemory.Unpack(word) != 0 && kEngineMemory.Unpack(word) != 0;
+  return status;
 }
 
 uint32_t VexaProResWidget::GetNumDCTEngines() { return mEngineCount; }
@@ -73,7 +78,9 @@ QazStatus VexaProResWidget::WriteEngine(uint32_t engine, const vexa::Field& fiel
 
 template <typename Value>
 QazStatus VexaProResWidget::ReadEngine(uint32_t engine, const vexa::Field& field, Value& value) {
-  return engine < mEngineCount ? mBank.Read(field.Moved(engine * kEngineStride), value) : QAZ_STATUS_RANGE;
+  if (engine >= mEngineCount) return QAZ_STATUS_RANGE;
+  const vexa::RegisterBank bank = std::is_same_v<Value, bool> ? mBank : NumberBank();
+  return bank.Read(field.Moved(engine * kEngineStride), value);
 }
 
 QazStatus VexaProResWidget::SetDCTStartSlice(uint32_t engine, uint32_t slice) {

@@ -6,9 +6,16 @@
 #include "vexa/common/debug_units.h"
 #include "vexa/device/registers/poll.h"
 
+/// An error report of the block.
+#define CONFIG_FPGA_ERROR(...)                                                                                    \
+  QazDebug::Report(vexa::config_fpga::kUnit, QAZ_DebugSeverity_Error, vexa::config_fpga::kReportSource, __LINE__, \
+                   __VA_ARGS__)
+
 namespace vexa::config_fpga {
 
 inline constexpr int kUnit = VEXA_DebugUnit_FpgaConfiguration;
+// The source that the block's reports name.
+inline constexpr const char* kReportSource = "widgets/configfpgawidget";
 inline constexpr uint32_t kTransferTimeoutMs = 100;
 inline constexpr uint32_t kWordBytes = 4;
 
@@ -58,7 +65,7 @@ constexpr uint32_t ReverseBytes(uint32_t word) {
 
 // Passes a status on, and reports `text` if it is a failure.
 inline QazStatus ReportFailure(QazStatus status, const char* text) {
-  if (QazFailed(status)) QAZ_ERROR(kUnit, "%s", text);
+  if (QazFailed(status)) CONFIG_FPGA_ERROR("%s", text);
   return status;
 }
 

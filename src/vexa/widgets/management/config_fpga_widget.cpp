@@ -88,7 +88,7 @@ QazStatus VexaConfigFPGAWidget::XlnConfigWrite(uint32_t port, uint32_t byteCount
     bool healthy = false;
     VEXA_TRY(ReadLine(port, kInitLine, healthy));
     if (!healthy) {
-      QAZ_ERROR(kUnit, "XlnConfigWrite() ninit failure, written=%d out of %d", sent, byteCount);
+      CONFIG_FPGA_ERROR("XlnConfigWrite() ninit failure, written=%d out of %d", sent, byteCount);
       return QAZ_STATUS_FAIL;
     }
   }
@@ -124,7 +124,7 @@ QazStatus VexaConfigFPGAWidget::ReadLine(uint32_t port, const vexa::Field& line,
 
 QazStatus VexaConfigFPGAWidget::AwaitTransfer(const char* operation) {
   const QazStatus status = mInterruptLink->InterruptWait(mInterruptMask, kTransferTimeoutMs, nullptr);
-  if (QazFailed(status)) QAZ_ERROR(kUnit, "%s() wait for spi interrupt timeout", operation);
+  if (QazFailed(status)) CONFIG_FPGA_ERROR("%s() wait for spi interrupt timeout", operation);
   return status;
 }
 
@@ -136,19 +136,25 @@ QazStatus VexaConfigFPGAWidget::VerifyWriteConfigControl(uint32_t value) {
 }
 
 QazStatus VexaConfigFPGAWidget::WriteConfigControl(uint32_t value) { return mBank.Write(kConfigControl, value); }
-QazStatus VexaConfigFPGAWidget::ReadConfigControl(uint32_t& value) { return mBank.Read(kConfigControl, value); }
+QazStatus VexaConfigFPGAWidget::ReadConfigControl(uint32_t& value) {
+  return mBank.Straight().Read(kConfigControl, value);
+}
 QazStatus VexaConfigFPGAWidget::WriteConfigData(uint32_t value) { return mBank.Write(kConfigWriteData, value); }
-QazStatus VexaConfigFPGAWidget::ReadConfigData(uint32_t& value) { return mBank.Read(kConfigReadData, value); }
-QazStatus VexaConfigFPGAWidget::ReadConfigStatus(uint32_t& value) { return mBank.Read(kConfigStatus, value); }
+QazStatus VexaConfigFPGAWidget::ReadConfigData(uint32_t& value) {
+  return mBank.Straight().Read(kConfigReadData, value);
+}
+QazStatus VexaConfigFPGAWidget::ReadConfigStatus(uint32_t& value) {
+  return mBank.Straight().Read(kConfigStatus, value);
+}
 QazStatus VexaConfigFPGAWidget::WriteFlashByteCount(uint32_t value) { return mBank.Write(kFlashByteCount, value); }
 QazStatus VexaConfigFPGAWidget::WriteFlashCommand(uint32_t value) { return mBank.Write(kFlashCommand, value); }
 QazStatus VexaConfigFPGAWidget::WriteFlashData(uint32_t value) { return mBank.Write(kFlashWriteData, value); }
-QazStatus VexaConfigFPGAWidget::ReadFlashData(uint32_t& value) { return mBank.Read(kFlashReadData, value); }
+QazStatus VexaConfigFPGAWidget::ReadFlashData(uint32_t& value) { return mBank.Straight().Read(kFlashReadData, value); }
 QazStatus VexaConfigFPGAWidget::GetFirmwareVersion(uint32_t& version) { return mBank.Read(kFirmwareVersion, version); }
 
-QazStatus VexaConfigFPGAWidget::GetDeviceDNA(uint64_t& dna) {
-  uint64_t low = 0;
-  uint64_t high = 0;
+QazStatus VexaConfigFPGAWidget::GetDeviceDNA(unsigned long long& dna) {
+  unsigned long long low = 0;
+  unsigned long long high = 0;
   VEXA_TRY(mBank.Read(kDeviceDna0, low));
   VEXA_TRY(mBank.Read(kDeviceDna1, high));
   dna = high << 32 | low;

@@ -44,6 +44,8 @@ class VexaConfigFPGAWidget : public VexaWidget {
   /// Percent of the running erase, program or verify of an external flash. 0 once it has succeeded.
   uint32_t getProgress() const;
 
+  /// Each reads or writes one whole register. A read goes straight into `value`, which holds what the register cache
+  /// gave after a failure.
   virtual QazStatus WriteConfigControl(uint32_t value);
   virtual QazStatus ReadConfigControl(uint32_t& value);
   /// Writes, and checks that the bits written as 1 read back.
@@ -56,7 +58,8 @@ class VexaConfigFPGAWidget : public VexaWidget {
   virtual QazStatus WriteFlashData(uint32_t value);
   virtual QazStatus ReadFlashData(uint32_t& value);
 
-  virtual QazStatus GetDeviceDNA(uint64_t& dna);
+  /// The FPGA's 64-bit identifier, its upper word first.
+  virtual QazStatus GetDeviceDNA(unsigned long long& dna);
   virtual QazStatus GetFirmwareVersion(uint32_t& version);
 
   // The steps of the operations above. They do not check what is on the port. Their flash addresses are those on the

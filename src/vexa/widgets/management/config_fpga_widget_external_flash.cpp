@@ -60,7 +60,7 @@ QazStatus VexaConfigFPGAWidget::EraseExternalFlash(uint32_t port, uint32_t addre
   return ChangeExternalFlash(port, address, count, kExternalFlash.sectorSize, [&](uint32_t offset) {
     const uint32_t sector = address + offset;
     const QazStatus status = SpnFlashSectorErase(port, sector);
-    if (QazFailed(status)) QAZ_ERROR(kUnit, "EraseExternalFlash() erase flash failed  address %08x", sector);
+    if (QazFailed(status)) CONFIG_FPGA_ERROR("EraseExternalFlash() erase flash failed  address %08x", sector);
     return status;
   });
 }
@@ -72,7 +72,7 @@ QazStatus VexaConfigFPGAWidget::ProgramExternalFlash(uint32_t port, uint32_t add
     const uint32_t page = address + offset;
     const QazStatus status =
         SpnFlashProgram(port, page, kExternalFlash.pageSize, static_cast<const uint8_t*>(data) + offset);
-    if (QazFailed(status)) QAZ_ERROR(kUnit, "ProgramExternalFlash() flash page program failed  address %08x", page);
+    if (QazFailed(status)) CONFIG_FPGA_ERROR("ProgramExternalFlash() flash page program failed  address %08x", page);
     return status;
   });
 }

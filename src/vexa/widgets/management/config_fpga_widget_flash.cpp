@@ -95,8 +95,8 @@ QazStatus VexaConfigFPGAWidget::VerifyWords(const FlashPart& part, uint32_t port
     uint32_t word = 0;
     VEXA_TRY(ReadWord(part, port, address + offset, word));
     if (word != expected) {
-      QAZ_ERROR(kUnit, "Verify%sFlash() verify failed  address %08x  data %08x  expected %08x", part.role,
-                external ? address + offset : offset, word, expected);
+      CONFIG_FPGA_ERROR("Verify%sFlash() verify failed  address %08x  data %08x  expected %08x", part.role,
+                        external ? address + offset : offset, word, expected);
       return QAZ_STATUS_FAIL;
     }
     if (external) ++mStepsDone;
@@ -116,7 +116,7 @@ QazStatus VexaConfigFPGAWidget::ReadWords(const FlashPart& part, uint32_t port, 
   for (uint32_t offset = 0; offset < length; offset += kWordBytes) {
     uint32_t word = 0;
     if (const QazStatus status = ReadWord(part, port, start + offset, word); QazFailed(status)) {
-      QAZ_ERROR(kUnit, "Read%sFlash() read failed  address %08x", part.role, part.BusAddress(start + offset));
+      CONFIG_FPGA_ERROR("Read%sFlash() read failed  address %08x", part.role, part.BusAddress(start + offset));
       return status;
     }
     vexa::StoreBigEndian(static_cast<uint8_t*>(data) + offset, word);

@@ -60,7 +60,7 @@ QazStatus VexaConfigFPGAWidget::ProgramInSystemFlash(uint32_t port, uint32_t add
     }
     return step;
   });
-  if (!failure.empty()) QAZ_ERROR(kUnit, "ProgramInSystemFlash() %s", failure.c_str());
+  if (!failure.empty()) CONFIG_FPGA_ERROR("ProgramInSystemFlash() %s", failure.c_str());
   return status;
 }
 

@@ -39,7 +39,7 @@ constexpr vexa::Field kPanel = kLcd.Bits(0, 3, "LCD Id ID", kPanels);
 
 QazStatus VexaDunmoBootWidget::SetLCDBacklight(bool on) { return mBank.Write(kBacklight, on); }
 QazStatus VexaDunmoBootWidget::GetLCDBacklight(bool& on) { return mBank.Read(kBacklight, on); }
-QazStatus VexaDunmoBootWidget::Get_LCD_Id(uint32_t& id) { return mBank.Read(kPanel, id); }
+QazStatus VexaDunmoBootWidget::Get_LCD_Id(uint32_t& id) { return mBank.Exact().Read(kPanel, id); }
 
 QazStatus VexaDunmoBootWidget::BuildRegisterIndex() {
   Describe(kVersion, {kBoardId.Named("HWRev"), kVersion.Bit(3, "2nd SATA Bus", kPresence), kFirmwareVersion,

@@ -13,42 +13,43 @@ QazStatus VexaExpansionSlotWidget::Initialize(VexaDeviceControl* control, uint32
 }
 
 QazStatus VexaExpansionSlotWidget::SetBusAVideoSource(VexaVideoSource source) {
-  return WriteSource(InputSelect(kBusA), source);
+  return WriteSource(mBank.Exact(), InputSelect(kBusA), source);
 }
 
 QazStatus VexaExpansionSlotWidget::GetBusAVideoSource(VexaVideoSource& source) {
-  return ReadSource(InputSelect(kBusA), source);
+  return ReadSource(mBank.Exact(), InputSelect(kBusA), source);
 }
 
 QazStatus VexaExpansionSlotWidget::SetBusBVideoSource(VexaVideoSource source) {
-  return WriteSource(InputSelect(kBusB), source);
+  return WriteSource(mBank.Exact(), InputSelect(kBusB), source);
 }
 
 QazStatus VexaExpansionSlotWidget::GetBusBVideoSource(VexaVideoSource& source) {
-  return ReadSource(InputSelect(kBusB), source);
+  return ReadSource(mBank.Exact(), InputSelect(kBusB), source);
 }
 
 QazStatus VexaExpansionSlotWidget::SetBusCVideoSource(VexaVideoSource source) {
-  return WriteSource(InputSelect(kBusC), source);
+  return WriteSource(mBank.Exact(), InputSelect(kBusC), source);
 }
 
 QazStatus VexaExpansionSlotWidget::GetBusCVideoSource(VexaVideoSource& source) {
-  return ReadSource(InputSelect(kBusC), source);
+  return ReadSource(mBank.Exact(), InputSelect(kBusC), source);
 }
 
 QazStatus VexaExpansionSlotWidget::SetBusDVideoSource(VexaVideoSource source) {
-  return WriteSource(InputSelect(kBusD), source);
+  return WriteSource(mBank.Exact(), InputSelect(kBusD), source);
 }
 
 QazStatus VexaExpansionSlotWidget::GetBusDVideoSource(VexaVideoSource& source) {
-  return ReadSource(InputSelect(kBusD), source);
+  return ReadSource(mBank.Exact(), InputSelect(kBusD), source);
 }
 
-QazStatus VexaExpansionSlotWidget::isBoardPresent(bool& present) { return mBank.Read(kBoardPresent, present); }
+QazStatus VexaExpansionSlotWidget::isBoardPresent(bool& present) { return mBank.Exact().Read(kBoardPresent, present); }
 QazStatus VexaExpansionSlotWidget::GetAuroraStatus(uint32_t& status) { return mBank.Read(kAuroraStatus, status); }
 
 QazStatus VexaExpansionSlotWidget::SetAuroraReset(bool reset) {
-  QAZ_INFO(VEXA_DebugUnit_General, "VexaExpansionSlotWidget::SetAuroraReset dev=%d", GetIndex());
+  QazDebug::Report(VEXA_DebugUnit_General, QAZ_DebugSeverity_Info, "widgets/expansionslotwidget", __LINE__,
+                   "VexaExpansionSlotWidget::SetAuroraReset dev=%d", GetIndex());
   return mBank.Write(kAuroraControl, kTxReset.Pack(reset) | kRxReset.Pack(reset));
 }
 

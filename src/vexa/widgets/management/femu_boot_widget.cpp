@@ -14,9 +14,9 @@ QazStatus VexaFemuBootWidget::Initialize(VexaDeviceControl* control, uint32_t in
 QazStatus VexaFemuBootWidget::GetGPIState(FemuGPISelector gpi, bool& closed) {
   if (gpi < FemuGPI1 || gpi > FemuGPI8) return QAZ_STATUS_RANGE;
   bool released = false;
-  VEXA_TRY(mBank.Read(kGpiIn.Bit(gpi), released));
-  closed = !released;
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = mBank.Read(kGpiIn.Bit(gpi), released);
+  if (QazSucceeded(status)) closed = !released;
+  return status;
 }
 
 QazStatus VexaFemuBootWidget::GetProductID(uint32_t& id) {

@@ -29,7 +29,7 @@ QazStatus VexaHardwareRegistersWidget::SetProgressiveMode(VexaHardwareRegistersP
 
 QazStatus VexaHardwareRegistersWidget::GetProgressiveMode(VexaHardwareRegistersProgressiveMode& mode) {
   mode = VEXA_HardwareRegistersProgressiveMode_Invalid;
-  return mBank.Read(kProgressive, mode);
+  return mBank.Exact().Read(kProgressive, mode);
 }
 
 QazStatus VexaHardwareRegistersWidget::SetLED(VexaHardwareRegistersLEDID led, VexaHardwareRegistersLEDControl control) {
@@ -39,7 +39,7 @@ QazStatus VexaHardwareRegistersWidget::SetLED(VexaHardwareRegistersLEDID led, Ve
 QazStatus VexaHardwareRegistersWidget::GetLED(VexaHardwareRegistersLEDID led,
                                               VexaHardwareRegistersLEDControl& control) {
   control = VEXA_HardwareRegistersLEDControl_Invalid;
-  return mBank.Read(vexa::RowOrFirst(kLeds, led), control);
+  return mBank.Exact().Read(vexa::RowOrFirst(kLeds, led), control);
 }
 
 QazStatus VexaHardwareRegistersWidget::SetPing(uint8_t bit, bool on) {
@@ -57,7 +57,7 @@ QazStatus VexaHardwareRegistersWidget::TogglePing(uint8_t bit) {
   return SetPing(bit, !on);
 }
 
-QazStatus VexaHardwareRegistersWidget::GetDebugData(uint32_t& data) { return mBank.Read(kDebugIn, data); }
+QazStatus VexaHardwareRegistersWidget::GetDebugData(uint32_t& data) { return mBank.Straight().Read(kDebugIn, data); }
 
 QazStatus VexaHardwareRegistersWidget::GetVP1InputFieldCounter(uint8_t& count) { return mBank.Read(kVP1In, count); }
 QazStatus VexaHardwareRegistersWidget::GetVP1OutputFieldCounter(uint8_t& count) { return mBank.Read(kVP1Out, count); }
@@ -70,18 +70,20 @@ QazStatus VexaHardwareRegistersWidget::GetVP4OutputFieldCounter(uint8_t& count) 
 
 QazStatus VexaHardwareRegistersWidget::GetFpgaBitfileVersion(uint8_t& major, uint8_t& minor, uint8_t& revision) {
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kVersion, word));
+  const QazStatus status = mBank.Read(kVersion, word);
+  if (QazFailed(status)) return status;
   major = kMajor.Unpack(word);
   minor = kMinor.Unpack(word);
   revision = kRevision.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaHardwareRegistersWidget::GetFpgaBitfileID(uint8_t& id) {
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kVersion, word));
+  const QazStatus status = mBank.Read(kVersion, word);
+  if (QazFailed(status)) return status;
   id = kId.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaHardwareRegistersWidget::SetRegisterSync(VexaRegisterSync sync) {
@@ -90,7 +92,7 @@ QazStatus VexaHardwareRegistersWidget::SetRegisterSync(VexaRegisterSync sync) {
 
 QazStatus VexaHardwareRegistersWidget::GetRegisterSync(VexaRegisterSync& sync) {
   sync = VEXA_RegisterSync_None;
-  return mBank.ReadCodeOr(kStrobeMode, kStrobeCodes, sync, VEXA_RegisterSync_None);
+  return mBank.Exact().ReadCodeOr(kStrobeMode, kStrobeCodes, sync, VEXA_RegisterSync_None);
 }
 
 QazStatus VexaHardwareRegistersWidget::BuildRegisterIndex() {

@@ -27,6 +27,7 @@ class VexaHardwareRegistersWidget : public VexaWidget {
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;
 
+  /// The mode, LED and sync getters count only success itself; any other status gives their invalid value.
   virtual QazStatus SetProgressiveMode(VexaHardwareRegistersProgressiveMode mode);
   virtual QazStatus GetProgressiveMode(VexaHardwareRegistersProgressiveMode& mode);
 
@@ -39,6 +40,7 @@ class VexaHardwareRegistersWidget : public VexaWidget {
   virtual QazStatus GetPing(uint8_t bit, bool& on);
   virtual QazStatus TogglePing(uint8_t bit);
 
+  /// Reads straight into `data`, which holds what the register cache gave after a failed read.
   virtual QazStatus GetDebugData(uint32_t& data);
 
   /// Fields that have entered and left each video processor, modulo 256.

@@ -23,6 +23,9 @@ constexpr uint32_t BitOf(VexaWynButton button) {
   return static_cast<uint32_t>(button) < kButtons.width ? 1u << button : 0;
 }
 
+// A read that answers with success itself for any status above 0.
+constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
+
 // The hardware counts in the other direction.
 constexpr int16_t StepsOf(uint16_t count) { return static_cast<int16_t>(-vexa::SignExtend(count, kKnobCount.width)); }
 
@@ -35,8 +38,9 @@ QazStatus VexaHwControlWynWidget::Initialize(VexaDeviceControl* control, uint32_
 
 QazStatus VexaHwControlWynWidget::ReadButton(const vexa::Field& field, VexaWynButton button, bool& set) {
   uint32_t buttons = 0;
-  VEXA_TRY(mBank.Read(field, buttons));
-  return vexa::Assign(set, buttons & BitOf(button));
+  const QazStatus status = mBank.Read(field, buttons);
+  if (QazSucceeded(status)) set = buttons & BitOf(button);
+  return status;
 }
 
 // Only what was read is written back, so a change in between stays for the next read.
@@ -45,7 +49,7 @@ QazStatus VexaHwControlWynWidget::ReadAndAcknowledge(const vexa::Field& field, u
   return mBank.Write(field, value);
 }
 
-QazStatus VexaHwControlWynWidget::ReadKeyPadState(uint16_t& buttons) { return mBank.Read(kButtons, buttons); }
+QazStatus VexaHwControlWynWidget::ReadKeyPadState(uint16_t& buttons) { return Settled(mBank.Read(kButtons, buttons)); }
 
 QazStatus VexaHwControlWynWidget::ReadKeyPadState(VexaWynButton button, bool& pressed) {
   return ReadButton(kButtons, button, pressed);
@@ -60,20 +64,24 @@ QazStatus VexaHwControlWynWidget::ReadKeyPadChange(VexaWynButton button, bool& c
   return mBank.Write(kButtonChanges, changed ? BitOf(button) : 0);
 }
 
-QazStatus VexaHwControlWynWidget::PeekKeyPadChange(uint16_t& buttons) { return mBank.Read(kButtonChanges, buttons); }
-
-QazStatus VexaHwControlWynWidget::PeekKeyPadChange(VexaWynButton button, bool& changed) {
-  return ReadButton(kButtonChanges, button, changed);
+QazStatus VexaHwControlWynWidget::PeekKeyPadChange(uint16_t& buttons) {
+  return Settled(mBank.Read(kButtonChanges, buttons));
 }
 
-QazStatus VexaHwControlWynWidget::ReadPowerButtonState(uint16_t& pressed) { return mBank.Read(kPowerButton, pressed); }
+QazStatus VexaHwControlWynWidget::PeekKeyPadChange(VexaWynButton button, bool& changed) {
+  return Settled(ReadButton(kButtonChanges, button, changed));
+}
+
+QazStatus VexaHwControlWynWidget::ReadPowerButtonState(uint16_t& pressed) {
+  return Settled(mBank.Read(kPowerButton, pressed));
+}
 
 QazStatus VexaHwControlWynWidget::ReadPowerButtonChange(uint16_t& changed) {
   return ReadAndAcknowledge(kPowerButtonChange, changed);
 }
 
 QazStatus VexaHwControlWynWidget::PeekPowerButtonChange(uint16_t& changed) {
-  return mBank.Read(kPowerButtonChange, changed);
+  return Settled(mBank.Read(kPowerButtonChange, changed));
 }
 
 QazStatus VexaHwControlWynWidget::ReadShaftEncoder(int16_t& steps) {
@@ -85,8 +93,9 @@ QazStatus VexaHwControlWynWidget::ReadShaftEncoder(int16_t& steps) {
 
 QazStatus VexaHwControlWynWidget::PeekShaftEncoder(int16_t& steps) {
   uint16_t count = 0;
-  VEXA_TRY(mBank.Read(kKnobCount, count));
-  return vexa::Assign(steps, StepsOf(count));
+  const QazStatus status = mBank.Read(kKnobCount, count);
+  if (QazSucceeded(status)) steps = StepsOf(count);
+  return status;
 }
 
 QazStatus VexaHwControlWynWidget::SetFanSpeedControlPWM(uint16_t duty) {
@@ -94,12 +103,14 @@ QazStatus VexaHwControlWynWidget::SetFanSpeedControlPWM(uint16_t duty) {
 }
 
 QazStatus VexaHwControlWynWidget::GetFanSpeedControlPWM(uint16_t& duty) { return mBank.Read(kFanSpeed, duty); }
-QazStatus VexaHwControlWynWidget::GetFanTachometerCount(uint16_t& period) { return mBank.Read(kTachPeriod, period); }
-QazStatus VexaHwControlWynWidget::IsFanStopped(bool& stopped) { return mBank.Read(kFanStopped, stopped); }
+QazStatus VexaHwControlWynWidget::GetFanTachometerCount(uint16_t& period) {
+  return mBank.Exact().Read(kTachPeriod, period);
+}
+QazStatus VexaHwControlWynWidget::IsFanStopped(bool& stopped) { return mBank.Exact().Read(kFanStopped, stopped); }
 
 QazStatus VexaHwControlWynWidget::IsFanActive(bool& active) {
   bool stopped = false;
-  VEXA_TRY(IsFanStopped(stopped));
+  VEXA_TRY_EXACT(IsFanStopped(stopped));
   return vexa::Assign(active, !stopped);
 }
 

@@ -29,7 +29,10 @@ QazStatus VexaMorv2BootWidget::Initialize(VexaDeviceControl* control, uint32_t i
   return BindRegisters(VEXA_Feature_Morv2BootWidget);
 }
 
-QazStatus VexaMorv2BootWidget::GetProductID(uint32_t& id) { return mBank.Read(kBoardId, id); }
+QazStatus VexaMorv2BootWidget::GetProductID(uint32_t& id) {
+  VEXA_TRY(mBank.Read(kBoardId, id));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus VexaMorv2BootWidget::isVCPPresent(bool& present) {
   bool absent = true;
@@ -85,10 +88,11 @@ QazStatus VexaMorv2BootWidget::VCPWritePage(uint8_t* data, uint16_t count, uint1
   VEXA_TRY(filled);
 
   VEXA_TRY(VCPWriteEnable(true));
-  VEXA_TRY(VCPCommitPage());
+  const QazStatus committed = VCPCommitPage();
+  VEXA_TRY(committed);
   VEXA_TRY(AwaitEmptyFifo(page));
   QazTime::SleepInMicroseconds(kMicrosecondsToProgram);
-  return QAZ_STATUS_SUCCESS;
+  return committed;
 }
 
 QazStatus VexaMorv2BootWidget::FillFifo(const uint8_t* data, int count, int page) {

@@ -67,10 +67,11 @@ QazStatus Widget::GetV4L2CaptureStatusDropFrames(uint32_t channel, uint32_t& fra
 
 QazStatus Widget::GetV4L2CaptureStatus(uint32_t channel, uint32_t& dropEvents, uint32_t& droppedFrames) {
   uint32_t word = 0;
-  VEXA_TRY(ReadWord(kCaptureDrops, channel, word));
+  const QazStatus status = ReadWord(kCaptureDrops, channel, word);
+  if (QazFailed(status)) return status;
   dropEvents = kCaptureDropEvents.Unpack(word);
   droppedFrames = kDroppedFrames.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus Widget::SetVexaAudioSrcStatus(uint32_t source, uint32_t word) {

@@ -42,6 +42,9 @@ constexpr auto kSamplingCodes = vexa::MakeCodeTable<VexaVideoSampling>({
     {VEXA_VideoSampling_4444, 1},
 });
 
+// A getter, and a setter of a coded value, answer success itself for any status above 0.
+constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
+
 }  // namespace
 
 QazStatus Widget::Initialize(VexaDeviceControl* control, uint32_t instance) {
@@ -78,7 +81,7 @@ QazStatus Widget::SetVideoConfiguration(VexaVideoConfiguration* configuration) {
   VEXA_TRY(SetVideoSampling(sampling));
 
   mConfiguration = *configuration;
-  return StoreState(&mConfiguration, kConfiguration);
+  return Settled(StoreState(&mConfiguration, kConfiguration));
 }
 
 QazStatus Widget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -91,69 +94,69 @@ QazStatus Widget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
 QazStatus Widget::SetFrameBufferAddress(uint32_t address) { return mBank.Write(kBaseAddress, address); }
 QazStatus Widget::GetFrameBufferAddress(uint32_t& address) { return mBank.Read(kBaseAddress, address); }
 QazStatus Widget::SetInputBlackEnable(bool on) { return mBank.Write(kInputBlack, on); }
-QazStatus Widget::GetInputBlackEnable(bool& on) { return mBank.Read(kInputBlack, on); }
+QazStatus Widget::GetInputBlackEnable(bool& on) { return Settled(mBank.Read(kInputBlack, on)); }
 QazStatus Widget::SetPanelEnable(bool on) { return mBank.Write(kPanelEnable, on); }
-QazStatus Widget::GetPanelEnable(bool& on) { return mBank.Read(kPanelEnable, on); }
+QazStatus Widget::GetPanelEnable(bool& on) { return Settled(mBank.Read(kPanelEnable, on)); }
 QazStatus Widget::SetColorBarEnable(bool on) { return mBank.Write(kColorBars, on); }
-QazStatus Widget::GetColorBarEnable(bool& on) { return mBank.Read(kColorBars, on); }
+QazStatus Widget::GetColorBarEnable(bool& on) { return Settled(mBank.Read(kColorBars, on)); }
 QazStatus Widget::SetFreeRunEnable(bool on) { return mBank.Write(kFreeRun, on); }
-QazStatus Widget::GetFreeRunEnable(bool& on) { return mBank.Read(kFreeRun, on); }
+QazStatus Widget::GetFreeRunEnable(bool& on) { return Settled(mBank.Read(kFreeRun, on)); }
 QazStatus Widget::SetScalerBufferIndex(uint32_t page) { return mBank.Write(kScalerPage, page); }
-QazStatus Widget::GetScalerBufferIndex(uint32_t& page) { return mBank.Read(kScalerPage, page); }
-QazStatus Widget::GetActiveScalerBufferIndex(uint32_t& page) { return mBank.Read(kActiveScalerPage, page); }
+QazStatus Widget::GetScalerBufferIndex(uint32_t& page) { return Settled(mBank.Read(kScalerPage, page)); }
+QazStatus Widget::GetActiveScalerBufferIndex(uint32_t& page) { return Settled(mBank.Read(kActiveScalerPage, page)); }
 QazStatus Widget::SetGraphicsBufferIndex(uint32_t page) { return mBank.Write(kGraphicPage, page); }
-QazStatus Widget::GetGraphicsBufferIndex(uint32_t& page) { return mBank.Read(kGraphicPage, page); }
-QazStatus Widget::GetActiveGraphicsBufferIndex(uint32_t& page) { return mBank.Read(kActiveGraphicPage, page); }
+QazStatus Widget::GetGraphicsBufferIndex(uint32_t& page) { return Settled(mBank.Read(kGraphicPage, page)); }
+QazStatus Widget::GetActiveGraphicsBufferIndex(uint32_t& page) { return Settled(mBank.Read(kActiveGraphicPage, page)); }
 QazStatus Widget::SetGraphicEnable(bool on) { return mBank.Write(kGraphicDisable, !on); }
-QazStatus Widget::GetGraphicEnable(bool& on) { return vexa::ReadActiveLow(mBank, kGraphicDisable, on); }
-QazStatus Widget::SetVideoSource(VexaVideoSource source) { return WriteSource(kInput.source, source); }
-QazStatus Widget::GetVideoSource(VexaVideoSource& source) { return ReadSource(kInput.source, source); }
+QazStatus Widget::GetGraphicEnable(bool& on) { return Settled(vexa::ReadActiveLow(mBank, kGraphicDisable, on)); }
+QazStatus Widget::SetVideoSource(VexaVideoSource source) { return WriteSource(mBank.Exact(), kInput.source, source); }
+QazStatus Widget::GetVideoSource(VexaVideoSource& source) { return ReadSource(mBank.Exact(), kInput.source, source); }
 
 QazStatus Widget::SetScalerEnable(bool on) {
   uint32_t rateCode = kFreeRunCode;
   if (on) VEXA_TRY(mVirtualBank.Read(kPanelRate, rateCode));
-  return mBank.WriteTogether({{kScalerEnable, on}, {kFrameRate, rateCode}});
+  return Settled(mBank.WriteTogether({{kScalerEnable, on}, {kFrameRate, rateCode}}));
 }
 
-QazStatus Widget::GetScalerEnable(bool& on) { return mBank.Read(kScalerEnable, on); }
+QazStatus Widget::GetScalerEnable(bool& on) { return Settled(mBank.Read(kScalerEnable, on)); }
 
 QazStatus Widget::SetVideoFrameRate(VexaVideoRate rate) {
   const uint32_t code = kRateCodes.Encode(rate).value_or(kFreeRunCode);
   bool scaling = false;
   VEXA_TRY(GetScalerEnable(scaling));
   if (scaling) VEXA_TRY(mBank.Write(kFrameRate, code));
-  return mVirtualBank.Write(kPanelRate, code);
+  return Settled(mVirtualBank.Write(kPanelRate, code));
 }
 
 QazStatus Widget::GetVideoFrameRate(VexaVideoRate& rate) {
   bool scaling = false;
   VEXA_TRY(GetScalerEnable(scaling));
-  return scaling ? mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL)
-                 : mVirtualBank.ReadCode(kPanelRate.Whole(), kRateCodes, rate, QAZ_STATUS_FAIL);
+  return Settled(scaling ? mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL)
+                         : mVirtualBank.ReadCode(kPanelRate.Whole(), kRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::SetVideoStandard(VexaVideoStandard standard) {
-  return mBank.Write(kStandard, kStandardCodes.Encode(standard).value_or(k1080pCode));
+  return Settled(mBank.Write(kStandard, kStandardCodes.Encode(standard).value_or(k1080pCode)));
 }
 
 QazStatus Widget::GetVideoStandard(VexaVideoStandard& standard) {
-  return mBank.ReadCode(kStandard, kStandardCodes, standard, QAZ_STATUS_FAIL);
+  return Settled(mBank.ReadCode(kStandard, kStandardCodes, standard, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::SetVideoColorSpace(VexaVideoColorSpace colorSpace) {
-  return mBank.WriteCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL);
+  return Settled(mBank.WriteCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::GetVideoColorSpace(VexaVideoColorSpace& colorSpace) {
-  return mBank.ReadCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL);
+  return Settled(mBank.ReadCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::SetVideoSampling(VexaVideoSampling sampling) {
-  return mBank.WriteCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL);
+  return Settled(mBank.WriteCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::GetVideoSampling(VexaVideoSampling& sampling) {
-  return mBank.ReadCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL);
+  return Settled(mBank.ReadCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::BuildRegisterIndex() {

@@ -14,8 +14,16 @@ QazStatus RecorderBoot::Initialize(VexaDeviceControl* control, uint32_t instance
   return BindRegisters(mFeature, VEXA_Feature_CS3RegisterBase);
 }
 
-QazStatus RecorderBoot::ReadKeyPadState(uint16_t& keys) { return mBank.Read(kKeyState, keys); }
-QazStatus RecorderBoot::ReadKeyPadChange(uint16_t& keys) { return mBank.Read(kKeyChange, keys); }
+// The key words count any read above 0 as success itself.
+QazStatus RecorderBoot::ReadKeyPadState(uint16_t& keys) {
+  VEXA_TRY(mBank.Read(kKeyState, keys));
+  return QAZ_STATUS_SUCCESS;
+}
+
+QazStatus RecorderBoot::ReadKeyPadChange(uint16_t& keys) {
+  VEXA_TRY(mBank.Read(kKeyChange, keys));
+  return QAZ_STATUS_SUCCESS;
+}
 
 QazStatus RecorderBoot::GetProductID(uint32_t& id) {
   uint32_t low = 0;
@@ -33,16 +41,20 @@ QazStatus RecorderBoot::SetSlotPower(uint16_t slot, bool on) {
   return HasSlot(slot) ? mBank.Write(slot == 1 ? kDrive1Power : kDrive2Power, on) : QAZ_STATUS_FAIL;
 }
 
-QazStatus RecorderBoot::IsSlotPresent(uint16_t slot, bool& present) {
+QazStatus RecorderBoot::IsSlotPresent(uint16_t slot, bool& present) { return ReadSlotPresence(mBank, slot, present); }
+
+QazStatus RecorderBoot::ReadSlotPresence(const RegisterBank& bank, uint16_t slot, bool& present) {
   if (!HasSlot(slot)) {
     present = false;
     return QAZ_STATUS_FAIL;
   }
   const auto& contacts = slot == 1 ? kDrive1Contacts : kDrive2Contacts;
   const uint32_t both = contacts[0].Mask() | contacts[1].Mask();
-  uint32_t closed = 0;
-  VEXA_TRY(mBank.ReadMasked(kDriveState.offset, closed, both, 0));
-  return Assign(present, closed == both);
+  // Starts from the answer that `present` holds, so that a read the bank does not store leaves it as it was.
+  uint32_t closed = present ? both : 0;
+  const QazStatus status = bank.ReadMasked(kDriveState.offset, closed, both, 0);
+  present = closed == both;
+  return status;
 }
 
 QazStatus RecorderBoot::GetPSActive(uint32_t, bool& active) { return Assign(active, true); }
@@ -86,9 +98,11 @@ QazStatus RecorderBootWithKnob::SetFanSpeedControlPWM(uint16_t duty) {
   return mBank.Write(kFanDuty, std::min<uint32_t>(duty, kFanDuty.Max()));
 }
 
-QazStatus RecorderBootWithKnob::IsFanActive(bool& active) { return mBank.Read(kFanTurning, active); }
-QazStatus RecorderBootWithKnob::IsFanStopped(bool& stopped) { return mBank.Read(kFanStopped, stopped); }
-QazStatus RecorderBootWithKnob::GetFanTachometerCount(uint16_t& count) { return mBank.Read(kTachometer, count); }
+QazStatus RecorderBootWithKnob::IsFanActive(bool& active) { return mBank.Exact().Read(kFanTurning, active); }
+QazStatus RecorderBootWithKnob::IsFanStopped(bool& stopped) { return mBank.Exact().Read(kFanStopped, stopped); }
+QazStatus RecorderBootWithKnob::GetFanTachometerCount(uint16_t& count) {
+  return mBank.Exact().Read(kTachometer, count);
+}
 QazStatus RecorderBootWithKnob::ReadShaftEncoder(int16_t& count) { return mBank.Read(kShaftEncoder, count); }
 
 void RecorderBootWithKnob::DescribeInterruptsToKnob() {

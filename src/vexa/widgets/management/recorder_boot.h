@@ -31,6 +31,9 @@ class RecorderBoot : public VexaLumoBootWidget {
   void DescribeSensors();
   void DescribeProductId();
 
+  /// Whether both detect bits of the slot read 1, read under the bank's rule.
+  QazStatus ReadSlotPresence(const RegisterBank& bank, uint16_t slot, bool& present);
+
  private:
   bool HasSlot(uint16_t slot) const { return slot >= 1 && slot <= mSlotCount; }
 

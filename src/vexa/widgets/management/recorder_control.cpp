@@ -14,8 +14,10 @@ QazStatus RecorderControl::Initialize(VexaDeviceControl* control, uint32_t insta
 
 QazStatus RecorderControl::GetDieTemp(float& celsius) {
   uint32_t raw = 0;
-  VEXA_TRY(mBank.Read(kDieTemp, raw));
-  return Assign(celsius, DecodeDieTemp(raw));
+  const QazStatus status = mBank.Read(kDieTemp, raw);
+  if (QazFailed(status)) return status;
+  celsius = DecodeDieTemp(raw);
+  return Answer(status);
 }
 
 float RecorderControl::DecodeVoltage(uint32_t raw) { return MonitorVolts(raw); }
@@ -39,13 +41,13 @@ void RecorderControl::DescribeFields(std::span<const Field> fields) {
 QazStatus PcieRecorderControl::GetVccInt(float& volts) { return Assign(volts, 0); }
 QazStatus PcieRecorderControl::GetVccAux(float& volts) { return Assign(volts, 0); }
 QazStatus PcieRecorderControl::GetVccExt(float& volts) { return Assign(volts, 0); }
-QazStatus PcieRecorderControl::GetAlarmTemp(bool& raised) { return mBank.Read(kSoleOtAlarm, raised); }
+QazStatus PcieRecorderControl::GetAlarmTemp(bool& raised) { return Answer(mBank.Read(kSoleOtAlarm, raised)); }
 QazStatus PcieRecorderControl::GetAlarmVccInt(bool& raised) { return Assign(raised, false); }
 QazStatus PcieRecorderControl::GetAlarmVccAux(bool& raised) { return Assign(raised, false); }
 QazStatus PcieRecorderControl::GetAlarmVccExt(bool& raised) { return Assign(raised, false); }
 float PcieRecorderControl::DecodeDieTemp(uint32_t raw) { return static_cast<float>(raw); }
-QazStatus PcieRecorderControl::GetC0DDRPhyStatus(bool& ready) { return mBank.Read(kController0Ready, ready); }
-QazStatus PcieRecorderControl::GetC1DDRPhyStatus(bool& ready) { return mBank.Read(kController1Ready, ready); }
+QazStatus PcieRecorderControl::GetC0DDRPhyStatus(bool& ready) { return Answer(mBank.Read(kController0Ready, ready)); }
+QazStatus PcieRecorderControl::GetC1DDRPhyStatus(bool& ready) { return Answer(mBank.Read(kController1Ready, ready)); }
 
 QazStatus PcieRecorderControl::SetFrameApertureBaseAddress(uint32_t address) {
   return mBank.Write(kFrameAperture, address);

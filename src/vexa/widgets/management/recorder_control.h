@@ -24,13 +24,19 @@ class RecorderControl : public VexaLumoControlWidget {
     float alarmLower = 81;
   };
 
-  RecorderControl(_VexaFeature feature, const Thresholds& thresholds) : mFeature(feature), mThresholds(thresholds) {}
+  /// `readStatus`: a getter that reads answers with the read's own status, not with success for any status above 0.
+  RecorderControl(_VexaFeature feature, const Thresholds& thresholds, bool readStatus = false)
+      : mFeature(feature), mThresholds(thresholds), mReadStatus(readStatus) {}
 
   void DescribeFields(std::span<const Field> fields);
+
+  /// What a getter answers after a read that gave `status`.
+  QazStatus Answer(QazStatus status) const { return QazFailed(status) || mReadStatus ? status : QAZ_STATUS_SUCCESS; }
 
  private:
   const _VexaFeature mFeature;
   const Thresholds mThresholds;
+  const bool mReadStatus;
 };
 
 /// The control block of an FPGA on PCI Express. It has a frame aperture and two memory controllers, gives its

@@ -11,7 +11,9 @@ QazStatus VexaSDRAMWidget::Initialize(VexaDeviceControl* control, uint32_t insta
   return BindRegisters(VEXA_Feature_SDRAMWidget);
 }
 
-QazStatus VexaSDRAMWidget::InitFIFO() { return mBank.WriteEach({{kWriteFifoReset, true}, {kReadFifoReset, true}}); }
+QazStatus VexaSDRAMWidget::InitFIFO() {
+  return mBank.Exact().WriteEach({{kWriteFifoReset, true}, {kReadFifoReset, true}});
+}
 
 QazStatus VexaSDRAMWidget::SetBurstSize(uint32_t size) {
   if (size < mMinBurstSize || size > mMaxBurstSize || size % mMinBurstSize != 0) return QAZ_STATUS_BAD_PARAM;
@@ -42,13 +44,14 @@ QazStatus VexaSDRAMWidget::GetHardwareLimits() {
   uint32_t minimum = 0;
   uint32_t maximum = 0;
   VEXA_TRY(mBank.Read(kMinBurstSize, minimum));
-  VEXA_TRY(mBank.Read(kMaxBurstSize, maximum));
+  const QazStatus status = mBank.Read(kMaxBurstSize, maximum);
+  if (QazFailed(status)) return status;
   if (minimum != 0 && maximum > minimum) {
     mMinBurstSize = minimum;
     mMaxBurstSize = maximum;
     mLimitsRead = true;
   }
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSDRAMWidget::Read(uint32_t address, uint8_t* buffer, uint32_t count) {

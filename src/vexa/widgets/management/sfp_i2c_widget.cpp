@@ -13,7 +13,8 @@ QazStatus VexaSfpI2cWidget::Initialize(VexaDeviceControl* control, uint32_t inst
   VEXA_TRY(VexaWidget::Initialize(control, instance));
   VEXA_TRY(BindRegisters(VEXA_Feature_SfpI2cWidget));
   mI2c = std::make_unique<VexaI2cIo>();
-  return mI2c->Initialize(mRegisterCache, mBank.Number(kControl), kSerialIdAddress);
+  VEXA_TRY(mI2c->Initialize(mRegisterCache, mBank.Number(kControl), kSerialIdAddress));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaSfpI2cWidget::InitializeHardware() { return mI2c ? mI2c->Start() : QAZ_STATUS_FAIL; }
@@ -24,10 +25,11 @@ QazStatus VexaSfpI2cWidget::SFPId(uint8_t& id) { return mBank.Read(kId, id); }
 QazStatus VexaSfpI2cWidget::SFPStatus(bool& present, uint8_t& id) {
   VEXA_TRY(mI2c ? mI2c->Start() : QAZ_STATUS_FAIL);
   uint32_t word = 0;
-  VEXA_TRY(mBank.Read(kStatus, word));
+  const QazStatus status = mBank.Read(kStatus, word);
+  if (QazFailed(status)) return status;
   present = kPresent.Unpack(word);
   id = kId.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSfpI2cWidget::PeekSfpRegister(uint8_t address, uint8_t& value) {

@@ -77,8 +77,8 @@ QazStatus VexaSi5338Widget::GetI2CBankSelect(VexaSi5338BankSelect& bank) {
 }
 
 QazStatus VexaSi5338Widget::Hardware_WriteAllRegs(bool wait) {
-  VEXA_TRY(mBank.Write(kWriteAllRegs, true));
-  if (!wait) return QAZ_STATUS_SUCCESS;
+  const QazStatus written = mBank.Write(kWriteAllRegs, true);
+  if (QazFailed(written) || !wait) return written;
   QazTime::Sleep(kMsBeforeLoadLook);
   return vexa::PollField(mBank, kLoadRunning, 0, {.looks = kLoadLooks, .sleepMs = kMsBeforeLoadLook});
 }

@@ -25,17 +25,18 @@ QazStatus ReadState(const vexa::RegisterBank& bank, const vexa::Field& bit, Stat
 }  // namespace
 
 QazStatus VexaSi5345Widget::Initialize(VexaDeviceControl* control, uint32_t instance) {
-  VEXA_TRY(VexaWidget::Initialize(control, instance));
+  const QazStatus base = VexaWidget::Initialize(control, instance);
+  VEXA_TRY(base);
   VEXA_TRY(BindRegisters(VEXA_Feature_Si5345Widget));
   BindVirtualRegisters(VEXA_Feature_Si5345Virtual);
-  return QAZ_STATUS_SUCCESS;
+  return base;
 }
 
 QazStatus VexaSi5345Widget::InitializeHardware() { return ResetHardware(false); }
 
 QazStatus VexaSi5345Widget::ResetHardware(bool wait) {
-  VEXA_TRY(SetSi5345Reset(true));
-  return wait ? CheckDeviceBusySynch() : QAZ_STATUS_SUCCESS;
+  const QazStatus reset = SetSi5345Reset(true);
+  return QazSucceeded(reset) && wait ? CheckDeviceBusySynch() : reset;
 }
 
 QazStatus VexaSi5345Widget::CheckDeviceBusy(bool& busy) {
@@ -76,14 +77,18 @@ QazStatus VexaSi5345Widget::ConfigureSi5345(const si5345_revb_register_t* list, 
   VEXA_TRY(CheckDeviceBusySynch());
   VEXA_TRY(SetNumHostFifoConfigRegisters(count));
   VEXA_TRY(SetHostFifoWrite(true));
-  for (const auto& [address, value] : std::span(list, count)) VEXA_TRY(SetHostFifoDataWrite(address, value));
-  return wait ? CheckDeviceBusySynch() : QAZ_STATUS_SUCCESS;
+  QazStatus written = QAZ_STATUS_SUCCESS;
+  for (const auto& [address, value] : std::span(list, count)) {
+    written = SetHostFifoDataWrite(address, value);
+    if (QazFailed(written)) return written;
+  }
+  return wait ? CheckDeviceBusySynch() : written;
 }
 
 QazStatus VexaSi5345Widget::InitSi5345FromROM(bool wait) {
   VEXA_TRY(CheckDeviceBusySynch());
-  VEXA_TRY(SetSpiRomWrite(true));
-  return wait ? CheckDeviceBusySynch() : QAZ_STATUS_SUCCESS;
+  const QazStatus written = SetSpiRomWrite(true);
+  return QazSucceeded(written) && wait ? CheckDeviceBusySynch() : written;
 }
 
 QazStatus VexaSi5345Widget::ClearAllLockLatches() { return mBank.WriteNoCache(kClearAllLatches, kAllLatchClear); }

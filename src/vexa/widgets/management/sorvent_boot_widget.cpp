@@ -15,7 +15,8 @@ constexpr vexa::Field kSupply2Ok = kPowerControl.Bit(6, "PowerSupply2Ok");
 
 QazStatus VexaSorventBootWidget::GetPSActive(uint32_t supply, bool& active) {
   if (supply != 1 && supply != 2) return QAZ_STATUS_RANGE;
-  return mBank.Read(supply == 1 ? kSupply1Ok : kSupply2Ok, active);
+  VEXA_TRY(mBank.Read(supply == 1 ? kSupply1Ok : kSupply2Ok, active));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaSorventBootWidget::IsSlotPresent(uint16_t, bool&) { return QAZ_STATUS_FAIL; }

@@ -7,10 +7,10 @@ using namespace vexa::control_block;
 QazStatus VexaSorventControlWidget::GetVccInt(float& volts) { return ReadVolts(kVccInt, volts); }
 QazStatus VexaSorventControlWidget::GetVccAux(float& volts) { return ReadVolts(kVccAux, volts); }
 QazStatus VexaSorventControlWidget::GetVccExt(float& volts) { return ReadVolts(kVccExt, volts); }
-QazStatus VexaSorventControlWidget::GetAlarmTemp(bool& raised) { return mBank.Read(kUserOtAlarm, raised); }
-QazStatus VexaSorventControlWidget::GetAlarmVccInt(bool& raised) { return mBank.Read(kVccIntAlarm, raised); }
-QazStatus VexaSorventControlWidget::GetAlarmVccAux(bool& raised) { return mBank.Read(kVccAuxAlarm, raised); }
-QazStatus VexaSorventControlWidget::GetAlarmVccExt(bool& raised) { return mBank.Read(kVccIntAlarm, raised); }
+QazStatus VexaSorventControlWidget::GetAlarmTemp(bool& raised) { return Answer(mBank.Read(kUserOtAlarm, raised)); }
+QazStatus VexaSorventControlWidget::GetAlarmVccInt(bool& raised) { return Answer(mBank.Read(kVccIntAlarm, raised)); }
+QazStatus VexaSorventControlWidget::GetAlarmVccAux(bool& raised) { return Answer(mBank.Read(kVccAuxAlarm, raised)); }
+QazStatus VexaSorventControlWidget::GetAlarmVccExt(bool& raised) { return Answer(mBank.Read(kVccIntAlarm, raised)); }
 float VexaSorventControlWidget::DecodeDieTemp(uint32_t raw) { return MonitorCelsius(raw); }
 
 QazStatus VexaSorventControlWidget::ReadVolts(const vexa::Field& supply, float& volts) {

@@ -26,10 +26,11 @@ QazStatus VexaSystemMonitorWidget::GetUserAlarmSummary(bool& raised) { return mB
 
 QazStatus VexaSystemMonitorWidget::GetDieTempDegrees(double& degrees, VexaSystemMonitor_FPGAFamily family) {
   uint16_t raw = 0;
-  VEXA_TRY(GetDieTemp(raw));
+  const QazStatus status = GetDieTemp(raw);
+  if (QazFailed(status)) return status;
   degrees = family == VEXA_SystemMonitor_FPGAFamily_10Bit ? (raw >> 6) * 502.9098 / 1024 - 273.8195
                                                           : (raw >> 4) * 503.975 / 4096 - 273.15;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSystemMonitorWidget::GetInternalVccVolts(double& volts, VexaSystemMonitor_FPGAFamily family) {
@@ -59,9 +60,10 @@ QazStatus VexaSystemMonitorWidget::GetVccBRAMVolts(double& volts, VexaSystemMoni
 QazStatus VexaSystemMonitorWidget::ReadVolts(RawReading reading, double& volts, VexaSystemMonitor_FPGAFamily family,
                                              bool bipolar) {
   uint16_t raw = 0;
-  VEXA_TRY((this->*reading)(raw));
+  const QazStatus status = (this->*reading)(raw);
+  if (QazFailed(status)) return status;
   volts = ConvertRawRegValToVolts(raw, bipolar, family);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 double VexaSystemMonitorWidget::ConvertRawRegValToVolts(uint16_t raw, bool bipolar,

@@ -24,7 +24,8 @@ QazStatus VexaTamselControlWidget::InitializeHardware() {
   uint32_t generation = 0;
   uint32_t lanes = 0;
   VEXA_TRY(GetPCIInfo(generation, lanes));
-  QAZ_INFO(VEXA_DebugUnit_Device, "VexaTamselControlWidget::Initialize: PCI Bus: Gen=%d Lanes=%d", generation, lanes);
+  QazDebug::Report(VEXA_DebugUnit_Device, QAZ_DebugSeverity_Info, "widgets/tamselcontrolwidget", __LINE__,
+                   "VexaTamselControlWidget::Initialize: PCI Bus: Gen=%d Lanes=%d", generation, lanes);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -60,9 +61,10 @@ QazStatus VexaTamselControlWidget::GetPCIInfo(uint32_t& generation, uint32_t& la
   VEXA_TRY(mBank.Read(kLinkWidth, width));
   lanes = vexa::FindRow(kLaneNames, &vexa::NamedValue::value, width) ? width : 0;
   bool gen2 = false;
-  VEXA_TRY(mBank.Read(kLinkGen2, gen2));
+  const QazStatus status = mBank.Read(kLinkGen2, gen2);
+  if (QazFailed(status)) return status;
   generation = gen2 ? 2 : 1;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTamselControlWidget::GetSPI1FIFOEmpty(bool& empty) { return mBank.Read(kAudioFifoEmpty, empty); }

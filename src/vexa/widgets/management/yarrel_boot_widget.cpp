@@ -31,8 +31,8 @@ constexpr auto OwnKeys(const char* clockwise, const char* counterclockwise) {
 }  // namespace
 
 QazStatus VexaYarrelBootWidget::IsSlotPresent(uint16_t slot, bool& present) {
-  present = false;
-  return RecorderBoot::IsSlotPresent(slot, present);
+  // The presence follows what the register cache gave, whatever the read's status.
+  return ReadSlotPresence(mBank.Straight(), slot, present);
 }
 
 QazStatus VexaYarrelBootWidget::BuildRegisterIndex() {

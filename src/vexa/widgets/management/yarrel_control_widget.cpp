@@ -23,7 +23,7 @@ QazStatus VexaYarrelControlWidget::SetLANCRecordingState(bool recording) {
 
 QazStatus VexaYarrelControlWidget::GetLANCRecordingState(bool& recording) {
   recording = false;
-  return mBank.Read(kRecordingStatus, recording);
+  return mBank.Exact().Read(kRecordingStatus, recording);
 }
 
 QazStatus VexaYarrelControlWidget::SetLANCRecordingStateDiag(bool first, bool second) {
@@ -32,7 +32,7 @@ QazStatus VexaYarrelControlWidget::SetLANCRecordingStateDiag(bool first, bool se
 
 QazStatus VexaYarrelControlWidget::GetLANCRecordingStateDiag(bool& first, bool& second) {
   uint32_t flags = 0;
-  const QazStatus status = mBank.Read(kRecordingStatus, flags);
+  const QazStatus status = mBank.Exact().Read(kRecordingStatus, flags);
   first = flags & kFirstRecording;
   second = flags & kSecondRecording;
   return status;
@@ -52,7 +52,7 @@ QazStatus VexaYarrelControlWidget::GetLANCStartStopState(bool& active) {
 
 QazStatus VexaYarrelControlWidget::GetLANCStartStopStateDiag(bool& first, bool& second) {
   uint32_t flags = 0;
-  const QazStatus status = mBank.Read(kStartStopStatus, flags);
+  const QazStatus status = mBank.Exact().Read(kStartStopStatus, flags);
   first = flags & kFirstStartStop;
   second = flags & kSecondStartStop;
   return status;

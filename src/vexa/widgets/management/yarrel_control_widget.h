@@ -4,10 +4,10 @@
 
 /// The control block of the Yarrel camera's main FPGA, with the state of its LANC remote control. That has two
 /// recording flags and two start/stop flags. The plain getters tell whether either is set and the "Diag" ones give
-/// each; all four give false after a failure.
+/// each; all four count only success itself and give false after any other status.
 class VexaYarrelControlWidget : public vexa::PcieRecorderControl {
  public:
-  VexaYarrelControlWidget() : PcieRecorderControl(VEXA_Feature_YarrelControlWidget, {}) {}
+  VexaYarrelControlWidget() : PcieRecorderControl(VEXA_Feature_YarrelControlWidget, {}, /*readStatus=*/true) {}
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;

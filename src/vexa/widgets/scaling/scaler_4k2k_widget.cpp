@@ -57,6 +57,9 @@ constexpr VexaVideoFormat OutputFormat(VexaVideoFormat input, bool psfInput, boo
   return VEXA_VideoFormat_Unknown;
 }
 
+// A field access that does not fail counts as success itself.
+constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
+
 bool IsPsf(const VexaVideoConfiguration& picture) {
   return picture.IsProgressive() && !VexaInternalTransport(&picture).IsProgressive();
 }
@@ -78,7 +81,7 @@ QazStatus VexaScaler4k2kWidget::SetConfiguration(const VexaVideoConfiguration* c
       {k444, configuration->IsSampling444() || configuration->IsSampling4444()},
       {kPsfInput, IsPsf(*configuration)},
   }));
-  return StoreState(&mConfiguration, kConfiguration);
+  return Settled(StoreState(&mConfiguration, kConfiguration));
 }
 
 QazStatus VexaScaler4k2kWidget::GetConfiguration(VexaVideoConfiguration* configuration) {
@@ -105,41 +108,57 @@ QazStatus VexaScaler4k2kWidget::GetVideoOutputConfiguration(VexaVideoConfigurati
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaScaler4k2kWidget::SetRGB(bool rgb) { return mBank.Write(kRgb, rgb); }
-QazStatus VexaScaler4k2kWidget::GetRGB(bool& rgb) { return mBank.Read(kRgb, rgb); }
+QazStatus VexaScaler4k2kWidget::SetRGB(bool rgb) { return Settled(mBank.Write(kRgb, rgb)); }
+QazStatus VexaScaler4k2kWidget::GetRGB(bool& rgb) { return Settled(mBank.Read(kRgb, rgb)); }
 
-QazStatus VexaScaler4k2kWidget::Set444(bool is444) { return mBank.Write(k444, is444); }
-QazStatus VexaScaler4k2kWidget::Get444(bool& is444) { return mBank.Read(k444, is444); }
+QazStatus VexaScaler4k2kWidget::Set444(bool is444) { return Settled(mBank.Write(k444, is444)); }
+QazStatus VexaScaler4k2kWidget::Get444(bool& is444) { return Settled(mBank.Read(k444, is444)); }
 
-QazStatus VexaScaler4k2kWidget::SetPsfInput(bool psf) { return mBank.Write(kPsfInput, psf); }
-QazStatus VexaScaler4k2kWidget::GetPsfInput(bool& psf) { return mBank.Read(kPsfInput, psf); }
+QazStatus VexaScaler4k2kWidget::SetPsfInput(bool psf) { return Settled(mBank.Write(kPsfInput, psf)); }
+QazStatus VexaScaler4k2kWidget::GetPsfInput(bool& psf) { return Settled(mBank.Read(kPsfInput, psf)); }
 
-QazStatus VexaScaler4k2kWidget::SetPsfOutput(bool psf) { return mBank.Write(kPsfOutput, psf); }
-QazStatus VexaScaler4k2kWidget::GetPsfOutput(bool& psf) { return mBank.Read(kPsfOutput, psf); }
+QazStatus VexaScaler4k2kWidget::SetPsfOutput(bool psf) { return Settled(mBank.Write(kPsfOutput, psf)); }
+QazStatus VexaScaler4k2kWidget::GetPsfOutput(bool& psf) { return Settled(mBank.Read(kPsfOutput, psf)); }
 
-QazStatus VexaScaler4k2kWidget::SetDebug(int32_t tap) { return mBank.Write(kDebug, tap); }
-QazStatus VexaScaler4k2kWidget::GetDebug(int32_t& tap) { return mBank.Read(kDebug, tap); }
+QazStatus VexaScaler4k2kWidget::SetDebug(int32_t tap) { return Settled(mBank.Write(kDebug, tap)); }
+QazStatus VexaScaler4k2kWidget::GetDebug(int32_t& tap) { return Settled(mBank.Read(kDebug, tap)); }
 
 QazStatus VexaScaler4k2kWidget::SetFreeze(bool freeze) {
-  return mBank.WriteTogether({{kFreezeWrite, freeze}, {kFreezeRead, freeze}});
+  return Settled(mBank.WriteTogether({{kFreezeWrite, freeze}, {kFreezeRead, freeze}}));
 }
 
-QazStatus VexaScaler4k2kWidget::GetFreeze(bool& freeze) { return mBank.Read(kFreezeWrite, freeze); }
+QazStatus VexaScaler4k2kWidget::GetFreeze(bool& freeze) { return Settled(mBank.Read(kFreezeWrite, freeze)); }
 
-QazStatus VexaScaler4k2kWidget::Set12Bit(bool twelveBit) { return mBank.Write(k12Bit, twelveBit); }
-QazStatus VexaScaler4k2kWidget::Get12Bit(bool& twelveBit) { return mBank.Read(k12Bit, twelveBit); }
+QazStatus VexaScaler4k2kWidget::Set12Bit(bool twelveBit) { return Settled(mBank.Write(k12Bit, twelveBit)); }
+QazStatus VexaScaler4k2kWidget::Get12Bit(bool& twelveBit) { return Settled(mBank.Read(k12Bit, twelveBit)); }
 
-QazStatus VexaScaler4k2kWidget::SetBaseAddress(uint32_t address) { return mBank.Write(kBaseAddress, address); }
-QazStatus VexaScaler4k2kWidget::GetBaseAddress(uint32_t& address) { return mBank.Read(kBaseAddress, address); }
+QazStatus VexaScaler4k2kWidget::SetBaseAddress(uint32_t address) { return Settled(mBank.Write(kBaseAddress, address)); }
+QazStatus VexaScaler4k2kWidget::GetBaseAddress(uint32_t& address) { return Settled(mBank.Read(kBaseAddress, address)); }
 
-QazStatus VexaScaler4k2kWidget::SetVideoSourceA(VexaVideoSource source) { return WriteSource(kSourceA, source); }
-QazStatus VexaScaler4k2kWidget::GetVideoSourceA(VexaVideoSource& source) { return ReadSource(kSourceA, source); }
-QazStatus VexaScaler4k2kWidget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
-QazStatus VexaScaler4k2kWidget::GetVideoSourceB(VexaVideoSource& source) { return ReadSource(kSourceB, source); }
-QazStatus VexaScaler4k2kWidget::SetVideoSourceC(VexaVideoSource source) { return WriteSource(kSourceC, source); }
-QazStatus VexaScaler4k2kWidget::GetVideoSourceC(VexaVideoSource& source) { return ReadSource(kSourceC, source); }
-QazStatus VexaScaler4k2kWidget::SetVideoSourceD(VexaVideoSource source) { return WriteSource(kSourceD, source); }
-QazStatus VexaScaler4k2kWidget::GetVideoSourceD(VexaVideoSource& source) { return ReadSource(kSourceD, source); }
+QazStatus VexaScaler4k2kWidget::SetVideoSourceA(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceA, source);
+}
+QazStatus VexaScaler4k2kWidget::GetVideoSourceA(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceA, source);
+}
+QazStatus VexaScaler4k2kWidget::SetVideoSourceB(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceB, source);
+}
+QazStatus VexaScaler4k2kWidget::GetVideoSourceB(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceB, source);
+}
+QazStatus VexaScaler4k2kWidget::SetVideoSourceC(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceC, source);
+}
+QazStatus VexaScaler4k2kWidget::GetVideoSourceC(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceC, source);
+}
+QazStatus VexaScaler4k2kWidget::SetVideoSourceD(VexaVideoSource source) {
+  return WriteSource(mBank.Exact(), kSourceD, source);
+}
+QazStatus VexaScaler4k2kWidget::GetVideoSourceD(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceD, source);
+}
 
 QazStatus VexaScaler4k2kWidget::BuildRegisterIndex() {
   Describe(kControl, {kRgb, k444, kPsfInput, kPsfOutput, kDebug, kFreezeWrite, k12Bit, kFreezeRead});

@@ -5,6 +5,8 @@
 
 /// Reduces a UHD or 4K picture that arrives as four quadrants to HD or 2K at the same rate. An HD or 2K picture passes
 /// at its own size.
+///
+/// A field access that does not fail answers QAZ_STATUS_SUCCESS; a source counts only success itself.
 class VexaScaler4k2kWidget : public VexaWidget {
  public:
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;

@@ -10,35 +10,35 @@ QazStatus VexaScaler4kTPI2kWidget::Initialize(VexaDeviceControl* control, uint32
 }
 
 QazStatus VexaScaler4kTPI2kWidget::SetEvenLineEvenPixelSource(VexaVideoSource source) {
-  return WriteSource(kEvenLineEvenPixel, source);
+  return WriteSource(mBank.Exact(), kEvenLineEvenPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::GetEvenLineEvenPixelSource(VexaVideoSource& source) {
-  return ReadSource(kEvenLineEvenPixel, source);
+  return ReadSource(mBank.Exact(), kEvenLineEvenPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::SetEvenLineOddPixelSource(VexaVideoSource source) {
-  return WriteSource(kEvenLineOddPixel, source);
+  return WriteSource(mBank.Exact(), kEvenLineOddPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::GetEvenLineOddPixelSource(VexaVideoSource& source) {
-  return ReadSource(kEvenLineOddPixel, source);
+  return ReadSource(mBank.Exact(), kEvenLineOddPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::SetOddLineEvenPixelSource(VexaVideoSource source) {
-  return WriteSource(kOddLineEvenPixel, source);
+  return WriteSource(mBank.Exact(), kOddLineEvenPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::GetOddLineEvenPixelSource(VexaVideoSource& source) {
-  return ReadSource(kOddLineEvenPixel, source);
+  return ReadSource(mBank.Exact(), kOddLineEvenPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::SetOddLineOddPixelSource(VexaVideoSource source) {
-  return WriteSource(kOddLineOddPixel, source);
+  return WriteSource(mBank.Exact(), kOddLineOddPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::GetOddLineOddPixelSource(VexaVideoSource& source) {
-  return ReadSource(kOddLineOddPixel, source);
+  return ReadSource(mBank.Exact(), kOddLineOddPixel, source);
 }
 
 QazStatus VexaScaler4kTPI2kWidget::BuildRegisterIndex() {

@@ -6,10 +6,11 @@ namespace vexa {
 
 /// What the scalers between 2K and two-pixel-interleaved 4K share: up to four channels, each with its own filters.
 ///
-/// A `channel` above 3 gives QAZ_STATUS_RANGE. Values go to the hardware unchecked.
+/// A `channel` above 3 gives QAZ_STATUS_RANGE. Values go to the hardware unchecked, and the getters read straight into
+/// their argument: after a failed read it holds what the register cache gave.
 class TpiScalerWidget : public VexaWidget {
  public:
-  /// 1 to 4. A failed read gives 1.
+  /// 1 to 4: one more than the register cache gave, whatever the read's status.
   virtual QazStatus GetNumberOfHardwareChannels(uint32_t& count);
 
   /// 0 is full bandwidth, 1 multiplexed chroma.

@@ -299,7 +299,8 @@ class VexaXCVWidget : public VexaWidget {
   virtual QazStatus SetColorSpaceConverterBypass(VexaXCVCSCBypass bypass);
   virtual QazStatus GetColorSpaceConverterBypass(VexaXCVCSCBypass& bypass);
   /// The block has no offsets, and its Y column is 1, 0, 0. `GetCSC` reports the preset of the last matrix that this
-  /// object wrote, or `Custom` once it has written a single coefficient.
+  /// object wrote, or `Custom` once it has written a single coefficient. Both stop at the first access that does not
+  /// give success itself and return its status.
   virtual QazStatus SetCSC(const VexaCSCMatrix& matrix);
   virtual QazStatus GetCSC(VexaCSCMatrix& matrix);
   virtual QazStatus SetCSC_Y_Cb_Coefficient(double coefficient);
@@ -442,7 +443,8 @@ class VexaXCVWidget : public VexaWidget {
   virtual QazStatus GetFilterCoefficientData(double& coefficient);
   virtual QazStatus GetFilterCoefficientData(int32_t& raw);
 
-  // The video buffer.
+  // The video buffer. The getters of an `unsigned int` other than `GetMemoryBaseAddress` read straight into it, so
+  // that after a failed read it holds what the register cache gave.
 
   virtual QazStatus SetMemoryBaseAddress(uint32_t address);
   virtual QazStatus GetMemoryBaseAddress(uint32_t& address);

@@ -58,9 +58,9 @@ QazStatus LoadFilter(VexaXCVWidget& widget, const Region& region, VexaXCVVideoPr
   const bool inRegion = place.filter >= region.firstFilter && place.filter < region.firstFilter + region.filters;
   if (!inRegion || !vexa::IsOneOf(place.bank, kBankA, kBankB)) return QAZ_STATUS_RANGE;
   if (!coefficients) return QAZ_STATUS_NULL;
-  VEXA_TRY(widget.SetFilterCoefficientAddress(processor, FilterNumber(place), region.firstSlot));
+  VEXA_TRY_EXACT(widget.SetFilterCoefficientAddress(processor, FilterNumber(place), region.firstSlot));
   for (const double coefficient : std::span(coefficients, region.slots))
-    VEXA_TRY(widget.SetFilterCoefficientData(coefficient));
+    VEXA_TRY_EXACT(widget.SetFilterCoefficientData(coefficient));
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -70,7 +70,7 @@ QazStatus GetPhases(VexaXCVInterpolator* interpolator, const Region& region, dou
   uint32_t taps = 0;
   uint32_t phases = 0;
   const QazStatus status = interpolator->GetCoefficients(taps, phases, coefficients);
-  const bool fits = QazSucceeded(status) && taps == region.slots && phases == region.filters && coefficients;
+  const bool fits = vexa::IsExactSuccess(status) && taps == region.slots && phases == region.filters && coefficients;
   return fits ? QAZ_STATUS_SUCCESS : QAZ_STATUS_FAIL;
 }
 
@@ -142,7 +142,7 @@ QazStatus VexaXCVWidget::LoadUpscaleInterpolator(VexaXCVVideoProcessor processor
 QazStatus VexaXCVWidget::LoadUpscaleInterpolator(VexaXCVVideoProcessor processor, VexaXCVRAMCoefficientBank bank,
                                                  const double* coefficients) {
   for (uint8_t phase = 0; phase < kUpscalePhases.filters; ++phase, coefficients += kUpscalePhases.slots) {
-    VEXA_TRY(LoadUpscaleInterpolatorFilter(processor, bank, phase, coefficients));
+    VEXA_TRY_EXACT(LoadUpscaleInterpolatorFilter(processor, bank, phase, coefficients));
   }
   return QAZ_STATUS_SUCCESS;
 }
@@ -162,7 +162,8 @@ QazStatus VexaXCVWidget::LoadDownscaleInterpolator(VexaXCVVideoProcessor process
 QazStatus VexaXCVWidget::LoadDownscaleInterpolator(VexaXCVVideoProcessor processor, VexaXCVRAMCoefficientBank bank,
                                                    const double* coefficients) {
   for (uint8_t phase = 0; phase < kDownscalePhases.filters; ++phase, coefficients += kDownscalePhases.slots) {
-    VEXA_TRY(LoadDownscaleInterpolatorFilter(processor, bank, kDownscalePhases.firstFilter + phase, coefficients));
+    VEXA_TRY_EXACT(
+        LoadDownscaleInterpolatorFilter(processor, bank, kDownscalePhases.firstFilter + phase, coefficients));
   }
   return QAZ_STATUS_SUCCESS;
 }
@@ -207,13 +208,13 @@ QazStatus VexaXCVWidget::GetFilterCoefficientAddress(VexaXCVVideoProcessor& proc
 
 QazStatus VexaXCVWidget::SetFilterCoefficient(VexaXCVVideoProcessor processor, uint8_t filter, uint8_t slot,
                                               double coefficient) {
-  VEXA_TRY(SetFilterCoefficientAddress(processor, filter, slot));
+  VEXA_TRY_EXACT(SetFilterCoefficientAddress(processor, filter, slot));
   return SetFilterCoefficientData(coefficient);
 }
 
 QazStatus VexaXCVWidget::SetFilterCoefficient(VexaXCVVideoProcessor processor, uint8_t filter, uint8_t slot,
                                               int32_t raw) {
-  VEXA_TRY(SetFilterCoefficientAddress(processor, filter, slot));
+  VEXA_TRY_EXACT(SetFilterCoefficientAddress(processor, filter, slot));
   return SetFilterCoefficientData(raw);
 }
 
@@ -224,13 +225,13 @@ QazStatus VexaXCVWidget::SetFilterCoefficientData(int32_t raw) { return mBank.Wr
 
 QazStatus VexaXCVWidget::GetFilterCoefficient(VexaXCVVideoProcessor processor, uint8_t filter, uint8_t slot,
                                               double& coefficient) {
-  VEXA_TRY(SetFilterCoefficientAddress(processor, filter, slot));
+  VEXA_TRY_EXACT(SetFilterCoefficientAddress(processor, filter, slot));
   return GetFilterCoefficientData(coefficient);
 }
 
 QazStatus VexaXCVWidget::GetFilterCoefficient(VexaXCVVideoProcessor processor, uint8_t filter, uint8_t slot,
                                               int32_t& raw) {
-  VEXA_TRY(SetFilterCoefficientAddress(processor, filter, slot));
+  VEXA_TRY_EXACT(SetFilterCoefficientAddress(processor, filter, slot));
   return GetFilterCoefficientData(raw);
 }
 

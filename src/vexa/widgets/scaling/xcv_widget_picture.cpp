@@ -91,12 +91,12 @@ QazStatus VexaXCVWidget::GetColorSpaceConverterBypass(VexaXCVCSCBypass& bypass) 
 }
 
 QazStatus VexaXCVWidget::SetCSC(const VexaCSCMatrix& matrix) {
-  VEXA_TRY(SetCSC_Y_Cb_Coefficient(matrix.mCoef[kY][kCb]));
-  VEXA_TRY(SetCSC_Y_Cr_Coefficient(matrix.mCoef[kY][kCr]));
-  VEXA_TRY(SetCSC_Cb_Cb_Coefficient(matrix.mCoef[kCb][kCb]));
-  VEXA_TRY(SetCSC_Cb_Cr_Coefficient(matrix.mCoef[kCb][kCr]));
-  VEXA_TRY(SetCSC_Cr_Cb_Coefficient(matrix.mCoef[kCr][kCb]));
-  VEXA_TRY(SetCSC_Cr_Cr_Coefficient(matrix.mCoef[kCr][kCr]));
+  VEXA_TRY_EXACT(SetCSC_Y_Cb_Coefficient(matrix.mCoef[kY][kCb]));
+  VEXA_TRY_EXACT(SetCSC_Y_Cr_Coefficient(matrix.mCoef[kY][kCr]));
+  VEXA_TRY_EXACT(SetCSC_Cb_Cb_Coefficient(matrix.mCoef[kCb][kCb]));
+  VEXA_TRY_EXACT(SetCSC_Cb_Cr_Coefficient(matrix.mCoef[kCb][kCr]));
+  VEXA_TRY_EXACT(SetCSC_Cr_Cb_Coefficient(matrix.mCoef[kCr][kCb]));
+  VEXA_TRY_EXACT(SetCSC_Cr_Cr_Coefficient(matrix.mCoef[kCr][kCr]));
   mCSCPreset = matrix.mPreset;
   return QAZ_STATUS_SUCCESS;
 }
@@ -104,14 +104,14 @@ QazStatus VexaXCVWidget::SetCSC(const VexaCSCMatrix& matrix) {
 QazStatus VexaXCVWidget::GetCSC(VexaCSCMatrix& matrix) {
   matrix.SetPreOffsets(0, 0, 0);
   matrix.mCoef[kY][kY] = 1.0;
-  VEXA_TRY(GetCSC_Y_Cb_Coefficient(matrix.mCoef[kY][kCb]));
-  VEXA_TRY(GetCSC_Y_Cr_Coefficient(matrix.mCoef[kY][kCr]));
+  VEXA_TRY_EXACT(GetCSC_Y_Cb_Coefficient(matrix.mCoef[kY][kCb]));
+  VEXA_TRY_EXACT(GetCSC_Y_Cr_Coefficient(matrix.mCoef[kY][kCr]));
   matrix.mCoef[kCb][kY] = 0.0;
-  VEXA_TRY(GetCSC_Cb_Cb_Coefficient(matrix.mCoef[kCb][kCb]));
-  VEXA_TRY(GetCSC_Cb_Cr_Coefficient(matrix.mCoef[kCb][kCr]));
+  VEXA_TRY_EXACT(GetCSC_Cb_Cb_Coefficient(matrix.mCoef[kCb][kCb]));
+  VEXA_TRY_EXACT(GetCSC_Cb_Cr_Coefficient(matrix.mCoef[kCb][kCr]));
   matrix.mCoef[kCr][kY] = 0.0;
-  VEXA_TRY(GetCSC_Cr_Cb_Coefficient(matrix.mCoef[kCr][kCb]));
-  VEXA_TRY(GetCSC_Cr_Cr_Coefficient(matrix.mCoef[kCr][kCr]));
+  VEXA_TRY_EXACT(GetCSC_Cr_Cb_Coefficient(matrix.mCoef[kCr][kCb]));
+  VEXA_TRY_EXACT(GetCSC_Cr_Cr_Coefficient(matrix.mCoef[kCr][kCr]));
   matrix.SetPostOffsets(0, 0, 0);
   matrix.mPreset = mCSCPreset;
   return QAZ_STATUS_SUCCESS;

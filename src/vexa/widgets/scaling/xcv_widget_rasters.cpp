@@ -155,7 +155,9 @@ class RasterWriter {
       Write(mSide.field2.blankingEnd, kNever);
       Write(mSide.field2.fieldIDStart, kNever);
     }
-    return mStatus;
+    // The source answers with its last write, the destination with success.
+    if (QazFailed(mStatus)) return mStatus;
+    return mSide.stopsAtFailure ? mLastWrite : QAZ_STATUS_SUCCESS;
   }
 
  private:
@@ -172,7 +174,8 @@ class RasterWriter {
   template <typename Value>
   void Write(Setter<Value> setter, auto value) {
     if (mSide.stopsAtFailure && QazFailed(mStatus)) return;
-    mStatus = vexa::FirstFailure({mStatus, (mWidget.*setter)(static_cast<Value>(value))});
+    mLastWrite = (mWidget.*setter)(static_cast<Value>(value));
+    mStatus = vexa::FirstFailure({mStatus, mLastWrite});
   }
 
   void WriteField(const FieldSetters& setters, const FieldLines& lines) {
@@ -192,6 +195,7 @@ class RasterWriter {
   uint32_t mTotalLines = 0;
   uint32_t mLineOffset = 0;
   QazStatus mStatus = QAZ_STATUS_SUCCESS;
+  QazStatus mLastWrite = QAZ_STATUS_SUCCESS;
 };
 
 QazStatus WriteRaster(Widget& widget, const Side& side, const VexaVideoConfiguration* configuration, bool twoFrames) {

@@ -43,12 +43,16 @@ QazStatus VexaXCVWidget::GetMemoryBaseAddress(uint32_t& address) { return mBank.
 QazStatus VexaXCVWidget::GetXCV_CurrentWriteFieldIndex(uint8_t& index) { return mBank.Read(kCurrentWriteIndex, index); }
 QazStatus VexaXCVWidget::GetXCV_CurrentReadFieldIndex(uint8_t& index) { return mBank.Read(kCurrentReadIndex, index); }
 QazStatus VexaXCVWidget::GetXCV_MaxVBuffFieldIndex(uint8_t& index) { return mBank.Read(kMaxFieldIndex, index); }
-QazStatus VexaXCVWidget::GetXCV_SourceFieldID(uint32_t& fieldID) { return mBank.Read(kSourceFieldID, fieldID); }
-QazStatus VexaXCVWidget::GetXCV_DestinationFieldID(uint32_t& fieldID) {
-  return mBank.Read(kDestinationFieldID, fieldID);
+QazStatus VexaXCVWidget::GetXCV_SourceFieldID(uint32_t& fieldID) {
+  return mBank.Straight().Read(kSourceFieldID, fieldID);
 }
-QazStatus VexaXCVWidget::GetUIFreezeStatus(uint32_t& frozen) { return mBank.Read(kUIFreezeStatus, frozen); }
-QazStatus VexaXCVWidget::GetBadVideoFreezeStatus(uint32_t& frozen) { return mBank.Read(kBadVideoFreezeStatus, frozen); }
+QazStatus VexaXCVWidget::GetXCV_DestinationFieldID(uint32_t& fieldID) {
+  return mBank.Straight().Read(kDestinationFieldID, fieldID);
+}
+QazStatus VexaXCVWidget::GetUIFreezeStatus(uint32_t& frozen) { return mBank.Straight().Read(kUIFreezeStatus, frozen); }
+QazStatus VexaXCVWidget::GetBadVideoFreezeStatus(uint32_t& frozen) {
+  return mBank.Straight().Read(kBadVideoFreezeStatus, frozen);
+}
 QazStatus VexaXCVWidget::GetCurrentReadFrameIndex(uint8_t& index) { return mBank.Read(kCurrentReadFrameIndex, index); }
 QazStatus VexaXCVWidget::GetPreviousReadFrameIndex(uint8_t& index) {
   return mBank.Read(kPreviousReadFrameIndex, index);
@@ -60,12 +64,16 @@ QazStatus VexaXCVWidget::GetPreviousWriteFrameIndex(uint8_t& index) {
   return mBank.Read(kPreviousWriteFrameIndex, index);
 }
 
-QazStatus VexaXCVWidget::GetMeasuredVideoDelay(uint32_t& delay) { return mBank.Read(kVideoDelayMeasuredDelay, delay); }
+QazStatus VexaXCVWidget::GetMeasuredVideoDelay(uint32_t& delay) {
+  return mBank.Straight().Read(kVideoDelayMeasuredDelay, delay);
+}
 QazStatus VexaXCVWidget::GetVideoDelayMeasureCoasting(uint32_t& coasting) {
-  return mBank.Read(kVideoDelayCoasting, coasting);
+  return mBank.Straight().Read(kVideoDelayCoasting, coasting);
 }
 QazStatus VexaXCVWidget::SetVideoDelayMeasureOffset(uint32_t offset) { return mBank.Write(kVideoDelayOffset, offset); }
-QazStatus VexaXCVWidget::GetVideoDelayMeasureOffset(uint32_t& offset) { return mBank.Read(kVideoDelayOffset, offset); }
+QazStatus VexaXCVWidget::GetVideoDelayMeasureOffset(uint32_t& offset) {
+  return mBank.Straight().Read(kVideoDelayOffset, offset);
+}
 
 QazStatus VexaXCVWidget::SetVideoDelayMeasureMode(const VexaVideoConfiguration* source,
                                                   const VexaVideoConfiguration* destination,
@@ -105,7 +113,7 @@ QazStatus VexaXCVWidget::GetCaptionDownconvertHardwarePresent(bool& present) {
 
 QazStatus VexaXCVWidget::SetVideoSource(VexaVideoSource source) {
   uint32_t code = 0;
-  VEXA_TRY(EncodeSource(source, code));
+  VEXA_TRY_EXACT(EncodeSource(source, code));
   return SetXCV_InputSelect(static_cast<uint8_t>(code));
 }
 
@@ -119,4 +127,4 @@ QazStatus VexaXCVWidget::SetXCV_InputSelect(uint8_t code) { return mBank.Write(k
 QazStatus VexaXCVWidget::GetXCV_InputSelect(uint8_t& code) { return mBank.Read(kInputSelect, code); }
 
 QazStatus VexaXCVWidget::SetXCV_DebugRegister(uint32_t word) { return mBank.Write(kDebugMode, word); }
-QazStatus VexaXCVWidget::GetXCV_DebugRegister(uint32_t& word) { return mBank.Read(kDebugMode, word); }
+QazStatus VexaXCVWidget::GetXCV_DebugRegister(uint32_t& word) { return mBank.Straight().Read(kDebugMode, word); }
