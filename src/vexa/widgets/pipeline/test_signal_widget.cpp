@@ -82,8 +82,10 @@ QazStatus VexaTestSignalWidget::GetNumHWBuffers(uint32_t& count) { return mBank.
 
 QazStatus VexaTestSignalWidget::GetHWBufferSize(uint32_t& pixels) {
   uint32_t addressBits = 0;
-  VEXA_TRY(mBank.Read(kHActiveBits, addressBits));
-  return Assign(pixels, vexa::LowBits(addressBits) + 1);
+  const QazStatus status = mBank.Read(kHActiveBits, addressBits);
+  if (QazFailed(status)) return status;
+  pixels = vexa::LowBits(addressBits) + 1;
+  return status;
 }
 
 QazStatus VexaTestSignalWidget::SetBlankEnable(bool blank) { return mBank.Write(kBlankOut, blank); }
