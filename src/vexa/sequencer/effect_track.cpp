@@ -68,8 +68,8 @@ QazStatus VexaEffectTrack::GetTrackStatus(VexaEffectTrackStatus& status) {
   status = {.effectLevel = CountSlots(&SlotInfo::sequencerOwned),
             .lastEffectNumber = mLastNumber,
             .currentEffectNumber = mCurrentNumber,
-            .currentSlot = mCurrentSlot,
-            .times = mTimes};
+            .currentSlot = mCurrentSlot};
+  vexa::CopyTimes(mTimes, status.times);
   return QAZ_STATUS_SUCCESS;
 }
 

@@ -145,8 +145,8 @@ QazStatus VexaRegisterTrack::GetTrackStatus(VexaRegisterTrackStatus& status) {
             .readsWaiting = mSyncReadMode ? CountSlots(holdsResult) : 0,
             .lastSyncNumber = mLastNumber,
             .currentSyncNumber = mCurrentNumber,
-            .currentSlot = mCurrentSlot,
-            .times = mTimes};
+            .currentSlot = mCurrentSlot};
+  vexa::CopyTimes(mTimes, status.times);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -154,12 +154,12 @@ void VexaRegisterTrack::LoadSlotStatus(const SlotInfo* slot, VexaRegisterTrackSy
   if (slot == nullptr) return;
   status = {.syncNumber = slot->Number(),
             .context = slot->context,
-            .times = slot->times,
             .slotStatus = slot->slotStatus,
             .writeDone = slot->writeDone,
             .readDone = slot->readDone,
             .bufferComplete = slot->bufferComplete,
             .bufferFlushed = slot->bufferFlushed};
+  vexa::CopyTimes(slot->times, status.times);
 }
 
 uint32_t VexaRegisterTrack::NextSyncNumber(uint32_t slot) { return NextNumberFor(slot); }

@@ -41,7 +41,7 @@ struct TrackSlot {
   QazStatus slotStatus{};
   bool bufferFlushed = false;
   bool bufferComplete = false;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 /// A slot whose tasks the application's own calls write or read.
@@ -231,11 +231,14 @@ class RingTrack : public VexaSequencerTrack {
   // As of the last SequenceState.
   uint32_t mCurrentNumber = 0;
   uint32_t mCurrentSlot = 0;
-  VexaSequencerTimes mTimes;
+  VexaSequencerTimes mTimes = {};
 
  private:
-  static VexaSequencerTimes TimesOf(const VexaSequencerData& data) {
-    return {data.runTime, data.interruptTime, data.deviceTime, data.systemTime};
+  static void StoreTimes(const VexaSequencerData& data, VexaSequencerTimes& times) {
+    times[VEXA_SequencerTime_Run] = data.runTime;
+    times[VEXA_SequencerTime_Interrupt] = data.interruptTime;
+    times[VEXA_SequencerTime_Device] = data.deviceTime;
+    times[VEXA_SequencerTime_System] = data.systemTime;
   }
 
   void SetSequencerEvent(QazEvent* event) {
@@ -348,7 +351,7 @@ QazStatus RingTrack<Widget, Slot>::Release() {
   FreeRing(mSlotInfo);
   FreeRing(mSlotHistory);
   mTransferSlot = mCompleteSlot = mLastNumber = mCurrentNumber = mCurrentSlot = 0;
-  mTimes = {};
+  std::ranges::fill(mTimes, 0);
   WakeWaiters();
   return QAZ_STATUS_SUCCESS;
 }
@@ -387,7 +390,7 @@ QazStatus RingTrack<Widget, Slot>::SequenceState(VexaSequencerData* data, VexaSe
   return WithSlot(data->slot, [&](const Slot& slot) {
     mCurrentNumber = slot.Number();
     mCurrentSlot = slot.slot;
-    mTimes = TimesOf(*data);
+    StoreTimes(*data, mTimes);
     if (trackData != nullptr) {
       trackData->completeSlot = SlotBefore(mCompleteSlot, mSlotCount);
       trackData->validSlot = SlotBefore(WaitsForTransfers() ? mTransferSlot : trackData->completeSlot, mSlotCount);
@@ -400,7 +403,7 @@ template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::SlotValid(VexaSequencerData* data) {
   if (data == nullptr) return QAZ_STATUS_NULL;
   return WithSlot(data->slot, [&](Slot& slot) {
-    slot.times = TimesOf(*data);
+    StoreTimes(*data, slot.times);
     OnSlotValid(slot, *data);
     QAZ_INFO(mReports.slotUnit, "%s::SlotValid() slot %d  valid count %d  time %d", mReports.name, data->slot,
              data->validCount, static_cast<int32_t>(data->interruptTime));
@@ -414,7 +417,7 @@ QazStatus RingTrack<Widget, Slot>::SlotDone(VexaSequencerData* data) {
   return WithSlot(data->slot, [&](Slot& slot) {
     slot.sequencerOwned = false;
     slot.slotStatus = data->driverState < 0 ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
-    slot.times = TimesOf(*data);
+    StoreTimes(*data, slot.times);
     OnSlotDone(slot, *data);
     WakeWaiters();
     ReportSlotDone(*data);

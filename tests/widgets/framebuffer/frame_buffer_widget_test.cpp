@@ -91,14 +91,16 @@ TEST_F(FrameBuffer, SharesItsConfigurationWithOtherClients) {
   EXPECT_EQ(Get(other, &Widget::GetFrameBufferNumber), 3u);
 }
 
-TEST_F(FrameBuffer, KeepsBothConfigurationsWholeWhenAReadFails) {
+TEST_F(FrameBuffer, TakesTheWordsReadBeforeAFailedReadButLeavesTheCallersCopy) {
   ASSERT_EQ(Configure(Map<Widget>(1), Ring(k1080i)), QAZ_STATUS_SUCCESS);
   board.FailRegister(kVirtualBase + 8, sim::Failure::Transport());
 
   VexaFrameBufferConfiguration seen;
   EXPECT_EQ(widget.GetFrameBufferConfiguration(&seen), QAZ_STATUS_IO);
   EXPECT_EQ(seen.SaveState(0), 0u);
-  EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), VEXA_VideoFormat_Unknown);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), k1080i);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameBufferBaseAddress), 0u);
+  EXPECT_EQ(widget.ReadPreset(), QAZ_STATUS_IO);
 }
 
 TEST_F(FrameBuffer, ReportsAConfigurationThatItCannotProgram) {

@@ -94,11 +94,7 @@ QazStatus VexaFrameBufferBaseWidget::GetFrameBufferConfiguration(VexaFrameBuffer
   return Assign(*configuration, mConfiguration);
 }
 
-QazStatus VexaFrameBufferBaseWidget::ReadPreset() {
-  VexaFrameBufferConfiguration published;
-  VEXA_TRY(LoadState(&published, kConfiguration));
-  return Assign(mConfiguration, published);
-}
+QazStatus VexaFrameBufferBaseWidget::ReadPreset() { return LoadState(&mConfiguration, kConfiguration); }
 
 QazStatus VexaFrameBufferBaseWidget::SetInputVideoConfiguration(const VexaVideoConfiguration* video) {
   if (video == nullptr) return QAZ_STATUS_NULL;
