@@ -219,6 +219,14 @@ TEST_F(Sequencer, EndsPrepareAtAnyFailingDriverCommand) {
   }
 }
 
+TEST_F(Sequencer, NamesItsUnitAsTheSourceOfItsReports) {
+  const SourceCapture sources;
+  Prepare();
+  ASSERT_OK(sequencer.Start(false));
+  sequencer.Release();
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{28, "sequencer/sequencer"}));
+}
+
 TEST_F(Sequencer, EndsPrepareAtAFailingTrackOrWithoutAThread) {
   for (uint32_t* answer : {&probe.taskCount, &probe.depth}) {
     *answer = 0xFFFFFFF4;

@@ -49,6 +49,15 @@ TEST_F(VideoTrack, PlaysAPictureFromTheFrameOfItsLastWidget) {
                           Report{46, 6, "VexaVideoTrack::SlotDone() slot 0  valid count 0  time 200  slot count 0"}));
 }
 
+TEST_F(VideoTrack, NamesItsUnitAsTheSourceOfItsReports) {
+  ASSERT_OK(Prepare());
+  const SourceCapture sources;
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  RunSlot(0);
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{45, "sequencer/videotrack"},
+                                             SourceCapture::Source{46, "sequencer/videotrack"}));
+}
+
 TEST_F(VideoTrack, NumbersACapturedPictureAtItsHandOver) {
   track.SetCaptureMode(true);
   ASSERT_OK(Prepare());

@@ -162,10 +162,11 @@ class BufferTrack : public RingTrack<Widget, Slot> {
 
   bool TakesTransfers() const { return Ring::IsServing() && mTransferMode; }
 
-  /// Fails, with that report, unless the next slot is the application's.
-  QazStatus CheckTransferSlot(const char* notReady) {
+  /// Fails, with that report, unless the next slot is the application's. A derived track may name its own source.
+  QazStatus CheckTransferSlot(const char* notReady) { return CheckTransferSlot(notReady, this->mReports.source); }
+  QazStatus CheckTransferSlot(const char* notReady, const char* source) {
     if (!Ring::TransferSlot().sequencerOwned) return QAZ_STATUS_SUCCESS;
-    QAZ_ERROR(this->mReports.unit, "%s", notReady);
+    VEXA_SEQUENCER_ERROR(source, this->mReports.unit, "%s", notReady);
     return QAZ_STATUS_FAIL;
   }
 
