@@ -229,10 +229,7 @@ void VexaRegisterTrack::OnSlotDone(SlotInfo& slot, const VexaSequencerData&) {
   if (!mSyncReadMode) Complete(slot);
 }
 
+// A flushed exchange that was written still goes to the reader, who learns from its status that it did not run.
 void VexaRegisterTrack::OnSlotFlushed(SlotInfo& slot) {
-  if (mSyncWriteMode) {
-    slot.readDone = mSyncReadMode;  // It has no result to collect, and is free for the next write.
-  } else {
-    Queue(slot);
-  }
+  if (!mSyncWriteMode) Queue(slot);
 }
