@@ -242,6 +242,21 @@ TEST_F(FrameBuffer, RefusesControlCodesThatHaveNoMeaning) {
   EXPECT_THAT(board.Writes(), IsEmpty());
 }
 
+TEST_F(FrameBuffer, TakesOnlySuccessForTheModeAndTheSources) {
+  board.SetRegister(kControl, 1);
+  board.SetRegister(kBase + 63, 0x1212);
+  board.FailReads(kControl, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kBase + 63, sim::Failure::Status(QazStatus(1)));
+  auto mode = VEXA_FrameBufferVideoMode_Off;
+  auto source = VEXA_VideoSource_SDIIn1;
+  EXPECT_EQ(widget.GetVideoMode(mode), 1);
+  EXPECT_EQ(mode, VEXA_FrameBufferVideoMode_Off);
+  for (const auto get : {&Widget::GetVideoSource, &Widget::GetVideoSourceA, &Widget::GetVideoSourceB}) {
+    EXPECT_EQ((widget.*get)(source), 1);
+    EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
+  }
+}
+
 TEST_F(FrameBuffer, CarriesNominalLinesFromModeToMode) {
   const struct {
     VexaVideoFormat format;

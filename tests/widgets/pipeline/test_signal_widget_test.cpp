@@ -92,7 +92,10 @@ TEST_F(TestSignal, DrawsForTheConfigurationOfAnotherClient) {
   VexaVideoConfiguration seen;
   board.FailMessage(3, sim::Failure::Transport());
   EXPECT_EQ(other.GetVideoConfiguration(&seen), QAZ_STATUS_IO);
-  EXPECT_EQ(other.WriteBlackMatte(), QAZ_STATUS_FAIL);
+  EXPECT_EQ(seen, VexaVideoConfiguration());
+  // The words read before the failure, the format among them, are the widget's from then on.
+  EXPECT_EQ(other.WriteBlackMatte(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(generator.Line(0).size(), 1280u);
 
   ASSERT_EQ(other.GetVideoConfiguration(&seen), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(seen.IsSampling4444());

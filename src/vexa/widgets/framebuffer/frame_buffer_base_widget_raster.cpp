@@ -176,7 +176,7 @@ QazStatus VexaFrameBufferBaseWidget::SetVideoMode(VexaFrameBufferVideoMode mode)
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetVideoMode(VexaFrameBufferVideoMode& mode) {
-  return mBank.ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_UNSUPPORTED);
+  return mBank.Exact().ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_UNSUPPORTED);
 }
 
 QazStatus VexaFrameBufferBaseWidget::IsInMode(VexaFrameBufferVideoMode mode, bool& inMode) {

@@ -72,10 +72,8 @@ QazStatus VexaTestSignalWidget::WriteRaster(VexaVideoFormat format) {
 
 QazStatus VexaTestSignalWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  VexaVideoConfiguration published = mConfiguration;
-  VEXA_TRY(LoadState(&published, kConfiguration));
-  mConfiguration = published;
-  return Assign(*configuration, published);
+  VEXA_TRY(LoadState(&mConfiguration, kConfiguration));
+  return Assign(*configuration, mConfiguration);
 }
 
 QazStatus VexaTestSignalWidget::GetNumHWBuffers(uint32_t& count) { return mBank.Read(kNumBuffers, count); }
