@@ -82,6 +82,15 @@ TEST_F(Ghostbuster, LoadsARunAndLeavesAutoIncrementAsItWas) {
   ExpectEveryFailureReported([&] { return widget.GetGhostbusterTableData(0, 2, run.data()); });
 }
 
+TEST_F(Ghostbuster, GivesTheAnswerOfTheLastAccessOfARun) {
+  std::array<uint16_t, 2> run = {11, 22};
+  board.SetRegister(kAddress, 0x100);
+  board.FailWrites(kData, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kData, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetGhostbusterTableData(0, 2, run.data()), 1);
+  EXPECT_EQ(widget.GetGhostbusterTableData(0, 2, run.data()), 1);
+}
+
 TEST_F(Ghostbuster, RefusesARunBeyondTheTable) {
   uint16_t run[7] = {};
   EXPECT_EQ(widget.SetGhostbusterTableData(90, 7, run), QAZ_STATUS_RANGE);

@@ -217,6 +217,8 @@ TEST_F(TestSignal, ReportsEveryFailedAccess) {
   board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
   uint32_t pixels = 0;
   EXPECT_EQ(widget.GetHWBufferSize(pixels), 1);
+  board.FailWrites(kBase + 2, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.WriteLinePixel(true, 1, 2, 3), 1);
   board.ClearFailures();
 
   board.FailWrites(kBase + 2, sim::Failure::Transport());

@@ -162,15 +162,23 @@ QazStatus VexaGhostbusterWidget::SetGhostbusterTableData(uint32_t start, uint32_
   VEXA_TRY(GetGhostbusterTableAutoIncrement(wasIncrementing));
   if (!wasIncrementing) VEXA_TRY(SetGhostbusterTableAutoIncrement(true));
   VEXA_TRY(SetGhostbusterTableAddress(start));
-  for (uint32_t i = 0; i < count; ++i) VEXA_TRY(SetGhostbusterTableData(data[i]));
-  return wasIncrementing ? QAZ_STATUS_SUCCESS : SetGhostbusterTableAutoIncrement(false);
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (uint32_t i = 0; i < count; ++i) {
+    status = SetGhostbusterTableData(data[i]);
+    if (QazFailed(status)) return status;
+  }
+  return wasIncrementing ? status : SetGhostbusterTableAutoIncrement(false);
 }
 
 QazStatus VexaGhostbusterWidget::GetGhostbusterTableData(uint32_t start, uint32_t count, uint16_t* data) {
   if (count == 0) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(CheckRun(start, count, data));
-  for (uint32_t i = 0; i < count; ++i) VEXA_TRY(GetGhostbusterTableData(start + i, data[i]));
-  return QAZ_STATUS_SUCCESS;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (uint32_t i = 0; i < count; ++i) {
+    status = GetGhostbusterTableData(start + i, data[i]);
+    if (QazFailed(status)) return status;
+  }
+  return status;
 }
 
 QazStatus VexaGhostbusterWidget::GetRealDAddressFromComponentAndZone(VexaGhostbusterRealDComponentSelect component,
