@@ -227,6 +227,15 @@ TEST_F(Sequencer, NamesItsUnitAsTheSourceOfItsReports) {
   EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{28, "sequencer/sequencer"}));
 }
 
+TEST_F(Sequencer, AsksNoDriverForTheStateOfAFreeRunningSequenceThatIsNotPrepared) {
+  ASSERT_OK(sequencer.SetSequencerMode(VEXA_SequencerMode_FreeRun));
+  const size_t sent = board.MessageCount();
+  EXPECT_EQ(Status().state, VEXA_SequencerState_Closed);
+  EXPECT_FALSE(sequencer.IsRunning());
+  EXPECT_EQ(board.MessageCount(), sent);
+  EXPECT_FALSE(reports.Contains("get status failed"));
+}
+
 TEST_F(Sequencer, EndsPrepareAtAFailingTrackOrWithoutAThread) {
   for (uint32_t* answer : {&probe.taskCount, &probe.depth}) {
     *answer = 0xFFFFFFF4;
