@@ -1,9 +1,10 @@
 // A client written to the interfaces of the sequencer and its tracks, as their documentation gives them.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <type_traits>
 
-#include "gtest/gtest.h"
 #include "vexa/sequencer/anc_tracks.h"
 #include "vexa/sequencer/effect_track.h"
 #include "vexa/sequencer/register_track.h"
