@@ -255,6 +255,12 @@ TEST_F(FrameBuffer, TakesOnlySuccessForTheModeAndTheSources) {
     EXPECT_EQ((widget.*get)(source), 1);
     EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
   }
+
+  // A position answers with the mode read that comes last.
+  uint32_t pixel = 0;
+  uint32_t line = 0;
+  EXPECT_EQ(widget.GetVideoField1Position(pixel, line), 1);
+  EXPECT_EQ(widget.GetVideoField2Position(pixel, line), 1);
 }
 
 TEST_F(FrameBuffer, CarriesNominalLinesFromModeToMode) {
