@@ -403,6 +403,9 @@ TEST_F(FrameBuffer, IsSetUpForASequenceOnlyOnRequest) {
   EXPECT_EQ(board.Register(kControl), 1u);
   EXPECT_EQ(widget.ReleaseSequence(false, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kControl), 2u);
+
+  board.FailWrites(kControl, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.PrepareSequence(true, true), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(FrameBuffer, ReportsEveryFailedAccess) {

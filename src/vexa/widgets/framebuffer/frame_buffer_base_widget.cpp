@@ -286,7 +286,8 @@ QazStatus VexaFrameBufferBaseWidget::PrepareSequence(bool capture, bool widgetSe
   if (!widgetSetup) return QAZ_STATUS_SUCCESS;
 
   VEXA_TRY(SetVideoMode(capture ? VEXA_FrameBufferVideoMode_Capture : VEXA_FrameBufferVideoMode_Playback));
-  return SetRegisterSync(VEXA_RegisterSync_Frame);
+  VEXA_TRY(SetRegisterSync(VEXA_RegisterSync_Frame));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaFrameBufferBaseWidget::ReleaseSequence(bool, bool widgetSetup) {
