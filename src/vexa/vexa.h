@@ -193,6 +193,7 @@
 #include "vexa/sequencer/sequence_directory.h"
 #include "vexa/sequencer/sequence_info.h"
 #include "vexa/sequencer/sequencer.h"
+#include "vexa/sequencer/sequencer_reports.h"
 #include "vexa/sequencer/sequencer_track.h"
 #include "vexa/sequencer/sequencer_types.h"
 #include "vexa/sequencer/sequencer_widget.h"

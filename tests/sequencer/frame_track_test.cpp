@@ -172,6 +172,14 @@ TEST_F(InterruptedTransfer, NeverQueuesAnotherSlotThanTheOneItWasPlannedFor) {
   EXPECT_OK(track.TransferTrackBuffer(nullptr, nullptr, nullptr, nullptr));
 }
 
+TEST_F(AncExtractorTrack, NamesItsOwnSourceOnlyInItsOwnReport) {
+  const SourceCapture sources;
+  EXPECT_EQ(track.TransferTrackBuffer(&buffer), QAZ_STATUS_FAIL);
+  RunSlot(0);
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{63, "sequencer/ancextractortrack"},
+                                             SourceCapture::Source{64, "sequencer/frametrack"}));
+}
+
 TEST_F(AncExtractorTrack, MovesEachFieldInWholeWordsIfItFits) {
   widget.found = {4, 32, 5, 0};
   RunSlot(0);

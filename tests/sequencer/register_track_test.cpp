@@ -77,10 +77,14 @@ TEST_F(RegisterTrack, AlternatesAWriterAndAReaderWithBothModes) {
   EXPECT_OK(writer.get());
 }
 
-TEST_F(RegisterTrack, FreesAFlushedSlotForTheWriterWithBothModes) {
+TEST_F(RegisterTrack, GivesAFlushedWrittenExchangeToTheReaderBeforeTheWriterWithBothModes) {
   PrepareFor(true, true);
   EXPECT_OK(track.TransferWriteData(nullptr));
   Flush(kNone, kNone);
+  EXPECT_EQ(track.TransferWriteData(nullptr), QAZ_STATUS_FAIL);
+  VexaRegisterTrackData read;
+  EXPECT_OK(track.TransferReadData(&read));
+  EXPECT_TRUE(read.status.bufferFlushed);
   EXPECT_EQ(track.TransferReadData(nullptr), QAZ_STATUS_FAIL);
   EXPECT_OK(track.TransferWriteData(nullptr));
 }

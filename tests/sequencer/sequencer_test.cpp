@@ -193,10 +193,47 @@ TEST_F(Sequencer, EndsPrepareAtAnyFailingDriverCommand) {
   Prepare();
   EXPECT_EQ(board.Sequencer().OpenCount(), 1u);
 
-  // Without a worker every message is one of Prepare's own.
+  // Without a worker every message is one of Prepare's own. A driver status of 1 is no failure, but an open answered
+  // so has opened nothing, and the driver refuses the next command for want of a sequence.
   sequencer.Release();
   sequencer.SetSequencerMode(VEXA_SequencerMode_FreeRun);
-  ExpectEveryFailureReported([&] { return sequencer.Prepare(); }, [&] { sequencer.Release(); });
+  const auto prepareFailing = [&](size_t message, sim::Failure failure) {
+    sequencer.Release();
+    board.FailMessage(message, failure);
+    const QazStatus status = sequencer.Prepare();
+    board.ClearFailures();
+    return status;
+  };
+  sequencer.Release();
+  const size_t start = board.MessageCount();
+  ASSERT_OK(sequencer.Prepare());
+  const size_t messages = board.MessageCount() - start;
+  ASSERT_GT(messages, 2u);
+  for (size_t message = 0; message < messages; ++message) {
+    EXPECT_EQ(prepareFailing(message, sim::Failure::Status(QazStatus(1))),
+              message == 0 ? QAZ_STATUS_BAD_PARAM : QAZ_STATUS_SUCCESS)
+        << message;
+    for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
+      EXPECT_EQ(prepareFailing(message, failure), failure.Result()) << message;
+    }
+  }
+}
+
+TEST_F(Sequencer, NamesItsUnitAsTheSourceOfItsReports) {
+  const SourceCapture sources;
+  Prepare();
+  ASSERT_OK(sequencer.Start(false));
+  sequencer.Release();
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{28, "sequencer/sequencer"}));
+}
+
+TEST_F(Sequencer, AsksNoDriverForTheStateOfAFreeRunningSequenceThatIsNotPrepared) {
+  ASSERT_OK(sequencer.SetSequencerMode(VEXA_SequencerMode_FreeRun));
+  const size_t sent = board.MessageCount();
+  EXPECT_EQ(Status().state, VEXA_SequencerState_Closed);
+  EXPECT_FALSE(sequencer.IsRunning());
+  EXPECT_EQ(board.MessageCount(), sent);
+  EXPECT_FALSE(reports.Contains("get status failed"));
 }
 
 TEST_F(Sequencer, EndsPrepareAtAFailingTrackOrWithoutAThread) {

@@ -49,6 +49,15 @@ TEST_F(VideoTrack, PlaysAPictureFromTheFrameOfItsLastWidget) {
                           Report{46, 6, "VexaVideoTrack::SlotDone() slot 0  valid count 0  time 200  slot count 0"}));
 }
 
+TEST_F(VideoTrack, NamesItsUnitAsTheSourceOfItsReports) {
+  ASSERT_OK(Prepare());
+  const SourceCapture sources;
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  RunSlot(0);
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{45, "sequencer/videotrack"},
+                                             SourceCapture::Source{46, "sequencer/videotrack"}));
+}
+
 TEST_F(VideoTrack, NumbersACapturedPictureAtItsHandOver) {
   track.SetCaptureMode(true);
   ASSERT_OK(Prepare());
@@ -62,12 +71,12 @@ TEST_F(VideoTrack, NumbersACapturedPictureAtItsHandOver) {
   const VexaVideoTrackStatus status = Status();
   EXPECT_THAT((std::array{status.bufferLevel, status.lastBufferNumber, status.currentBufferNumber, status.currentSlot}),
               ElementsAre(1, 1, 1, 1));
-  EXPECT_EQ(status.times.interruptTime, 300);
+  EXPECT_EQ(status.times[VEXA_SequencerTime_Interrupt], 300);
   EXPECT_EQ(track.TaskValid(0), 0u);
 
   ASSERT_OK(track.TransferVideoBuffer(transfer));
   EXPECT_THAT(board.Transfers(), ElementsAre(sim::FromCard(0x1000, 64)));
-  EXPECT_EQ(transfer.status.times.interruptTime, 200);
+  EXPECT_EQ(transfer.status.times[VEXA_SequencerTime_Interrupt], 200);
   EXPECT_EQ(Progress(0), "111110");
   EXPECT_EQ(track.TaskValid(0), 1u);
 }
@@ -88,6 +97,13 @@ TEST_F(VideoTrack, HandsOverASlotWhosePictureItCannotMove) {
   }
   EXPECT_EQ(Status().bufferLevel, 3u);
   EXPECT_THAT(board.Transfers(), IsEmpty());
+}
+
+TEST_F(VideoTrack, SucceedsWithADmaThatTheDriverAnswersWithOne) {
+  ASSERT_OK(Prepare());
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(track.TransferVideoBuffer(transfer), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(transfer.status.transferStatus, 1);
 }
 
 TEST_F(VideoTrack, FlushMarksWhatItDropsAndRewindsTheLastNumber) {

@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr uint64_t kAlignMask = 3;
-
-constexpr uint64_t DmaSize(uint32_t dataSize) { return (dataSize + kAlignMask) & ~kAlignMask; }
+// In 64 bits, where the largest sizes round up.
+constexpr uint64_t DmaSize(uint32_t dataSize, uint32_t alignMask) {
+  return (uint64_t{dataSize} + alignMask) & ~uint64_t{alignMask};
+}
 
 }  // namespace
 
@@ -26,10 +27,10 @@ namespace vexa {
 struct AncTrack::Field {
   bool HasData() const { return host != nullptr && dataSize != 0; }
 
-  // The DMA of the data size, which the caller has found to fit.
-  void Move(VexaDmaTransferType direction, uint32_t cardAddress) {
+  // The DMA of `size` bytes, which the caller has found to fit.
+  void Move(VexaDmaTransferType direction, uint32_t cardAddress, uint64_t size) {
     deviceAddress = cardAddress;
-    dma = {direction, host, cardAddress, static_cast<uint32_t>(DmaSize(dataSize))};
+    dma = {direction, host, cardAddress, static_cast<uint32_t>(size)};
   }
 
   void* host;
@@ -42,12 +43,12 @@ struct AncTrack::Field {
 };
 
 template <typename Plan>
-QazStatus AncTrack::TransferFields(VexaAncTrackBuffer* buffer, const char* notReady, Plan plan) {
+QazStatus AncTrack::TransferFields(VexaAncTrackBuffer* buffer, const char* source, const char* notReady, Plan plan) {
   std::array<VexaDmaTransferBuffer, 2> dmas;
   {
     const QazAutoLock lock(&mTrackLock);
     if (!mPrepared || !mTransferMode) return QAZ_STATUS_FAIL;
-    VEXA_TRY(CheckTransferSlot(notReady));
+    VEXA_TRY(CheckTransferSlot(notReady, source));
 
     if (buffer != nullptr) {
       if (mWidgetList.empty()) return QAZ_STATUS_FAIL;
@@ -89,19 +90,20 @@ QazStatus VexaAncExtractorTrack::NextTrackBufferDeviceAddress(uint32_t& address1
 }
 
 QazStatus VexaAncExtractorTrack::TransferTrackBuffer(VexaAncTrackBuffer* buffer) {
-  const auto plan = [](Fields& fields, const SlotInfo& slot) {
+  const auto plan = [this](Fields& fields, const SlotInfo& slot) {
     for (Field& field : fields) {
+      const uint64_t size = DmaSize(field.slotSize, mAlignMask);
       if (field.host != nullptr) {
-        if (DmaSize(field.slotSize) > field.hostSize) return QAZ_STATUS_FAIL;
+        if (size > field.hostSize) return QAZ_STATUS_FAIL;
         field.dataSize = field.slotSize;
       }
       field.deviceAddress = 0;
-      if (field.HasData()) field.Move(VEXA_DmaTransferType_CardToSystem, slot.deviceAddress + field.slotOffset);
+      if (field.HasData()) field.Move(VEXA_DmaTransferType_CardToSystem, slot.deviceAddress + field.slotOffset, size);
     }
     return QAZ_STATUS_SUCCESS;
   };
-  return TransferFields(buffer, "VexaAncExtractorTrack::TransferTrackBuffer() no track buffer ready for transfer",
-                        plan);
+  return TransferFields(buffer, "sequencer/ancextractortrack",
+                        "VexaAncExtractorTrack::TransferTrackBuffer() no track buffer ready for transfer", plan);
 }
 
 VexaAncInserterTrack::VexaAncInserterTrack() : AncTrack(VEXA_SequencerTrackType_AncInserter, Direction::kPlayback) {}
@@ -110,7 +112,7 @@ bool VexaAncInserterTrack::TaskWriteRequired() { return true; }
 
 QazStatus VexaAncInserterTrack::TransferTrackBuffer(VexaAncTrackBuffer* buffer) {
   bool leftOut = false;
-  const auto plan = [&leftOut](Fields& fields, const SlotInfo& slot) {
+  const auto plan = [this, &leftOut](Fields& fields, const SlotInfo& slot) {
     for (const Field& field : fields) {
       if (field.HasData() && field.hostSize != 0 && field.dataSize > field.hostSize) return QAZ_STATUS_FAIL;
     }
@@ -121,17 +123,18 @@ QazStatus VexaAncInserterTrack::TransferTrackBuffer(VexaAncTrackBuffer* buffer) 
       field.deviceAddress = field.slotSize = 0;
       if (!field.HasData()) continue;
       field.slotOffset = offset;
-      if (DmaSize(field.dataSize) > slot.deviceSize - offset) {
+      const uint64_t size = DmaSize(field.dataSize, mAlignMask);
+      if (size > slot.deviceSize - offset) {
         leftOut = true;
         continue;
       }
       field.slotSize = field.dataSize;
-      field.Move(VEXA_DmaTransferType_SystemToCard, slot.deviceAddress + offset);
+      field.Move(VEXA_DmaTransferType_SystemToCard, slot.deviceAddress + offset, size);
       offset += field.dma.size;
     }
     return QAZ_STATUS_SUCCESS;
   };
-  VEXA_TRY(
-      TransferFields(buffer, "VexaAncInserterTrack::TransferTrackBuffer() no track buffer ready for transfer", plan));
+  VEXA_TRY(TransferFields(buffer, "sequencer/ancinsertertrack",
+                          "VexaAncInserterTrack::TransferTrackBuffer() no track buffer ready for transfer", plan));
   return leftOut ? QAZ_STATUS_RANGE : QAZ_STATUS_SUCCESS;
 }

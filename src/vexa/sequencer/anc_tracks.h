@@ -33,9 +33,13 @@ class AncTrack : public VexaFrameTrack {
 
   using VexaFrameTrack::VexaFrameTrack;
 
-  /// Runs the DMAs that `plan(fields, slot)` asks for, unless it fails.
+  /// Runs the DMAs that `plan(fields, slot)` asks for, unless it fails. A slot that is not ready is reported from
+  /// `source`.
   template <typename Plan>
-  QazStatus TransferFields(VexaAncTrackBuffer* buffer, const char* notReady, Plan plan);
+  QazStatus TransferFields(VexaAncTrackBuffer* buffer, const char* source, const char* notReady, Plan plan);
+
+  /// A field moves in whole multiples of this plus 1 bytes.
+  uint32_t mAlignMask = 3;
 };
 
 }  // namespace vexa

@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include "vexa/common/debug_units.h"
+#include "vexa/sequencer/sequencer_reports.h"
 
 namespace {
 
+constexpr const char* kSource = "sequencer/audiotrack";
 constexpr int kUnit = VEXA_DebugUnit_AudioTrack;
 constexpr int kSlotUnit = VEXA_DebugUnit_AudioTrackSlots;
 constexpr vexa::TrackReports kReports{.name = "VexaAudioTrack",
+                                      .source = kSource,
                                       .unit = kUnit,
                                       .slotUnit = kSlotUnit,
                                       .countQuery = "TasksRequired",
@@ -77,8 +80,9 @@ uint32_t VexaAudioTrack::TransferSize(const SlotInfo& slot, const VexaAudioTrack
   const uint32_t samples = mCaptureMode ? slot.sampleCount : transfer.transferSize / mBytesPerSample;
   const uint32_t room = transfer.hostBufferSize / mBytesPerSample;
   if (samples > room) {
-    QAZ_WARNING(kUnit, "VexaAudioTrack::TransferAudioBuffer() host buffer too small  size %u  needed %u",
-                transfer.hostBufferSize, samples * mBytesPerSample);
+    VEXA_SEQUENCER_WARNING(kSource, kUnit,
+                           "VexaAudioTrack::TransferAudioBuffer() host buffer too small  size %u  needed %u",
+                           transfer.hostBufferSize, samples * mBytesPerSample);
   }
   return std::min(samples, room) * mBytesPerSample;
 }
@@ -91,7 +95,7 @@ QazStatus VexaAudioTrack::TransferAudioBuffer(VexaAudioTrackTransfer& transfer) 
     const QazAutoLock lock(&mTrackLock);
     if (!TakesTransfers()) return QAZ_STATUS_FAIL;
     if (mRingSize == 0 || mBytesPerSample == 0) {
-      QAZ_ERROR(kUnit, "VexaAudioTrack::TransferAudioBuffer() bad ring data");
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaAudioTrack::TransferAudioBuffer() bad ring data");
       return QAZ_STATUS_FAIL;
     }
     VEXA_TRY(CheckTransferSlot("VexaAudioTrack::TransferAudioBuffer() no frame buffer ready for transfer"));
@@ -124,8 +128,9 @@ QazStatus VexaAudioTrack::MoveSamples(const Transfer& transfer, uint32_t ringAdd
 
   const auto move = [&](const char* piece, uint32_t shownAddress, uint32_t hostOffset, uint32_t ringOffset,
                         uint32_t size) {
-    QAZ_INFO(kSlotUnit, "VexaAudioTrack::TransferAudioBuffer() transfer %s  slot %d  %s address %08x  size %d",
-             transfer.Direction(), slot.slot, piece, shownAddress, size);
+    VEXA_SEQUENCER_INFO(kSource, kSlotUnit,
+                        "VexaAudioTrack::TransferAudioBuffer() transfer %s  slot %d  %s address %08x  size %d",
+                        transfer.Direction(), slot.slot, piece, shownAddress, size);
     return vexa::MoveBlock(mDmaIO, transfer.toCard, static_cast<uint8_t*>(slot.hostBuffer) + hostOffset,
                            ringAddress + ringOffset, size);
   };
@@ -197,8 +202,9 @@ QazStatus VexaAudioTrack::OnPrepare(int64_t clockRate, int64_t clockScale) {
                       "VexaAudioTrack::Prepare() prepare audio widget failed"));
   }
   if (mRingSize == 0 || mBytesPerSample == 0 || mNumStreams == 0) {
-    QAZ_ERROR(kUnit, "VexaAudioTrack::Prepare() prepare failed  ring size %d  sample size %d  num streams %d",
-              mRingSize, mBytesPerSample, mNumStreams);
+    VEXA_SEQUENCER_ERROR(kSource, kUnit,
+                         "VexaAudioTrack::Prepare() prepare failed  ring size %d  sample size %d  num streams %d",
+                         mRingSize, mBytesPerSample, mNumStreams);
     return QAZ_STATUS_FAIL;
   }
   return QAZ_STATUS_SUCCESS;
@@ -218,13 +224,13 @@ bool VexaAudioTrack::OnTaskValid(SlotInfo& slot) {
 
 uint32_t VexaAudioTrack::NextFrameSamples() {
   if (mWidgetList.empty()) {
-    QAZ_WARNING(kUnit, "VexaAudioTrack::SlotValid() no audio buffer widgets");
+    VEXA_SEQUENCER_WARNING(kSource, kUnit, "VexaAudioTrack::SlotValid() no audio buffer widgets");
     return 0;
   }
   uint32_t samples = 0;
   const QazStatus status = mWidgetList.front().widget->GetSequenceSamples(mCaptureMode, mTransferCount, samples);
   if (QazSucceeded(status)) return samples;
-  QAZ_WARNING(kUnit, "VexaAudioTrack::SlotValid() GetSequenceSamples return error %08x", status);
+  VEXA_SEQUENCER_WARNING(kSource, kUnit, "VexaAudioTrack::SlotValid() GetSequenceSamples return error %08x", status);
   return 0;
 }
 
@@ -272,14 +278,15 @@ void VexaAudioTrack::OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) {
   } else if (slot.resync) {
     if (mResyncs < mResyncsScheduled) ++mResyncs;
   } else if (Magnitude(slot.drift) > mTimeBase.MicrosecondsToSamples(mSyncTolerance)) {
-    QAZ_WARNING(kUnit, "VexaAudioTrack::SlotDone() slot %d  sync error %d", slot.slot, slot.drift);
+    VEXA_SEQUENCER_WARNING(kSource, kUnit, "VexaAudioTrack::SlotDone() slot %d  sync error %d", slot.slot, slot.drift);
     if (mResyncRequests <= mResyncs) ++mResyncRequests;
   }
 }
 
 void VexaAudioTrack::ReportSlotDone(const VexaSequencerData& data) {
-  QAZ_INFO(kSlotUnit, "VexaAudioTrack::SlotDone() slot %d  valid count %d  time %d  slot count %d resyncs %d",
-           data.slot, data.validCount, static_cast<int32_t>(data.interruptTime), data.slotCount, mResyncRequests);
+  VEXA_SEQUENCER_INFO(
+      kSource, kSlotUnit, "VexaAudioTrack::SlotDone() slot %d  valid count %d  time %d  slot count %d resyncs %d",
+      data.slot, data.validCount, static_cast<int32_t>(data.interruptTime), data.slotCount, mResyncRequests);
 }
 
 QazStatus VexaAudioTrack::SequenceState(VexaSequencerData* data, VexaSequencerTrackData* trackData) {

@@ -17,7 +17,7 @@ struct VexaAudioTrackBufferStatus {
   uint64_t samplePosition = 0;  ///< The samples of all earlier frames of the track.
   uint32_t sampleCount = 0;
   void* context = nullptr;
-  VexaSequencerTimes times;  ///< When the slot was handed to the driver, then when it completed.
+  VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
   bool transferStarted = false;
   bool transferDone = false;
   QazStatus transferStatus{};
@@ -35,7 +35,7 @@ struct VexaAudioTrackStatus {
   uint64_t currentSamplePosition = 0;
   uint32_t currentSlot = 0;
   uint32_t resyncCount = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 class VexaAudioTrackTransfer {

@@ -15,7 +15,7 @@ struct BufferSlot : TrackSlot {
   void Load(Status& status) const {
     status.bufferNumber = Number();
     status.context = context;
-    status.times = times;
+    vexa::CopyTimes(times, status.times);
     status.transferStarted = transferStarted;
     status.transferDone = transferDone;
     status.transferStatus = transferStatus;
@@ -122,11 +122,11 @@ class BufferTrack : public RingTrack<Widget, Slot> {
     status.lastBufferNumber = this->mLastNumber;
     status.currentBufferNumber = this->mCurrentNumber;
     status.currentSlot = this->mCurrentSlot;
-    status.times = this->mTimes;
+    vexa::CopyTimes(this->mTimes, status.times);
     return QAZ_STATUS_SUCCESS;
   }
 
-  /// Hands the slot over after the DMA, and calls `load(slot)`. Gives the DMA's result.
+  /// Hands the slot over after the DMA, and calls `load(slot)`. Gives the failure of the DMA, or success.
   template <typename Load>
   QazStatus FinishTransfer(Transfer& transfer, QazStatus result, Load load) {
     {
@@ -150,7 +150,7 @@ class BufferTrack : public RingTrack<Widget, Slot> {
       load(slot);
     }
     Ring::WakeSequencer();
-    return result;
+    return QazFailed(result) ? result : QAZ_STATUS_SUCCESS;
   }
 
   // These need the lock.
@@ -162,10 +162,11 @@ class BufferTrack : public RingTrack<Widget, Slot> {
 
   bool TakesTransfers() const { return Ring::IsServing() && mTransferMode; }
 
-  /// Fails, with that report, unless the next slot is the application's.
-  QazStatus CheckTransferSlot(const char* notReady) {
+  /// Fails, with that report, unless the next slot is the application's. A derived track may name its own source.
+  QazStatus CheckTransferSlot(const char* notReady) { return CheckTransferSlot(notReady, this->mReports.source); }
+  QazStatus CheckTransferSlot(const char* notReady, const char* source) {
     if (!Ring::TransferSlot().sequencerOwned) return QAZ_STATUS_SUCCESS;
-    QAZ_ERROR(this->mReports.unit, "%s", notReady);
+    VEXA_SEQUENCER_ERROR(source, this->mReports.unit, "%s", notReady);
     return QAZ_STATUS_FAIL;
   }
 

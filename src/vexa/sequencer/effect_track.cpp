@@ -1,11 +1,14 @@
 #include "vexa/sequencer/effect_track.h"
 
 #include "vexa/common/debug_units.h"
+#include "vexa/sequencer/sequencer_reports.h"
 
 namespace {
 
+constexpr const char* kSource = "sequencer/effecttrack";
 constexpr int kUnit = VEXA_DebugUnit_EffectTrack;
 constexpr vexa::TrackReports kReports{.name = "VexaEffectTrack",
+                                      .source = kSource,
                                       .unit = kUnit,
                                       .slotUnit = VEXA_DebugUnit_VideoTrackSlots,
                                       .countQuery = "NumTasksRequired",
@@ -32,7 +35,7 @@ QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
     if (!IsServing() || !mTransferMode) return QAZ_STATUS_FAIL;
     SlotInfo& slot = TransferSlot();
     if (slot.sequencerOwned) {
-      QAZ_ERROR(kUnit, "VexaEffectTrack::TransferEffect() no effect ready for transfer");
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaEffectTrack::TransferEffect() no effect ready for transfer");
       return QAZ_STATUS_FAIL;
     }
 
@@ -40,8 +43,9 @@ QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
     slot.bufferComplete = slot.bufferFlushed = false;
     slot.slotStatus = QAZ_STATUS_UNKNOWN;
     if (effectNumber != nullptr) *effectNumber = slot.Number();
-    QAZ_INFO(kUnit, "VexaEffectTrack::TransferEffect() slot=%d currSlot=%d currEffect=%d lastEffect=%d", slot.slot,
-             mCurrentSlot, mCurrentNumber, mLastNumber);
+    VEXA_SEQUENCER_INFO(kSource, kUnit,
+                        "VexaEffectTrack::TransferEffect() slot=%d currSlot=%d currEffect=%d lastEffect=%d", slot.slot,
+                        mCurrentSlot, mCurrentNumber, mLastNumber);
 
     status = ForEachRun(slot.slot, slot.tasks, "VexaEffectTrack::QueueVideoBuffer() effect transfer failed",
                         [this](VexaEffectTrackWidget& widget, const SlotInfo& info, _VexaRegSequenceTask* run) {
@@ -68,8 +72,8 @@ QazStatus VexaEffectTrack::GetTrackStatus(VexaEffectTrackStatus& status) {
   status = {.effectLevel = CountSlots(&SlotInfo::sequencerOwned),
             .lastEffectNumber = mLastNumber,
             .currentEffectNumber = mCurrentNumber,
-            .currentSlot = mCurrentSlot,
-            .times = mTimes};
+            .currentSlot = mCurrentSlot};
+  vexa::CopyTimes(mTimes, status.times);
   return QAZ_STATUS_SUCCESS;
 }
 

@@ -12,7 +12,7 @@ struct VexaEffectTrackStatus {
   uint32_t lastEffectNumber = 0;
   uint32_t currentEffectNumber = 0;
   uint32_t currentSlot = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 /// Changes the settings of processing blocks on exact frames. An effect is the state of the blocks at the moment of its

@@ -5,11 +5,14 @@
 
 #include "vexa/common/debug_units.h"
 #include "vexa/device/dma/dma_io_widget.h"
+#include "vexa/sequencer/sequencer_reports.h"
 
 namespace {
 
+constexpr const char* kSource = "sequencer/frametrack";
 constexpr int kUnit = VEXA_DebugUnit_FrameTrack;
 constexpr vexa::TrackReports kReports{.name = "VexaFrameTrack",
+                                      .source = kSource,
                                       .unit = kUnit,
                                       .slotUnit = VEXA_DebugUnit_FrameTrackSlots,
                                       .countQuery = "TasksRequired",
@@ -86,7 +89,7 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(VexaFrameTrackTransfer* transfer) 
     auto* buffer = dynamic_cast<VexaFrameTrackBuffer*>(transfer);
     if (buffer == nullptr) return QAZ_STATUS_FAIL;
     if (buffer->hostBuffer == nullptr) {
-      QAZ_ERROR(kUnit, "VexaFrameTrack::TransferTrackBuffer() track buffer host address is NULL");
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaFrameTrack::TransferTrackBuffer() track buffer host address is NULL");
       return QAZ_STATUS_FAIL;
     }
     if (mWidgetList.empty()) return QAZ_STATUS_FAIL;
@@ -111,7 +114,8 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(std::list<VexaDmaTransferBase*>* t
     begun = BeginTransfer(context);
   }
 
-  QAZ_INFO(kUnit, "VexaFrameTrack::TransferTrackBuffer() transfer %s  slot %d", begun.Direction(), begun.slot.slot);
+  VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaFrameTrack::TransferTrackBuffer() transfer %s  slot %d", begun.Direction(),
+                      begun.slot.slot);
   const QazStatus moved = Reported(RunList(transfers), "VexaFrameTrack::TransferTrackBuffer() frame dma failed");
   return FinishTransfer(begun, moved, [status](const SlotInfo& slot) {
     if (status != nullptr) LoadSlotStatus(&slot, *status);

@@ -15,7 +15,7 @@ using VexaFrameWidgetInfo = vexa::TrackWidgetInfo<VexaFrameTrackWidget>;
 struct VexaFrameTrackBufferStatus {
   uint32_t bufferNumber = 0;
   void* context = nullptr;
-  VexaSequencerTimes times;  ///< When the slot was handed to the driver, then when it completed.
+  VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
   bool transferStarted = false;
   bool transferDone = false;
   QazStatus transferStatus{};
@@ -32,7 +32,7 @@ struct VexaFrameTrackStatus {
   uint32_t lastBufferNumber = 0;
   uint32_t currentBufferNumber = 0;
   uint32_t currentSlot = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 /// What every transfer record of a frame track has.

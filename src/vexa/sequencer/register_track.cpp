@@ -1,11 +1,14 @@
 #include "vexa/sequencer/register_track.h"
 
 #include "vexa/common/debug_units.h"
+#include "vexa/sequencer/sequencer_reports.h"
 
 namespace {
 
+constexpr const char* kSource = "sequencer/registertrack";
 constexpr int kUnit = VEXA_DebugUnit_RegisterTrack;
 constexpr vexa::TrackReports kReports{.name = "VexaRegisterTrack",
+                                      .source = kSource,
                                       .unit = kUnit,
                                       .slotUnit = VEXA_DebugUnit_RegisterTrackSlots,
                                       .countQuery = "NumTasksRequired",
@@ -52,11 +55,12 @@ void VexaRegisterTrack::Complete(SlotInfo& slot) {
 }
 
 QazStatus VexaRegisterTrack::Exchange(WidgetTransfer transfer, const SlotInfo& slot, VexaRegisterTrackData& data) {
-  if (slot.tasks == nullptr) return QAZ_STATUS_NULL;
+  if (slot.taskRun == nullptr) return QAZ_STATUS_NULL;
   QazStatus status = QAZ_STATUS_SUCCESS;
   for (const auto& info : mWidgetList) {
-    status = vexa::FirstFailure({status, (info.widget->*transfer)(mSyncWriteMode, mSyncReadMode, mSlotCount, slot.slot,
-                                                                  mTrackAdvance, slot.tasks + info.taskIndex, &data)});
+    status =
+        vexa::FirstFailure({status, (info.widget->*transfer)(mSyncWriteMode, mSyncReadMode, mSlotCount, slot.slot,
+                                                             mTrackAdvance, slot.taskRun + info.taskIndex, &data)});
   }
   return status;
 }
@@ -67,7 +71,7 @@ QazStatus VexaRegisterTrack::TransferWriteData(VexaRegisterTrackData* data) {
     const QazAutoLock lock(&mTrackLock);
     if (!IsServing() || !mSyncWriteMode) return QAZ_STATUS_FAIL;
     if (!CanWrite()) {
-      QAZ_ERROR(kUnit, "VexaRegisterTrack::TransferWriteData() no slot ready to write");
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaRegisterTrack::TransferWriteData() no slot ready to write");
       return QAZ_STATUS_FAIL;
     }
 
@@ -75,7 +79,7 @@ QazStatus VexaRegisterTrack::TransferWriteData(VexaRegisterTrackData* data) {
     VexaRegisterTrackData& record = data != nullptr ? *data : blank;
     SlotInfo& slot = TransferSlot();
     slot.context = record.context;
-    QAZ_INFO(kUnit, "VexaRegisterTrack::TransferWriteData() slot %d", slot.slot);
+    VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaRegisterTrack::TransferWriteData() slot %d", slot.slot);
     status = Exchange(&VexaRegisterTrackWidget::WriteSequenceTasks, slot, record);
 
     Queue(slot);
@@ -95,7 +99,7 @@ QazStatus VexaRegisterTrack::TransferReadData(VexaRegisterTrackData* data) {
     const QazAutoLock lock(&mTrackLock);
     if (!IsServing() || !mSyncReadMode) return QAZ_STATUS_FAIL;
     if (!CanRead()) {
-      QAZ_ERROR(kUnit, "VexaRegisterTrack::TransferReadData() no slot ready to read");
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaRegisterTrack::TransferReadData() no slot ready to read");
       return QAZ_STATUS_FAIL;
     }
 
@@ -104,7 +108,7 @@ QazStatus VexaRegisterTrack::TransferReadData(VexaRegisterTrackData* data) {
     SlotInfo& slot = mSlotInfo[mCompleteSlot];
     record.context = slot.context;
     record.syncNumber = slot.Number();
-    QAZ_INFO(kUnit, "VexaRegisterTrack::TransferReadData() slot %d", slot.slot);
+    VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaRegisterTrack::TransferReadData() slot %d", slot.slot);
     status = Exchange(&VexaRegisterTrackWidget::ReadSequenceTasks, slot, record);
 
     slot.readDone = true;
@@ -145,8 +149,8 @@ QazStatus VexaRegisterTrack::GetTrackStatus(VexaRegisterTrackStatus& status) {
             .readsWaiting = mSyncReadMode ? CountSlots(holdsResult) : 0,
             .lastSyncNumber = mLastNumber,
             .currentSyncNumber = mCurrentNumber,
-            .currentSlot = mCurrentSlot,
-            .times = mTimes};
+            .currentSlot = mCurrentSlot};
+  vexa::CopyTimes(mTimes, status.times);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -154,12 +158,12 @@ void VexaRegisterTrack::LoadSlotStatus(const SlotInfo* slot, VexaRegisterTrackSy
   if (slot == nullptr) return;
   status = {.syncNumber = slot->Number(),
             .context = slot->context,
-            .times = slot->times,
             .slotStatus = slot->slotStatus,
             .writeDone = slot->writeDone,
             .readDone = slot->readDone,
             .bufferComplete = slot->bufferComplete,
             .bufferFlushed = slot->bufferFlushed};
+  vexa::CopyTimes(slot->times, status.times);
 }
 
 uint32_t VexaRegisterTrack::NextSyncNumber(uint32_t slot) { return NextNumberFor(slot); }
@@ -179,7 +183,7 @@ bool VexaRegisterTrack::TaskReadRequired() { return mSyncReadMode; }
 
 QazStatus VexaRegisterTrack::TaskInit(uint32_t slot, _VexaRegSequenceTask* tasks) {
   const QazAutoLock lock(&mTrackLock);
-  if (slot < mSlotInfo.size()) mSlotInfo[slot].tasks = tasks;
+  if (slot < mSlotInfo.size()) mSlotInfo[slot].taskRun = tasks;
   return ForEachRun(slot, tasks, "VexaRegisterTrack::TaskInit() InitializeSequenceTasks failed",
                     [&](VexaRegisterTrackWidget& widget, const SlotInfo&, _VexaRegSequenceTask* run) {
                       return widget.InitializeSequenceTasks(mSyncWriteMode, mSyncReadMode, mSlotCount, slot,
@@ -225,10 +229,7 @@ void VexaRegisterTrack::OnSlotDone(SlotInfo& slot, const VexaSequencerData&) {
   if (!mSyncReadMode) Complete(slot);
 }
 
+// A flushed exchange that was written still goes to the reader, who learns from its status that it did not run.
 void VexaRegisterTrack::OnSlotFlushed(SlotInfo& slot) {
-  if (mSyncWriteMode) {
-    slot.readDone = mSyncReadMode;  // It has no result to collect, and is free for the next write.
-  } else {
-    Queue(slot);
-  }
+  if (!mSyncWriteMode) Queue(slot);
 }

@@ -10,10 +10,11 @@ using VexaRegisterWidgetInfo = vexa::TrackWidgetInfo<VexaRegisterTrackWidget>;
 
 namespace vexa {
 
-struct RegisterSlot : TaskSlot {
+struct RegisterSlot : TrackSlot {
   void* context = nullptr;
   bool writeDone = false;
   bool readDone = false;
+  _VexaRegSequenceTask* taskRun = nullptr;  ///< The track's run, borrowed from the sequencer.
 };
 
 }  // namespace vexa

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "qaz/debug.h"
 #include "qaz/event.h"
 #include "qaz/lock.h"
 #include "qaz/timer.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
+#include "vexa/sequencer/sequencer_reports.h"
 #include "vexa/sequencer/sequencer_track.h"
 #include "vexa/sequencer/slot_ring.h"
 
@@ -37,11 +37,12 @@ struct TrackSlot {
 
   uint32_t slot = 0;
   std::optional<uint32_t> number;  ///< Of the buffer, effect or exchange that the slot holds.
-  bool sequencerOwned = false;     ///< Otherwise the slot waits for the application.
+  uint32_t sequencerOwned = 0;     ///< 1 while the sequencer holds the slot; 0 while it waits for the application.
   QazStatus slotStatus{};
   bool bufferFlushed = false;
   bool bufferComplete = false;
-  VexaSequencerTimes times;
+  uint32_t sequencerSlotCount = 0;  ///< The driver's count word at the hand-over, then at the completion.
+  VexaSequencerTimes times = {};
 };
 
 /// A slot whose tasks the application's own calls write or read.
@@ -52,6 +53,7 @@ struct TaskSlot : TrackSlot {
 /// How one kind of track words its reports.
 struct TrackReports {
   const char* name;
+  const char* source;  ///< Of the track's unit, as "sequencer/videotrack".
   int unit;
   int slotUnit;  ///< For the reports at each hand-over and completion.
   const char* countQuery;
@@ -122,7 +124,7 @@ class RingTrack : public VexaSequencerTrack {
 
   /// Gives the status, after reporting it behind the text if it is a failure.
   QazStatus Reported(QazStatus status, const char* failure) const {
-    if (QazFailed(status)) QAZ_ERROR(mReports.unit, "%s  status %08x", failure, status);
+    if (QazFailed(status)) VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s  status %08x", failure, status);
     return status;
   }
 
@@ -202,8 +204,8 @@ class RingTrack : public VexaSequencerTrack {
   void PrepareWidgets(Step prepare) {
     for (const auto& info : mWidgetList) {
       if (const QazStatus status = prepare(*info.widget); QazFailed(status)) {
-        QAZ_ERROR(mReports.unit, "%s::Prepare() prepare %s failed  status %08x", mReports.name, mReports.widget,
-                  status);
+        VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::Prepare() prepare %s failed  status %08x",
+                             mReports.name, mReports.widget, status);
       }
     }
   }
@@ -231,11 +233,14 @@ class RingTrack : public VexaSequencerTrack {
   // As of the last SequenceState.
   uint32_t mCurrentNumber = 0;
   uint32_t mCurrentSlot = 0;
-  VexaSequencerTimes mTimes;
+  VexaSequencerTimes mTimes = {};
 
  private:
-  static VexaSequencerTimes TimesOf(const VexaSequencerData& data) {
-    return {data.runTime, data.interruptTime, data.deviceTime, data.systemTime};
+  static void StoreTimes(const VexaSequencerData& data, VexaSequencerTimes& times) {
+    times[VEXA_SequencerTime_Run] = data.runTime;
+    times[VEXA_SequencerTime_Interrupt] = data.interruptTime;
+    times[VEXA_SequencerTime_Device] = data.deviceTime;
+    times[VEXA_SequencerTime_System] = data.systemTime;
   }
 
   void SetSequencerEvent(QazEvent* event) {
@@ -282,8 +287,8 @@ uint32_t RingTrack<Widget, Slot>::NumTasksRequired() {
   for (auto& info : mWidgetList) {
     uint32_t count = 0;
     if (const QazStatus status = GetWidgetNumTasks(*info.widget, count); QazFailed(status)) {
-      QAZ_ERROR(mReports.unit, "%s::%s() GetSequenceNumTasks failed  status %08x", mReports.name, mReports.countQuery,
-                status);
+      VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::%s() GetSequenceNumTasks failed  status %08x",
+                           mReports.name, mReports.countQuery, status);
       return static_cast<uint32_t>(status);
     }
     info.numTasks = count;
@@ -300,8 +305,9 @@ uint32_t RingTrack<Widget, Slot>::PipelineDepthRequired() {
   for (auto& info : mWidgetList) {
     uint32_t depth = 0;
     if (const QazStatus status = GetWidgetPipelineDepth(*info.widget, depth); QazFailed(status)) {
-      QAZ_ERROR(mReports.unit, "%s::PipelineRequired() GetSequencePipelineDepth failed  status %08x", mReports.name,
-                status);
+      VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit,
+                           "%s::PipelineRequired() GetSequencePipelineDepth failed  status %08x", mReports.name,
+                           status);
       return static_cast<uint32_t>(status);
     }
     info.pipelineDepth = depth;
@@ -336,8 +342,8 @@ QazStatus RingTrack<Widget, Slot>::Release() {
   if (mPrepared) {
     for (const auto& info : mWidgetList) {
       if (const QazStatus status = ReleaseWidget(*info.widget); QazFailed(status)) {
-        QAZ_ERROR(mReports.unit, "%s::Release() release %s failed  status %08x", mReports.name, mReports.widget,
-                  status);
+        VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::Release() release %s failed  status %08x",
+                             mReports.name, mReports.widget, status);
       }
     }
   }
@@ -348,7 +354,7 @@ QazStatus RingTrack<Widget, Slot>::Release() {
   FreeRing(mSlotInfo);
   FreeRing(mSlotHistory);
   mTransferSlot = mCompleteSlot = mLastNumber = mCurrentNumber = mCurrentSlot = 0;
-  mTimes = {};
+  std::ranges::fill(mTimes, 0);
   WakeWaiters();
   return QAZ_STATUS_SUCCESS;
 }
@@ -370,8 +376,8 @@ QazStatus RingTrack<Widget, Slot>::Flush(VexaSequencerData* data) {
   OnFlush(*data, end);
 
   WakeWaiters();
-  QAZ_INFO(mReports.unit, "%s::Flush() Flush  current %d  flush %d  %s %d", mReports.name, data->slot, data->validSlot,
-           mReports.transferSlot, mTransferSlot);
+  VEXA_SEQUENCER_INFO(mReports.source, mReports.unit, "%s::Flush() Flush  current %d  flush %d  %s %d", mReports.name,
+                      data->slot, data->validSlot, mReports.transferSlot, mTransferSlot);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -387,7 +393,7 @@ QazStatus RingTrack<Widget, Slot>::SequenceState(VexaSequencerData* data, VexaSe
   return WithSlot(data->slot, [&](const Slot& slot) {
     mCurrentNumber = slot.Number();
     mCurrentSlot = slot.slot;
-    mTimes = TimesOf(*data);
+    StoreTimes(*data, mTimes);
     if (trackData != nullptr) {
       trackData->completeSlot = SlotBefore(mCompleteSlot, mSlotCount);
       trackData->validSlot = SlotBefore(WaitsForTransfers() ? mTransferSlot : trackData->completeSlot, mSlotCount);
@@ -400,10 +406,11 @@ template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::SlotValid(VexaSequencerData* data) {
   if (data == nullptr) return QAZ_STATUS_NULL;
   return WithSlot(data->slot, [&](Slot& slot) {
-    slot.times = TimesOf(*data);
+    StoreTimes(*data, slot.times);
+    slot.sequencerSlotCount = data->slotCount;
     OnSlotValid(slot, *data);
-    QAZ_INFO(mReports.slotUnit, "%s::SlotValid() slot %d  valid count %d  time %d", mReports.name, data->slot,
-             data->validCount, static_cast<int32_t>(data->interruptTime));
+    VEXA_SEQUENCER_INFO(mReports.source, mReports.slotUnit, "%s::SlotValid() slot %d  valid count %d  time %d",
+                        mReports.name, data->slot, data->validCount, static_cast<int32_t>(data->interruptTime));
     return QAZ_STATUS_SUCCESS;
   });
 }
@@ -412,9 +419,10 @@ template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::SlotDone(VexaSequencerData* data) {
   if (data == nullptr) return QAZ_STATUS_NULL;
   return WithSlot(data->slot, [&](Slot& slot) {
-    slot.sequencerOwned = false;
+    slot.sequencerOwned = 0;
     slot.slotStatus = data->driverState < 0 ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
-    slot.times = TimesOf(*data);
+    StoreTimes(*data, slot.times);
+    slot.sequencerSlotCount = data->slotCount;
     OnSlotDone(slot, *data);
     WakeWaiters();
     ReportSlotDone(*data);
@@ -424,15 +432,16 @@ QazStatus RingTrack<Widget, Slot>::SlotDone(VexaSequencerData* data) {
 
 template <typename Widget, typename Slot>
 void RingTrack<Widget, Slot>::ReportSlotDone(const VexaSequencerData& data) {
-  QAZ_INFO(mReports.slotUnit, "%s::SlotDone() slot %d  valid count %d  time %d  slot count %d", mReports.name,
-           data.slot, data.validCount, static_cast<int32_t>(data.interruptTime), data.slotCount);
+  VEXA_SEQUENCER_INFO(mReports.source, mReports.slotUnit,
+                      "%s::SlotDone() slot %d  valid count %d  time %d  slot count %d", mReports.name, data.slot,
+                      data.validCount, static_cast<int32_t>(data.interruptTime), data.slotCount);
 }
 
 template <typename Widget, typename Slot>
 void RingTrack<Widget, Slot>::Archive(const Slot& slot) {
   if (slot.slot != mCompleteSlot) {
-    QAZ_ERROR(mReports.unit, "%s::SlotDone() sequencer slot %d != track slot %d", mReports.name, slot.slot,
-              mCompleteSlot);
+    VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::SlotDone() sequencer slot %d != track slot %d",
+                         mReports.name, slot.slot, mCompleteSlot);
   }
   if (!mSlotHistory.empty()) mSlotHistory[slot.Number() % mSlotCount] = slot;
 }
@@ -463,8 +472,8 @@ QazStatus RingTrack<Widget, Slot>::LookUp(uint32_t number, Load load) {
   const Slot* found = FindRow(mSlotInfo, &Slot::number, number);
   if (found == nullptr) found = &mSlotHistory[number % mSlotCount];
   if (found->number != number) {
-    QAZ_ERROR(mReports.unit, "%s::%s() buffer number does not match  request %d  buffer %d", mReports.name,
-              mReports.statusQuery, number, found->number.value_or(0));
+    VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::%s() buffer number does not match  request %d  buffer %d",
+                         mReports.name, mReports.statusQuery, number, found->number.value_or(0));
     return QAZ_STATUS_FAIL;
   }
   load(*found);

@@ -43,7 +43,7 @@ struct VideoStatus {
   uint32_t lastBufferNumber = 0;
   uint32_t currentBufferNumber = 0;
   uint32_t currentSlot = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 struct VideoBufferStatus {
@@ -51,7 +51,7 @@ struct VideoBufferStatus {
   uint32_t hostBufferSize = 0;
   uint32_t bufferNumber = 0;
   uint32_t context = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
   BufferProgress progress;
   uint32_t deviceAddress = 0;
 };
@@ -64,7 +64,7 @@ struct AudioStatus {
   uint64_t currentSamplePosition = 0;
   uint32_t currentSlot = 0;
   uint32_t resyncCount = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 struct AudioBufferStatus {
@@ -75,7 +75,7 @@ struct AudioBufferStatus {
   uint64_t samplePosition = 0;
   uint32_t sampleCount = 0;
   uint32_t context = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
   BufferProgress progress;
   uint32_t padding = 0;
 };

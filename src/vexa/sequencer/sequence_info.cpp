@@ -164,15 +164,15 @@ QazStatus VexaSequenceInfo::PutVideoTrackData(uint32_t sequence, uint32_t track,
     entry.status = {.bufferLevel = status.bufferLevel,
                     .lastBufferNumber = status.lastBufferNumber,
                     .currentBufferNumber = status.currentBufferNumber,
-                    .currentSlot = status.currentSlot,
-                    .times = status.times};
+                    .currentSlot = status.currentSlot};
+    vexa::CopyTimes(status.times, entry.status.times);
     entry.bufferStatus = {.hostBuffer = Low32(bufferStatus.hostBuffer),
                           .hostBufferSize = bufferStatus.hostBufferSize,
                           .bufferNumber = bufferStatus.bufferNumber,
                           .context = Low32(bufferStatus.context),
-                          .times = bufferStatus.times,
                           .progress = ProgressOf(bufferStatus),
                           .deviceAddress = bufferStatus.deviceAddress};
+    vexa::CopyTimes(bufferStatus.times, entry.bufferStatus.times);
     StoreWidgets(entry, widgets);
     return QAZ_STATUS_SUCCESS;
   });
@@ -188,8 +188,8 @@ QazStatus VexaSequenceInfo::PutAudioTrackData(uint32_t sequence, uint32_t track,
                     .currentBufferNumber = status.currentBufferNumber,
                     .currentSamplePosition = status.currentSamplePosition,
                     .currentSlot = status.currentSlot,
-                    .resyncCount = status.resyncCount,
-                    .times = status.times};
+                    .resyncCount = status.resyncCount};
+    vexa::CopyTimes(status.times, entry.status.times);
     entry.bufferStatus = {.hostBuffer = Low32(bufferStatus.hostBuffer),
                           .hostBufferSize = bufferStatus.hostBufferSize,
                           .transferSize = bufferStatus.transferSize,
@@ -197,8 +197,8 @@ QazStatus VexaSequenceInfo::PutAudioTrackData(uint32_t sequence, uint32_t track,
                           .samplePosition = bufferStatus.samplePosition,
                           .sampleCount = bufferStatus.sampleCount,
                           .context = Low32(bufferStatus.context),
-                          .times = bufferStatus.times,
                           .progress = ProgressOf(bufferStatus)};
+    vexa::CopyTimes(bufferStatus.times, entry.bufferStatus.times);
     StoreWidgets(entry, widgets);
     return QAZ_STATUS_SUCCESS;
   });

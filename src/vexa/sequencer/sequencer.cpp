@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "qaz/debug.h"
 #include "qaz/timer.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/common/status.h"
@@ -15,11 +14,13 @@
 #include "vexa/device/driver/local_message.h"
 #include "vexa/device/driver/messages.h"
 #include "vexa/device/interrupts/interrupt_vector.h"
+#include "vexa/sequencer/sequencer_reports.h"
 #include "vexa/sequencer/sequencer_widget.h"
 #include "vexa/sequencer/slot_ring.h"
 
 namespace {
 
+constexpr const char* kSource = "sequencer/sequencer";
 constexpr int kUnit = VEXA_DebugUnit_Sequencer;
 constexpr uint32_t kDefaultSlotCount = 8;
 constexpr uint32_t kStopTimeoutMs = 1000;
@@ -154,9 +155,10 @@ QazStatus VexaSequencer::Prepare() {
 
   mState = VEXA_SequencerState_Open;
   mPrepared = true;
-  QAZ_INFO(kUnit, "VexaSequencer::Prepare() %s sequencer prepared  mask %08x:%08x  slots %d  tasks %d  depth %d", mName,
-           static_cast<uint32_t>(mClockMask >> 32), static_cast<uint32_t>(mClockMask), mSlotCount, mTaskCount,
-           mPipelineDepth);
+  VEXA_SEQUENCER_INFO(kSource, kUnit,
+                      "VexaSequencer::Prepare() %s sequencer prepared  mask %08x:%08x  slots %d  tasks %d  depth %d",
+                      mName, static_cast<uint32_t>(mClockMask >> 32), static_cast<uint32_t>(mClockMask), mSlotCount,
+                      mTaskCount, mPipelineDepth);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -196,7 +198,8 @@ QazStatus VexaSequencer::PrepareTracks() {
   for (const TrackInfo* info : mActiveTracks) {
     const QazStatus status = info->track->Prepare(mSequencerMode, mSlotCount, mClockRate, mClockScale, &mClockEvent);
     if (QazFailed(status)) {
-      QAZ_ERROR(kUnit, "VexaSequencer::Prepare() track %p failed with %d", static_cast<void*>(info->track), status);
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaSequencer::Prepare() track %p failed with %d",
+                           static_cast<void*>(info->track), status);
       return status;
     }
   }
@@ -223,7 +226,8 @@ QazStatus VexaSequencer::SetUpSlots() {
       command = VEXA_RegSequenceControl_SetupFreeRun;
       break;
     default:
-      QAZ_ERROR(kUnit, "VexaSequencer::Prepare() %s sequencer bad sequencer mode %d", mName, mSequencerMode);
+      VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaSequencer::Prepare() %s sequencer bad sequencer mode %d", mName,
+                           mSequencerMode);
       return QAZ_STATUS_FAIL;
   }
 
@@ -268,7 +272,7 @@ void VexaSequencer::StopWorker() {
   mThread.Signal();
   mClockEvent.Signal();
   if (QazFailed(mThread.Stop(kStopTimeoutMs))) {
-    QAZ_WARNING(kUnit, "VexaSequencer::Release() %s sequencer thread failed to stop", mName);
+    VEXA_SEQUENCER_WARNING(kSource, kUnit, "VexaSequencer::Release() %s sequencer thread failed to stop", mName);
     mThread.Stop(kQazWaitForever);
   }
 }
@@ -280,7 +284,7 @@ QazStatus VexaSequencer::Release() {
   const QazAutoLock lock(&mLock);
   if (mSequenceHandle != 0 &&
       QazFailed(mLocalMessage->RegisterSequenceInit(&mSequenceHandle, 0, 0, 0, 0, VEXA_RegSequenceInit_Close))) {
-    QAZ_WARNING(kUnit, "VexaSequencer::Release() sequencer close failed");
+    VEXA_SEQUENCER_WARNING(kSource, kUnit, "VexaSequencer::Release() sequencer close failed");
   }
 
   vexa::FreeRing(mSlotInfo);
@@ -292,7 +296,7 @@ QazStatus VexaSequencer::Release() {
   mState = VEXA_SequencerState_Closed;
   mPrepared = false;
   mStateEvent.Signal();
-  QAZ_INFO(kUnit, "VexaSequencer::Release() %s sequencer released", mName);
+  VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaSequencer::Release() %s sequencer released", mName);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -307,7 +311,7 @@ QazStatus VexaSequencer::Start(bool sendStart) {
   if (sendStart) {
     VEXA_TRY(Reported(Send(VEXA_RegSequenceControl_StartStop, {.start = true}), "Start", "sequencer start failed"));
   }
-  QAZ_INFO(kUnit, "VexaSequencer::Start() %s sequencer started", mName);
+  VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaSequencer::Start() %s sequencer started", mName);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -317,7 +321,7 @@ QazStatus VexaSequencer::Stop() {
 
   for (const TrackInfo* info : mActiveTracks) std::ignore = info->track->Stop(1);
   VEXA_TRY(Reported(Send(VEXA_RegSequenceControl_StartStop, {.stop = true}), "Stop", "sequencer stop failed"));
-  QAZ_INFO(kUnit, "VexaSequencer::Stop() %s sequencer stopped", mName);
+  VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaSequencer::Stop() %s sequencer stopped", mName);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -340,7 +344,7 @@ QazStatus VexaSequencer::Flush() {
   mFillSlot = vexa::SlotAfterFlush(flush, mSlotCount);
 
   for (const TrackInfo* info : mActiveTracks) std::ignore = info->track->Flush(&flush);
-  QAZ_INFO(kUnit, "VexaSequencer::Flush() %s sequencer flushed  valid %d", mName, mFillSlot);
+  VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaSequencer::Flush() %s sequencer flushed  valid %d", mName, mFillSlot);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -472,6 +476,7 @@ QazStatus VexaSequencer::QuerySlot(SlotInfo& slot) {
 }
 
 QazStatus VexaSequencer::Reported(QazStatus status, const char* operation, const char* failure) const {
-  if (QazFailed(status)) QAZ_ERROR(kUnit, "VexaSequencer::%s() %s %s  status %08x", operation, mName, failure, status);
+  if (QazFailed(status))
+    VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaSequencer::%s() %s %s  status %08x", operation, mName, failure, status);
   return status;
 }

@@ -37,7 +37,7 @@ class VexaSequencerWidget;
 class VexaSequencer {
  public:
   /// The first 31 characters of the name appear in the reports.
-  explicit VexaSequencer(const char* name);
+  VexaSequencer(const char* name);
   virtual ~VexaSequencer();
   VexaSequencer(const VexaSequencer&) = delete;
   VexaSequencer& operator=(const VexaSequencer&) = delete;

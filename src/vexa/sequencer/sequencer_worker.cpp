@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "qaz/debug.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/common/table.h"
 #include "vexa/device/driver/messages.h"
 #include "vexa/device/interrupts/interrupt_link.h"
 #include "vexa/sequencer/sequencer.h"
+#include "vexa/sequencer/sequencer_reports.h"
 #include "vexa/sequencer/sequencer_widget.h"
 #include "vexa/sequencer/slot_ring.h"
 
 namespace {
+
+constexpr const char* kSource = "sequencer/sequencer";
 
 constexpr uint32_t kClockTimeoutMs = 100;
 
@@ -186,9 +188,9 @@ void VexaSequencer::PublishState() {
     if (const QazStatus status = info->track->SequenceState(&record, &answer); QazSucceeded(status)) {
       info->reported = answer;
     } else {
-      QAZ_ERROR(VEXA_DebugUnit_Sequencer,
-                "VexaSequencer::SequenceThread() %s SequencerState failed  status=%08x slot=%d", mName, status,
-                mSnapshot.slot);
+      VEXA_SEQUENCER_ERROR(kSource, VEXA_DebugUnit_Sequencer,
+                           "VexaSequencer::SequenceThread() %s SequencerState failed  status=%08x slot=%d", mName,
+                           status, mSnapshot.slot);
     }
 
     if (mSequencerWidget == nullptr) continue;

@@ -2,11 +2,14 @@
 
 #include "vexa/common/debug_units.h"
 #include "vexa/device/dma/dma_io_widget.h"
+#include "vexa/sequencer/sequencer_reports.h"
 
 namespace {
 
+constexpr const char* kSource = "sequencer/videotrack";
 constexpr int kUnit = VEXA_DebugUnit_VideoTrack;
 constexpr vexa::TrackReports kReports{.name = "VexaVideoTrack",
+                                      .source = kSource,
                                       .unit = kUnit,
                                       .slotUnit = VEXA_DebugUnit_VideoTrackSlots,
                                       .countQuery = "TasksRequired",
@@ -59,8 +62,9 @@ QazStatus VexaVideoTrack::TransferVideoBuffer(VexaVideoTrackTransfer& transfer) 
 
 QazStatus VexaVideoTrack::MovePicture(const Transfer& transfer) {
   const SlotInfo& slot = transfer.slot;
-  QAZ_INFO(kUnit, "VexaVideoTrack::TransferVideoBuffer() transfer %s  slot %d  address %08x  size %d",
-           transfer.Direction(), slot.slot, slot.deviceAddress, slot.hostBufferSize);
+  VEXA_SEQUENCER_INFO(kSource, kUnit,
+                      "VexaVideoTrack::TransferVideoBuffer() transfer %s  slot %d  address %08x  size %d",
+                      transfer.Direction(), slot.slot, slot.deviceAddress, slot.hostBufferSize);
   if (slot.hostBuffer == nullptr) return QAZ_STATUS_SUCCESS;
   if (slot.hostBufferSize == 0 || slot.hostBufferSize > slot.deviceSize) return QAZ_STATUS_BAD_PARAM;
   return vexa::MoveBlock(mDmaIO, transfer.toCard, slot.hostBuffer, slot.deviceAddress, slot.hostBufferSize);

@@ -13,7 +13,7 @@ struct VexaVideoTrackBufferStatus {
   uint32_t hostBufferSize = 0;
   uint32_t bufferNumber = 0;
   void* context = nullptr;
-  VexaSequencerTimes times;  ///< When the slot was handed to the driver, then when it completed.
+  VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
   bool transferStarted = false;
   bool transferDone = false;
   QazStatus transferStatus{};
@@ -30,7 +30,7 @@ struct VexaVideoTrackStatus {
   uint32_t lastBufferNumber = 0;
   uint32_t currentBufferNumber = 0;
   uint32_t currentSlot = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 class VexaVideoTrackTransfer {

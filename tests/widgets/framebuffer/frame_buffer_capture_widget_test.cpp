@@ -36,7 +36,7 @@ TEST_F(CaptureBuffer, StartsWithFrameSync) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 0, 0x300000, 20)));
 }
 
-TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndAlwaysRestoresTheSync) {
+TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndRestoresTheSyncUnlessTheSwitchFails) {
   board.SetRegister(kControl, 0x100000);
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP1, false), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP2, true), QAZ_STATUS_SUCCESS);
@@ -44,10 +44,11 @@ TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndAlwaysRestoresTheSync) {
                                           Write(kBase + 63, 125, 0xFF), Write(kControl, 1, 0x300000, 20)));
 
   EXPECT_EQ(widget.SetVideoSource(static_cast<VexaVideoSource>(241), true), QAZ_STATUS_RANGE);
-  EXPECT_EQ(board.Register(kControl), 0x100000u);
+  EXPECT_EQ(board.Register(kControl), 0x200000u);
+  board.SetRegister(kControl, 0x100000);
   board.FailWrites(kBase + 63, sim::Failure::Transport());
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true), QAZ_STATUS_IO);
-  EXPECT_EQ(board.Register(kControl), 0x100000u);
+  EXPECT_EQ(board.Register(kControl), 0x200000u);
 }
 
 TEST_F(CaptureBuffer, SplitsA4k10BitLineAfterTheSharedCadence) {

@@ -111,6 +111,12 @@ TEST_F(PlayBuffer, PlaysARawPictureFromBeforeItsStartWhereThereIsRoom) {
   EXPECT_EQ(board.Register(kBase + 2), 32775u);
 }
 
+TEST_F(PlayBuffer, SucceedsWithTheRightHalfOfA4k10BitLineThatTheDriverAnsweredWithOne) {
+  board.FailWrites(kBase + 11, sim::Failure::Status(QazStatus(1)));
+  const auto ring = Ring(VEXA_VideoFormat_4096x2160psf_2398_Quad, VEXA_PixelFormat_YCbCr10, VEXA_VideoChannel_2);
+  EXPECT_EQ(Configure(widget, ring), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(PlayBuffer, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
   for (const auto format : {kRaw, VEXA_VideoFormat_4096x2160p_2400_Quad}) {

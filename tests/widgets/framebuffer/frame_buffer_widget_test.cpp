@@ -91,14 +91,16 @@ TEST_F(FrameBuffer, SharesItsConfigurationWithOtherClients) {
   EXPECT_EQ(Get(other, &Widget::GetFrameBufferNumber), 3u);
 }
 
-TEST_F(FrameBuffer, KeepsBothConfigurationsWholeWhenAReadFails) {
+TEST_F(FrameBuffer, TakesTheWordsReadBeforeAFailedReadButLeavesTheCallersCopy) {
   ASSERT_EQ(Configure(Map<Widget>(1), Ring(k1080i)), QAZ_STATUS_SUCCESS);
   board.FailRegister(kVirtualBase + 8, sim::Failure::Transport());
 
   VexaFrameBufferConfiguration seen;
   EXPECT_EQ(widget.GetFrameBufferConfiguration(&seen), QAZ_STATUS_IO);
   EXPECT_EQ(seen.SaveState(0), 0u);
-  EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), VEXA_VideoFormat_Unknown);
+  EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), k1080i);
+  EXPECT_EQ(Get(widget, &Widget::GetFrameBufferBaseAddress), 0u);
+  EXPECT_EQ(widget.ReadPreset(), QAZ_STATUS_IO);
 }
 
 TEST_F(FrameBuffer, ReportsAConfigurationThatItCannotProgram) {
@@ -238,6 +240,27 @@ TEST_F(FrameBuffer, RefusesControlCodesThatHaveNoMeaning) {
   EXPECT_EQ(widget.SetVideoMode(static_cast<VexaFrameBufferVideoMode>(4)), QAZ_STATUS_UNSUPPORTED);
   EXPECT_EQ(widget.SetPixelDisplayDither(VEXA_FrameBufferPixelDisplayDither_Unknown), QAZ_STATUS_UNSUPPORTED);
   EXPECT_THAT(board.Writes(), IsEmpty());
+}
+
+TEST_F(FrameBuffer, TakesOnlySuccessForTheModeAndTheSources) {
+  board.SetRegister(kControl, 1);
+  board.SetRegister(kBase + 63, 0x1212);
+  board.FailReads(kControl, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kBase + 63, sim::Failure::Status(QazStatus(1)));
+  auto mode = VEXA_FrameBufferVideoMode_Off;
+  auto source = VEXA_VideoSource_SDIIn1;
+  EXPECT_EQ(widget.GetVideoMode(mode), 1);
+  EXPECT_EQ(mode, VEXA_FrameBufferVideoMode_Off);
+  for (const auto get : {&Widget::GetVideoSource, &Widget::GetVideoSourceA, &Widget::GetVideoSourceB}) {
+    EXPECT_EQ((widget.*get)(source), 1);
+    EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
+  }
+
+  // A position answers with the mode read that comes last.
+  uint32_t pixel = 0;
+  uint32_t line = 0;
+  EXPECT_EQ(widget.GetVideoField1Position(pixel, line), 1);
+  EXPECT_EQ(widget.GetVideoField2Position(pixel, line), 1);
 }
 
 TEST_F(FrameBuffer, CarriesNominalLinesFromModeToMode) {
@@ -380,6 +403,9 @@ TEST_F(FrameBuffer, IsSetUpForASequenceOnlyOnRequest) {
   EXPECT_EQ(board.Register(kControl), 1u);
   EXPECT_EQ(widget.ReleaseSequence(false, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kControl), 2u);
+
+  board.FailWrites(kControl, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.PrepareSequence(true, true), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(FrameBuffer, ReportsEveryFailedAccess) {

@@ -114,12 +114,30 @@ TEST_F(Axi4sToVexa, LooksSyncPulsesUpOrEstimatesThem) {
 
 TEST_F(Axi4sToVexa, ReportsEveryFailedAccessOfAFormat) {
   ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); });
+  auto format = VEXA_VideoFormat_1280x720p_5000;
   ExpectEveryFailureReported([&] {
-    auto format = VEXA_VideoFormat_1280x720p_5000;
+    format = VEXA_VideoFormat_1280x720p_5000;
     const QazStatus status = widget.GetVideoFormat(format);
-    EXPECT_EQ(format, QazFailed(status) ? VEXA_VideoFormat_Unknown : VEXA_VideoFormat_720x576i_2500);
+    if (QazFailed(status)) {
+      EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+    }
     return status;
   });
+  EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
+
+  // The answer is that of the last read, the transport's.
+  board.FailReads(kBase + 8, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetVideoFormat(format), 1);
+  EXPECT_EQ(format, VEXA_VideoFormat_720x576p_5000);
+}
+
+TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
+  board.SetRegister(kBase + 21, 0x155);
+  board.FailReads(kBase + 21, sim::Failure::Status(QAZ_STATUS_FAIL));
+  uint32_t state = 7;
+  EXPECT_EQ(widget.GetModuleState(state), QAZ_STATUS_FAIL);
+  EXPECT_EQ(state, 0u);
 }
 
 TEST_F(Axi4sToVexa, DescribesItsRegisters) {

@@ -58,7 +58,7 @@ TEST_F(CropFill, PacksTheMatteWithCrBeforeCb) {
 }
 
 TEST_F(CropFill, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return widget.SetMatteGeneratorChroma(512, 512); });
+  ExpectEveryFailureReported([&] { return widget.SetMatteGeneratorChroma(512, 512); }, StatusOne::kStops);
 
   uint16_t cb = 1;
   uint16_t cr = 2;

@@ -135,12 +135,22 @@ TEST_F(FrameSyncDI, RecognisesTheFormatOfItsRaster) {
 TEST_F(FrameSyncDI, ReportsEveryFailedAccessOfAFormat) {
   ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); });
   ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500), QAZ_STATUS_SUCCESS);
+  auto format = VEXA_VideoFormat_1280x720p_5000;
   ExpectEveryFailureReported([&] {
-    auto format = VEXA_VideoFormat_1280x720p_5000;
+    format = VEXA_VideoFormat_1280x720p_5000;
     const QazStatus status = widget.GetVideoFormat(format);
-    EXPECT_EQ(format, QazFailed(status) ? VEXA_VideoFormat_Unknown : VEXA_VideoFormat_720x576i_2500);
+    if (QazFailed(status)) {
+      EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+    }
     return status;
   });
+  EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
+
+  // The answer is that of the last read, the transport's.
+  board.FailReads(kBase + 9, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetVideoFormat(format), 1);
+  EXPECT_EQ(format, VEXA_VideoFormat_720x576p_5000);
 }
 
 TEST_F(FrameSyncDI, DescribesItsRegisters) {

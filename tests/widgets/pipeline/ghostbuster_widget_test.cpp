@@ -82,6 +82,15 @@ TEST_F(Ghostbuster, LoadsARunAndLeavesAutoIncrementAsItWas) {
   ExpectEveryFailureReported([&] { return widget.GetGhostbusterTableData(0, 2, run.data()); });
 }
 
+TEST_F(Ghostbuster, GivesTheAnswerOfTheLastAccessOfARun) {
+  std::array<uint16_t, 2> run = {11, 22};
+  board.SetRegister(kAddress, 0x100);
+  board.FailWrites(kData, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kData, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetGhostbusterTableData(0, 2, run.data()), 1);
+  EXPECT_EQ(widget.GetGhostbusterTableData(0, 2, run.data()), 1);
+}
+
 TEST_F(Ghostbuster, RefusesARunBeyondTheTable) {
   uint16_t run[7] = {};
   EXPECT_EQ(widget.SetGhostbusterTableData(90, 7, run), QAZ_STATUS_RANGE);
@@ -129,8 +138,23 @@ TEST_F(Ghostbuster, KeepsAMatrixRowByRowForEachEye) {
   EXPECT_EQ(widget.GetDolbyCSC(kNoEye, read), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetDolbyCSC_Coefficients(kLeft, nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.GetDolbyCSC_Coefficients(kLeft, nullptr), QAZ_STATUS_NULL);
-  ExpectEveryFailureReported([&] { return widget.SetDolbyCSC(kLeft, matrix); });
+  ExpectEveryFailureReported([&] { return widget.SetDolbyCSC(kLeft, matrix); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetDolbyCSC(kLeft, read); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.SetDolbyCSC_Coefficients(kLeft, coefficients); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.GetDolbyCSC_Coefficients(kLeft, coefficients); });
+}
+
+TEST_F(Ghostbuster, ReadsEveryCoefficientOfTheArrayPastAnAnswerOfOneAndGivesTheLastOnesAnswer) {
+  double coefficients[9] = {};
+  board.FailReads(kBase + 4, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetDolbyCSC_Coefficients(kLeft, coefficients), QAZ_STATUS_SUCCESS);
+  ASSERT_FALSE(board.Reads().empty());
+  EXPECT_EQ(board.Reads().back().reg, kBase + 12);
+  board.ClearFailures();
+  board.FailReads(kBase + 12, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetDolbyCSC_Coefficients(kLeft, coefficients), 1);
+  double value = 0;
+  EXPECT_EQ(widget.GetDolbyCSC_Coefficient_B_Z(kLeft, value), 1);
 }
 
 TEST_F(Ghostbuster, RemembersOnePresetUntilACoefficientIsSet) {

@@ -46,6 +46,14 @@ TEST_F(MixerKeyer, HoldsAnRgbMatteInTheYCbCrFields) {
   std::array<uint16_t, 3> rgb = {};
   ExpectEveryFailureReported([&] { return widget.GetBackgroundMatteGeneratorRGB(rgb[0], rgb[1], rgb[2]); });
   EXPECT_THAT(rgb, ElementsAre(0x100, 0x200, 0x300));
+  ExpectEveryFailureReported([&] { return widget.SetBackgroundMatteGeneratorChroma(0x300, 0x200); }, StatusOne::kStops);
+}
+
+TEST_F(MixerKeyer, SucceedsWithALayerThatTheDriverAnsweredWithOne) {
+  board.SetRegister(kBase, 0x400);
+  board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
+  auto select = VEXA_MixerKeyerLayerSelect_Black;
+  EXPECT_EQ(widget.GetSourcePrioritySelect(VEXA_MixerKeyerLayer_Top, select), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(MixerKeyer, SelectsOneInputWithoutTouchingTheKeyBuses) {

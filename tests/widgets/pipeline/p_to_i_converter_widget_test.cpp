@@ -71,12 +71,27 @@ TEST_F(PtoIConverter, KeepsItsConfigurationsAfterARefusalOrAFailure) {
   EXPECT_EQ(OutputFormat(), VEXA_VideoFormat_1920x1080i_2500);
 }
 
-TEST_F(PtoIConverter, ReportsTheEnableThatWasWritten) {
+TEST_F(PtoIConverter, ReportsTheBlankingToggleAsTheEnableState) {
   EXPECT_EQ(widget.EnableInterlacer(true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 7), 1u);
-  EXPECT_TRUE(Get(widget, &Widget::GetInterlacterEnableState));
-  board.SetRegister(kBase + 7, 2);
   EXPECT_FALSE(Get(widget, &Widget::GetInterlacterEnableState));
+  board.SetRegister(kBase + 7, 2);
+  EXPECT_TRUE(Get(widget, &Widget::GetInterlacterEnableState));
+}
+
+TEST_F(PtoIConverter, GetterGivesWhatTheCacheLeftAfterAFailedRead) {
+  board.SetRegister(kBase + 5, 22 << 16 | 585);
+  board.FailReads(kBase + 5, sim::Failure::Status(QAZ_STATUS_FAIL));
+  uint32_t field1 = 7;
+  uint32_t field2 = 7;
+  EXPECT_EQ(widget.GetEndOfLines(field1, field2), QAZ_STATUS_FAIL);
+  EXPECT_EQ(std::pair(field1, field2), std::pair(0u, 7u));
+
+  board.ClearFailures();
+  board.FailReads(kBase + 1, sim::Failure::Status(QAZ_STATUS_FAIL));
+  uint32_t cadence = 7;
+  EXPECT_EQ(widget.GetHorizontalCadence(cadence), QAZ_STATUS_FAIL);
+  EXPECT_EQ(cadence, 0u);
 }
 
 TEST_F(PtoIConverter, DescribesItsRegisters) {

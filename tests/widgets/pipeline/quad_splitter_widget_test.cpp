@@ -41,6 +41,18 @@ TEST_F(QuadSplitter, TellsWhatTheHardwareHas) {
   EXPECT_EQ(Get(widget, &Widget::GetNumberOfHardwareChannels), 3u);
 }
 
+TEST_F(QuadSplitter, ReportsTheAlignerAsTheCacheLeftItWithTheReadsStatus) {
+  board.SetRegister(kBase, 0x38100000);
+  for (const QazStatus answer : {QazStatus(1), QAZ_STATUS_FAIL}) {
+    board.FailReads(kBase, sim::Failure::Status(answer));
+    bool present = true;
+    uint32_t range = 5;
+    EXPECT_EQ(widget.GetVideoAlignerStatus(present, range), answer);
+    EXPECT_EQ(std::pair(present, range), std::pair(false, 0u));
+    board.ClearFailures();
+  }
+}
+
 TEST_F(QuadSplitter, GivesZeroAfterAFailedRead) {
   board.FailRegister(kBase, sim::Failure::Transport());
   uint32_t channels = 3;
@@ -56,10 +68,15 @@ TEST_F(QuadSplitter, SetsThreeBlackLevelsAndReadsAllOrNone) {
   EXPECT_EQ(widget.SetVideoBlackLevels(0x10, 0x80, 0x7F), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 1), 0xAA7F8010u);
 
+  std::vector<uint8_t> levels(3);
+  EXPECT_EQ(widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(levels, ElementsAre(0x10, 0x80, 0x7F));
   ExpectEveryFailureReported([&] {
-    std::vector<uint8_t> levels(3);
+    levels.assign(3, 0);
     const QazStatus status = widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]);
-    EXPECT_THAT(levels, QazFailed(status) ? ElementsAre(0, 0, 0) : ElementsAre(0x10, 0x80, 0x7F));
+    if (QazFailed(status)) {
+      EXPECT_THAT(levels, ElementsAre(0, 0, 0));
+    }
     return status;
   });
 }

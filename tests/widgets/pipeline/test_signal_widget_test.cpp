@@ -92,7 +92,10 @@ TEST_F(TestSignal, DrawsForTheConfigurationOfAnotherClient) {
   VexaVideoConfiguration seen;
   board.FailMessage(3, sim::Failure::Transport());
   EXPECT_EQ(other.GetVideoConfiguration(&seen), QAZ_STATUS_IO);
-  EXPECT_EQ(other.WriteBlackMatte(), QAZ_STATUS_FAIL);
+  EXPECT_EQ(seen, VexaVideoConfiguration());
+  // The words read before the failure, the format among them, are the widget's from then on.
+  EXPECT_EQ(other.WriteBlackMatte(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(generator.Line(0).size(), 1280u);
 
   ASSERT_EQ(other.GetVideoConfiguration(&seen), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(seen.IsSampling4444());
@@ -206,10 +209,17 @@ TEST_F(TestSignal, LoadsNoMoreThanThePictureAndTheBufferHold) {
 
 TEST_F(TestSignal, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return Configure(k1080i, VEXA_VideoSampling_422); });
-  const uint32_t values[] = {1, 2};
+  // One pixel, which fits even the buffer of a size read answered 1 (which gives no bits, and so one pixel).
+  const uint32_t values[] = {1};
   for (const bool force444 : {false, true}) {
-    ExpectEveryFailureReported([&] { return widget.LoadBuffers(values, values, values, 2, force444); });
+    ExpectEveryFailureReported([&] { return widget.LoadBuffers(values, values, values, 1, force444); });
   }
+  board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
+  uint32_t pixels = 0;
+  EXPECT_EQ(widget.GetHWBufferSize(pixels), 1);
+  board.FailWrites(kBase + 2, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.WriteLinePixel(true, 1, 2, 3), 1);
+  board.ClearFailures();
 
   board.FailWrites(kBase + 2, sim::Failure::Transport());
   EXPECT_EQ(widget.WriteBlackMatte(), QAZ_STATUS_IO);

@@ -9,7 +9,7 @@
 struct VexaRegisterTrackSyncStatus {
   uint32_t syncNumber = 0;
   void* context = nullptr;
-  VexaSequencerTimes times;  ///< When the slot was handed to the driver, then when it completed.
+  VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
   QazStatus slotStatus{};
   bool writeDone = false;       ///< The application's data went into the slot's tasks.
   bool readDone = false;        ///< The application collected the slot's results.
@@ -24,7 +24,7 @@ struct VexaRegisterTrackStatus {
   uint32_t lastSyncNumber = 0;
   uint32_t currentSyncNumber = 0;
   uint32_t currentSlot = 0;
-  VexaSequencerTimes times;
+  VexaSequencerTimes times = {};
 };
 
 /// One frame's exchange between an application and a register track. Blocks tell its kinds apart by dynamic type.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 enum VexaSequencerTrackType : uint32_t {
@@ -26,12 +27,18 @@ enum VexaSequencerTrackFlag : uint32_t {
   VEXA_SequencerTrackFlag_Transfer = 0x4,  ///< The application moves data through the track.
 };
 
-/// The driver's clocks at one interrupt of a sequence, in the driver's units.
-struct VexaSequencerTimes {
-  bool operator==(const VexaSequencerTimes&) const = default;
+/// The driver's clocks at one interrupt of a sequence, in the driver's units, indexed by VexaSequencerTime.
+using VexaSequencerTimes = int64_t[4];
 
-  int64_t runTime = 0;  ///< The interrupt time, counted from the start of the sequence.
-  int64_t interruptTime = 0;
-  int64_t deviceTime = 0;
-  int64_t systemTime = 0;
+enum VexaSequencerTime : uint32_t {
+  VEXA_SequencerTime_Run = 0,  ///< The interrupt time, counted from the start of the sequence.
+  VEXA_SequencerTime_Interrupt = 1,
+  VEXA_SequencerTime_Device = 2,
+  VEXA_SequencerTime_System = 3,
 };
+
+namespace vexa {
+
+inline void CopyTimes(const VexaSequencerTimes& from, VexaSequencerTimes& to) { std::ranges::copy(from, to); }
+
+}  // namespace vexa

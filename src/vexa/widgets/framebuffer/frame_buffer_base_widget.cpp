@@ -94,11 +94,7 @@ QazStatus VexaFrameBufferBaseWidget::GetFrameBufferConfiguration(VexaFrameBuffer
   return Assign(*configuration, mConfiguration);
 }
 
-QazStatus VexaFrameBufferBaseWidget::ReadPreset() {
-  VexaFrameBufferConfiguration published;
-  VEXA_TRY(LoadState(&published, kConfiguration));
-  return Assign(mConfiguration, published);
-}
+QazStatus VexaFrameBufferBaseWidget::ReadPreset() { return LoadState(&mConfiguration, kConfiguration); }
 
 QazStatus VexaFrameBufferBaseWidget::SetInputVideoConfiguration(const VexaVideoConfiguration* video) {
   if (video == nullptr) return QAZ_STATUS_NULL;
@@ -290,7 +286,8 @@ QazStatus VexaFrameBufferBaseWidget::PrepareSequence(bool capture, bool widgetSe
   if (!widgetSetup) return QAZ_STATUS_SUCCESS;
 
   VEXA_TRY(SetVideoMode(capture ? VEXA_FrameBufferVideoMode_Capture : VEXA_FrameBufferVideoMode_Playback));
-  return SetRegisterSync(VEXA_RegisterSync_Frame);
+  VEXA_TRY(SetRegisterSync(VEXA_RegisterSync_Frame));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaFrameBufferBaseWidget::ReleaseSequence(bool, bool widgetSetup) {

@@ -178,7 +178,8 @@ class VexaFrameBufferBaseWidget : public VexaWidget, public VexaVideoTrackWidget
 
   /// Publishes the kept configuration and programs the raster from it. Mode, register sync and sources stay.
   virtual QazStatus WritePreset();
-  /// Replaces the kept configuration with the published one, unless a read fails.
+  /// Replaces the kept configuration with the published one, word by word: after a failed read it holds the words
+  /// read before it.
   virtual QazStatus ReadPreset();
 
   /// Three tasks: the start addresses of the two fields, and the published frame number.
@@ -189,6 +190,9 @@ class VexaFrameBufferBaseWidget : public VexaWidget, public VexaVideoTrackWidget
   /// Setting up switches the block on and selects frame sync. Releasing stops a capture, but leaves a playback running.
   QazStatus PrepareSequence(bool capture, bool widgetSetup) override;
   QazStatus ReleaseSequence(bool capture, bool widgetSetup) override;
+
+  /// The line and field ID offsets by standard are constants, always ready; this changes nothing.
+  void InitOffsets() {}
 
   /// For a block whose region may end inside a cadence. See SetFrameWidth.
   void SetEnablePixelAccurateROI(bool enable) { mPixelAccurateROI = enable; }

@@ -16,8 +16,12 @@ QazStatus VexaFrameBufferBaseWidget::SetVideoSource(VexaVideoSource source) { re
 QazStatus VexaFrameBufferBaseWidget::SetVideoSourceA(VexaVideoSource source) { return WriteSource(kSourceA, source); }
 QazStatus VexaFrameBufferBaseWidget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
 QazStatus VexaFrameBufferBaseWidget::GetVideoSource(VexaVideoSource& source) { return GetVideoSourceA(source); }
-QazStatus VexaFrameBufferBaseWidget::GetVideoSourceA(VexaVideoSource& source) { return ReadSource(kSourceA, source); }
-QazStatus VexaFrameBufferBaseWidget::GetVideoSourceB(VexaVideoSource& source) { return ReadSource(kSourceB, source); }
+QazStatus VexaFrameBufferBaseWidget::GetVideoSourceA(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceA, source);
+}
+QazStatus VexaFrameBufferBaseWidget::GetVideoSourceB(VexaVideoSource& source) {
+  return ReadSource(mBank.Exact(), kSourceB, source);
+}
 
 QazStatus VexaFrameBufferBaseWidget::SetPixelSkipCount(uint32_t count) { return mBank.Write(kSkipCount, count); }
 

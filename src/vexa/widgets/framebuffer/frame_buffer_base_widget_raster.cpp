@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "vexa/common/assign.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/bayer_format_info.h"
 #include "vexa/common/video/pixel_format_info.h"
@@ -12,7 +11,6 @@
 #include "vexa/widgets/framebuffer/frame_buffer_registers.h"
 
 using namespace vexa::frame_buffer;
-using vexa::Assign;
 using vexa::Field;
 
 // What the block needs added to a nominal line.
@@ -176,22 +174,30 @@ QazStatus VexaFrameBufferBaseWidget::SetVideoMode(VexaFrameBufferVideoMode mode)
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetVideoMode(VexaFrameBufferVideoMode& mode) {
-  return mBank.ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_UNSUPPORTED);
+  return mBank.Exact().ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_UNSUPPORTED);
 }
 
 QazStatus VexaFrameBufferBaseWidget::IsInMode(VexaFrameBufferVideoMode mode, bool& inMode) {
   VexaFrameBufferVideoMode current = {};
-  VEXA_TRY(GetVideoMode(current));
-  return Assign(inMode, current == mode);
+  const QazStatus status = GetVideoMode(current);
+  if (QazFailed(status)) return status;
+  inMode = current == mode;
+  return status;
 }
 
 QazStatus VexaFrameBufferBaseWidget::ReadLineOffsets(LineOffsets& offsets) {
   bool capturing = false;
-  VEXA_TRY(IsInMode(VEXA_FrameBufferVideoMode_Capture, capturing));
+  const QazStatus status = IsInMode(VEXA_FrameBufferVideoMode_Capture, capturing);
+  if (QazFailed(status)) return status;
   const OffsetRow* row = vexa::FindRow(kOffsets, &OffsetRow::standard, mVideoStandard);
-  if (row == nullptr) return Assign(offsets, {});
-  if (capturing) return Assign(offsets, {.position = row->capturePosition, .fid = row->captureFid});
-  return Assign(offsets, {.fid = row->displayFid});
+  if (row == nullptr) {
+    offsets = {};
+  } else if (capturing) {
+    offsets = {.position = row->capturePosition, .fid = row->captureFid};
+  } else {
+    offsets = {.fid = row->displayFid};
+  }
+  return status;
 }
 
 QazStatus VexaFrameBufferBaseWidget::WritePosition(const Field& across, const Field& down, uint32_t pixel,
@@ -206,8 +212,10 @@ QazStatus VexaFrameBufferBaseWidget::ReadPosition(const Field& across, const Fie
   uint32_t shifted = 0;
   LineOffsets offsets;
   VEXA_TRY(ReadPair(across, pixel, down, shifted));
-  VEXA_TRY(ReadLineOffsets(offsets));
-  return Assign(line, ShiftPosition(shifted, -offsets.position));
+  const QazStatus status = ReadLineOffsets(offsets);
+  if (QazFailed(status)) return status;
+  line = ShiftPosition(shifted, -offsets.position);
+  return status;
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetVideoField1Position(uint32_t pixel, uint32_t line) {

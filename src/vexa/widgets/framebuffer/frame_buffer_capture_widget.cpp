@@ -41,7 +41,8 @@ QazStatus VexaFrameBufferCaptureWidget::SetVideoSource(VexaVideoSource source, b
   VexaRegisterSync sync = {};
   VEXA_TRY(GetRegisterSync(sync));
   VEXA_TRY(SetRegisterSync(VEXA_RegisterSync_Immediate));
-  return vexa::FirstFailure({SetVideoSource(source), SetRegisterSync(sync)});
+  VEXA_TRY(SetVideoSource(source));
+  return SetRegisterSync(sync);
 }
 
 QazStatus VexaFrameBufferCaptureWidget::GetInputVideoConfiguration(VexaVideoConfiguration* video) {

@@ -18,7 +18,8 @@ class VexaFrameBufferCaptureWidget : public VexaFrameBufferBaseWidget {
   virtual QazStatus GetEnable(bool& enable);
 
   using VexaFrameBufferBaseWidget::SetVideoSource;
-  /// With `immediate` the source changes at once, whatever the register sync, which is restored afterwards.
+  /// With `immediate` the source changes at once, whatever the register sync, which is restored afterwards. A source
+  /// that cannot be selected leaves the sync immediate.
   virtual QazStatus SetVideoSource(VexaVideoSource source, bool immediate);
 
   virtual QazStatus GetInputVideoConfiguration(VexaVideoConfiguration* video);

@@ -125,10 +125,9 @@ QazStatus VexaFrameBufferPlayWidget::WritePreset() {
     VEXA_TRY(mConfiguration.GetChannelWidth(width));
     VEXA_TRY(mConfiguration.GetChannelHeight(height));
     VEXA_TRY(SetFrameWidth(edges.left + width + edges.right));
-    return SetFrameHeight(edges.top + height + edges.bottom);
-  }
-  if (Is4k10BitMode() && vexa::IsOneOf(KeptChannel(), VEXA_VideoChannel_2, VEXA_VideoChannel_4)) {
-    return SetPixelSkipCount(kRightHalfSkip);
+    VEXA_TRY(SetFrameHeight(edges.top + height + edges.bottom));
+  } else if (Is4k10BitMode() && vexa::IsOneOf(KeptChannel(), VEXA_VideoChannel_2, VEXA_VideoChannel_4)) {
+    VEXA_TRY(SetPixelSkipCount(kRightHalfSkip));
   }
   return QAZ_STATUS_SUCCESS;
 }

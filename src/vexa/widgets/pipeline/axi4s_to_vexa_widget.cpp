@@ -380,13 +380,14 @@ QazStatus VexaAxi4sToVexaWidget::GetVideoFormat(VexaVideoFormat& format) {
   VEXA_TRY(GetSyncGenHTotal(clocks));
   VEXA_TRY(GetSyncGenHBlanking2Start(activeWidth));
   VEXA_TRY(GetSyncGenVTotal(lines));
-  VEXA_TRY(GetSyncGenVideoTransport(transport));
+  const QazStatus status = GetSyncGenVideoTransport(transport);
+  if (QazFailed(status)) return status;
   format =
       vexa::sync_gen::FormatOf(clocks, activeWidth, lines, transport == VEXA_Axi4sToVexaVideoTransport_Progressive);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
-QazStatus VexaAxi4sToVexaWidget::GetModuleState(uint32_t& state) { return mBank.Read(kAllStates, state); }
+QazStatus VexaAxi4sToVexaWidget::GetModuleState(uint32_t& state) { return mBank.Straight().Read(kAllStates, state); }
 
 QazStatus VexaAxi4sToVexaWidget::GetHVSyncValues(VexaVideoFormat format, uint32_t& hStart, uint32_t& hEnd,
                                                  uint32_t& field1Start, uint32_t& field1End, uint32_t& field2Start,

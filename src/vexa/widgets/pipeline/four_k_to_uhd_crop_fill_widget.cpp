@@ -41,7 +41,7 @@ QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorLuma(uint16_t y) { retu
 QazStatus VexaFourKtoUHDCropFillWidget::GetMatteGeneratorLuma(uint16_t& y) { return mBank.Read(kMatteY, y); }
 
 QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorChroma(uint16_t cb, uint16_t cr) {
-  return mBank.WriteEach({{kMatteCr, cr}, {kMatteCb, cb}});
+  return mBank.Exact().WriteEach({{kMatteCr, cr}, {kMatteCb, cb}});
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::GetMatteGeneratorChroma(uint16_t& cb, uint16_t& cr) {

@@ -177,7 +177,7 @@ QazStatus VexaFrameSyncDIWidget::GetCurrentRead2FieldIndex(uint32_t& index) { re
 
 QazStatus VexaFrameSyncDIWidget::SetVideoSource(VexaVideoSource source) {
   uint32_t code = 0;
-  VEXA_TRY(EncodeSource(source, code));
+  VEXA_TRY_EXACT(EncodeSource(source, code));
   return SetFrameSyncDIInputSelect(static_cast<uint8_t>(code));
 }
 
@@ -217,9 +217,10 @@ QazStatus VexaFrameSyncDIWidget::GetVideoFormat(VexaVideoFormat& format) {
   VEXA_TRY(GetSyncGenHTotal(clocks));
   VEXA_TRY(GetSyncGenHBlankingStart(activeWidth));
   VEXA_TRY(GetSyncGenVTotal(lines));
-  VEXA_TRY(GetSyncGenVideoTransport(transport));
+  const QazStatus status = GetSyncGenVideoTransport(transport);
+  if (QazFailed(status)) return status;
   format = vexa::sync_gen::FormatOf(clocks, activeWidth, lines, transport == VEXA_FrameSyncDITransport_Progressive);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaFrameSyncDIWidget::BuildRegisterIndex() {

@@ -56,8 +56,10 @@ constexpr CoefficientRow kCoefficients[kCoefficientCount] = {
 
 QazStatus ReadAsDouble(Widget& widget, Accessor<int32_t&> get, VexaGhostbuster3DChannelSelect channel, double& value) {
   int32_t fixed = 0;
-  VEXA_TRY((widget.*get)(channel, fixed));
-  return vexa::Assign(value, widget.ConvertCoefIntToFloat(fixed));
+  const QazStatus status = (widget.*get)(channel, fixed);
+  if (QazFailed(status)) return status;
+  value = widget.ConvertCoefIntToFloat(fixed);
+  return status;
 }
 
 QazStatus CheckRun(uint32_t start, uint32_t count, const uint16_t* data) {
@@ -160,15 +162,23 @@ QazStatus VexaGhostbusterWidget::SetGhostbusterTableData(uint32_t start, uint32_
   VEXA_TRY(GetGhostbusterTableAutoIncrement(wasIncrementing));
   if (!wasIncrementing) VEXA_TRY(SetGhostbusterTableAutoIncrement(true));
   VEXA_TRY(SetGhostbusterTableAddress(start));
-  for (uint32_t i = 0; i < count; ++i) VEXA_TRY(SetGhostbusterTableData(data[i]));
-  return wasIncrementing ? QAZ_STATUS_SUCCESS : SetGhostbusterTableAutoIncrement(false);
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (uint32_t i = 0; i < count; ++i) {
+    status = SetGhostbusterTableData(data[i]);
+    if (QazFailed(status)) return status;
+  }
+  return wasIncrementing ? status : SetGhostbusterTableAutoIncrement(false);
 }
 
 QazStatus VexaGhostbusterWidget::GetGhostbusterTableData(uint32_t start, uint32_t count, uint16_t* data) {
   if (count == 0) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(CheckRun(start, count, data));
-  for (uint32_t i = 0; i < count; ++i) VEXA_TRY(GetGhostbusterTableData(start + i, data[i]));
-  return QAZ_STATUS_SUCCESS;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (uint32_t i = 0; i < count; ++i) {
+    status = GetGhostbusterTableData(start + i, data[i]);
+    if (QazFailed(status)) return status;
+  }
+  return status;
 }
 
 QazStatus VexaGhostbusterWidget::GetRealDAddressFromComponentAndZone(VexaGhostbusterRealDComponentSelect component,
@@ -183,14 +193,14 @@ QazStatus VexaGhostbusterWidget::GetRealDAddressFromComponentAndZone(VexaGhostbu
 
 QazStatus VexaGhostbusterWidget::SetDolbyCSC(VexaGhostbuster3DChannelSelect channel, VexaCSCMatrix& matrix) {
   for (uint32_t i = 0; i < kCoefficientCount; ++i) {
-    VEXA_TRY((this->*kCoefficients[i].set)(channel, matrix.mCoef[i / 3][i % 3]));
+    VEXA_TRY_EXACT((this->*kCoefficients[i].set)(channel, matrix.mCoef[i / 3][i % 3]));
   }
   return vexa::Assign(mPreset, matrix.mPreset);
 }
 
 QazStatus VexaGhostbusterWidget::GetDolbyCSC(VexaGhostbuster3DChannelSelect channel, VexaCSCMatrix& matrix) {
   for (uint32_t i = 0; i < kCoefficientCount; ++i) {
-    VEXA_TRY((this->*kCoefficients[i].get)(channel, matrix.mCoef[i / 3][i % 3]));
+    VEXA_TRY_EXACT((this->*kCoefficients[i].get)(channel, matrix.mCoef[i / 3][i % 3]));
   }
   return vexa::Assign(matrix.mPreset, mPreset);
 }
@@ -198,19 +208,19 @@ QazStatus VexaGhostbusterWidget::GetDolbyCSC(VexaGhostbuster3DChannelSelect chan
 QazStatus VexaGhostbusterWidget::SetDolbyCSC_Coefficients(VexaGhostbuster3DChannelSelect channel,
                                                           double* coefficients) {
   if (coefficients == nullptr) return QAZ_STATUS_NULL;
-  for (uint32_t i = 0; i < kCoefficientCount; ++i) {
-    VEXA_TRY((this->*kCoefficients[i].set)(channel, coefficients[i]));
-  }
-  return vexa::Assign(mPreset, VEXA_CSCMatrix_Preset_Custom);
+  constexpr uint32_t kLast = kCoefficientCount - 1;
+  for (uint32_t i = 0; i < kLast; ++i) VEXA_TRY_EXACT((this->*kCoefficients[i].set)(channel, coefficients[i]));
+  const QazStatus status = (this->*kCoefficients[kLast].set)(channel, coefficients[kLast]);
+  mPreset = VEXA_CSCMatrix_Preset_Custom;
+  return status;
 }
 
 QazStatus VexaGhostbusterWidget::GetDolbyCSC_Coefficients(VexaGhostbuster3DChannelSelect channel,
                                                           double* coefficients) {
   if (coefficients == nullptr) return QAZ_STATUS_NULL;
-  for (uint32_t i = 0; i < kCoefficientCount; ++i) {
-    VEXA_TRY((this->*kCoefficients[i].get)(channel, coefficients[i]));
-  }
-  return QAZ_STATUS_SUCCESS;
+  constexpr uint32_t kLast = kCoefficientCount - 1;
+  for (uint32_t i = 0; i < kLast; ++i) VEXA_TRY((this->*kCoefficients[i].get)(channel, coefficients[i]));
+  return (this->*kCoefficients[kLast].get)(channel, coefficients[kLast]);
 }
 
 QazStatus VexaGhostbusterWidget::SetDolbyCSC_Coefficient_R_X(VexaGhostbuster3DChannelSelect channel, double value) {
@@ -369,7 +379,7 @@ int32_t VexaGhostbusterWidget::HardwareLimit(int32_t value) {
 
 QazStatus VexaGhostbusterWidget::Set_InputSelect(VexaGhostbuster3DChannelSelect channel, uint8_t source) {
   uint32_t code = 0;
-  VEXA_TRY(EncodeSource(static_cast<VexaVideoSource>(source), code));
+  VEXA_TRY_EXACT(EncodeSource(static_cast<VexaVideoSource>(source), code));
   const Eye* eye = FindEye(channel);
   return eye != nullptr ? mBank.Write(eye->source, code) : QAZ_STATUS_RANGE;
 }

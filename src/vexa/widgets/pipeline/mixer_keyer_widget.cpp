@@ -41,14 +41,16 @@ QazStatus VexaMixerKeyerWidget::SetSourcePrioritySelect(VexaMixerKeyerLayer laye
 
 QazStatus VexaMixerKeyerWidget::GetSourcePrioritySelect(VexaMixerKeyerLayer layer, VexaMixerKeyerLayerSelect& select) {
   const vexa::Field* field = FieldOf(layer);
-  return field != nullptr ? mBank.ReadCode(*field, kSelectCodes, select, QAZ_STATUS_RANGE) : QAZ_STATUS_RANGE;
+  if (field == nullptr) return QAZ_STATUS_RANGE;
+  const QazStatus status = mBank.ReadCode(*field, kSelectCodes, select, QAZ_STATUS_RANGE);
+  return QazFailed(status) ? status : QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaMixerKeyerWidget::SetBackgroundMatteGeneratorLuma(uint16_t y) { return mBank.Write(kMatteY, y); }
 QazStatus VexaMixerKeyerWidget::GetBackgroundMatteGeneratorLuma(uint16_t& y) { return mBank.Read(kMatteY, y); }
 
 QazStatus VexaMixerKeyerWidget::SetBackgroundMatteGeneratorChroma(uint16_t cr, uint16_t cb) {
-  return mBank.WriteEach({{kMatteCr, cr}, {kMatteCb, cb}});
+  return mBank.Exact().WriteEach({{kMatteCr, cr}, {kMatteCb, cb}});
 }
 
 QazStatus VexaMixerKeyerWidget::GetBackgroundMatteGeneratorChroma(uint16_t& cr, uint16_t& cb) {

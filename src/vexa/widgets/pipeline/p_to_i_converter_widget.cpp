@@ -93,17 +93,19 @@ QazStatus VexaPtoIConverterWidget::SetVideoPhase(uint32_t horizontal, uint32_t v
 }
 
 QazStatus VexaPtoIConverterWidget::GetVideoPhase(uint32_t& horizontal, uint32_t& vertical) {
-  VEXA_TRY(mBank.Read(kHPhase, horizontal));
-  return mBank.Read(kVPhase, vertical);
+  VEXA_TRY(mBank.Straight().Read(kHPhase, horizontal));
+  return mBank.Straight().Read(kVPhase, vertical);
 }
 
 QazStatus VexaPtoIConverterWidget::SetHorizontalCadence(uint32_t cadence) { return mBank.Write(kHCadence, cadence); }
-QazStatus VexaPtoIConverterWidget::GetHorizontalCadence(uint32_t& cadence) { return mBank.Read(kHCadence, cadence); }
+QazStatus VexaPtoIConverterWidget::GetHorizontalCadence(uint32_t& cadence) {
+  return mBank.Straight().Read(kHCadence, cadence);
+}
 QazStatus VexaPtoIConverterWidget::SetHorizontalTotalClocks(uint32_t clocks) {
   return mBank.Write(kTotalClocks, clocks);
 }
 QazStatus VexaPtoIConverterWidget::GetHorizontalTotalClocks(uint32_t& clocks) {
-  return mBank.Read(kTotalClocks, clocks);
+  return mBank.Straight().Read(kTotalClocks, clocks);
 }
 
 QazStatus VexaPtoIConverterWidget::SetHorizontalActivePixels(uint32_t pixels) {
@@ -111,18 +113,20 @@ QazStatus VexaPtoIConverterWidget::SetHorizontalActivePixels(uint32_t pixels) {
 }
 
 QazStatus VexaPtoIConverterWidget::GetHorizontalActivePixels(uint32_t& pixels) {
-  return mBank.Read(kActivePixels, pixels);
+  return mBank.Straight().Read(kActivePixels, pixels);
 }
 
 QazStatus VexaPtoIConverterWidget::SetLinesPerFrame(uint32_t lines) { return mBank.Write(kLinesPerFrame, lines); }
-QazStatus VexaPtoIConverterWidget::GetLinesPerFrame(uint32_t& lines) { return mBank.Read(kLinesPerFrame, lines); }
+QazStatus VexaPtoIConverterWidget::GetLinesPerFrame(uint32_t& lines) {
+  return mBank.Straight().Read(kLinesPerFrame, lines);
+}
 
 QazStatus VexaPtoIConverterWidget::SetField2VerticalBlankingStartLine(uint32_t line) {
   return mBank.Write(kField2BlankStart, line);
 }
 
 QazStatus VexaPtoIConverterWidget::GetField2VerticalBlankingStartLine(uint32_t& line) {
-  return mBank.Read(kField2BlankStart, line);
+  return mBank.Straight().Read(kField2BlankStart, line);
 }
 
 QazStatus VexaPtoIConverterWidget::SetStartOfLines(uint32_t field1, uint32_t field2) {
@@ -130,8 +134,8 @@ QazStatus VexaPtoIConverterWidget::SetStartOfLines(uint32_t field1, uint32_t fie
 }
 
 QazStatus VexaPtoIConverterWidget::GetStartOfLines(uint32_t& field1, uint32_t& field2) {
-  VEXA_TRY(mBank.Read(kField1Start, field1));
-  return mBank.Read(kField2Start, field2);
+  VEXA_TRY(mBank.Straight().Read(kField1Start, field1));
+  return mBank.Straight().Read(kField2Start, field2);
 }
 
 QazStatus VexaPtoIConverterWidget::SetEndOfLines(uint32_t field1, uint32_t field2) {
@@ -139,14 +143,14 @@ QazStatus VexaPtoIConverterWidget::SetEndOfLines(uint32_t field1, uint32_t field
 }
 
 QazStatus VexaPtoIConverterWidget::GetEndOfLines(uint32_t& field1, uint32_t& field2) {
-  VEXA_TRY(mBank.Read(kField1End, field1));
-  return mBank.Read(kField2End, field2);
+  VEXA_TRY(mBank.Straight().Read(kField1End, field1));
+  return mBank.Straight().Read(kField2End, field2);
 }
 
 QazStatus VexaPtoIConverterWidget::EnableInterlacer(bool enable) { return mBank.Write(kInterlacerEnable, enable); }
 
 QazStatus VexaPtoIConverterWidget::GetInterlacterEnableState(bool& enable) {
-  return mBank.Read(kInterlacerEnable, enable);
+  return mBank.Straight().Read(kBlankingToggle, enable);
 }
 
 QazStatus VexaPtoIConverterWidget::BuildRegisterIndex() {

@@ -16,7 +16,8 @@ class VexaPtoIConverterWidget : public VexaWidget {
   virtual QazStatus GetConfiguration(VexaVideoConfiguration* input);
   virtual QazStatus GetOutputConfiguration(VexaVideoConfiguration* output);
 
-  /// The output raster, with lines in the block's own numbering.
+  /// The output raster, with lines in the block's own numbering. A getter gives what the register cache gave, even
+  /// when the read fails.
   virtual QazStatus SetVideoPhase(uint32_t horizontal, uint32_t vertical);
   virtual QazStatus GetVideoPhase(uint32_t& horizontal, uint32_t& vertical);
   virtual QazStatus SetHorizontalCadence(uint32_t cadence);
@@ -37,6 +38,7 @@ class VexaPtoIConverterWidget : public VexaWidget {
   virtual QazStatus GetEndOfLines(uint32_t& field1, uint32_t& field2);
 
   virtual QazStatus EnableInterlacer(bool enable);
+  /// Reads the blanking toggle, bit 1, which the block sets while it interlaces; not the enable bit.
   virtual QazStatus GetInterlacterEnableState(bool& enable);
 
  private:

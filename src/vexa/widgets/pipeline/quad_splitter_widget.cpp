@@ -1,6 +1,5 @@
 #include "vexa/widgets/pipeline/quad_splitter_widget.h"
 
-#include "vexa/common/assign.h"
 #include "vexa/widgets/pipeline/quad_splitter_registers.h"
 
 using namespace vexa::quad_splitter;
@@ -16,8 +15,9 @@ QazStatus VexaQuadSplitterWidget::GetNumberOfHardwareChannels(uint32_t& count) {
 }
 
 QazStatus VexaQuadSplitterWidget::GetVideoAlignerStatus(bool& present, uint32_t& range) {
-  VEXA_TRY(mBank.Read(kAlignRange, range));
-  return vexa::Assign(present, range != 0);
+  const QazStatus status = mBank.Straight().Read(kAlignRange, range);
+  present = range != 0;
+  return status;
 }
 
 QazStatus VexaQuadSplitterWidget::SetVideoMode(VexaQuadSplitterVideoMode mode) {

@@ -30,7 +30,8 @@ class VexaQuadSplitterWidget : public VexaWidget {
 
   /// 0 after a failed read.
   virtual QazStatus GetNumberOfHardwareChannels(uint32_t& count);
-  /// The block has an aligner if its range is not 0.
+  /// The block has an aligner if its range is not 0. Both outputs follow what the register cache gave, even when the
+  /// read fails.
   virtual QazStatus GetVideoAlignerStatus(bool& present, uint32_t& range);
 
   /// The setters refuse Unknown and anything unlisted with QAZ_STATUS_RANGE. The getters give Unknown for a setting

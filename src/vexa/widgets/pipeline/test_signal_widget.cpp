@@ -72,18 +72,18 @@ QazStatus VexaTestSignalWidget::WriteRaster(VexaVideoFormat format) {
 
 QazStatus VexaTestSignalWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  VexaVideoConfiguration published = mConfiguration;
-  VEXA_TRY(LoadState(&published, kConfiguration));
-  mConfiguration = published;
-  return Assign(*configuration, published);
+  VEXA_TRY(LoadState(&mConfiguration, kConfiguration));
+  return Assign(*configuration, mConfiguration);
 }
 
 QazStatus VexaTestSignalWidget::GetNumHWBuffers(uint32_t& count) { return mBank.Read(kNumBuffers, count); }
 
 QazStatus VexaTestSignalWidget::GetHWBufferSize(uint32_t& pixels) {
   uint32_t addressBits = 0;
-  VEXA_TRY(mBank.Read(kHActiveBits, addressBits));
-  return Assign(pixels, vexa::LowBits(addressBits) + 1);
+  const QazStatus status = mBank.Read(kHActiveBits, addressBits);
+  if (QazFailed(status)) return status;
+  pixels = vexa::LowBits(addressBits) + 1;
+  return status;
 }
 
 QazStatus VexaTestSignalWidget::SetBlankEnable(bool blank) { return mBank.Write(kBlankOut, blank); }

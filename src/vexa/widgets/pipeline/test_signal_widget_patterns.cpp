@@ -30,16 +30,17 @@ Pixel BarPixel(const Bars& bars, const Pixel& leading, uint32_t barWidth, uint32
 bool VexaTestSignalWidget::Is444() const { return mConfiguration.IsSampling444() || mConfiguration.IsSampling4444(); }
 
 QazStatus VexaTestSignalWidget::WriteLinePixel(bool is444, uint32_t c1, uint32_t c2, uint32_t c3) {
+  QazStatus status = QAZ_STATUS_SUCCESS;
   if (is444) {
-    VEXA_TRY(SetLineData(c1, c2, c3));
+    status = SetLineData(c1, c2, c3);
   } else if (mPixelCount % 2 == 0) {
     mHeldChroma = c3;
-    VEXA_TRY(SetLineData(c1, c2, 0));
+    status = SetLineData(c1, c2, 0);
   } else {
-    VEXA_TRY(SetLineData(c1, mHeldChroma, 0));
+    status = SetLineData(c1, mHeldChroma, 0);
   }
-  ++mPixelCount;
-  return QAZ_STATUS_SUCCESS;
+  if (QazSucceeded(status)) ++mPixelCount;
+  return status;
 }
 
 QazStatus VexaTestSignalWidget::WriteBlackMatte() {

@@ -104,7 +104,7 @@ QazStatus VexaVexaToAxi4sWidget::GetInputVideoFrameCount(uint32_t& count) { retu
 
 QazStatus VexaVexaToAxi4sWidget::SetVideoSource(VexaVideoSource source) {
   uint32_t code = 0;
-  VEXA_TRY(EncodeSource(source, code));
+  VEXA_TRY_EXACT(EncodeSource(source, code));
   return SetVexaToAxi4sInputSelect(static_cast<uint8_t>(code));
 }
 
