@@ -87,5 +87,20 @@ TEST_F(Factory, KeepsTheFirstRegistrationAndReleasesADeviceThatFails) {
   EXPECT_EQ(device, nullptr);
 }
 
+// A board that sets itself up with an answer above 0 but short of success.
+class HalfReady : public VexaDevice {
+  QazStatus Initialize() override { return QazStatus(1); }
+};
+
+TEST_F(Factory, ReleasesADeviceThatAnswersOneWithoutAReport) {
+  VexaDeviceFactory other([](VexaDeviceRegistration* registration) {
+    registration->RegisterDevice("Virtual", []() -> VexaDevice* { return new HalfReady; });
+  });
+  const ReportCapture reports;
+  EXPECT_EQ(other.CreateDevice(DeviceInformationType{.name = "Virtual"}, device), QazStatus(1));
+  EXPECT_EQ(device, nullptr);
+  EXPECT_THAT(reports.Texts(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vexa::test

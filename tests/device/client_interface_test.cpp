@@ -59,8 +59,9 @@ TEST_F(ClientInterface, WaitsAndClearsWithUnsignedLongLongMasks) {
   unsigned long long history = 0;
   EXPECT_EQ(io.SetInterruptHistoryMask(mask), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(io.GetInterruptHistoryMask(history), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(history, 0x1000ull);
   EXPECT_EQ(link.GetInterruptHistoryMask(history), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(history, 0ull);
+  EXPECT_EQ(history, 0ull);  // The widget waits on a link of its own.
   EXPECT_EQ(vector.GetMask(), 0ull);
 
   long long ticks = 0;

@@ -29,8 +29,8 @@ TEST_F(WidgetBase, SharesAStateObjectThroughVirtualRegisters) {
   EXPECT_THAT(board.Registers(500, 2), ElementsAre(6, 6));
 
   VexaVideoTransport loaded;
-  ExpectEveryFailureReported([&] { return widget.ReadVirtualState(&loaded, 500); });
-  ExpectEveryFailureReported([&] { return widget.WriteVirtualState(&stored, 500); });
+  ExpectEveryFailureReported([&] { return widget.ReadVirtualState(&loaded, 500); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.WriteVirtualState(&stored, 500); }, StatusOne::kSucceeds);
   EXPECT_TRUE(loaded == stored);
   EXPECT_EQ(widget.ReadVirtualState(nullptr, 500), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.WriteVirtualState(nullptr, 500), QAZ_STATUS_NULL);

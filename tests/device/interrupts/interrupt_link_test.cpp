@@ -189,6 +189,19 @@ TEST_F(InterruptLink, KeepsOnlyAHistoryMaskThatTheDriverAccepted) {
   EXPECT_THAT(reports.Texts(), ElementsAre("VexaInterruptLink::SetInterruptHistoryMask() failed fffffff8"));
 }
 
+TEST_F(InterruptLink, TakesAHistoryAnsweredOneForSuccess) {
+  spy.Answer(0x80, QazStatus(1));
+  EXPECT_EQ(link.SetInterruptHistoryMask(0x30), QAZ_STATUS_SUCCESS);
+  unsigned long long mask = 0;
+  EXPECT_EQ(link.GetInterruptHistoryMask(mask), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(mask, 0x30u);
+
+  _VexaInterruptHistory history;
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(link.GetInterruptHistory(&history), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(reports.Texts(), IsEmpty());
+}
+
 TEST_F(InterruptLink, FailsOnANetworkedBoard) {
   VexaNetworkIO network;
   VexaInterruptLink remote;

@@ -163,10 +163,13 @@ TEST_F(NetworkMessage, ReturnsTheTransportsFailureOrElseTheLowHalfOfWhateverStat
     uint64_t peer;
     int32_t result;
     uint32_t value;
+    const char* host;
   } cases[] = {
-      {QAZ_STATUS_FAIL, 2, -2, 5},
-      {QAZ_STATUS_SUCCESS, 0xFFFFFFF8, -8, 6},
-      {QAZ_STATUS_SUCCESS, 0xA5A5A5A5A5A5A5A5, -1515870811, 6},
+      {QAZ_STATUS_FAIL, 2, -2, 5, "eeeeeeee"},
+      {QAZ_STATUS_SUCCESS, 0xFFFFFFF8, -8, 6, "eeeeeeee"},
+      {QAZ_STATUS_SUCCESS, 0xA5A5A5A5A5A5A5A5, -1515870811, 6, "eeeeeeee"},
+      // Only success is a delivery, but a transfer that answers above 0 hands over what the frame holds.
+      {QazStatus(1), 2, 1, 5, "00000000"},
   };
   for (const auto& c : cases) {
     io.result = c.transport;
@@ -179,7 +182,7 @@ TEST_F(NetworkMessage, ReturnsTheTransportsFailureOrElseTheLowHalfOfWhateverStat
 
     Bytes host(4, 0xEE);
     EXPECT_EQ(message.DmaTransfer(0, 0, host.data(), 0, 4, 0, 0, 4, 1, false, false), c.result);
-    EXPECT_EQ(Hex(host), "eeeeeeee");
+    EXPECT_EQ(Hex(host), c.host);
   }
 }
 

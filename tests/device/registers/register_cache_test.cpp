@@ -45,6 +45,16 @@ TEST_F(RegisterCache, MergesWritesUntilTheCommitAndRetriesAFailedOne) {
   EXPECT_THAT(board.Writes(), ElementsAre(Write(7, 0x31, 0x31)));
 }
 
+TEST_F(RegisterCache, TakesACommitAnsweredOneForDone) {
+  cache.CacheWriteEnable(true);
+  cache.RegisterWrite(7, 1, 0x1, 0);
+  board.FailMessage(0, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(cache.CacheCommit(7u), QAZ_STATUS_SUCCESS);
+  board.ClearLog();
+  EXPECT_EQ(cache.CacheCommit(7u), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
 TEST_F(RegisterCache, CommitsEveryPendingRegisterInOneMessage) {
   cache.CacheWriteEnable(true);
   const size_t before = board.MessageCount();
