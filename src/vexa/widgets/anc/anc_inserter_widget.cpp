@@ -57,7 +57,8 @@ QazStatus VexaAncInserterWidget::SetSourceConfiguration(const VexaVideoConfigura
   uint8_t id[4] = {};
   VEXA_TRY_EXACT(GetPayloadID(configuration, transport != nullptr ? transport : &plain, id));
   VEXA_TRY_EXACT(exact.Write(kPayload, vexa::sdi::PayloadWord(id[0], id[1], id[2], id[3])));
-  return ResetInsertionLines(exact, raster);
+  VEXA_TRY_EXACT(WritePayloadLines(exact, raster));
+  return ClearChromaWindows(raster);
 }
 
 QazStatus VexaAncInserterWidget::SetVideoFormat(VexaVideoFormat format, VexaVideoChannel channel, VexaTransportMap) {
