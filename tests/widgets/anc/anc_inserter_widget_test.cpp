@@ -221,8 +221,10 @@ TEST_F(Inserter, FindsNoFormatForARasterThatItDidNotProgram) {
 TEST_F(Inserter, FindsATransportWithThePicturesOwnTiming) {
   // The same bytes would also be those of 525-line progressive at 47.95 on level A, and of 1080i at 25 on one link.
   VexaSDITransport found;
-  for (const auto& [format, map] :
-       {std::pair{k1080p, VEXA_TransportMap_3Ga_HighRate}, {k1080i, VEXA_TransportMap_SingleLink_LowRate}}) {
+  for (const auto& [format, map] : {std::pair{k1080p, VEXA_TransportMap_3Ga_HighRate},
+                                    {k1080i, VEXA_TransportMap_SingleLink_LowRate},
+                                    {VEXA_VideoFormat_2048x1080p_5000, VEXA_TransportMap_3Ga_HighRate},
+                                    {VEXA_VideoFormat_1280x720p_5000, VEXA_TransportMap_SingleLink_LowRate}}) {
     ASSERT_EQ(SetFormat(format), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(widget.GetPayloadIDConfiguration(&found), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(found, VexaSDITransport(format, map, VEXA_TransportLink_1));
