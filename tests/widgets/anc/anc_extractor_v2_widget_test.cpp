@@ -135,6 +135,17 @@ TEST_F(ExtractorV2, EndsTheRasterAtAnyStatusButSuccessAndTakesOneLaterOn) {
   board.FailWrites(kBase + 12, sim::Failure::Status(kNoSuccess));
   EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
   EXPECT_GE(board.Writes().back().reg, kVirtualBase);
+
+  // The analog windows do not hold the rest up, but a failure of theirs is reported.
+  board.ClearFailures();
+  board.ClearLog();
+  ASSERT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
+  auto expected = board.Writes();
+  std::erase_if(expected, [](const auto& write) { return write.reg == kBase + 17; });
+  board.FailWrites(kBase + 17, sim::Failure::Transport());
+  board.ClearLog();
+  EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_IO);
+  EXPECT_EQ(board.Writes(), expected);
 }
 
 TEST_F(ExtractorV2, WritesNoCaptureLinesAfterAFailedRead) {

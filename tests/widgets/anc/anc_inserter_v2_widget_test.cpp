@@ -52,6 +52,18 @@ TEST_F(InserterV2, ProgramsTheRasterOfTheTransportAndStoresItForOtherClients) {
   EXPECT_EQ(transport, levelB);
 }
 
+TEST_F(InserterV2, StoresTheSourceAfterABlankingWindowItCouldNotClearAndReportsThat) {
+  board.ClearLog();
+  ASSERT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
+  auto expected = board.Writes();
+  std::erase_if(expected, [](const auto& write) { return write.reg == kBase + 12; });
+  board.FailWrites(kBase + 12, sim::Failure::Transport());
+  board.ClearLog();
+  EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_IO);
+  EXPECT_EQ(board.Writes(), expected);
+  EXPECT_GE(expected.back().reg, kVirtualBase);
+}
+
 TEST_F(InserterV2, RefusesASourceWithoutATimingAndKeepsTheOldOne) {
   ASSERT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
   board.ClearLog();

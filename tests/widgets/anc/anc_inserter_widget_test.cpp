@@ -173,11 +173,9 @@ TEST_F(Inserter, TakesOnlyThePayloadBytesFromAGivenTransport) {
   EXPECT_EQ(widget.SetSourceConfiguration(&configuration, &linkB), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Registers(kBase, 14), expected);
 
-  // The first format whose transport carries these bytes: 1080i at 25 on two low-rate 3G level B streams.
   VexaSDITransport found;
   EXPECT_EQ(Map<Widget>(11).GetPayloadIDConfiguration(&found), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(found,
-            VexaSDITransport(VEXA_VideoFormat_1920x1080i_2500, VEXA_TransportMap_3Gb_2xLowRate, VEXA_TransportLink_2));
+  EXPECT_EQ(found, linkB);
 }
 
 TEST_F(Inserter, FindsTheLowestFormatWithTheProgrammedRaster) {
@@ -220,15 +218,14 @@ TEST_F(Inserter, FindsNoFormatForARasterThatItDidNotProgram) {
   EXPECT_EQ(std::pair(format, map), std::pair(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown));
 }
 
-TEST_F(Inserter, FindsTheFirstTransportByFormatLinkAndMapThatCarriesTheBytes) {
-  // The bytes name the picture; the transport's own timing is searched from the first format on.
-  const std::tuple<VexaVideoFormat, VexaVideoFormat, VexaTransportMap> cases[] = {
-      {k1080p, VEXA_VideoFormat_720x486p_4795, VEXA_TransportMap_3Ga_HighRate},
-      {k1080i, VEXA_VideoFormat_1920x1080i_2500, VEXA_TransportMap_SingleLink_LowRate},
-  };
+TEST_F(Inserter, FindsATransportWithThePicturesOwnTiming) {
+  // The same bytes would also be those of 525-line progressive at 47.95 on level A, and of 1080i at 25 on one link.
   VexaSDITransport found;
-  for (const auto& [set, format, map] : cases) {
-    ASSERT_EQ(SetFormat(set), QAZ_STATUS_SUCCESS);
+  for (const auto& [format, map] : {std::pair{k1080p, VEXA_TransportMap_3Ga_HighRate},
+                                    {k1080i, VEXA_TransportMap_SingleLink_LowRate},
+                                    {VEXA_VideoFormat_2048x1080p_5000, VEXA_TransportMap_3Ga_HighRate},
+                                    {VEXA_VideoFormat_1280x720p_5000, VEXA_TransportMap_SingleLink_LowRate}}) {
+    ASSERT_EQ(SetFormat(format), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(widget.GetPayloadIDConfiguration(&found), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(found, VexaSDITransport(format, map, VEXA_TransportLink_1));
   }
@@ -281,13 +278,22 @@ TEST_F(Inserter, TakesOnlySuccessItselfForTheRasterAndTheSearches) {
   EXPECT_EQ(widget.GetSourceConfiguration(&configuration), kNoSuccess);
   EXPECT_EQ(widget.GetVideoFormat(format, map), kNoSuccess);
   EXPECT_EQ(std::pair(format, map), std::pair(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown));
+
+  // Only a failure of the format search ends the transport search. This one leaves the defaults of the first 720p
+  // format tried, whose bytes nothing gives.
+  board.ClearLog();
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&transport), QAZ_STATUS_FAIL);
+  EXPECT_THAT(board.Log(), testing::Contains(Read(kBase + 10, 0xFF)));
+
+  // A read of the bytes must give success itself.
+  board.ClearFailures();
+  board.ClearLog();
+  ASSERT_EQ(widget.GetSourceConfiguration(&configuration), QAZ_STATUS_SUCCESS);
+  const auto search = board.Log();
+  board.FailReads(kBase + 10, sim::Failure::Status(kNoSuccess));
   board.ClearLog();
   EXPECT_EQ(widget.GetPayloadIDConfiguration(&transport), kNoSuccess);
-  EXPECT_THAT(board.Log(), testing::SizeIs(testing::Lt(20u)));
-
-  board.ClearFailures();
-  board.FailReads(kBase + 10, sim::Failure::Status(kNoSuccess));
-  EXPECT_EQ(widget.GetPayloadIDConfiguration(&transport), kNoSuccess);
+  EXPECT_EQ(board.Log(), search);
 }
 
 TEST_F(Inserter, TakesOnlySuccessItselfForTheMemoryInsertionAndTheInput) {
@@ -320,7 +326,11 @@ TEST_F(Inserter, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.RemoveChromaBlankingLines(kField2, 570, 0); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return SetFormat(k1080i); });
   ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetPayloadIDConfiguration(&transport); }, StatusOne::kStops);
+  for (const uint32_t reg : {kBase + 4, kBase + 5, kBase + 6, kBase + 7, kBase + 8, kBase + 9, kControl, kBase + 10}) {
+    board.FailReads(reg, sim::Failure::Transport());
+    EXPECT_EQ(widget.GetPayloadIDConfiguration(&transport), QAZ_STATUS_IO) << reg;
+    board.ClearFailures();
+  }
 }
 
 TEST_F(Inserter, DescribesItsRegisters) {

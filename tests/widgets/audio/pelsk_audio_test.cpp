@@ -132,6 +132,27 @@ TEST_F(ModuleControl, IsTheSameForDecodersAndEncoders) {
   }
 }
 
+TEST_F(ModuleControl, GivesTheStatusOfEachStatusRead) {
+  using Control = DolbyModuleControl;
+  const std::pair<Control*, uint32_t> cases[] = {{&Map<VexaAudioInExpansionWidget>(), 2801},
+                                                 {&Map<VexaAudioOutExpansionWidget>(), 2913}};
+  for (const auto& [modules, reg] : cases) {
+    // The driver's answer of 1 carries a word of 0, which is stored.
+    board.SetRegister(reg, 0x11);
+    board.FailReads(reg, sim::Failure::Status(kNoSuccess));
+    bool error = true;
+    bool valid = false;
+    EXPECT_EQ(modules->GetModuleERRStatus(error), kNoSuccess);
+    EXPECT_EQ(modules->GetModuleVFSStatus(valid), kNoSuccess);
+    EXPECT_EQ(std::pair(error, valid), std::pair(false, true));
+
+    board.FailReads(reg, sim::Failure::Transport());
+    valid = false;
+    EXPECT_EQ(modules->GetModuleVFSStatus(valid), QAZ_STATUS_IO);
+    EXPECT_FALSE(valid);
+  }
+}
+
 TEST_F(AudioOut, SetsAGroupsSourceAndSwapInOneWrite) {
   EXPECT_EQ(widget.SetGroupSource(VEXA_AudioOutGroup_AES, VEXA_AudioProcessor_1, true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetGroupSource(VEXA_AudioOutGroup_Module2, VEXA_AudioProcessor_2, false), QAZ_STATUS_SUCCESS);

@@ -74,9 +74,10 @@ QazStatus VexaAncExtractorBaseWidget::WriteRaster(const Raster& raster) {
   VEXA_TRY_EXACT(exact.WriteTogether({{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}));
   VEXA_TRY_EXACT(exact.Write(kProgressive, raster.progressive));
   VEXA_TRY_EXACT(SetCutoffLineField1(raster.field1.lastActive));
-  VEXA_TRY_EXACT(SetCutoffLineField2(raster.field2.lastActive));
+  return SetCutoffLineField2(raster.field2.lastActive);
+}
 
-  // The capture windows are all cleared whatever befell the others; a failure is still reported.
+QazStatus VexaAncExtractorBaseWidget::ClearAnalogWindows(const Raster& raster) {
   return vexa::FirstFailure({SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)),
                              SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)),
                              SetAnalogYCaptureField1(0), SetAnalogYCaptureField2(0), SetAnalogCCaptureField1(0),

@@ -99,9 +99,11 @@ class VexaAncExtractorBaseWidget : public VexaWidget {
  protected:
   VexaAncExtractorBaseWidget() = default;
 
-  /// Also moves the analog windows to the start of their fields and empties them. The raster's writes end at any
-  /// status but success itself; the windows are all written, and a failure of any is reported.
+  /// Ends at any status but success itself.
   [[nodiscard]] QazStatus WriteRaster(const vexa::anc::Raster& raster);
+  /// Moves the analog windows to the start of their fields and empties them: all of them, whatever befell the others.
+  /// The first failure is reported.
+  [[nodiscard]] QazStatus ClearAnalogWindows(const vexa::anc::Raster& raster);
 
  private:
   void DescribeIgnoreList();

@@ -17,7 +17,9 @@ QazStatus VexaAncExtractorWidget::InitializeHardware() { return SetExtractionEna
 QazStatus VexaAncExtractorWidget::SetSourceConfiguration(const VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   const Raster raster(DefaultTransport(configuration));
-  return raster.HasStandard() ? WriteRaster(raster) : QAZ_STATUS_BAD_PARAM;
+  if (!raster.HasStandard()) return QAZ_STATUS_BAD_PARAM;
+  VEXA_TRY_EXACT(WriteRaster(raster));
+  return ClearAnalogWindows(raster);
 }
 
 QazStatus VexaAncExtractorWidget::SetVideoFormat(VexaVideoFormat format) {

@@ -71,19 +71,17 @@ QazStatus VexaAncInserterBaseWidget::WriteRaster(const RegisterBank& bank, const
   return bank.Write(kProgressive, raster.progressive);
 }
 
-QazStatus VexaAncInserterBaseWidget::ResetInsertionLines(const RegisterBank& bank, const Raster& raster) {
+QazStatus VexaAncInserterBaseWidget::WritePayloadLines(const RegisterBank& bank, const Raster& raster) {
   if (const QazStatus status = bank.WriteTogether(
           {{kPayloadLineF1, raster.payloadLines.field1}, {kPayloadLineF2, raster.payloadLines.field2}});
       !bank.Accepts(status)) {
     return status;
   }
-  if (const QazStatus status = bank.WriteTogether(
-          {{kPayloadInY, true}, {kPayloadInC, raster.payloadInChroma}, {kPayloadInF1, true}, {kPayloadInF2, true}});
-      !bank.Accepts(status)) {
-    return status;
-  }
+  return bank.WriteTogether(
+      {{kPayloadInY, true}, {kPayloadInC, raster.payloadInChroma}, {kPayloadInF1, true}, {kPayloadInF2, true}});
+}
 
-  // All four windows are cleared whatever befell the others; a failure is still reported.
+QazStatus VexaAncInserterBaseWidget::ClearChromaWindows(const Raster& raster) {
   return vexa::FirstFailure({SetCBlankStartField1Line(raster.field1.first),
                              SetCBlankStartField2Line(raster.field2.first), SetCBlankField1Lines(0),
                              SetCBlankField2Lines(0)});

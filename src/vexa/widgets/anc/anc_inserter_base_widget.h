@@ -109,7 +109,9 @@ class VexaAncInserterBaseWidget : public VexaWidget {
   [[nodiscard]] static QazStatus CheckRaster(const vexa::anc::Raster& raster);
   /// These stop at the first status that the bank's rule does not accept.
   [[nodiscard]] static QazStatus WriteRaster(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
-  /// Puts the payload identifier on its lines, and moves the blanking windows to the start of their fields, empty. The
-  /// four window writes all run, and a failure below 1 of any is reported.
-  [[nodiscard]] QazStatus ResetInsertionLines(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
+  /// Puts the payload identifier on its lines, stopping as those do.
+  [[nodiscard]] static QazStatus WritePayloadLines(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
+  /// Moves the blanking windows to the start of their fields, empty. The four window writes all run, and a failure
+  /// below 1 of any is reported.
+  [[nodiscard]] QazStatus ClearChromaWindows(const vexa::anc::Raster& raster);
 };

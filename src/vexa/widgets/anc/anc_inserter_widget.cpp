@@ -1,5 +1,7 @@
 #include "vexa/widgets/anc/anc_inserter_widget.h"
 
+#include <functional>
+
 #include "vexa/common/video/sdi_payload.h"
 #include "vexa/widgets/anc/anc_inserter_registers.h"
 #include "vexa/widgets/anc/format_search.h"
@@ -55,7 +57,8 @@ QazStatus VexaAncInserterWidget::SetSourceConfiguration(const VexaVideoConfigura
   uint8_t id[4] = {};
   VEXA_TRY_EXACT(GetPayloadID(configuration, transport != nullptr ? transport : &plain, id));
   VEXA_TRY_EXACT(exact.Write(kPayload, vexa::sdi::PayloadWord(id[0], id[1], id[2], id[3])));
-  return ResetInsertionLines(exact, raster);
+  VEXA_TRY_EXACT(WritePayloadLines(exact, raster));
+  return ClearChromaWindows(raster);
 }
 
 QazStatus VexaAncInserterWidget::SetVideoFormat(VexaVideoFormat format, VexaVideoChannel channel, VexaTransportMap) {
@@ -87,28 +90,42 @@ QazStatus VexaAncInserterWidget::GetVideoFormat(VexaVideoFormat& format, VexaTra
 
 QazStatus VexaAncInserterWidget::GetPayloadIDConfiguration(VexaSDITransport* transport) {
   if (transport == nullptr) return QAZ_STATUS_NULL;
-  // A status of 1 would leave the picture of a format that was only being tried, and the bytes of that picture could
-  // match: it ends the search too.
   VexaVideoConfiguration picture;
-  VEXA_TRY_EXACT(GetSourceConfiguration(&picture));
+  VEXA_TRY(GetSourceConfiguration(&picture));
 
+  // Tries each link and map, which `choose` gives the transport, until the picture on it has the programmed bytes.
   const RegisterBank exact = mBank.Exact();
-  for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat; ++format) {
-    transport->SetDefaultFormat(VexaVideoFormat{format}, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
+  bool found = false;
+  const auto searchLinksAndMaps = [&](const std::function<void(VexaTransportLink, VexaTransportMap)>& choose) {
     for (int32_t link = VEXA_TransportLink_1; link <= VEXA_TransportLink_8; ++link) {
-      transport->SetTransportLink(VexaTransportLink{link});
       for (int32_t map = VEXA_TransportMap_SingleLink_LowRate; map <= VEXA_TransportMap_12G_Mode1; ++map) {
-        transport->SetTransportMap(VexaTransportMap{map});
+        choose(VexaTransportLink{link}, VexaTransportMap{map});
         uint8_t id[4] = {};
         VEXA_TRY_EXACT(GetPayloadID(&picture, transport, id));
-        bool found = false;
         VEXA_TRY_EXACT(CompareFields(
             exact, {{kPayloadByte1, id[0]}, {kPayloadByte2, id[1]}, {kPayloadByte3, id[2]}, {kPayloadByte4, id[3]}},
             found));
         if (found) return QAZ_STATUS_SUCCESS;
       }
     }
+    return QAZ_STATUS_SUCCESS;
+  };
+
+  // The bytes do not carry the transport's own rate or raster: the first timing tried that has the picture's scan
+  // would match, 525 lines at 47.95 for a 1080-line picture at 59.94. So the picture's own timing, as each map carries
+  // it on each link, goes first.
+  const VexaVideoFormat own = vexa::sdi::FormatOf(picture);
+  VEXA_TRY_EXACT(searchLinksAndMaps(
+      [&](VexaTransportLink link, VexaTransportMap map) { transport->SetDefaultFormat(own, map, link); }));
+
+  for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat && !found; ++format) {
+    transport->SetDefaultFormat(VexaVideoFormat{format}, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
+    VEXA_TRY_EXACT(searchLinksAndMaps([&](VexaTransportLink link, VexaTransportMap map) {
+      transport->SetTransportLink(link);
+      transport->SetTransportMap(map);
+    }));
   }
+  if (found) return QAZ_STATUS_SUCCESS;
 
   transport->SetDefaultFormat(VEXA_VideoFormat_Unknown, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
   return QAZ_STATUS_FAIL;

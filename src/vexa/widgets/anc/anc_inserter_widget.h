@@ -27,8 +27,9 @@ class VexaAncInserterWidget : public VexaAncInserterBaseWidget {
   virtual QazStatus GetSourceConfiguration(VexaVideoConfiguration* configuration);
   virtual QazStatus GetVideoFormat(VexaVideoFormat& format, VexaTransportMap& map);
 
-  /// The first transport on which that format has the programmed payload identifier. QAZ_STATUS_FAIL if there is none,
-  /// as when a lower-numbered format shares the raster of the one that was set; that takes thousands of reads.
+  /// The first transport on which that format has the programmed payload identifier, its own timing tried before those
+  /// of the other formats in turn. QAZ_STATUS_FAIL if there is none, as when a lower-numbered format shares the raster
+  /// of the one that was set; that takes thousands of reads.
   virtual QazStatus GetPayloadIDConfiguration(VexaSDITransport* transport);
 
   /// Puts the four bytes of the payload identifier, byte 1 first, into `payload`. The transport may be null.

@@ -1,6 +1,5 @@
 #include "vexa/widgets/audio/dolby_module_control.h"
 
-#include "vexa/widgets/active_low.h"
 #include "vexa/widgets/audio/dolby_module_registers.h"
 #include "vexa/widgets/audio/field_access.h"
 
@@ -22,7 +21,7 @@ QazStatus DolbyModuleControl::GetModuleSyncEnable(bool& enable) { return mModule
 QazStatus DolbyModuleControl::GetModuleERRStatus(bool& error) { return mModuleBank.Read(kError, error); }
 
 QazStatus DolbyModuleControl::GetModuleVFSStatus(bool& valid) {
-  return ReadActiveLow(mModuleBank, kVfsNotValid, valid);
+  return audio::ReadInverted(mModuleBank, kVfsNotValid, valid);
 }
 
 }  // namespace vexa
