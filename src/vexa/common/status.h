@@ -32,6 +32,9 @@ namespace vexa {
   return QAZ_STATUS_SUCCESS;
 }
 
+/// The answer of an operation that succeeds for any status above 0: the failure itself, or QAZ_STATUS_SUCCESS.
+[[nodiscard]] constexpr QazStatus SuccessUnlessFailed(QazStatus status) { return FirstFailure({status}); }
+
 /// The same, where only success itself counts: gives the first status other than QAZ_STATUS_SUCCESS.
 [[nodiscard]] constexpr QazStatus FirstFailureExact(std::initializer_list<QazStatus> steps) {
   for (const QazStatus status : steps) {

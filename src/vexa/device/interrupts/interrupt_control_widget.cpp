@@ -10,9 +10,6 @@ using namespace vexa::interrupt_control;
 
 namespace {
 
-// The getters whose answer is success for any read that did not fail.
-QazStatus SuccessUnlessFailed(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
-
 // 0 for an unknown rate.
 uint32_t ClocksPerFrame(VexaVideoRate rate) {
   using Info = VexaVideoFormatInfo;
@@ -124,7 +121,7 @@ QazStatus VexaInterruptControlWidget::SetSyncFrameRate(VexaVideoRate rate) {
 }
 
 QazStatus VexaInterruptControlWidget::GetSyncFrameRate(VexaVideoRate& rate) {
-  return SuccessUnlessFailed(mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown));
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kFrameRate, kRateCodes, rate, VEXA_VideoRate_Unknown));
 }
 
 QazStatus VexaInterruptControlWidget::SetSyncLinesPerFrame(uint32_t lines) {
@@ -132,7 +129,7 @@ QazStatus VexaInterruptControlWidget::SetSyncLinesPerFrame(uint32_t lines) {
 }
 
 QazStatus VexaInterruptControlWidget::GetSyncLinesPerFrame(uint32_t& lines) {
-  return SuccessUnlessFailed(mBank.ReadCodeOr(kLinesPerFrame, kLineCodes, lines, 0));
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kLinesPerFrame, kLineCodes, lines, 0));
 }
 
 QazStatus VexaInterruptControlWidget::SetSyncProgressive(bool progressive) {
@@ -140,13 +137,13 @@ QazStatus VexaInterruptControlWidget::SetSyncProgressive(bool progressive) {
 }
 
 QazStatus VexaInterruptControlWidget::GetSyncProgressive(bool& progressive) {
-  return SuccessUnlessFailed(mBank.Read(kProgressive, progressive));
+  return vexa::SuccessUnlessFailed(mBank.Read(kProgressive, progressive));
 }
 
 QazStatus VexaInterruptControlWidget::SetInterruptEnable(bool enable) { return mBank.Write(kEnable, enable); }
 
 QazStatus VexaInterruptControlWidget::GetInterruptEnable(bool& enable) {
-  return SuccessUnlessFailed(mBank.Read(kEnable, enable));
+  return vexa::SuccessUnlessFailed(mBank.Read(kEnable, enable));
 }
 
 QazStatus VexaInterruptControlWidget::SetClocksPerInterrupt(uint32_t clocks) { return mBank.Write(kClocks, clocks); }

@@ -83,13 +83,13 @@ QazStatus VexaAudioBufferWidget::PreparePlayback(uint32_t& ringAddress) {
 QazStatus VexaAudioBufferWidget::ReleaseSequence(bool capture) {
   if (capture) {
     VEXA_TRY(SetCaptureEnable(false));
-    return audio::SuccessUnlessFailed(SetCaptureWriteOffset(mSavedCaptureWriteOffset));
+    return SuccessUnlessFailed(SetCaptureWriteOffset(mSavedCaptureWriteOffset));
   }
   VEXA_TRY(SetPlaybackEnable(false));
   for (uint32_t stream = 0; stream < mNumPlayStreams; ++stream) {
     VEXA_TRY(WriteOffset(kStreamOffset.Moved(stream), mSavedStreamReadOffset[stream]));
   }
-  return audio::SuccessUnlessFailed(SetEraseWriteOffset(mSavedEraseWriteOffset));
+  return SuccessUnlessFailed(SetEraseWriteOffset(mSavedEraseWriteOffset));
 }
 
 QazStatus VexaAudioBufferWidget::GetSequenceNumTasks(bool capture, uint32_t& count) {

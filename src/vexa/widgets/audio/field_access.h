@@ -15,10 +15,6 @@ constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
   return processor == VEXA_AudioProcessor_1 || processor == VEXA_AudioProcessor_2;
 }
 
-/// For the operations that answer success once they are done: a status above 0 counts as success, a failure is passed
-/// on.
-[[nodiscard]] constexpr QazStatus SuccessUnlessFailed(QazStatus status) { return FirstFailure({status}); }
-
 /// A flag that is true while its bit is 0, stored as the bank's rule stores a read, and the read's own status.
 [[nodiscard]] inline QazStatus ReadInverted(const RegisterBank& bank, const Field& field, bool& flag) {
   bool bit = !flag;

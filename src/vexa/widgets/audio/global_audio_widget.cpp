@@ -65,7 +65,7 @@ QazStatus VexaGlobalAudioWidget::SetResetState(Processor processor, bool reset) 
 }
 
 QazStatus VexaGlobalAudioWidget::GetResetState(Processor processor, bool& reset) {
-  return audio::SuccessUnlessFailed(Read(mBank, processor, kReset, reset));
+  return SuccessUnlessFailed(Read(mBank, processor, kReset, reset));
 }
 
 QazStatus VexaGlobalAudioWidget::SetMADIResetState(Processor processor, bool reset) {
@@ -73,7 +73,7 @@ QazStatus VexaGlobalAudioWidget::SetMADIResetState(Processor processor, bool res
 }
 
 QazStatus VexaGlobalAudioWidget::GetMADIResetState(Processor processor, bool& reset) {
-  return audio::SuccessUnlessFailed(Read(mBank, processor, kMadiSerdesReset, reset));
+  return SuccessUnlessFailed(Read(mBank, processor, kMadiSerdesReset, reset));
 }
 
 QazStatus VexaGlobalAudioWidget::SetSoftwarePhaseSync(Processor processor) {
@@ -87,7 +87,7 @@ QazStatus VexaGlobalAudioWidget::SetLoopback(Processor processor, bool enable) {
 }
 
 QazStatus VexaGlobalAudioWidget::GetLoopback(Processor processor, bool& enable) {
-  return audio::SuccessUnlessFailed(Read(mBank, processor, kLoopback, enable));
+  return SuccessUnlessFailed(Read(mBank, processor, kLoopback, enable));
 }
 
 QazStatus VexaGlobalAudioWidget::SetToneEnable(Processor processor, bool enable) {
@@ -95,7 +95,7 @@ QazStatus VexaGlobalAudioWidget::SetToneEnable(Processor processor, bool enable)
 }
 
 QazStatus VexaGlobalAudioWidget::GetToneEnable(Processor processor, bool& enable) {
-  return audio::SuccessUnlessFailed(Read(mBank, processor, kToneEnable, enable));
+  return SuccessUnlessFailed(Read(mBank, processor, kToneEnable, enable));
 }
 
 QazStatus VexaGlobalAudioWidget::SetToneFrequency(Processor processor, VexaGlobalAudioToneFrequencySelect frequency) {
@@ -105,7 +105,7 @@ QazStatus VexaGlobalAudioWidget::SetToneFrequency(Processor processor, VexaGloba
 
 QazStatus VexaGlobalAudioWidget::GetToneFrequency(Processor processor, VexaGlobalAudioToneFrequencySelect& frequency) {
   if (!IsValid(processor)) return QAZ_STATUS_BAD_PARAM;
-  return audio::SuccessUnlessFailed(
+  return SuccessUnlessFailed(
       mBank.ReadCode(kToneFrequency.Moved(OffsetOf(processor)), kToneCodes, frequency, QAZ_STATUS_RANGE));
 }
 
@@ -173,13 +173,13 @@ QazStatus VexaGlobalAudioWidget::SetVideoOutputConfiguration(Processor processor
   VEXA_TRY(transport.GetVideoStandard(standard));
 
   VEXA_TRY(Write(mBank, processor, kOutputRate, kCommonRateCodes.Encode(rate).value_or(kNoRate)));
-  return audio::SuccessUnlessFailed(
+  return SuccessUnlessFailed(
       Write(mBank, processor, kOutputStandard, kStandardCodes.Encode(standard).value_or(kNoStandard)));
 }
 
 QazStatus VexaGlobalAudioWidget::GetVideoOutputFrameRate(Processor processor, VexaVideoRate& rate) {
   if (!IsValid(processor)) return QAZ_STATUS_BAD_PARAM;
-  return audio::SuccessUnlessFailed(
+  return SuccessUnlessFailed(
       mBank.ReadCode(kOutputRate.Moved(OffsetOf(processor)), kCommonRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
@@ -191,17 +191,17 @@ QazStatus VexaGlobalAudioWidget::SetChannelMode(Processor, bool bnc, bool mode56
 
 QazStatus VexaGlobalAudioWidget::GetChannelMode(Processor, bool bnc, bool input, bool& mode56) {
   const Field& field = input ? (bnc ? kBncIn56 : kFiberIn56) : (bnc ? kBncOut56 : kFiberOut56);
-  return audio::SuccessUnlessFailed(mBank.Read(field, mode56));
+  return SuccessUnlessFailed(mBank.Read(field, mode56));
 }
 
 QazStatus VexaGlobalAudioWidget::GetGlobalReg2(Processor, uint32_t& value) {
-  return audio::SuccessUnlessFailed(mBank.Read(kMadiControl, value));
+  return SuccessUnlessFailed(mBank.Read(kMadiControl, value));
 }
 
 QazStatus VexaGlobalAudioWidget::GetMADIStatus(uint32_t& status) {
   constexpr uint32_t kMask = kBncIn56.Mask() | kBncAbsent.Mask() | kBncOut56.Mask() | kFiberIn56.Mask() |
                              kFiberAbsent.Mask() | kFiberOut56.Mask();
-  return audio::SuccessUnlessFailed(mBank.ReadMasked(kMadiControl.offset, status, kMask, 0));
+  return SuccessUnlessFailed(mBank.ReadMasked(kMadiControl.offset, status, kMask, 0));
 }
 
 QazStatus VexaGlobalAudioWidget::GetMADIPresence(Processor, bool bnc, bool& present) {
