@@ -210,8 +210,11 @@ TYPED_TEST(FpgaHdmiIn, ReportsEveryFailure) {
   EXPECT_EQ(tested.GetHDMIConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(this->template InitializeStatus<typename TypeParam::Widget>(1), QAZ_STATUS_NO_FEATURE);
   this->ExpectEveryFailureReported([&] { return tested.ResetLock(); });
-  this->ExpectEveryFailureReported([&] { return tested.SetCenterCut(true); },
+  this->ExpectEveryFailureReported([&] { return tested.SetCenterCut(true); }, StatusOne::kSucceeds,
                                    [&] { this->board.SetRegister(this->kState + 50, 0); });
+  this->ExpectEveryFailureReported([&] { return tested.ReadState(); }, StatusOne::kSucceeds);
+  this->ExpectEveryFailureReported([&] { return tested.WriteState(); }, StatusOne::kSucceeds);
+  this->ExpectEveryFailureReported([&] { return tested.ResetConfiguration(); }, StatusOne::kSucceeds);
 
   this->FormatOf(sim::kHdmi2Kp24);
   this->ExpectEveryFailureReported([&] { return tested.UpdateInputState(); });

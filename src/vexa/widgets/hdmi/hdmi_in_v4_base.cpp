@@ -166,7 +166,8 @@ QazStatus VexaHDMIInV4Base::ReadState() {
   VEXA_TRY(mVirtualBank.Read(kDefaultVideoRange, mDefaultRange));
   if (!mGeneration.hasTolerances) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(mVirtualBank.Read(kVideoHMax, mFormatHMax));
-  return mVirtualBank.Read(kVideoVMax, mFormatVMax);
+  VEXA_TRY(mVirtualBank.Read(kVideoVMax, mFormatVMax));
+  return QAZ_STATUS_SUCCESS;
 }
 
 void VexaHDMIInV4Base::ReportMonitor(const char* text) const {
