@@ -210,8 +210,16 @@ TYPED_TEST(FpgaHdmiIn, ReportsEveryFailure) {
   EXPECT_EQ(tested.GetHDMIConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(this->template InitializeStatus<typename TypeParam::Widget>(1), QAZ_STATUS_NO_FEATURE);
   this->ExpectEveryFailureReported([&] { return tested.ResetLock(); });
-  this->ExpectEveryFailureReported([&] { return tested.SetCenterCut(true); },
+  for (const auto& [message, answer] : {std::pair{0u, QAZ_STATUS_SUCCESS}, {1u, QazStatus{1}}}) {
+    this->board.FailMessage(message, sim::Failure::Status(QazStatus{1}));
+    EXPECT_EQ(tested.ResetLock(), answer) << "write " << message << " answered 1";
+    this->board.ClearFailures();
+  }
+  this->ExpectEveryFailureReported([&] { return tested.SetCenterCut(true); }, StatusOne::kSucceeds,
                                    [&] { this->board.SetRegister(this->kState + 50, 0); });
+  this->ExpectEveryFailureReported([&] { return tested.ReadState(); }, StatusOne::kSucceeds);
+  this->ExpectEveryFailureReported([&] { return tested.WriteState(); }, StatusOne::kSucceeds);
+  this->ExpectEveryFailureReported([&] { return tested.ResetConfiguration(); }, StatusOne::kSucceeds);
 
   this->FormatOf(sim::kHdmi2Kp24);
   this->ExpectEveryFailureReported([&] { return tested.UpdateInputState(); });

@@ -285,9 +285,19 @@ TEST_F(HdmiIn, CopiesOnlyWhatARecordHolds) {
   EXPECT_THAT((std::array{bytes[2], bytes[3], bytes[16], bytes[17]}), ElementsAre(0xA2, 0xA4, 0xB1, 0));
 
   main.SetRegister(0x7E, 0x7E);
-  EXPECT_EQ(widget.ReadInputVideoDetectRegisters(bytes.data(), 20, 0xFFFFFFFF), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.ReadInputVideoDetectRegisters(bytes.data(), 20, 2), QAZ_STATUS_SUCCESS);
   EXPECT_THAT((std::array{bytes[0], bytes[1]}), ElementsAre(0x7E, 0xA1));
+  EXPECT_EQ(widget.ReadAVIInfoFrameData(bytes.data(), 20, 1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(bytes[0], 0xB1);
   EXPECT_EQ(widget.ReadAVIInfoFrameData(nullptr, 0, 1), QAZ_STATUS_NULL);
+
+  // Where first + count - 1 passes the largest number, the last index comes before the first.
+  std::ranges::fill(bytes, 0);
+  board.ClearLog();
+  EXPECT_EQ(widget.ReadInputVideoDetectRegisters(bytes.data(), 20, 0xFFFFFFFF), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.ReadAVIInfoFrameData(bytes.data(), 5, 0xFFFFFFFC), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(bytes, testing::Each(0));
+  EXPECT_THAT(board.Log(), IsEmpty());
 }
 
 TEST_F(HdmiIn, ReadsTheNamesOfAValidProductDescription) {
@@ -299,6 +309,13 @@ TEST_F(HdmiIn, ReadsTheNamesOfAValidProductDescription) {
   uint8_t kind = 0;
   const auto read = [&] { return widget.ReadSPDInfoFrameData(vendor.data(), product.data(), kind); };
   ExpectEveryFailureReported(read);
+
+  // The call answers what the read of the source information answered.
+  board.ClearLog();
+  ASSERT_EQ(read(), QAZ_STATUS_SUCCESS);
+  board.FailMessage(board.Log().size() - 1, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(read(), QazStatus{1});
+  board.ClearFailures();
 
   product.fill('x');
   EXPECT_EQ(read(), QAZ_STATUS_SUCCESS);

@@ -126,7 +126,7 @@ TEST_F(HdmiOutV411, PowersTheDriverAgainWhenTheSinkStopsAnswering) {
 TEST_F(HdmiOutV411, ReportsEveryFailedAccessOfTheProgramming) {
   const auto output = WithHdr(Hdmi(kUhd24, Rgb(10)), 3);
   StartMonitor();  // Without it a transfer that looks busy once gives up.
-  ExpectEveryFailureReported([&] { return Send(Source(k4k24, Rgb(10)), output); },
+  ExpectEveryFailureReported([&] { return Send(Source(k4k24, Rgb(10)), output); }, StatusOne::kSucceeds,
                              [&] { model.Sink().Write(0x54, 0x20, 0); });
   ExpectEveryFailureReported(
       [&] {

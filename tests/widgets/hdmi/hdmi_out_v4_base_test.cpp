@@ -445,8 +445,10 @@ TEST_F(HdmiOutV4, ResetsItsConfigurationWithTheSettingsItHolds) {
 }
 
 TEST_F(HdmiOutV4, ReportsEveryFailedAccessOfItsState) {
-  ExpectEveryFailureReported([&] { return widget.SetCenterCut(true); });
-  ExpectEveryFailureReported([&] { return widget.ResetConfiguration(); });
+  ExpectEveryFailureReported([&] { return widget.SetCenterCut(true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ResetConfiguration(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ReadState(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.WriteState(); }, StatusOne::kSucceeds);
 }
 
 }  // namespace

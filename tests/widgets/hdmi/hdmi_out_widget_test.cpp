@@ -229,6 +229,22 @@ TEST_F(HdmiOut, ProgramsAFormatAndReadsBackTheFirstWithItsCodes) {
   EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 
+// A source configuration given with a status of 1.
+class UnsureHdmiOut : public Widget {
+ public:
+  QazStatus GetSourceConfiguration(VexaVideoConfiguration* configuration) override {
+    configuration->SetDefaultFormat(VEXA_VideoFormat_1920x1080i_2500);
+    return QazStatus{1};
+  }
+};
+
+TEST(HdmiOutFormat, IsOnlyThatOfASourceConfigurationGivenWithSuccess) {
+  UnsureHdmiOut widget;
+  VexaVideoFormat format = VEXA_VideoFormat_1280x720p_5000;
+  EXPECT_EQ(widget.GetVideoFormat(format), QazStatus{1});
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+}
+
 TEST_F(HdmiOut, RefusesABadSourceConfigurationUntouched) {
   EXPECT_EQ(widget.SetSourceConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.GetSourceConfiguration(nullptr), QAZ_STATUS_NULL);

@@ -117,8 +117,12 @@ bool VexaHDMIInV4Base::IsInputPresent() {
 bool VexaHDMIInV4Base::IsInputLocked() { return IsAllOnes(mBank, kInputLock); }
 bool VexaHDMIInV4Base::IsDeserializerLocked() { return IsAllOnes(mBank, kDeserializerLock); }
 
+// A pulse answers what its end answered, unless it never began.
 QazStatus VexaHDMIInV4Base::ResetLock() {
-  return vexa::FirstFailure({mBank.Write(kReset, true), mBank.Write(kReset, false)});
+  const QazStatus raised = mBank.Write(kReset, true);
+  const QazStatus lowered = mBank.Write(kReset, false);
+  VEXA_TRY(raised);
+  return lowered;
 }
 
 bool VexaHDMIInV4Base::HasVideoInputChanged() {
@@ -166,7 +170,8 @@ QazStatus VexaHDMIInV4Base::ReadState() {
   VEXA_TRY(mVirtualBank.Read(kDefaultVideoRange, mDefaultRange));
   if (!mGeneration.hasTolerances) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(mVirtualBank.Read(kVideoHMax, mFormatHMax));
-  return mVirtualBank.Read(kVideoVMax, mFormatVMax);
+  VEXA_TRY(mVirtualBank.Read(kVideoVMax, mFormatVMax));
+  return QAZ_STATUS_SUCCESS;
 }
 
 void VexaHDMIInV4Base::ReportMonitor(const char* text) const {

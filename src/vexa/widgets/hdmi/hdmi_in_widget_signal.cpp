@@ -45,13 +45,16 @@ constexpr auto kExtendedColorimetryCodes = MakeCodeTable<VexaVesaColorimetry>({
     {VEXA_VesaColorimetry_AdobeRGB, 4},
 });
 
-// Part of a record of `size` bytes, of which `registerOf` gives the place in the chip.
+// Part of a record of `size` bytes, of which `registerOf` gives the place in the chip. A count that takes the last
+// index round past the largest number reads nothing.
 QazStatus ReadPart(VexaI2cIo& bus, uint32_t size, uint32_t (*registerOf)(uint32_t index), uint8_t* buffer,
                    uint32_t first, uint32_t count) {
   if (buffer == nullptr) return QAZ_STATUS_NULL;
+  if (count == 0) return QAZ_STATUS_SUCCESS;
   first = std::min(first, size - 1);
-  for (uint32_t i = 0; i < std::min(count, size - first); ++i) {
-    VEXA_TRY(bus.RegisterRead(static_cast<uint8_t>(registerOf(first + i)), buffer[i]));
+  const uint32_t last = std::min(first + count - 1, size - 1);
+  for (uint32_t i = first; i <= last; ++i) {
+    VEXA_TRY(bus.RegisterRead(static_cast<uint8_t>(registerOf(i)), buffer[i - first]));
   }
   return QAZ_STATUS_SUCCESS;
 }
@@ -193,9 +196,12 @@ QazStatus VexaHDMIInWidget::ReadSPDInfoFrameData(uint8_t* vendorName, uint8_t* p
   VEXA_TRY(ReadRun(mRGBSetupBus, kSpdHeader, header));
   if (header != kValidSpdHeader) return QAZ_STATUS_SUCCESS;
 
-  return vexa::FirstFailure({ReadRun(mRGBSetupBus, kSpdVendorName, {vendorName, cVendorNameSize}),
-                             ReadRun(mRGBSetupBus, kSpdProductDescription, {productDescription, cProductNameSize}),
-                             mRGBSetupBus.RegisterRead(kSpdSourceInformation, sourceInformation)});
+  // Every name is read in any case, and a failure of any read is reported; else what the last read answered.
+  const QazStatus vendor = ReadRun(mRGBSetupBus, kSpdVendorName, {vendorName, cVendorNameSize});
+  const QazStatus product = ReadRun(mRGBSetupBus, kSpdProductDescription, {productDescription, cProductNameSize});
+  const QazStatus source = mRGBSetupBus.RegisterRead(kSpdSourceInformation, sourceInformation);
+  VEXA_TRY(vexa::FirstFailure({vendor, product, source}));
+  return source;
 }
 
 QazStatus VexaHDMIInWidget::GetDetectedStandardizedVFrequency(double& hertz) {

@@ -193,7 +193,8 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo(const VexaVideoConfigurati
   VEXA_TRY(PrepareLink(link));
   if (sinkHasScdc) VEXA_TRY(SetScrambling(link.IsScrambled()));
   VEXA_TRY(WriteLink(link, {.replicateFactor = ReplicateFactorOf(link.clock)}));
-  return AnnounceLink(link, AviOf(link), link.hdr ? std::optional(link.HdrMetadata(GamutOf(link))) : std::nullopt);
+  VEXA_TRY(AnnounceLink(link, AviOf(link), link.hdr ? std::optional(link.HdrMetadata(GamutOf(link))) : std::nullopt));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaHDMIOutV4_1_1Widget::SetScrambling(bool scrambled) {

@@ -64,7 +64,8 @@ QazStatus HDMIOutV4Base::ReadState() {
   VEXA_TRY(mVirtualBank.Read(kStoredCenterCut, mCurrent.centerCut));
   VEXA_TRY(mVirtualBank.Read(kStoredOutputFixed, mCurrent.outputFixed));
   VEXA_TRY(mVirtualBank.Read(kStoredAudioModeFixed, mCurrent.audioModeFixed));
-  return mVirtualBank.Read(kStoredDefaultRange, mCurrent.defaultRange);
+  VEXA_TRY(mVirtualBank.Read(kStoredDefaultRange, mCurrent.defaultRange));
+  return QAZ_STATUS_SUCCESS;
 }
 
 // Where a setting will stand once the monitor has finished what it is applying.
