@@ -1,5 +1,7 @@
 #include "vexa/boards/dunmo_device.h"
 
+#include <gmock/gmock.h>
+
 #include "sim/frame_clock.h"
 #include "sim/models/prores_encoder.h"
 #include "tests/boards/board_sweep.h"
@@ -14,6 +16,8 @@
 
 namespace vexa::test {
 namespace {
+
+using testing::ElementsAre;
 
 const ExpectedBoard kDunmoBoard = {
     .kind = kDunmo,
@@ -121,6 +125,14 @@ TEST(Dunmo, CountsAsThePlainModelWithoutAnAnswerFromItsBootBlock) {
   EXPECT_EQ(VexaDunmoDevice().GetBoardID(), 0x10592600u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "VexaDunmoDevice::GetBoardID: Cannot get boardID from boot widget: 0xfffffffa\n");
+}
+
+TEST(Dunmo, NamesItsUnitAsTheSourceOfItsReports) {
+  testing::internal::CaptureStderr();
+  const SourceCapture sources;
+  EXPECT_EQ(VexaDunmoDevice().GetBoardID(), 0x10592600u);
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{6, "device/dunmodevice"}));
 }
 
 // A boot block that answers above 0 and leaves the identifier as it found it.
