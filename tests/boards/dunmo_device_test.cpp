@@ -1,5 +1,7 @@
 #include "vexa/boards/dunmo_device.h"
 
+#include <gmock/gmock.h>
+
 #include "sim/frame_clock.h"
 #include "sim/models/prores_encoder.h"
 #include "tests/boards/board_sweep.h"
@@ -10,9 +12,12 @@
 #include "vexa/widgets/codec/dnx_codec_widget.h"
 #include "vexa/widgets/codec/prores_decoder_widget.h"
 #include "vexa/widgets/codec/prores_encoder_widget.h"
+#include "vexa/widgets/management/dunmo_boot_widget.h"
 
 namespace vexa::test {
 namespace {
+
+using testing::ElementsAre;
 
 const ExpectedBoard kDunmoBoard = {
     .kind = kDunmo,
@@ -120,6 +125,32 @@ TEST(Dunmo, CountsAsThePlainModelWithoutAnAnswerFromItsBootBlock) {
   EXPECT_EQ(VexaDunmoDevice().GetBoardID(), 0x10592600u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "VexaDunmoDevice::GetBoardID: Cannot get boardID from boot widget: 0xfffffffa\n");
+}
+
+TEST(Dunmo, NamesItsUnitAsTheSourceOfItsReports) {
+  testing::internal::CaptureStderr();
+  const SourceCapture sources;
+  EXPECT_EQ(VexaDunmoDevice().GetBoardID(), 0x10592600u);
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{6, "device/dunmodevice"}));
+}
+
+// A boot block that answers above 0 and leaves the identifier as it found it.
+struct BootGivingNoIdentifier : VexaDunmoBootWidget {
+  QazStatus GetProductID(uint32_t&) override { return QazStatus(1); }
+};
+
+TEST(Dunmo, ReadsItsIdentifierIntoTheOneItHolds) {
+  const WholeBoard whole(kDunmo);
+  auto& dunmo = dynamic_cast<VexaDunmoDevice&>(*whole.device);
+  ASSERT_EQ(dunmo.Open(), QAZ_STATUS_SUCCESS);
+  whole.board.SetRegister(0x4000032, 0x1300);
+  whole.board.SetRegister(0x4000033, 0x1090);
+  ASSERT_EQ(dunmo.GetBoardID(), 0x10901300u);
+
+  ASSERT_EQ(dunmo.MapWidget(std::make_unique<BootGivingNoIdentifier>(), VexaWidgetType{77}, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(dunmo.GetBoardID(), 0x10901300u);
+  EXPECT_TRUE(dunmo.IsDunmo12G());
 }
 
 using Bytes = std::vector<uint8_t>;

@@ -14,6 +14,7 @@
 namespace vexa::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 
 void GiveBitstreams(VexaDevice& device) {
@@ -337,6 +338,16 @@ TEST_F(TamselBoard, ReadsItsSerialNumber) {
   board.FailRegister(kFlashAnswer, sim::Failure::Transport());
   EXPECT_EQ(tamsel.ReadSerialNumber(serial), QAZ_STATUS_FAIL);
   EXPECT_EQ(tamsel.GetStatus(), "Read Flash - FAILED");
+}
+
+TEST_F(TamselBoard, NamesItsUnitAsTheSourceOfItsReports) {
+  Remove(VEXA_WidgetType_TamselControl, 0);
+  Remove(VEXA_WidgetType_Scaler4k, 0);
+  const SourceCapture sources;
+  EXPECT_EQ(tamsel.InitializeDeviceHardware(), QAZ_STATUS_FAIL);
+  EXPECT_EQ(tamsel.GetAEFirmwareInfo(), "AE Firmware Version=Unknown Unknown");
+  EXPECT_EQ(tamsel.initAuroraSlot(0), QAZ_STATUS_FAIL);
+  EXPECT_THAT(sources.Sources(), ElementsAre(SourceCapture::Source{6, "device/tamseldevice"}));
 }
 
 TEST_F(TamselBoard, ReportsAMissingWidget) {

@@ -5,6 +5,7 @@
 #include "vexa/common/audio/audio_buffer_configuration.h"
 #include "vexa/common/audio/audio_configuration.h"
 #include "vexa/common/audio/ring_buffer_configuration.h"
+#include "vexa/common/color/csc_matrix.h"
 #include "vexa/common/color/video_lut.h"
 #include "vexa/common/display/vesa_configuration.h"
 #include "vexa/common/video/internal_transport.h"
@@ -46,6 +47,15 @@ TEST(ClientInterface, MakesConfigurationsFromAFormatByPlainConversion) {
   VexaVesaFormat vesaFormat = VEXA_VesaFormat_Unknown;
   EXPECT_EQ(vesa.GetVesaFormat(vesaFormat), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(vesaFormat, VEXA_VesaFormat_640x480_60);
+}
+
+TEST(ClientInterface, MakesAColourMatrixFromAPresetOrAnotherByPlainConversion) {
+  const VexaCSCMatrix toYuv = VEXA_CSCMatrix_Preset_RGBFullToYUV709;
+  EXPECT_EQ(toYuv.mPreset, VEXA_CSCMatrix_Preset_RGBFullToYUV709);
+  EXPECT_FALSE(toYuv.IsUnityMatrix());
+  const VexaCSCMatrix copy = &toYuv;
+  EXPECT_TRUE(copy == toYuv);
+  EXPECT_EQ(copy.mPreset, VEXA_CSCMatrix_Preset_RGBFullToYUV709);
 }
 
 struct CountedLut : VexaVideoLut {

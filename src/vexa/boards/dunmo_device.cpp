@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "qaz/debug.h"
+#include "vexa/boards/board_reports.h"
 #include "vexa/boards/common_rows.h"
 #include "vexa/boards/device_registration.h"
 #include "vexa/common/debug_units.h"
@@ -39,6 +39,8 @@
 using namespace vexa;
 
 namespace {
+
+constexpr char kReportSource[] = "device/dunmodevice";
 
 constexpr uint32_t kDunmoID = 0x10592600;
 constexpr uint32_t kDunmoPlusID = 0x10732000;
@@ -272,8 +274,8 @@ uint32_t VexaDunmoDevice::GetBoardID() {
   if (const QazStatus status = ReadProductID(*this, id); QazFailed(status)) {
     const auto code = static_cast<uint32_t>(status);
     std::fprintf(stderr, "VexaDunmoDevice::GetBoardID: Cannot get boardID from boot widget: 0x%08x\n", code);
-    QAZ_ERROR(VEXA_DebugUnit_Device,
-              "VexaDunmoDevice::Initialize() problem getting board/product ID from Actel: 0x%08x", code);
+    VEXA_BOARD_ERROR(kReportSource, VEXA_DebugUnit_Device,
+                     "VexaDunmoDevice::Initialize() problem getting board/product ID from Actel: 0x%08x", code);
     id = kDunmoID;
   }
   if (id != kDunmoID && id != kDunmo12GID) id = kDunmoPlusID;

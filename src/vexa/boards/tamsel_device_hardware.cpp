@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "qaz/debug.h"
+#include "vexa/boards/board_reports.h"
 #include "vexa/boards/tamsel_device.h"
 #include "vexa/boards/tamsel_layout.h"
 #include "vexa/common/debug_units.h"
@@ -39,13 +39,13 @@ struct Bitstream {
 QazStatus ReadBitstream(const char* operation, const char* path, Bitstream& bitstream) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Cannot open bit file %s", operation, path);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Cannot open bit file %s", operation, path);
     return QAZ_STATUS_IO;
   }
   std::error_code error;
   const uintmax_t fileSize = std::filesystem::file_size(path, error);
   if (error || fileSize == 0) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: bit file %s is empty", operation, path);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: bit file %s is empty", operation, path);
     return QAZ_STATUS_IO;
   }
 
@@ -54,13 +54,13 @@ QazStatus ReadBitstream(const char* operation, const char* path, Bitstream& bits
     bitstream.bytes.reset(new (std::nothrow) signed char[bitstream.size]);
   }
   if (!bitstream.bytes) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: can not allocate bit stream buffer", operation);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: can not allocate bit stream buffer", operation);
     return QAZ_STATUS_NO_OBJECT;
   }
 
   std::fill_n(bitstream.bytes.get() + fileSize, kTrailingBytes, kTrailingByte);
   if (!file.read(reinterpret_cast<char*>(bitstream.bytes.get()), static_cast<std::streamsize>(fileSize))) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Error reading bit stream file %s", operation, path);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Error reading bit stream file %s", operation, path);
     return QAZ_STATUS_IO;
   }
   return QAZ_STATUS_SUCCESS;
@@ -70,7 +70,7 @@ QazStatus ReadBitstream(const char* operation, const char* path, Bitstream& bits
 
 QazStatus VexaTamselDevice::GetHardwareStatus() {
   const auto fail = [operation = __func__](const char* text, QazStatus status = QAZ_STATUS_FAIL) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: %s", operation, text);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: %s", operation, text);
     return status;
   };
 
@@ -96,17 +96,18 @@ QazStatus VexaTamselDevice::GetHardwareStatus() {
 template <typename Access>
 QazStatus VexaTamselDevice::AccessInitializedFlag(const char* operation, Access access) {
   if (IsOpen() <= 0) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Hardware Init test called before device is opened", operation);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Hardware Init test called before device is opened",
+                     operation);
     return QAZ_STATUS_NOT_READY;
   }
   auto* control = Find<VexaTamselControlWidget>(VEXA_WidgetType_TamselControl);
   if (control == nullptr) {
-    QAZ_INFO(kUnit, "VexaDevice::%s: Tamsel device control widget not found", operation);
+    VEXA_BOARD_INFO(kReportSource, kUnit, "VexaDevice::%s: Tamsel device control widget not found", operation);
     return QAZ_STATUS_FAIL;
   }
   const QazStatus status = access(*control);
   if (QazSucceeded(status)) return QAZ_STATUS_SUCCESS;
-  QAZ_INFO(kUnit, "VexaDevice::%s: Hardware Init virtual register not found", operation);
+  VEXA_BOARD_INFO(kReportSource, kUnit, "VexaDevice::%s: Hardware Init virtual register not found", operation);
   return status;
 }
 
@@ -162,7 +163,8 @@ QazStatus VexaTamselDevice::loadFPGAs() {
   for (uint32_t slot = 0; slot < kSlots; ++slot) {
     auto* slotWidget = Find<VexaExpansionSlotWidget>(VEXA_WidgetType_ExpansionSlot, slot);
     if (slotWidget == nullptr) {
-      QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Expansion Slot Widget %u not found", __func__, slot);
+      VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Expansion Slot Widget %u not found", __func__,
+                       slot);
       return QAZ_STATUS_FAIL;
     }
     bool present = false;
@@ -181,7 +183,7 @@ QazStatus VexaTamselDevice::loadFPGA(const char* path, uint32_t widgetInstance, 
   if (path == nullptr) return QAZ_STATUS_NULL;
   auto* configuration = Find<VexaConfigFPGAWidget>(VEXA_WidgetType_ConfigFPGA, widgetInstance);
   if (configuration == nullptr) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: FPGA Widget %d not found", __func__, widgetInstance);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: FPGA Widget %d not found", __func__, widgetInstance);
     return QAZ_STATUS_FAIL;
   }
   Bitstream bitstream;
@@ -190,9 +192,9 @@ QazStatus VexaTamselDevice::loadFPGA(const char* path, uint32_t widgetInstance, 
   for (int attempt = 0; attempt < kLoadAttempts; ++attempt) {
     if (QazFailed(configuration->ConfigureFPGA(port, bitstream.bytes.get(), bitstream.size))) continue;
     std::ignore = parseBitfileHeader(bitstream.bytes.get(), bitstream.size, text, date, time);
-    QAZ_INFO(kUnit, "VexaTamselDevice::%s Loaded FPGA file %s", __func__, path);
+    VEXA_BOARD_INFO(kReportSource, kUnit, "VexaTamselDevice::%s Loaded FPGA file %s", __func__, path);
     return QAZ_STATUS_SUCCESS;
   }
-  QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Error loading FPGA %s", __func__, path);
+  VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Error loading FPGA %s", __func__, path);
   return QAZ_STATUS_FAIL;
 }

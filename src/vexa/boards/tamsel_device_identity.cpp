@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qaz/debug.h"
+#include "vexa/boards/board_reports.h"
 #include "vexa/boards/tamsel_device.h"
 #include "vexa/boards/tamsel_layout.h"
 #include "vexa/common/debug_units.h"
@@ -37,7 +37,7 @@ struct VexaTamselDevice::Expansion {
   struct Word {
     bool Read(const char* operation, VexaTamselControlWidget& control, uint32_t& value) const {
       if (QazSucceeded((control.*getter)(value))) return true;
-      QAZ_ERROR(kUnit, "VexaTamselDevice::%s: %s", operation, failure);
+      VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: %s", operation, failure);
       return false;
     }
 
@@ -64,7 +64,7 @@ constexpr VexaTamselDevice::Expansion VexaTamselDevice::kVideoExpansion = {
 
 void VexaTamselDevice::ReportError(const char* operation, const char* text) {
   mStatusText = text;
-  QAZ_ERROR(kUnit, "VexaTamselDevice::%s: %s", operation, text);
+  VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: %s", operation, text);
 }
 
 VexaTamselControlWidget* VexaTamselDevice::ControlOrError(const char* operation) {

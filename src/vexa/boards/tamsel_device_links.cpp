@@ -1,5 +1,5 @@
-#include "qaz/debug.h"
 #include "qaz/time.h"
+#include "vexa/boards/board_reports.h"
 #include "vexa/boards/tamsel_device.h"
 #include "vexa/boards/tamsel_layout.h"
 #include "vexa/common/debug_units.h"
@@ -12,6 +12,7 @@
 namespace {
 
 constexpr auto kUnit = VEXA_DebugUnit_Device;
+using vexa::tamsel::kReportSource;
 
 constexpr uint32_t kScalerLinkUp = 0x03F3F111;
 constexpr uint32_t kSlotLinkUp = 0x13F3F111;  // The same, and a card in the slot.
@@ -42,7 +43,7 @@ QazStatus VexaTamselDevice::initAurora() {
 QazStatus VexaTamselDevice::initAuroraSlot(uint32_t slot) {
   auto* slotWidget = Find<VexaExpansionSlotWidget>(VEXA_WidgetType_ExpansionSlot, slot);
   if (slotWidget == nullptr) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Expansion Slot Widget not found", __func__);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Expansion Slot Widget not found", __func__);
     return QAZ_STATUS_FAIL;
   }
   bool present = false;
@@ -51,7 +52,7 @@ QazStatus VexaTamselDevice::initAuroraSlot(uint32_t slot) {
 
   auto* scaler = Find<VexaScaler4kWidget>(VEXA_WidgetType_Scaler4k, slot);
   if (scaler == nullptr) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Scaler Widget not found", __func__);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Scaler Widget not found", __func__);
     return QAZ_STATUS_FAIL;
   }
   const QazStatus status = initAuroraIF(slotWidget, scaler, slot);
@@ -79,7 +80,7 @@ QazStatus VexaTamselDevice::initAuroraIF(VexaExpansionSlotWidget* slotWidget, Ve
     const std::string line =
         vexa::Format("Aurora slot %u fail: main=%x lh=%x th=%x\n", slot, slotWord, leftWord, topWord);
     mStatusText += line;
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: %s", __func__, line.c_str());
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: %s", __func__, line.c_str());
     for (const bool reset : {true, false}) {
       SetReset(top, reset, kResetStepMs);
       SetReset(left, reset, kResetStepMs);
@@ -90,7 +91,7 @@ QazStatus VexaTamselDevice::initAuroraIF(VexaExpansionSlotWidget* slotWidget, Ve
   }
 
   if (goodReadings < kGoodReadingsNeeded) {
-    QAZ_ERROR(kUnit, "VexaTamselDevice::%s: Aurora interface (%d) init FAILURE", __func__, slot);
+    VEXA_BOARD_ERROR(kReportSource, kUnit, "VexaTamselDevice::%s: Aurora interface (%d) init FAILURE", __func__, slot);
     return QAZ_STATUS_FAIL;
   }
   mStatusText += vexa::Format("Aurora slot %u retry count=%u\n", slot, resets);
