@@ -156,7 +156,7 @@ TEST_F(ProResEncoder, ConvertsEachInputToWhatTheCoderTakes) {
     EXPECT_THAT(board.Registers(kStored, 5), ElementsAre(format, quality, 0x100000, 0x2000, 2));
   }
   board.SetLogging(false);
-  ExpectEveryFailureReported([&] { return SetInput(k1080i, kRgb); });
+  ExpectEveryFailureReported([&] { return SetInput(k1080i, kRgb); }, StatusOne::kSucceeds);
 }
 
 TEST_F(ProResEncoder, TruncatesAndLimitsTheMatrix) {
@@ -164,7 +164,7 @@ TEST_F(ProResEncoder, TruncatesAndLimitsTheMatrix) {
   matrix.mCoef = {{{1.0, 0.5, -1.0}, {4.0, -4.0, -5.0}, {1.99999999, 1e30, NAN}}};
   matrix.mPreOffset = {-1, 2, -3};
   matrix.mPostOffset = {4, -5, 6};
-  EXPECT_EQ(widget.SetCSCMatrix(matrix), QAZ_STATUS_SUCCESS);
+  ExpectEveryFailureReported([&] { return widget.SetCSCMatrix(matrix); }, StatusOne::kSucceeds);
   EXPECT_EQ(board.Registers(kBase + 13, 13), (Words{0x0002FFFF, 0xFFFD, 0x1000000, 0x800000, 0xFF000000, 0x3FFFFFF,
                                                     0xFC000000, 0xFC000000, 0x1FFFFFF, 0x3FFFFFF, 0, 0xFFFB0004, 6}));
 

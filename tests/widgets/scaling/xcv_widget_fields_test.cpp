@@ -216,6 +216,16 @@ TEST_F(XCVFields, LimitsCountsAndTheFrameOffset) {
   ExpectWritten(&W::SetFrameOffset, uint8_t{20}, {1, 4, 4}, 12);
 }
 
+TEST_F(XCVFields, AnswersACountWithTheStatusOfItsRead) {
+  board.SetRegister(kBase + 1, 2);
+  board.SetRegister(kBase + 9, 1u << 20);
+  uint8_t channels = 0;
+  uint8_t streams = 0;
+  ExpectEveryFailureReported([&] { return widget.GetNumHardwareChannels(channels); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetNumReadStreams(streams); }, StatusOne::kPassesOn);
+  EXPECT_EQ(std::pair(channels, streams), std::pair(uint8_t{3}, uint8_t{2}));
+}
+
 TEST_F(XCVFields, SaturatesAt32BitsAndWrapsAt16) {
   EXPECT_EQ(W::ConvertFloatToInt_s15p16(1e6, false), 0x7FFFFFFF);
   EXPECT_EQ(W::ConvertFloatToInt_s15p16(NAN, true), 0);

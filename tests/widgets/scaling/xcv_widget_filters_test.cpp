@@ -94,6 +94,13 @@ TEST_F(XCVFilters, ReportsAFailureAnywhereInTheInitialLoad) {
   }
 }
 
+TEST_F(XCVFilters, AnswersTheInitialLoadWithItsLastLoad) {
+  board.SetRegister(kVMode, 0x10000000);
+  board.FailMessage(1986, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.InitXCVFilters(), 1);
+  EXPECT_THAT((std::array{board.Register(kHMode), board.Register(kVMode)}), ElementsAre(0, 0x10000000));
+}
+
 TEST_F(XCVFilters, ReachesSingleCoefficients) {
   EXPECT_EQ(widget.SetFilterCoefficient(kV, 63, 14, -1.0), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetFilterCoefficient(kH, 1, 2, 7), QAZ_STATUS_SUCCESS);

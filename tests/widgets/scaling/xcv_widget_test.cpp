@@ -175,6 +175,15 @@ TEST_F(XCV, AnswersTheSourceRasterWithItsLastWriteAndTheDestinationWithSuccess) 
   EXPECT_EQ(widget.SetDestinationConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);
 }
 
+TEST_F(XCV, AnswersTheSourceRasterReadWithItsScanReadAndTheDestinationWithSuccess) {
+  Configuration configuration;
+  bool flag = false;
+  board.FailMessage(4, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetSourceConfiguration(&configuration, &flag), 1);
+  board.FailMessage(4, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetDestinationConfiguration(&configuration, &flag), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(XCV, FindsTheFormatOfARaster) {
   // By format, from 1. A rate reads as its 1001 twin, and one without a row of its own as the last row of its size.
   const int expected[] = {4,  4,  4,  4,  4,  6,  8,  8,  9,  10, 10, 12, 13, 13, 15, 16, 16, 18,

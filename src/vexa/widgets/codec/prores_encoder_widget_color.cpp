@@ -78,7 +78,8 @@ QazStatus VexaProResEncoderWidget::SetInputVideoConfiguration(const VexaVideoCon
   VEXA_TRY(SetCSCOutputPixelFormat(output));
   VEXA_TRY(SetCSCMatrix(VexaCSCMatrix(preset)));
   VEXA_TRY(SetCSCChromaFilter(VEXA_ProResEncoderCSCChromaFilter_Full));
-  return SetCSCChromaFilterEdgeMode(VEXA_ProResEncoderCSCChromaFilterEdge_Extend);
+  VEXA_TRY(SetCSCChromaFilterEdgeMode(VEXA_ProResEncoderCSCChromaFilterEdge_Extend));
+  return QAZ_STATUS_SUCCESS;
 }
 
 vexa::RegisterBank VexaProResEncoderWidget::ConverterBank() const { return mBank.Moved(kCscMode.offset); }
@@ -132,7 +133,8 @@ QazStatus VexaProResEncoderWidget::SetCSCMatrix(const VexaCSCMatrix& matrix) {
       VEXA_TRY(bank.Write(*reg++, CSCHardwareLimit(CSCConvertFloatToInt(coefficient))));
   }
   VEXA_TRY(writeOffsets(stage::kOutputOffsets, matrix.mPostOffset));
-  return mVirtualBank.Write(kCscPreset, matrix.mPreset);
+  VEXA_TRY(mVirtualBank.Write(kCscPreset, matrix.mPreset));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaProResEncoderWidget::GetCSCMatrix(VexaCSCMatrix& matrix) {

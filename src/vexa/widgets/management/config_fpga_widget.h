@@ -58,7 +58,7 @@ class VexaConfigFPGAWidget : public VexaWidget {
   virtual QazStatus WriteFlashData(uint32_t value);
   virtual QazStatus ReadFlashData(uint32_t& value);
 
-  /// The FPGA's 64-bit identifier, its upper word first.
+  /// The FPGA's 64-bit identifier.
   virtual QazStatus GetDeviceDNA(unsigned long long& dna);
   virtual QazStatus GetFirmwareVersion(uint32_t& version);
 

@@ -320,9 +320,9 @@ template <typename Choice>
 }
 
 [[nodiscard]] inline QazStatus ReadCount(const RegisterBank& bank, const Field& field, uint8_t& count) {
-  VEXA_TRY(bank.Read(field, count));
-  ++count;
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = bank.Read(field, count);
+  if (QazSucceeded(status)) ++count;
+  return status;
 }
 
 }  // namespace vexa::xcv

@@ -110,11 +110,17 @@ QazStatus VexaXCVWidget::InitXCVFilters() {
                : InitDownscaleDecimationFilters());
 
   VexaXCVInterpolator cubic(VEXA_XCV_InterpolatorType_CatmullRom, kDownscalePhases.slots, kDownscalePhases.filters);
+  QazStatus loaded = QAZ_STATUS_SUCCESS;
   for (const auto processor : {kH, kV}) {
-    for (const auto bank : {kBankA, kBankB}) VEXA_TRY(LoadDownscaleInterpolator(processor, bank, &cubic));
+    for (const auto bank : {kBankA, kBankB}) {
+      loaded = LoadDownscaleInterpolator(processor, bank, &cubic);
+      VEXA_TRY(loaded);
+    }
   }
 
-  return vexa::FirstFailure({SetActiveHFilterCoefBank(hBank), SetActiveVFilterCoefBank(vBank)});
+  // The load answers for the whole, unless the hardware could not be given back its banks.
+  VEXA_TRY(vexa::FirstFailure({SetActiveHFilterCoefBank(hBank), SetActiveVFilterCoefBank(vBank)}));
+  return loaded;
 }
 
 QazStatus VexaXCVWidget::InitDownscaleDecimationFilters() {

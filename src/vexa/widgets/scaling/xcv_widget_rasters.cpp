@@ -213,14 +213,17 @@ QazStatus ReadRaster(Widget& widget, const Side& side, VexaVideoConfiguration* c
   VEXA_TRY((widget.*side.getActivePixels)(pixels));
   VEXA_TRY((widget.*side.getActiveLines)(lines));
   VEXA_TRY((widget.*side.getContent)(content));
-  VEXA_TRY((widget.*side.getScan)(scan));
+  const QazStatus scanRead = (widget.*side.getScan)(scan);
+  VEXA_TRY(scanRead);
 
   const bool paired = scan == VEXA_XCV_VideoScan_ProgressiveTwoFrameCadence;
   if (twoFrames) *twoFrames = paired;
   const VexaVideoFormat format =
       Widget::GetVideoFormat(pixels, lines, clocks, paired ? VEXA_XCV_VideoScan_Progressive : scan, content);
-  return format == VEXA_VideoFormat_Unknown ? configuration->SetVideoFormat(format)
-                                            : configuration->SetDefaultFormat(format);
+  VEXA_TRY(format == VEXA_VideoFormat_Unknown ? configuration->SetVideoFormat(format)
+                                              : configuration->SetDefaultFormat(format));
+  // The source answers with its scan read, the destination with success.
+  return side.stopsAtFailure ? scanRead : QAZ_STATUS_SUCCESS;
 }
 
 enum Condition { kAlways, kIfProgressiveScan, kIfProgressiveContent };
