@@ -23,9 +23,6 @@ constexpr uint32_t BitOf(VexaWynButton button) {
   return static_cast<uint32_t>(button) < kButtons.width ? 1u << button : 0;
 }
 
-// A read that answers with success itself for any status above 0.
-constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
-
 // The hardware counts in the other direction.
 constexpr int16_t StepsOf(uint16_t count) { return static_cast<int16_t>(-vexa::SignExtend(count, kKnobCount.width)); }
 
@@ -49,7 +46,9 @@ QazStatus VexaHwControlWynWidget::ReadAndAcknowledge(const vexa::Field& field, u
   return mBank.Write(field, value);
 }
 
-QazStatus VexaHwControlWynWidget::ReadKeyPadState(uint16_t& buttons) { return Settled(mBank.Read(kButtons, buttons)); }
+QazStatus VexaHwControlWynWidget::ReadKeyPadState(uint16_t& buttons) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kButtons, buttons));
+}
 
 QazStatus VexaHwControlWynWidget::ReadKeyPadState(VexaWynButton button, bool& pressed) {
   return ReadButton(kButtons, button, pressed);
@@ -65,15 +64,15 @@ QazStatus VexaHwControlWynWidget::ReadKeyPadChange(VexaWynButton button, bool& c
 }
 
 QazStatus VexaHwControlWynWidget::PeekKeyPadChange(uint16_t& buttons) {
-  return Settled(mBank.Read(kButtonChanges, buttons));
+  return vexa::SuccessUnlessFailed(mBank.Read(kButtonChanges, buttons));
 }
 
 QazStatus VexaHwControlWynWidget::PeekKeyPadChange(VexaWynButton button, bool& changed) {
-  return Settled(ReadButton(kButtonChanges, button, changed));
+  return vexa::SuccessUnlessFailed(ReadButton(kButtonChanges, button, changed));
 }
 
 QazStatus VexaHwControlWynWidget::ReadPowerButtonState(uint16_t& pressed) {
-  return Settled(mBank.Read(kPowerButton, pressed));
+  return vexa::SuccessUnlessFailed(mBank.Read(kPowerButton, pressed));
 }
 
 QazStatus VexaHwControlWynWidget::ReadPowerButtonChange(uint16_t& changed) {
@@ -81,7 +80,7 @@ QazStatus VexaHwControlWynWidget::ReadPowerButtonChange(uint16_t& changed) {
 }
 
 QazStatus VexaHwControlWynWidget::PeekPowerButtonChange(uint16_t& changed) {
-  return Settled(mBank.Read(kPowerButtonChange, changed));
+  return vexa::SuccessUnlessFailed(mBank.Read(kPowerButtonChange, changed));
 }
 
 QazStatus VexaHwControlWynWidget::ReadShaftEncoder(int16_t& steps) {

@@ -42,9 +42,6 @@ constexpr auto kSamplingCodes = vexa::MakeCodeTable<VexaVideoSampling>({
     {VEXA_VideoSampling_4444, 1},
 });
 
-// A getter, and a setter of a coded value, answer success itself for any status above 0.
-constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
-
 }  // namespace
 
 QazStatus Widget::Initialize(VexaDeviceControl* control, uint32_t instance) {
@@ -81,7 +78,7 @@ QazStatus Widget::SetVideoConfiguration(VexaVideoConfiguration* configuration) {
   VEXA_TRY(SetVideoSampling(sampling));
 
   mConfiguration = *configuration;
-  return Settled(StoreState(&mConfiguration, kConfiguration));
+  return vexa::SuccessUnlessFailed(StoreState(&mConfiguration, kConfiguration));
 }
 
 QazStatus Widget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -94,69 +91,80 @@ QazStatus Widget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
 QazStatus Widget::SetFrameBufferAddress(uint32_t address) { return mBank.Write(kBaseAddress, address); }
 QazStatus Widget::GetFrameBufferAddress(uint32_t& address) { return mBank.Read(kBaseAddress, address); }
 QazStatus Widget::SetInputBlackEnable(bool on) { return mBank.Write(kInputBlack, on); }
-QazStatus Widget::GetInputBlackEnable(bool& on) { return Settled(mBank.Read(kInputBlack, on)); }
+QazStatus Widget::GetInputBlackEnable(bool& on) { return vexa::SuccessUnlessFailed(mBank.Read(kInputBlack, on)); }
 QazStatus Widget::SetPanelEnable(bool on) { return mBank.Write(kPanelEnable, on); }
-QazStatus Widget::GetPanelEnable(bool& on) { return Settled(mBank.Read(kPanelEnable, on)); }
+QazStatus Widget::GetPanelEnable(bool& on) { return vexa::SuccessUnlessFailed(mBank.Read(kPanelEnable, on)); }
 QazStatus Widget::SetColorBarEnable(bool on) { return mBank.Write(kColorBars, on); }
-QazStatus Widget::GetColorBarEnable(bool& on) { return Settled(mBank.Read(kColorBars, on)); }
+QazStatus Widget::GetColorBarEnable(bool& on) { return vexa::SuccessUnlessFailed(mBank.Read(kColorBars, on)); }
 QazStatus Widget::SetFreeRunEnable(bool on) { return mBank.Write(kFreeRun, on); }
-QazStatus Widget::GetFreeRunEnable(bool& on) { return Settled(mBank.Read(kFreeRun, on)); }
+QazStatus Widget::GetFreeRunEnable(bool& on) { return vexa::SuccessUnlessFailed(mBank.Read(kFreeRun, on)); }
 QazStatus Widget::SetScalerBufferIndex(uint32_t page) { return mBank.Write(kScalerPage, page); }
-QazStatus Widget::GetScalerBufferIndex(uint32_t& page) { return Settled(mBank.Read(kScalerPage, page)); }
-QazStatus Widget::GetActiveScalerBufferIndex(uint32_t& page) { return Settled(mBank.Read(kActiveScalerPage, page)); }
+QazStatus Widget::GetScalerBufferIndex(uint32_t& page) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kScalerPage, page));
+}
+QazStatus Widget::GetActiveScalerBufferIndex(uint32_t& page) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kActiveScalerPage, page));
+}
 QazStatus Widget::SetGraphicsBufferIndex(uint32_t page) { return mBank.Write(kGraphicPage, page); }
-QazStatus Widget::GetGraphicsBufferIndex(uint32_t& page) { return Settled(mBank.Read(kGraphicPage, page)); }
-QazStatus Widget::GetActiveGraphicsBufferIndex(uint32_t& page) { return Settled(mBank.Read(kActiveGraphicPage, page)); }
+QazStatus Widget::GetGraphicsBufferIndex(uint32_t& page) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kGraphicPage, page));
+}
+QazStatus Widget::GetActiveGraphicsBufferIndex(uint32_t& page) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kActiveGraphicPage, page));
+}
 QazStatus Widget::SetGraphicEnable(bool on) { return mBank.Write(kGraphicDisable, !on); }
-QazStatus Widget::GetGraphicEnable(bool& on) { return Settled(vexa::ReadActiveLow(mBank, kGraphicDisable, on)); }
+QazStatus Widget::GetGraphicEnable(bool& on) {
+  return vexa::SuccessUnlessFailed(vexa::ReadActiveLow(mBank, kGraphicDisable, on));
+}
 QazStatus Widget::SetVideoSource(VexaVideoSource source) { return WriteSource(mBank.Exact(), kInput.source, source); }
 QazStatus Widget::GetVideoSource(VexaVideoSource& source) { return ReadSource(mBank.Exact(), kInput.source, source); }
 
 QazStatus Widget::SetScalerEnable(bool on) {
   uint32_t rateCode = kFreeRunCode;
   if (on) VEXA_TRY(mVirtualBank.Read(kPanelRate, rateCode));
-  return Settled(mBank.WriteTogether({{kScalerEnable, on}, {kFrameRate, rateCode}}));
+  return vexa::SuccessUnlessFailed(mBank.WriteTogether({{kScalerEnable, on}, {kFrameRate, rateCode}}));
 }
 
-QazStatus Widget::GetScalerEnable(bool& on) { return Settled(mBank.Read(kScalerEnable, on)); }
+QazStatus Widget::GetScalerEnable(bool& on) { return vexa::SuccessUnlessFailed(mBank.Read(kScalerEnable, on)); }
 
 QazStatus Widget::SetVideoFrameRate(VexaVideoRate rate) {
   const uint32_t code = kRateCodes.Encode(rate).value_or(kFreeRunCode);
   bool scaling = false;
   VEXA_TRY(GetScalerEnable(scaling));
   if (scaling) VEXA_TRY(mBank.Write(kFrameRate, code));
-  return Settled(mVirtualBank.Write(kPanelRate, code));
+  return vexa::SuccessUnlessFailed(mVirtualBank.Write(kPanelRate, code));
 }
 
 QazStatus Widget::GetVideoFrameRate(VexaVideoRate& rate) {
   bool scaling = false;
   VEXA_TRY(GetScalerEnable(scaling));
-  return Settled(scaling ? mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL)
-                         : mVirtualBank.ReadCode(kPanelRate.Whole(), kRateCodes, rate, QAZ_STATUS_FAIL));
+  return vexa::SuccessUnlessFailed(scaling
+                                       ? mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL)
+                                       : mVirtualBank.ReadCode(kPanelRate.Whole(), kRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::SetVideoStandard(VexaVideoStandard standard) {
-  return Settled(mBank.Write(kStandard, kStandardCodes.Encode(standard).value_or(k1080pCode)));
+  return vexa::SuccessUnlessFailed(mBank.Write(kStandard, kStandardCodes.Encode(standard).value_or(k1080pCode)));
 }
 
 QazStatus Widget::GetVideoStandard(VexaVideoStandard& standard) {
-  return Settled(mBank.ReadCode(kStandard, kStandardCodes, standard, QAZ_STATUS_FAIL));
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kStandard, kStandardCodes, standard, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::SetVideoColorSpace(VexaVideoColorSpace colorSpace) {
-  return Settled(mBank.WriteCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL));
+  return vexa::SuccessUnlessFailed(mBank.WriteCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::GetVideoColorSpace(VexaVideoColorSpace& colorSpace) {
-  return Settled(mBank.ReadCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL));
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kColorSpace, kColorSpaceCodes, colorSpace, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::SetVideoSampling(VexaVideoSampling sampling) {
-  return Settled(mBank.WriteCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL));
+  return vexa::SuccessUnlessFailed(mBank.WriteCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::GetVideoSampling(VexaVideoSampling& sampling) {
-  return Settled(mBank.ReadCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL));
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kSampling, kSamplingCodes, sampling, QAZ_STATUS_FAIL));
 }
 
 QazStatus Widget::BuildRegisterIndex() {

@@ -4,13 +4,6 @@
 
 using namespace vexa::xilinx_programming;
 
-namespace {
-
-// A getter answers success itself for any read above 0.
-constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
-
-}  // namespace
-
 QazStatus VexaXilinxProgrammingWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
   return BindRegisters(VEXA_Feature_XilinxProgrammingWidget);
@@ -29,27 +22,33 @@ QazStatus VexaXilinxProgrammingWidget::WriteProgrammingData(uint32_t word) { ret
 QazStatus VexaXilinxProgrammingWidget::SetHostProgrammingDone() { return mBank.Write(kHostDone, true); }
 QazStatus VexaXilinxProgrammingWidget::ClearHostProgrammingDone() { return mBank.Write(kHostDone, false); }
 QazStatus VexaXilinxProgrammingWidget::GetHostProgrammingDone(bool& done) {
-  return Settled(mBank.Read(kHostDone, done));
+  return vexa::SuccessUnlessFailed(mBank.Read(kHostDone, done));
 }
 
 QazStatus VexaXilinxProgrammingWidget::GetProgrammingControlRegister(uint32_t& value) {
-  return Settled(mBank.Read(kControl, value));
+  return vexa::SuccessUnlessFailed(mBank.Read(kControl, value));
 }
 
-QazStatus VexaXilinxProgrammingWidget::GetFIFOFull(bool& full) { return Settled(mBank.Read(kFifoFull, full)); }
+QazStatus VexaXilinxProgrammingWidget::GetFIFOFull(bool& full) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kFifoFull, full));
+}
 QazStatus VexaXilinxProgrammingWidget::GetFIFOUnderflow(bool& underflow) {
-  return Settled(mBank.Read(kFifoUnderflow, underflow));
+  return vexa::SuccessUnlessFailed(mBank.Read(kFifoUnderflow, underflow));
 }
 QazStatus VexaXilinxProgrammingWidget::GetNumFifoWordsOpen(uint32_t& words) {
-  return Settled(mBank.Read(kFifoWordsOpen, words));
+  return vexa::SuccessUnlessFailed(mBank.Read(kFifoWordsOpen, words));
 }
 QazStatus VexaXilinxProgrammingWidget::GetProgrammerReady(bool& ready) {
-  return Settled(mBank.Read(kProgramReady, ready));
+  return vexa::SuccessUnlessFailed(mBank.Read(kProgramReady, ready));
 }
-QazStatus VexaXilinxProgrammingWidget::GetInitFail(bool& failed) { return Settled(mBank.Read(kInitFail, failed)); }
-QazStatus VexaXilinxProgrammingWidget::GetInitBStatus(bool& high) { return Settled(mBank.Read(kInitB, high)); }
+QazStatus VexaXilinxProgrammingWidget::GetInitFail(bool& failed) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kInitFail, failed));
+}
+QazStatus VexaXilinxProgrammingWidget::GetInitBStatus(bool& high) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kInitB, high));
+}
 QazStatus VexaXilinxProgrammingWidget::GetConfigDoneStatus(bool& high) {
-  return Settled(mBank.Read(kConfigDone, high));
+  return vexa::SuccessUnlessFailed(mBank.Read(kConfigDone, high));
 }
 
 QazStatus VexaXilinxProgrammingWidget::BuildRegisterIndex() {

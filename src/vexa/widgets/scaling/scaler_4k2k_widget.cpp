@@ -57,9 +57,6 @@ constexpr VexaVideoFormat OutputFormat(VexaVideoFormat input, bool psfInput, boo
   return VEXA_VideoFormat_Unknown;
 }
 
-// A field access that does not fail counts as success itself.
-constexpr QazStatus Settled(QazStatus status) { return QazFailed(status) ? status : QAZ_STATUS_SUCCESS; }
-
 bool IsPsf(const VexaVideoConfiguration& picture) {
   return picture.IsProgressive() && !VexaInternalTransport(&picture).IsProgressive();
 }
@@ -81,7 +78,7 @@ QazStatus VexaScaler4k2kWidget::SetConfiguration(const VexaVideoConfiguration* c
       {k444, configuration->IsSampling444() || configuration->IsSampling4444()},
       {kPsfInput, IsPsf(*configuration)},
   }));
-  return Settled(StoreState(&mConfiguration, kConfiguration));
+  return vexa::SuccessUnlessFailed(StoreState(&mConfiguration, kConfiguration));
 }
 
 QazStatus VexaScaler4k2kWidget::GetConfiguration(VexaVideoConfiguration* configuration) {
@@ -108,32 +105,46 @@ QazStatus VexaScaler4k2kWidget::GetVideoOutputConfiguration(VexaVideoConfigurati
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaScaler4k2kWidget::SetRGB(bool rgb) { return Settled(mBank.Write(kRgb, rgb)); }
-QazStatus VexaScaler4k2kWidget::GetRGB(bool& rgb) { return Settled(mBank.Read(kRgb, rgb)); }
+QazStatus VexaScaler4k2kWidget::SetRGB(bool rgb) { return vexa::SuccessUnlessFailed(mBank.Write(kRgb, rgb)); }
+QazStatus VexaScaler4k2kWidget::GetRGB(bool& rgb) { return vexa::SuccessUnlessFailed(mBank.Read(kRgb, rgb)); }
 
-QazStatus VexaScaler4k2kWidget::Set444(bool is444) { return Settled(mBank.Write(k444, is444)); }
-QazStatus VexaScaler4k2kWidget::Get444(bool& is444) { return Settled(mBank.Read(k444, is444)); }
+QazStatus VexaScaler4k2kWidget::Set444(bool is444) { return vexa::SuccessUnlessFailed(mBank.Write(k444, is444)); }
+QazStatus VexaScaler4k2kWidget::Get444(bool& is444) { return vexa::SuccessUnlessFailed(mBank.Read(k444, is444)); }
 
-QazStatus VexaScaler4k2kWidget::SetPsfInput(bool psf) { return Settled(mBank.Write(kPsfInput, psf)); }
-QazStatus VexaScaler4k2kWidget::GetPsfInput(bool& psf) { return Settled(mBank.Read(kPsfInput, psf)); }
+QazStatus VexaScaler4k2kWidget::SetPsfInput(bool psf) { return vexa::SuccessUnlessFailed(mBank.Write(kPsfInput, psf)); }
+QazStatus VexaScaler4k2kWidget::GetPsfInput(bool& psf) { return vexa::SuccessUnlessFailed(mBank.Read(kPsfInput, psf)); }
 
-QazStatus VexaScaler4k2kWidget::SetPsfOutput(bool psf) { return Settled(mBank.Write(kPsfOutput, psf)); }
-QazStatus VexaScaler4k2kWidget::GetPsfOutput(bool& psf) { return Settled(mBank.Read(kPsfOutput, psf)); }
-
-QazStatus VexaScaler4k2kWidget::SetDebug(int32_t tap) { return Settled(mBank.Write(kDebug, tap)); }
-QazStatus VexaScaler4k2kWidget::GetDebug(int32_t& tap) { return Settled(mBank.Read(kDebug, tap)); }
-
-QazStatus VexaScaler4k2kWidget::SetFreeze(bool freeze) {
-  return Settled(mBank.WriteTogether({{kFreezeWrite, freeze}, {kFreezeRead, freeze}}));
+QazStatus VexaScaler4k2kWidget::SetPsfOutput(bool psf) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kPsfOutput, psf));
+}
+QazStatus VexaScaler4k2kWidget::GetPsfOutput(bool& psf) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kPsfOutput, psf));
 }
 
-QazStatus VexaScaler4k2kWidget::GetFreeze(bool& freeze) { return Settled(mBank.Read(kFreezeWrite, freeze)); }
+QazStatus VexaScaler4k2kWidget::SetDebug(int32_t tap) { return vexa::SuccessUnlessFailed(mBank.Write(kDebug, tap)); }
+QazStatus VexaScaler4k2kWidget::GetDebug(int32_t& tap) { return vexa::SuccessUnlessFailed(mBank.Read(kDebug, tap)); }
 
-QazStatus VexaScaler4k2kWidget::Set12Bit(bool twelveBit) { return Settled(mBank.Write(k12Bit, twelveBit)); }
-QazStatus VexaScaler4k2kWidget::Get12Bit(bool& twelveBit) { return Settled(mBank.Read(k12Bit, twelveBit)); }
+QazStatus VexaScaler4k2kWidget::SetFreeze(bool freeze) {
+  return vexa::SuccessUnlessFailed(mBank.WriteTogether({{kFreezeWrite, freeze}, {kFreezeRead, freeze}}));
+}
 
-QazStatus VexaScaler4k2kWidget::SetBaseAddress(uint32_t address) { return Settled(mBank.Write(kBaseAddress, address)); }
-QazStatus VexaScaler4k2kWidget::GetBaseAddress(uint32_t& address) { return Settled(mBank.Read(kBaseAddress, address)); }
+QazStatus VexaScaler4k2kWidget::GetFreeze(bool& freeze) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kFreezeWrite, freeze));
+}
+
+QazStatus VexaScaler4k2kWidget::Set12Bit(bool twelveBit) {
+  return vexa::SuccessUnlessFailed(mBank.Write(k12Bit, twelveBit));
+}
+QazStatus VexaScaler4k2kWidget::Get12Bit(bool& twelveBit) {
+  return vexa::SuccessUnlessFailed(mBank.Read(k12Bit, twelveBit));
+}
+
+QazStatus VexaScaler4k2kWidget::SetBaseAddress(uint32_t address) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kBaseAddress, address));
+}
+QazStatus VexaScaler4k2kWidget::GetBaseAddress(uint32_t& address) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kBaseAddress, address));
+}
 
 QazStatus VexaScaler4k2kWidget::SetVideoSourceA(VexaVideoSource source) {
   return WriteSource(mBank.Exact(), kSourceA, source);
