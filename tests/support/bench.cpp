@@ -39,8 +39,45 @@ VexaWidget& Bench::Map(VexaWidget* widget, uint32_t instance, VexaWidgetType typ
   return *widget;
 }
 
+namespace {
+
+::testing::Message Where(size_t failed, size_t messages) {
+  return ::testing::Message() << "with message " << failed << " of " << messages;
+}
+
+}  // namespace
+
 void Bench::ExpectEveryFailureReported(const std::function<QazStatus()>& operation, StatusOne one,
                                        const std::function<void()>& prepare) {
+  RunFailurePasses(operation, prepare, [one](size_t failed, size_t messages, QazStatus status, size_t sent) {
+    switch (one) {
+      case StatusOne::kGoesOn:
+        EXPECT_GT(status, 0) << Where(failed, messages) << " answered 1";
+        break;
+      case StatusOne::kSucceeds:
+        EXPECT_EQ(status, QAZ_STATUS_SUCCESS) << Where(failed, messages) << " answered 1";
+        break;
+      case StatusOne::kPassesOn:
+        EXPECT_EQ(status, 1) << Where(failed, messages) << " answered 1";
+        break;
+      case StatusOne::kStops:
+        EXPECT_EQ(status, 1) << Where(failed, messages) << " answered 1";
+        EXPECT_EQ(sent, failed + 1) << Where(failed, messages) << " answered 1, and the operation went on";
+        break;
+    }
+  });
+}
+
+std::vector<QazStatus> Bench::ExpectEveryFailureReportedAnsweringOne(const std::function<QazStatus()>& operation,
+                                                                     const std::function<void()>& prepare) {
+  std::vector<QazStatus> answers;
+  RunFailurePasses(operation, prepare,
+                   [&answers](size_t, size_t, QazStatus status, size_t) { answers.push_back(status); });
+  return answers;
+}
+
+void Bench::RunFailurePasses(const std::function<QazStatus()>& operation, const std::function<void()>& prepare,
+                             const OneAnswer& answered) {
   const auto run = [&](std::optional<std::pair<size_t, sim::Failure>> failure) {
     if (prepare) prepare();
     const size_t start = board.MessageCount();
@@ -49,9 +86,6 @@ void Bench::ExpectEveryFailureReported(const std::function<QazStatus()>& operati
     board.ClearFailures();
     return std::pair{status, board.MessageCount() - start};
   };
-  const auto where = [](size_t failed, size_t messages) {
-    return ::testing::Message() << "with message " << failed << " of " << messages;
-  };
 
   const auto [succeeded, messages] = run(std::nullopt);
   ASSERT_EQ(succeeded, QAZ_STATUS_SUCCESS) << "with no message failed";
@@ -59,28 +93,14 @@ void Bench::ExpectEveryFailureReported(const std::function<QazStatus()>& operati
 
   for (size_t failed = 0; failed < messages; ++failed) {
     const auto [status, sent] = run(std::pair{failed, sim::Failure::Status(static_cast<QazStatus>(1))});
-    switch (one) {
-      case StatusOne::kGoesOn:
-        ASSERT_GT(status, 0) << where(failed, messages) << " answered 1";
-        break;
-      case StatusOne::kSucceeds:
-        ASSERT_EQ(status, QAZ_STATUS_SUCCESS) << where(failed, messages) << " answered 1";
-        break;
-      case StatusOne::kPassesOn:
-        ASSERT_EQ(status, 1) << where(failed, messages) << " answered 1";
-        break;
-      case StatusOne::kStops:
-        ASSERT_EQ(status, 1) << where(failed, messages) << " answered 1";
-        ASSERT_EQ(sent, failed + 1) << where(failed, messages) << " answered 1, and the operation went on";
-        break;
-    }
+    answered(failed, messages, status, sent);
   }
 
   // A read answered 1 may have stored the driver's answer; the failures below start from what success leaves.
   ASSERT_EQ(run(std::nullopt).first, QAZ_STATUS_SUCCESS) << "with no message failed, after the answers of 1";
   for (size_t failed = 0; failed < messages; ++failed) {
     for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
-      ASSERT_EQ(run(std::pair{failed, failure}).first, failure.Result()) << where(failed, messages) << " failed";
+      ASSERT_EQ(run(std::pair{failed, failure}).first, failure.Result()) << Where(failed, messages) << " failed";
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "sim/driver.h"
 #include "tests/support/test_clock.h"
@@ -74,12 +75,23 @@ class Bench {
     ExpectEveryFailureReported(operation, StatusOne::kGoesOn, prepare);
   }
 
+  /// The same for an operation whose answer to a status of 1 depends on what the board then leaves (it carries the
+  /// message out no further, and a read gives the driver's 0): gives what each message answered 1 made of the
+  /// operation, in message order, for the test to compare.
+  std::vector<QazStatus> ExpectEveryFailureReportedAnsweringOne(const std::function<QazStatus()>& operation,
+                                                                const std::function<void()>& prepare = {});
+
   TestClock clock;
   sim::Driver driver;
   sim::Board& board;
 
  private:
   VexaWidget& Map(VexaWidget* widget, uint32_t instance, VexaWidgetType type);
+
+  /// What each message answered 1 made of the operation, and how many messages it then sent.
+  using OneAnswer = std::function<void(size_t failed, size_t messages, QazStatus status, size_t sent)>;
+  void RunFailurePasses(const std::function<QazStatus()>& operation, const std::function<void()>& prepare,
+                        const OneAnswer& answered);
 
   std::unique_ptr<VexaDevice> mDevice;
   int32_t mSpareType = 1000;

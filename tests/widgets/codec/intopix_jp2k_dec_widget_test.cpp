@@ -4,7 +4,6 @@
 
 #include "sim/models/jpeg2000_decoder.h"
 #include "tests/support/report_capture.h"
-#include "tests/widgets/answers_to_status_one.h"
 #include "tests/widgets/codec/codec_test.h"
 
 namespace vexa::test {
@@ -321,7 +320,7 @@ TEST_F(Jpeg2000, DumpsItsState) {
 TEST_F(Jpeg2000, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.StartPRP(); }, StatusOne::kSucceeds);
   // A write answered 1 is not carried out: the player then never reaches the state that the next step waits for.
-  EXPECT_THAT(ExpectEveryFailureReportedAndAnswerTo1s(board, [&] { return widget.ResetInputStateMachine(true); }),
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.ResetInputStateMachine(true); }),
               ElementsAre(QAZ_STATUS_TIMEOUT, 2, 2, QAZ_STATUS_TIMEOUT, 2));
   ExpectEveryFailureReported([&] { return widget.ResetIntopix(); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ResetOutputStateMachine(); }, StatusOne::kSucceeds);

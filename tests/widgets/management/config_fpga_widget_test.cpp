@@ -8,7 +8,6 @@
 #include "sim/models/serial_flash.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/widget_test.h"
-#include "tests/widgets/answers_to_status_one.h"
 #include "tests/widgets/management/report_sources.h"
 
 namespace vexa::test {
@@ -33,10 +32,6 @@ Bytes Pattern(size_t size) {
 
 class ConfigFpga : public WidgetTest<Widget, kTamsel, 2> {
  protected:
-  std::vector<QazStatus> ExpectEveryFailureReportedAndAnswerTo1s(const std::function<QazStatus()>& operation) {
-    return test::ExpectEveryFailureReportedAndAnswerTo1s(board, operation);
-  }
-
   sim::FpgaConfiguration& fpgas = board.Attach<sim::FpgaConfiguration>(kBase);
   sim::SpiEngine& engine = board.Attach<sim::SpiEngine>(kBase);
   sim::InSystemFlash& inSystem = engine.AddFlash<sim::InSystemFlash>(kInSystem);
@@ -79,7 +74,7 @@ TEST_F(ConfigFpga, LoadsABitstreamByteForByteExceptATrailingOddOne) {
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(2000, 100000));
   // The second control write, both read-backs and the line check after the data: the load fails its check.
   constexpr auto kFail = QAZ_STATUS_FAIL;
-  EXPECT_THAT(ExpectEveryFailureReportedAndAnswerTo1s([&] { return widget.ConfigureFPGA(1, data.data(), 4); }),
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.ConfigureFPGA(1, data.data(), 4); }),
               ElementsAre(2, kFail, kFail, kFail, 2, 2, 2, 2, 2, kFail, 2));
 }
 
@@ -219,7 +214,7 @@ TEST_F(ConfigFpga, ReportsAFailureAtAnyStepOfAFlashOperation) {
              [&] { return widget.ReadFlash(port, 0, data.data(), 8); },
          }) {
       // Answered 1, a step counts as done; only the checks of what the flash answered can fail.
-      EXPECT_THAT(ExpectEveryFailureReportedAndAnswerTo1s(operation),
+      EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(operation),
                   Each(AnyOf(QAZ_STATUS_SUCCESS, QAZ_STATUS_FAIL, QAZ_STATUS_TIMEOUT)));
     }
   }
