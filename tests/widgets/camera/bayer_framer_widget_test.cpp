@@ -41,6 +41,14 @@ TEST_F(BayerFramer, DerivesItsLineFromTheFormatAndKeepsItsMode) {
   ExpectEveryFailureReported([&] { return widget.GetFramerMode(mode); }, StatusOne::kSucceeds);
 }
 
+TEST_F(BayerFramer, GivesTheWidthThatTheTotalWriteAnswered) {
+  board.FailMessage(1, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetHorizontalWidth(1920, 2200), QazStatus{1});
+  board.FailMessage(0, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetHorizontalWidth(1920, 2750), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase) >> 16, 2750u);
+}
+
 TEST_F(BayerFramer, RefusesBadArgumentsWithoutAnAccess) {
   VexaVideoConfiguration colour(VEXA_VideoFormat_1920x1080i_2997);
   EXPECT_EQ(widget.SetSourceConfiguration(&colour), QAZ_STATUS_FAIL);

@@ -25,6 +25,10 @@ TEST_F(SensorReceiver, LeavesACleanLinkRunning) {
               ElementsAre(Write(kBase + 4, 0x08700000, 0x0FFF03FF, 0), Write(kBase, 0x100),
                           Write(kBase + 1, 1, 0x80000000, 31), Write(kBase + 1, 0, 0x80000000, 31), Write(kBase, 0)));
   EXPECT_EQ(clock.SleptMs(), 100);
+
+  // The answer is that of the write that ends the alignment.
+  board.FailWrites(kBase, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.Reset(VEXA_SensorVerticalResolution_2160), QazStatus{1});
 }
 
 TEST_F(SensorReceiver, ReleasesTheResetsOfAnUnlockedLinkOneByOne) {

@@ -65,6 +65,12 @@ TEST_F(CSC, SetsUnityAndLeavesTheFilterAndTheKeySource) {
   EXPECT_THAT(board.Registers(kBase, 17),
               ElementsAre(0x1111, 0, 0, 0x1000000, 0, 0, 0, 0x1000000, 0, 0, 0, 0x1000000, 0, 0, 0x1101, 0, 0x10001));
   EXPECT_EQ(board.Register(kPreset), 0u);
+
+  // Each offset is set on its own, so an answer of 1 for the first leaves the third still to be set.
+  board.SetRegisters(kBase + 1, {0x1111, 0x1111});
+  board.FailWrites(kBase + 1, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SetUnity(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 2), 0u);
 }
 
 TEST_F(CSC, CodesTheKeyChannel) {

@@ -46,6 +46,24 @@ TEST_F(LUT1D, LoadsTheIdleBankAndThenSwitchesToIt) {
   EXPECT_EQ(VexaLUTConfiguration::WriteLUT(nullptr, unity, unity, unity), QAZ_STATUS_NULL);
 }
 
+// A block whose bank switch answers 1, as a driver may for a write that went through.
+struct SwitchAnsweringOne : VexaLUT1DWidget {
+  QazStatus SetOutputBank(uint32_t bank) override {
+    const QazStatus status = VexaLUT1DWidget::SetOutputBank(bank);
+    return status == QAZ_STATUS_SUCCESS ? QazStatus{1} : status;
+  }
+};
+
+TEST_F(LUT1D, AnswersSuccessOnceTheSwitchWentThrough) {
+  auto& block = Map<SwitchAnsweringOne>(1);
+  VexaVideoLut unity = Table(0, 4095);
+  EXPECT_EQ(VexaLUTConfiguration::WriteLUT(&block, unity, unity, unity), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Get(widget, &Widget::GetOutputBank), 1u);
+
+  board.FailWrites(kControl, sim::Failure::Status(QAZ_STATUS_FAIL));
+  EXPECT_EQ(VexaLUTConfiguration::WriteLUT(&block, unity, unity, unity), QAZ_STATUS_FAIL);
+}
+
 TEST_F(LUT1D, ScalesATableByAPowerOfTwo) {
   const struct { int32_t max, entry7, last; } cases[] = {{1023, 4, 4092}, {16383, 7, 4095}, {8192, 7, 4095}};
   for (const auto& c : cases) {

@@ -64,6 +64,16 @@ TEST_F(FrameRateConverter, ResetsABridgeThatIsBusyTenTimes) {
   }
 }
 
+TEST_F(FrameRateConverter, AnswersABridgeResetAndABusyWaitWithTheirLastAccess) {
+  board.FailWrites(kControl, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SPIReset(), QazStatus{1});
+  board.ClearFailures();
+
+  board.FailReads(kControl, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.SPIWaitForWriteNotBusy(), QazStatus{1});
+  EXPECT_EQ(widget.SPIWaitForBusNotBusy(), QazStatus{1});
+}
+
 TEST_F(FrameRateConverter, ReportsEveryFailureOfAWriteButThatOfItsLastWait) {
   for (size_t message = 0; message < 10; ++message) {
     chip.SetChipRegister(5, 0xAB00);

@@ -46,7 +46,8 @@ QazStatus VexaBayerFramerWidget::GetFramerMode(VexaBayerFramerMode& mode) {
 }
 
 QazStatus VexaBayerFramerWidget::SetHorizontalWidth(uint32_t active, uint32_t total) {
-  return mBank.WriteEach({{kActivePixels, active}, {kTotalPixels, total}});
+  VEXA_TRY(mBank.Write(kActivePixels, active));
+  return mBank.Write(kTotalPixels, total);
 }
 
 QazStatus VexaBayerFramerWidget::GetHorizontalWidth(uint32_t& active, uint32_t& total) {

@@ -100,8 +100,9 @@ QazStatus VexaSensorReceiverWidget::Reset(VEXA_SensorVerticalResolution resoluti
 
   for (int attempt = 1; attempt <= kResetAttempts; ++attempt) {
     Link link;
-    VEXA_TRY(AlignLink(k3072Lines.Pack(resolution == VEXA_SensorVerticalResolution_3072), link));
-    if (link.Clean()) return QAZ_STATUS_SUCCESS;
+    // A clean link answers what ending the alignment answered.
+    const QazStatus status = AlignLink(k3072Lines.Pack(resolution == VEXA_SensorVerticalResolution_3072), link);
+    if (QazFailed(status) || link.Clean()) return status;
 
     if (link.Locked()) {
       std::fprintf(stderr, "VexaSensorReceiverWidget::%s: New error count:%d (Retry:%d)\n", __func__,

@@ -125,5 +125,6 @@ QazStatus VexaLUTConfiguration::WriteLUT(VexaLUT1DWidget* block, VexaVideoLut& t
   VEXA_TRY(block->LoadLUT(idle, 0, &table0));
   VEXA_TRY(block->LoadLUT(idle, 1, &table1));
   VEXA_TRY(block->LoadLUT(idle, 2, &table2));
-  return block->SetOutputBank(idle);
+  VEXA_TRY(block->SetOutputBank(idle));
+  return QAZ_STATUS_SUCCESS;
 }

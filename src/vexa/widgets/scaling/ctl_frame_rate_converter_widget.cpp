@@ -104,7 +104,8 @@ QazStatus VexaCTLFrameRateConverterWidget::ReadSPIRegister(uint8_t subAddress, u
 
 QazStatus VexaCTLFrameRateConverterWidget::SPIReset() {
   const QazAutoLock lock(&mLock);
-  return mBank.WriteEach({{kResetBridge, true}, {kResetBridge, false}});
+  VEXA_TRY(mBank.Write(kResetBridge, true));
+  return mBank.Write(kResetBridge, false);
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::ResetIfFailed(QazStatus wait) {
@@ -117,8 +118,12 @@ QazStatus VexaCTLFrameRateConverterWidget::SPIWaitForBusNotBusy() { return WaitU
 
 QazStatus VexaCTLFrameRateConverterWidget::WaitUntilClear(const vexa::Field& busy) {
   bool set = true;
-  for (uint32_t look = 0; set && look < kBusyLooks; ++look) VEXA_TRY(mBank.Read(busy, set));
-  return set ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (uint32_t look = 0; set && look < kBusyLooks; ++look) {
+    status = mBank.Read(busy, set);
+    if (QazFailed(status)) return status;
+  }
+  return set ? QAZ_STATUS_FAIL : status;
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::SetSPIReadEnable(bool enable, bool* previous) {
