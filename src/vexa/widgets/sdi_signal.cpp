@@ -71,7 +71,7 @@ QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const 
   ids.linkB = ids.linkA;
   if (!linkBOfItsOwn) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(link.SetTransportLink(VEXA_TransportLink_2));
-  return FirstFailure({generate(ids.linkB)});
+  return SuccessUnlessFailed(generate(ids.linkB));
 }
 
 PayloadLines PayloadLinesOf(const VexaVideoTransport& transport) {

@@ -40,7 +40,7 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   VEXA_TRY(WritePayloadLines(mBank, raster));
   // A window that could not be cleared is reported once the source is stored all the same.
   const QazStatus windows = ClearChromaWindows(raster);
-  const QazStatus stored = vexa::FirstFailure({StoreSourceConfiguration()});
+  const QazStatus stored = vexa::SuccessUnlessFailed(StoreSourceConfiguration());
   return QazFailed(windows) ? windows : stored;
 }
 

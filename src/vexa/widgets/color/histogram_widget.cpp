@@ -13,9 +13,6 @@ namespace {
 
 constexpr uint32_t kDefaultBufferSize = 0x100000;
 
-// The control fields and the multi-register operations answer success itself for any status above 0.
-QazStatus Succeeded(QazStatus status) { return vexa::FirstFailure({status}); }
-
 }  // namespace
 
 QazStatus VexaHistogramWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
@@ -29,7 +26,7 @@ QazStatus VexaHistogramWidget::Initialize(VexaDeviceControl* control, uint32_t i
 
 QazStatus VexaHistogramWidget::InitializeHardware() {
   VEXA_TRY(SetChromaFilterEdgeMode(VEXA_CSCChromaFilterEdge_Extend));
-  return Succeeded(SetChromaFilterSelect(VEXA_CSCChromaFilterSelect_Full));
+  return vexa::SuccessUnlessFailed(SetChromaFilterSelect(VEXA_CSCChromaFilterSelect_Full));
 }
 
 QazStatus VexaHistogramWidget::SetConfiguration(VexaHistogramBufferConfiguration* configuration) {
@@ -52,7 +49,7 @@ QazStatus VexaHistogramWidget::UpdateBufferNumber(uint32_t number) {
   VEXA_TRY(ComputeFrameBufferAddress(number, address, size));
   VEXA_TRY(SetWriteAddress(address));
   mBuffers.SetBufferNumber(number);
-  return Succeeded(StoreState(&mBuffers, kBufferConfiguration));
+  return vexa::SuccessUnlessFailed(StoreState(&mBuffers, kBufferConfiguration));
 }
 
 QazStatus VexaHistogramWidget::ComputeFrameBufferAddress(uint32_t number, uint32_t& address, uint32_t& size) {
@@ -68,7 +65,7 @@ QazStatus VexaHistogramWidget::SetSourceConfiguration(VexaVideoConfiguration* co
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   mSource = *configuration;
   VEXA_TRY(ConfigureCSC(configuration));
-  return Succeeded(StoreState(&mSource, kSourceConfiguration));
+  return vexa::SuccessUnlessFailed(StoreState(&mSource, kSourceConfiguration));
 }
 
 QazStatus VexaHistogramWidget::GetSourceConfiguration(VexaVideoConfiguration* configuration) {
@@ -78,22 +75,47 @@ QazStatus VexaHistogramWidget::GetSourceConfiguration(VexaVideoConfiguration* co
 }
 
 QazStatus VexaHistogramWidget::SetBucketsLog(uint32_t log2) {
-  return vexa::IsBetween(log2, kMinBucketsLog, kMaxBucketsLog) ? Succeeded(mBank.Write(kBucketsLog, log2))
-                                                               : QAZ_STATUS_RANGE;
+  return vexa::IsBetween(log2, kMinBucketsLog, kMaxBucketsLog)
+             ? vexa::SuccessUnlessFailed(mBank.Write(kBucketsLog, log2))
+             : QAZ_STATUS_RANGE;
 }
 
-QazStatus VexaHistogramWidget::GetBucketsLog(uint32_t& log2) { return Succeeded(mBank.Read(kBucketsLog, log2)); }
-QazStatus VexaHistogramWidget::SetLittleEndian(bool enable) { return Succeeded(mBank.Write(kLittleEndian, enable)); }
-QazStatus VexaHistogramWidget::GetLittleEndian(bool& enable) { return Succeeded(mBank.Read(kLittleEndian, enable)); }
-QazStatus VexaHistogramWidget::SetWriteEnable(bool enable) { return Succeeded(mBank.Write(kWriteEnable, enable)); }
-QazStatus VexaHistogramWidget::GetWriteEnable(bool& enable) { return Succeeded(mBank.Read(kWriteEnable, enable)); }
-QazStatus VexaHistogramWidget::GetFrameCount(uint32_t& count) { return Succeeded(mBank.Read(kFrameCount, count)); }
-QazStatus VexaHistogramWidget::SetResetCSC(bool reset) { return Succeeded(mBank.Write(kMatrixReset, reset)); }
-QazStatus VexaHistogramWidget::GetResetCSC(bool& reset) { return Succeeded(mBank.Read(kMatrixReset, reset)); }
-QazStatus VexaHistogramWidget::SetResetNonCSC(bool reset) { return Succeeded(mBank.Write(kReset, reset)); }
-QazStatus VexaHistogramWidget::GetResetNonCSC(bool& reset) { return Succeeded(mBank.Read(kReset, reset)); }
-QazStatus VexaHistogramWidget::SetWriteAddress(uint32_t address) { return Succeeded(mBank.Write(kAddress, address)); }
-QazStatus VexaHistogramWidget::GetWriteAddress(uint32_t& address) { return Succeeded(mBank.Read(kAddress, address)); }
+QazStatus VexaHistogramWidget::GetBucketsLog(uint32_t& log2) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kBucketsLog, log2));
+}
+QazStatus VexaHistogramWidget::SetLittleEndian(bool enable) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kLittleEndian, enable));
+}
+QazStatus VexaHistogramWidget::GetLittleEndian(bool& enable) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kLittleEndian, enable));
+}
+QazStatus VexaHistogramWidget::SetWriteEnable(bool enable) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kWriteEnable, enable));
+}
+QazStatus VexaHistogramWidget::GetWriteEnable(bool& enable) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kWriteEnable, enable));
+}
+QazStatus VexaHistogramWidget::GetFrameCount(uint32_t& count) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kFrameCount, count));
+}
+QazStatus VexaHistogramWidget::SetResetCSC(bool reset) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kMatrixReset, reset));
+}
+QazStatus VexaHistogramWidget::GetResetCSC(bool& reset) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kMatrixReset, reset));
+}
+QazStatus VexaHistogramWidget::SetResetNonCSC(bool reset) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kReset, reset));
+}
+QazStatus VexaHistogramWidget::GetResetNonCSC(bool& reset) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kReset, reset));
+}
+QazStatus VexaHistogramWidget::SetWriteAddress(uint32_t address) {
+  return vexa::SuccessUnlessFailed(mBank.Write(kAddress, address));
+}
+QazStatus VexaHistogramWidget::GetWriteAddress(uint32_t& address) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kAddress, address));
+}
 
 QazStatus VexaHistogramWidget::SetUnityCSC() {
   return Convert(VEXA_CSCPixelFormat_YCbCr444, VEXA_CSCPixelFormat_YCbCr444, VEXA_CSCMatrix_Preset_Unity);
@@ -152,7 +174,7 @@ QazStatus VexaHistogramWidget::SetCSCMatrix(VexaCSCMatrix& matrix) {
     VEXA_TRY(mBank.Write(kCoefficients[i], CSCHardwareLimit(CSCConvertFloatToInt(CoefficientAt(&matrix, i)))));
   }
   for (size_t i = 0; i < kOutputOffsets.size(); ++i) VEXA_TRY(mBank.Write(kOutputOffsets[i], matrix.mPostOffset[i]));
-  return Succeeded(mVirtualBank.Write(kPreset, matrix.mPreset));
+  return vexa::SuccessUnlessFailed(mVirtualBank.Write(kPreset, matrix.mPreset));
 }
 
 QazStatus VexaHistogramWidget::GetCSCMatrix(VexaCSCMatrix& matrix) {
@@ -165,7 +187,7 @@ QazStatus VexaHistogramWidget::GetCSCMatrix(VexaCSCMatrix& matrix) {
   for (size_t i = 0; i < kOutputOffsets.size(); ++i) {
     VEXA_TRY(mBank.ReadSigned(kOutputOffsets[i], matrix.mPostOffset[i]));
   }
-  return Succeeded(mVirtualBank.Read(kPreset, matrix.mPreset));
+  return vexa::SuccessUnlessFailed(mVirtualBank.Read(kPreset, matrix.mPreset));
 }
 
 QazStatus VexaHistogramWidget::SetCSC_InputSelect(VexaVideoSource source) { return WriteSource(kInput.source, source); }

@@ -83,7 +83,7 @@ QazStatus VexaHDMI4kOutV2Widget::ReadSinkData(uint32_t timeoutMs) {
 QazStatus VexaHDMI4kOutV2Widget::ParseSinkData() {
   DumpEdid("VexaHDMI4kOutV2Widget", ReadEDIDRegister, static_cast<HDMI4kOutBase*>(this),
            vexa::hdmi::kHdmi4kOutV2Source);
-  return vexa::FirstFailure({ParseEdid()});
+  return vexa::SuccessUnlessFailed(ParseEdid());
 }
 
 bool VexaHDMI4kOutV2Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration, bool cut) {
