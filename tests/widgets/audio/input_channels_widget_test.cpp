@@ -116,6 +116,17 @@ TEST_F(AudioProcV2, ReadsAnUnknownCodeAndAFailedGainReadAsOutOfRange) {
   EXPECT_EQ(widget.GetGain("AES", 0, gain), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.GetPhaseInversion("AES", 0, invert), QAZ_STATUS_IO);
   EXPECT_FALSE(invert);
+
+  // Only success itself gives a gain: a read answered 1 is out of range too, and leaves the gain alone.
+  board.ClearFailures();
+  board.SetRegister(1344, 128);
+  gain = 5;
+  board.FailReads(1344, sim::Failure::Status(static_cast<QazStatus>(1)));
+  EXPECT_EQ(widget.GetGain("AES", 0, gain), QAZ_STATUS_RANGE);
+  EXPECT_EQ(gain, 5);
+  board.ClearFailures();
+  EXPECT_EQ(widget.GetGain("AES", 0, gain), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(gain, 0);
 }
 
 }  // namespace
