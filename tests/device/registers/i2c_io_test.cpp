@@ -143,6 +143,13 @@ TEST_F(I2cIo, EndsAtAnAccessAnsweredOneUnlessItIsAPoll) {
   }
   EXPECT_THAT(results, ElementsAre(2, 1, 2, 1, 1, 2, 1));
 
+  results.clear();
+  for (size_t n = 0; n < 5; ++n) {
+    board.FailMessage(n, Failure::Status(QazStatus(1)));
+    results.push_back(i2c.Start());
+  }
+  EXPECT_THAT(results, ElementsAre(2, 1, 2, 2, 1));
+
   for (size_t n = 0; n < 2; ++n) {
     uint8_t value = 7;
     board.FailMessage(n, Failure::Status(QazStatus(1)));
