@@ -53,7 +53,15 @@ TEST_F(SdiIn, ReadsBackItsStatesOnlyOnSuccessItself) {
                           VEXA_SDIInRxCRCError_Unknown);
   ExpectStatusOneReturned(widget, &Widget::GetDetectedBadField, VEXA_SDIInFieldIntegrity_BadField,
                           VEXA_SDIInFieldIntegrity_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetVpidA, 7u, 7u);
   board.ClearFailures();
+
+  // On a locked 3G mode, a read of the level itself answered 1 gives Unknown.
+  board.SetRegister(kStatus, 0x260000);
+  auto level = VEXA_SDIIO3GLevel_B;
+  board.FailMessage(2, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetDetected3GLevel(level), 1);
+  EXPECT_EQ(level, VEXA_SDIIO3GLevel_Unknown);
 
   // With the mode locked, a failed read of the mode itself gives the enumeration's 0.
   auto mode = VEXA_SDIIOMode_HD;

@@ -171,5 +171,21 @@ TEST_F(GorrinSyncGen, GivesTheConfigurationsRateToItsTimeCode) {
   EXPECT_EQ(Layout(widget, "TimeCodeStatus"), "11: TimeCodeStatus Detect[0]");
 }
 
+TEST_F(GorrinSyncGen, AnswersSuccessForATimeCodeReadAnsweredOne) {
+  board.SetRegisters(134, {1, 2, 3, 4, 0x10, 1});
+  for (uint32_t reg = 134; reg <= 139; ++reg) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  for (const auto getter : {&Gorrin::GetTimeCodeOutputLow, &Gorrin::GetTimeCodeOutputHigh, &Gorrin::GetTimeCodeInputLow,
+                            &Gorrin::GetTimeCodeInputHigh}) {
+    uint32_t word = 7;
+    EXPECT_EQ((widget.*getter)(word), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(word, 0u);
+  }
+  for (const auto getter : {&Gorrin::GetLTCLoopbackEnable, &Gorrin::GetLTCInputDetect}) {
+    bool set = true;
+    EXPECT_EQ((widget.*getter)(set), QAZ_STATUS_SUCCESS);
+    EXPECT_FALSE(set);
+  }
+}
+
 }  // namespace
 }  // namespace vexa::test
