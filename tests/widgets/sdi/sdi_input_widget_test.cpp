@@ -54,6 +54,7 @@ TEST_F(SdiIn, ReadsBackItsStatesOnlyOnSuccessItself) {
   ExpectStatusOneReturned(widget, &Widget::GetDetectedBadField, VEXA_SDIInFieldIntegrity_BadField,
                           VEXA_SDIInFieldIntegrity_Unknown);
   ExpectStatusOneReturned(widget, &Widget::GetVpidA, 7u, 7u);
+  ExpectStatusOneReturned(widget, &Widget::GetVpidB, 7u, 7u);
   board.ClearFailures();
 
   // On a locked 3G mode, a read of the level itself answered 1 gives Unknown.

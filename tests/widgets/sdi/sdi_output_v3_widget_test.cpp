@@ -156,6 +156,9 @@ TEST_F(SdiOutV3, AnswersSuccessForAnyAccessAboveZero) {
   bool groups34 = true;
   EXPECT_EQ(widget.GetAudioGroup34Embedding(groups34), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(groups34);
+
+  // The payload bytes answer with their last write.
+  EXPECT_EQ(widget.SetPayloadIDBytes(1, 2, 3, 4, 5), 1);
 }
 
 TEST_F(SdiOutV3, ReportsEveryFailedAccess) {

@@ -200,6 +200,7 @@ TEST_F(SdiOut, TakesOnlySuccessItselfForTheFrameRateAndTheSources) {
   EXPECT_EQ(board.MessageCount() - start, 1u);
   auto source = VEXA_VideoSource_DLIn1;
   EXPECT_EQ(widget.GetVideoSourceLinkA(source), 1);
+  EXPECT_EQ(widget.GetVideoSourceLinkB(source), 1);
   EXPECT_EQ(source, VEXA_VideoSource_DLIn1);
 
   // The other fields count anything above 0, take what the cache gave and answer success.

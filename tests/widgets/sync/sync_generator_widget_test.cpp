@@ -42,6 +42,15 @@ TEST_F(SyncGenerator, ReadsItsCodesBackOnlyOnSuccessItself) {
   // Anything above 0 counts here, with what the cache gave.
   EXPECT_EQ(widget.GetProgressiveMode(progressive), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(progressive);
+  board.FailReads(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  progressive = true;
+  EXPECT_EQ(widget.GetOutputProgressiveMode(progressive), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(progressive);
+  board.ClearFailures();
+
+  // A configuration whose writes are answered 1 is carried out whole, and is a success.
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2500);
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture, nullptr, false); }, StatusOne::kSucceeds);
 }
 
 TEST_F(SyncGenerator, HasItsOwnCodesForTheRarerRates) {
