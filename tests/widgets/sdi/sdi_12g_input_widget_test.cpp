@@ -44,6 +44,18 @@ TEST_F(Sdi12gIn, CountsOnlySuccessItselfForItsErrorClearFormatLockAndBadFields) 
   EXPECT_EQ(integrity, VEXA_SDI12gInFieldIntegrity_Unknown);
 }
 
+TEST_F(Sdi12gIn, AnswersSuccessForAModeReadAboveZeroAndReportsAFailedOne) {
+  board.SetRegister(kStatus2, 0x2);
+  board.SetRegister(kStatus1, 0x20000);
+  board.FailReads(kStatus1, sim::Failure::Status(QazStatus(1)));
+  auto mode = VEXA_SDIIOMode_3G;
+  EXPECT_EQ(widget.GetDetectedMode(mode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(mode, VEXA_SDIIOMode_HD);
+  board.FailReads(kStatus1, kBroken);
+  EXPECT_EQ(widget.GetDetectedMode(mode), QAZ_STATUS_IO);
+  EXPECT_EQ(mode, VEXA_SDIIOMode_Unknown);
+}
+
 TEST_F(Sdi12gIn, HasNoDataWithoutALockWithABadFieldOrForAnUnknownTiming) {
   VexaSDI12gInputStatus status = Detect(VEXA_VideoFormat_1280x720p_5000);
   cable.Disconnect();
