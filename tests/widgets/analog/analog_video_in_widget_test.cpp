@@ -52,6 +52,31 @@ TEST_F(AnalogIn, CountsOnlySuccessItselfForItsSelectsAndItsDetection) {
                        VEXA_VideoFormat_Unknown));
 }
 
+TEST_F(AnalogIn, ReadsItsConventionsAndItsSignalOnlyOnSuccessItself) {
+  constexpr auto kOne = sim::Failure::Status(QazStatus(1));
+  board.FailReads(kControl, kOne);
+  auto standard = VEXA_AnalogVideoInNTSCStandardSelect_PALM;
+  auto levels = VEXA_AnalogVideoInLevelSelect_Japan;
+  auto type = VEXA_AnalogComponentInTypeSelect_RGB;
+  EXPECT_EQ(widget.GetNTSCStandardSelect(standard), 1);
+  EXPECT_EQ(widget.GetLevelSelect(levels), 1);
+  EXPECT_EQ(widget.GetComponentTypeSelect(type), 1);
+  EXPECT_EQ(std::tuple(standard, levels, type),
+            std::tuple(VEXA_AnalogVideoInNTSCStandardSelect_Unknown, VEXA_AnalogVideoInLevelSelect_Unknown,
+                       VEXA_AnalogComponentInTypeSelect_Unknown));
+  board.ClearFailures();
+
+  // A status word answered 1 is no measurement, on either connector.
+  board.FailReads(kStatus, kOne);
+  for (const auto select : {VEXA_AnalogVideoInCompositeSelect_Composite, VEXA_AnalogVideoInCompositeSelect_Component}) {
+    SCOPED_TRACE(testing::Message() << "select " << select);
+    ASSERT_EQ(widget.SetInputSelect(select), QAZ_STATUS_SUCCESS);
+    VexaVideoConfiguration configuration(VEXA_VideoFormat_1280x720p_2500);
+    EXPECT_EQ(widget.GetVideoConfiguration(&configuration), 1);
+    EXPECT_EQ(Get(configuration, &VexaVideoConfiguration::GetVideoFormat), VEXA_VideoFormat_Unknown);
+  }
+}
+
 TEST_F(PelskAnalogIn, StartsOnItsOwnConnectorAndFailsOnTheOther) {
   EXPECT_EQ(InitializeStatus<VexaAnalogCompositeInWidget>(1), QAZ_STATUS_NO_FEATURE);
   Widget& composite = Map<VexaAnalogCompositeInWidget>();

@@ -25,7 +25,7 @@ class Sdi12gIn : public WidgetTest<Widget, kFemu> {
 
 TEST_F(Sdi12gIn, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(8), QAZ_STATUS_NO_FEATURE); }
 
-TEST_F(Sdi12gIn, CountsOnlySuccessItselfForItsErrorClearAndFormatLock) {
+TEST_F(Sdi12gIn, CountsOnlySuccessItselfForItsErrorClearFormatLockAndBadFields) {
   board.FailRegister(kConfig, sim::Failure::Status(QazStatus(1)));
   const size_t start = board.MessageCount();
   EXPECT_EQ(widget.ClearErrors(), 1);
@@ -33,6 +33,27 @@ TEST_F(Sdi12gIn, CountsOnlySuccessItselfForItsErrorClearAndFormatLock) {
   bool locked = true;
   EXPECT_EQ(widget.GetFormatLock(locked), 1);
   EXPECT_TRUE(locked);
+  board.ClearFailures();
+
+  // Locked on 3G level A, a read of the bad fields answered 1 judges nothing.
+  board.SetRegister(kStatus2, 0x2);
+  board.SetRegister(kStatus1, 0x20000);
+  board.FailReads(kBadFields, sim::Failure::Status(QazStatus(1)));
+  auto integrity = VEXA_SDI12gInFieldIntegrity_BadField;
+  EXPECT_EQ(widget.GetDetectedBadField(integrity), 1);
+  EXPECT_EQ(integrity, VEXA_SDI12gInFieldIntegrity_Unknown);
+}
+
+TEST_F(Sdi12gIn, AnswersSuccessForAModeReadAboveZeroAndReportsAFailedOne) {
+  board.SetRegister(kStatus2, 0x2);
+  board.SetRegister(kStatus1, 0x20000);
+  board.FailReads(kStatus1, sim::Failure::Status(QazStatus(1)));
+  auto mode = VEXA_SDIIOMode_3G;
+  EXPECT_EQ(widget.GetDetectedMode(mode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(mode, VEXA_SDIIOMode_HD);
+  board.FailReads(kStatus1, kBroken);
+  EXPECT_EQ(widget.GetDetectedMode(mode), QAZ_STATUS_IO);
+  EXPECT_EQ(mode, VEXA_SDIIOMode_Unknown);
 }
 
 TEST_F(Sdi12gIn, HasNoDataWithoutALockWithABadFieldOrForAnUnknownTiming) {

@@ -20,6 +20,17 @@ constexpr uint32_t kVpid = kBase + 18;
 
 TEST_F(Sdi12gOut, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(9), QAZ_STATUS_NO_FEATURE); }
 
+TEST_F(Sdi12gOut, GoesOnOverAllStreamsAboveZeroAndAnswersTheLastStreamsStatus) {
+  uint32_t offset = 0;
+  uint32_t mask = 0;
+  uint32_t shift = 0;
+  ASSERT_EQ(widget.GetForceBlackRegister(VEXA_SDI12gOutputLink_3B, offset, mask, shift), QAZ_STATUS_SUCCESS);
+  board.FailWrites(kBase + offset, sim::Failure::Status(QazStatus(1)));
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.SetForceToBlack(VEXA_SDI12gOutputLink_All, true), 1);
+  EXPECT_EQ(board.MessageCount() - start, 8u);
+}
+
 TEST_F(Sdi12gOut, ReportsAnSdRateThatCannotBeRead) {
   board.SetRegister(kSetup, 0x501);
   board.FailMessage(1, kBroken);

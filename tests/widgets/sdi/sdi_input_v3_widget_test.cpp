@@ -164,12 +164,24 @@ TEST_F(SdiInV3, ReadsTimeCodeOnRequest) {
   EXPECT_THAT(present, ElementsAre(true, false));
 }
 
-TEST_F(SdiInV3, ReportsAFailedReadOfTheSecondTimeCodeWord) {
+TEST_F(SdiInV3, ReportsAFailedReadOfTheSecondTimeCodeWordAndSuccessForAnyOtherStatus) {
   board.FailReads(kBase + 38, kBroken);
   uint32_t low = 0;
   uint32_t high = 7;
   EXPECT_EQ(widget.GetTimeCodeData(low, high), QAZ_STATUS_IO);
   EXPECT_EQ(high, 7u);
+  board.FailReads(kBase + 38, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetTimeCodeData(low, high), QAZ_STATUS_SUCCESS);
+}
+
+TEST_F(SdiInV3, ReadsItsModeBackOnlyOnSuccessItselfAndAnswersSuccessForAnyWrittenCropWindow) {
+  board.FailReads(kBase + 16, sim::Failure::Status(QazStatus(1)));
+  auto mode = VEXA_SDIIOMode_3G;
+  EXPECT_EQ(widget.GetDetectedMode(mode), 1);
+  EXPECT_EQ(mode, VEXA_SDIIOMode_Unknown);
+
+  board.FailWrites(kBase + 41, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.Set2kVideoCropMode(VEXA_VideoCropMode_Right), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(SdiInV3, ReadsTimeCodeForARegisterTrack) {

@@ -23,25 +23,58 @@ class SdiIn : public WidgetTest<Widget, kPelsk> {
 
 TEST_F(SdiIn, RefusesAnInstanceThatTheBoardLacks) { EXPECT_EQ(InitializeStatus<Widget>(4), QAZ_STATUS_NO_FEATURE); }
 
+/// Expects the getter to answer a status of 1 with 1 and to leave `expected` in its argument.
+template <typename Class, typename Value>
+void ExpectStatusOneReturned(Widget& widget, QazStatus (Class::*getter)(Value&), Value before, Value expected) {
+  Value value = before;
+  EXPECT_EQ((widget.*getter)(value), 1);
+  EXPECT_EQ(value, expected);
+}
+
 TEST_F(SdiIn, ReadsBackItsStatesOnlyOnSuccessItself) {
-  board.SetRegister(kStatus, 0x7E0004);
+  board.SetRegister(kControl, 0x10000001);
+  board.SetRegister(kStatus, 0xFFE0004);
+  board.FailReads(kControl, sim::Failure::Status(QazStatus(1)));
   board.FailReads(kStatus, sim::Failure::Status(QazStatus(1)));
-  auto rate = VEXA_VideoRate_2500;
-  auto family = VEXA_SDIInRxm_1001;
-  auto mode = VEXA_SDIIOMode_HD;
-  auto level = VEXA_SDIIO3GLevel_A;
-  EXPECT_EQ(widget.GetFrameRate(rate), 1);
-  EXPECT_EQ(widget.GetVideoRxm(family), 1);
-  EXPECT_EQ(widget.GetDetectedMode(mode), 1);
-  EXPECT_EQ(widget.GetDetected3GLevel(level), 1);
-  EXPECT_EQ(std::tuple(rate, family, mode, level), std::tuple(VEXA_VideoRate_Unknown, VEXA_SDIInRxm_Unknown,
-                                                              VEXA_SDIIOMode_Unknown, VEXA_SDIIO3GLevel_Unknown));
+  ExpectStatusOneReturned(widget, &Widget::GetClearErrors, VEXA_SDIInClearErrors_Trigger,
+                          VEXA_SDIInClearErrors_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetResetState, true, true);
+  ExpectStatusOneReturned(widget, &Widget::GetFrameRate, VEXA_VideoRate_2500, VEXA_VideoRate_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetVideoStandard, VEXA_VideoStandard_720p, VEXA_VideoStandard_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetVideoRxm, VEXA_SDIInRxm_1001, VEXA_SDIInRxm_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetFormatValid, VEXA_SDIInRxValid_Valid, VEXA_SDIInRxValid_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetModeValid, VEXA_SDIInRxModeValid_Valid, VEXA_SDIInRxModeValid_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetGtxPllLocked, VEXA_SDIInPllLocked_Locked, VEXA_SDIInPllLocked_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetDetectedMode, VEXA_SDIIOMode_HD, VEXA_SDIIOMode_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetDetected3GLevel, VEXA_SDIIO3GLevel_A, VEXA_SDIIO3GLevel_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetVpidAValid, VEXA_SDIInRxVPIDValid_Valid, VEXA_SDIInRxVPIDValid_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetVpidBValid, VEXA_SDIInRxVPIDValid_Valid, VEXA_SDIInRxVPIDValid_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetCRCErrorState, VEXA_SDIInRxCRCError_Detected,
+                          VEXA_SDIInRxCRCError_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetDetectedBadField, VEXA_SDIInFieldIntegrity_BadField,
+                          VEXA_SDIInFieldIntegrity_Unknown);
+  ExpectStatusOneReturned(widget, &Widget::GetVpidA, 7u, 7u);
+  ExpectStatusOneReturned(widget, &Widget::GetVpidB, 7u, 7u);
   board.ClearFailures();
 
+  // On a locked 3G mode, a read of the level itself answered 1 gives Unknown.
+  board.SetRegister(kStatus, 0x260000);
+  auto level = VEXA_SDIIO3GLevel_B;
+  board.FailMessage(2, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetDetected3GLevel(level), 1);
+  EXPECT_EQ(level, VEXA_SDIIO3GLevel_Unknown);
+
   // With the mode locked, a failed read of the mode itself gives the enumeration's 0.
+  auto mode = VEXA_SDIIOMode_HD;
   board.FailMessage(1, kBroken);
   EXPECT_EQ(widget.GetDetectedMode(mode), QAZ_STATUS_IO);
   EXPECT_EQ(mode, VEXA_SDIIOMode_Invalid);
+
+  // Locked, a read of the field itself answered 1 gives Unknown too.
+  auto integrity = VEXA_SDIInFieldIntegrity_BadField;
+  board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetDetectedBadField(integrity), 1);
+  EXPECT_EQ(integrity, VEXA_SDIInFieldIntegrity_Unknown);
 }
 
 TEST_F(SdiIn, SucceedsWithNothingUnlessItIsLockedToSoundFields) {

@@ -79,6 +79,41 @@ TEST_F(SdiOutV2, SwitchesTheOutputAndItsTimeCode) {
   EXPECT_THAT(words, ElementsAre(0x12, 0x34, 5, 6));
 }
 
+TEST_F(SdiOutV2, AnswersSuccessForAnyAccessAboveZero) {
+  board.SetRegister(kBase, 0x80000);
+  board.SetRegisters(kBase + 32, {0x10003412, 5, 6});
+  for (uint32_t reg = kBase; reg <= kBase + 34; ++reg) board.FailRegister(reg, sim::Failure::Status(QazStatus(1)));
+  board.FailRegister(kVirtualBase + 32, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.Set2kVideoCropMode(VEXA_VideoCropMode_Left), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.SetField1BlankLineStart(1), QAZ_STATUS_SUCCESS);
+  for (const auto& [setter, getter] : {std::pair{&Widget::SetVideoHeight, &Widget::GetVideoHeight},
+                                       {&Widget::SetVideoWidth, &Widget::GetVideoWidth},
+                                       {&Widget::SetActiveWidth, &Widget::GetActiveWidth},
+                                       {&Widget::SetField2BlankLineStart, &Widget::GetField2BlankLineStart},
+                                       {&Widget::SetField1BlankLineEnd, &Widget::GetField1BlankLineEnd},
+                                       {&Widget::SetField2BlankLineEnd, &Widget::GetField2BlankLineEnd},
+                                       {&Widget::SetFIDTransitionLineLow, &Widget::GetFIDTransitionLineLow},
+                                       {&Widget::SetFIDTransitionLineHigh, &Widget::GetFIDTransitionLineHigh},
+                                       {&Widget::SetVideoHCadence, &Widget::GetVideoHCadence},
+                                       {&Widget::SetVideoTimingVPhase, &Widget::GetVideoTimingVPhase},
+                                       {&Widget::SetVideoTimingHPhase, &Widget::GetVideoTimingHPhase}}) {
+    uint32_t value = 7;
+    EXPECT_EQ((widget.*setter)(3), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ((widget.*getter)(value), QAZ_STATUS_SUCCESS);
+  }
+
+  // What the cache gave is taken: the driver answered no value.
+  bool timeCode = true;
+  bool output = false;
+  uint32_t words[4] = {7, 7, 7, 7};
+  EXPECT_EQ(widget.GetTimeCodeEnable(timeCode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetOutputEnable(output), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetTimeCodeDBB(words[0], words[1]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetTimeCodeData(words[2], words[3]), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(timeCode, output), std::pair(false, true));
+  EXPECT_THAT(words, ElementsAre(0, 0, 0, 0));
+}
+
 TEST_F(SdiOutV2, ReportsEveryFailure) {
   EXPECT_EQ(widget.SetVideoConfiguration(nullptr, nullptr), QAZ_STATUS_NULL);
   EXPECT_THAT(board.Log(), IsEmpty());

@@ -143,6 +143,24 @@ TEST_F(SdiOutV3, HoldsTheTimeCodeWordsAndEmbedsTheUpperAudioGroups) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 9, 1, 0x100, 8), Read(kBase + 9, 0x100, 8)));
 }
 
+TEST_F(SdiOutV3, AnswersSuccessForAnyAccessAboveZero) {
+  for (const uint32_t reg : {kBase + 9, kBase + 12, kBase + 32}) {
+    board.FailRegister(reg, sim::Failure::Status(QazStatus(1)));
+  }
+  const VexaVideoConfiguration sd(VEXA_VideoFormat_720x486i_2997);
+  const VexaSDITransport sdWire = Wire(VEXA_VideoFormat_720x486i_2997);
+  const VexaSDITransport hdWire = Wire(VEXA_VideoFormat_1920x1080i_2997);
+  EXPECT_EQ(widget.SetTransmitControl(&hdWire), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GenerateVpid(&sd, &sdWire), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTimeCodeEnable(true), QAZ_STATUS_SUCCESS);
+  bool groups34 = true;
+  EXPECT_EQ(widget.GetAudioGroup34Embedding(groups34), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(groups34);
+
+  // The payload bytes answer with their last write.
+  EXPECT_EQ(widget.SetPayloadIDBytes(1, 2, 3, 4, 5), 1);
+}
+
 TEST_F(SdiOutV3, ReportsEveryFailedAccess) {
   uint32_t minimum = 0;
   uint32_t maximum = 0;

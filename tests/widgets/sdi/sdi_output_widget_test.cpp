@@ -200,12 +200,49 @@ TEST_F(SdiOut, TakesOnlySuccessItselfForTheFrameRateAndTheSources) {
   EXPECT_EQ(board.MessageCount() - start, 1u);
   auto source = VEXA_VideoSource_DLIn1;
   EXPECT_EQ(widget.GetVideoSourceLinkA(source), 1);
+  EXPECT_EQ(widget.GetVideoSourceLinkB(source), 1);
   EXPECT_EQ(source, VEXA_VideoSource_DLIn1);
 
   // The other fields count anything above 0, take what the cache gave and answer success.
   bool muted = true;
   EXPECT_EQ(widget.GetAudioMuteLinkA(muted), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(muted);
+}
+
+TEST_F(SdiOut, AnswersSuccessForAnyFieldReadAboveZero) {
+  for (uint32_t reg = kControl; reg <= kSelect; ++reg) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  // What the cache gave is taken: the driver answered no value, so every code is 0.
+  for (const auto getter :
+       {&Widget::GetAudioMuteLinkB, &Widget::GetAudioSuppressLinkA, &Widget::GetAudioSuppressLinkB,
+        &Widget::GetResetState, &Widget::GetForceToBlackLinkA, &Widget::GetForceToBlackLinkB,
+        &Widget::GetPayloadIDOverwrite, &Widget::GetPayloadIDField2Enable, &Widget::GetPayloadIDGlobalEnable}) {
+    bool set = true;
+    EXPECT_EQ((widget.*getter)(set), QAZ_STATUS_SUCCESS);
+    EXPECT_FALSE(set);
+  }
+  for (const auto getter : {&Widget::GetPayloadIDField1Line, &Widget::GetPayloadIDField2Line}) {
+    uint32_t line = 7;
+    EXPECT_EQ((widget.*getter)(line), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(line, 0u);
+  }
+  auto limit = VEXA_SDIOutLimit_NormalSDI;
+  auto range = VEXA_SDIOutRGBRangeSelect_Legal;
+  auto black = VEXA_SDIOutRGBBlackLevelSelect_FollowRange;
+  auto mode = VEXA_SDIIOMode_3G;
+  auto refClock = VEXA_SDIOutRefClkSelect_1485;
+  auto level = VEXA_SDIIO3GLevel_B;
+  auto pll = VEXA_SDIOutputPllStatus_Locked;
+  EXPECT_EQ(widget.GetActiveVideoLimit(limit), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetRGBRangeSelect(range), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetRGBBlackLevelSelect(black), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetModeSelect(mode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetRefClkSelect(refClock), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.Get3GLevelSelect(level), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetPllStatus(pll), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(limit, range, black, mode, refClock, level, pll),
+            std::tuple(VEXA_SDIOutLimit_AllowAll, VEXA_SDIOutRGBRangeSelect_Full, VEXA_SDIOutRGBBlackLevelSelect_040,
+                       VEXA_SDIIOMode_HD, VEXA_SDIOutRefClkSelect_1485d1001, VEXA_SDIIO3GLevel_A,
+                       VEXA_SDIOutputPllStatus_Unlocked));
 }
 
 TEST_F(SdiOut, DescribesItsRegisters) {

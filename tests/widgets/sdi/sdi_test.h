@@ -57,6 +57,7 @@ void ExpectEveryFailureReturned(sim::Board& board, const Operation& operation) {
   const size_t start = board.MessageCount();
   ASSERT_EQ(operation(), QAZ_STATUS_SUCCESS) << "with no message failed";
   const size_t messages = board.MessageCount() - start;
+  ASSERT_GT(messages, 0u) << "the operation sends nothing";
   for (size_t failed = 0; failed < messages; ++failed) {
     for (const sim::Failure failure : {kBroken, sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
       board.FailMessage(failed, failure);

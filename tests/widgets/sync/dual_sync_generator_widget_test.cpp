@@ -56,6 +56,13 @@ TEST_F(DualSync, CountsOnlySuccessItselfForTheRateAndTheChecks) {
   auto mode = VEXA_DualSyncGeneratorProgressiveMode_Progressive;
   EXPECT_EQ(widget.VerifyForDestinationConfiguration(kSecond, &picture, matches), 1);
   EXPECT_FALSE(matches);
+  board.ClearFailures();
+  board.FailReads(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  size_t start = board.MessageCount();
+  EXPECT_EQ(widget.VerifyForDestinationConfiguration(kSecond, &picture, matches), 1);
+  EXPECT_EQ(board.MessageCount() - start, 1u);
+  board.ClearFailures();
+  board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
   EXPECT_EQ(widget.GetSystemSourceClock(systemClock), 1);
   EXPECT_EQ(systemClock, VEXA_DualSyncGeneratorSystemSourceClock_Invalid);
   EXPECT_EQ(widget.GetProgressiveMode(VEXA_DualSyncGeneratorOutput_1, mode), 1);

@@ -28,6 +28,20 @@ TEST_F(MultiChanSync, SetsAndVerifiesEachOutputInItsOwnByte) {
   EXPECT_FALSE(matches);  // The other output took the clock.
 }
 
+TEST_F(MultiChanSync, GoesOnAfterAReadAnsweredOneAndAnswersWithTheLastRead) {
+  ASSERT_EQ(widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000), QAZ_STATUS_SUCCESS);
+  for (uint32_t reg = kBase; reg < kBase + 3; ++reg) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1280x720p_5000);
+  bool matches = true;
+  const size_t start = board.MessageCount();
+  EXPECT_EQ(widget.VerifyForDestinationConfiguration(kLast, &picture, matches), 1);
+  EXPECT_EQ(board.MessageCount() - start, 3u);
+  EXPECT_FALSE(matches);
+  auto rate = VEXA_VideoRate_5000;
+  EXPECT_EQ(widget.GetFrameRate(kLast, rate), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(rate, VEXA_VideoRate_Unknown);
+}
+
 TEST_F(MultiChanSync, ReadsBackTheScanClockFrameOffsetAndCadence) {
   ASSERT_EQ(widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetOutputFrameOffset(kLast, 0x13), QAZ_STATUS_SUCCESS);

@@ -42,6 +42,15 @@ TEST_F(SyncGenerator, ReadsItsCodesBackOnlyOnSuccessItself) {
   // Anything above 0 counts here, with what the cache gave.
   EXPECT_EQ(widget.GetProgressiveMode(progressive), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(progressive);
+  board.FailReads(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  progressive = true;
+  EXPECT_EQ(widget.GetOutputProgressiveMode(progressive), QAZ_STATUS_SUCCESS);
+  EXPECT_FALSE(progressive);
+  board.ClearFailures();
+
+  // A configuration whose writes are answered 1 is carried out whole, and is a success.
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2500);
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture, nullptr, false); }, StatusOne::kSucceeds);
 }
 
 TEST_F(SyncGenerator, HasItsOwnCodesForTheRarerRates) {
@@ -169,6 +178,22 @@ TEST_F(GorrinSyncGen, GivesTheConfigurationsRateToItsTimeCode) {
   EXPECT_EQ(Get(widget, &Gorrin::GetExternalReferenceFormat), VEXA_VideoFormat_1920x1080p_5000);
   EXPECT_EQ(widget.GetNumberOfRegisters(), 12u);
   EXPECT_EQ(Layout(widget, "TimeCodeStatus"), "11: TimeCodeStatus Detect[0]");
+}
+
+TEST_F(GorrinSyncGen, AnswersSuccessForATimeCodeReadAnsweredOne) {
+  board.SetRegisters(134, {1, 2, 3, 4, 0x10, 1});
+  for (uint32_t reg = 134; reg <= 139; ++reg) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  for (const auto getter : {&Gorrin::GetTimeCodeOutputLow, &Gorrin::GetTimeCodeOutputHigh, &Gorrin::GetTimeCodeInputLow,
+                            &Gorrin::GetTimeCodeInputHigh}) {
+    uint32_t word = 7;
+    EXPECT_EQ((widget.*getter)(word), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(word, 0u);
+  }
+  for (const auto getter : {&Gorrin::GetLTCLoopbackEnable, &Gorrin::GetLTCInputDetect}) {
+    bool set = true;
+    EXPECT_EQ((widget.*getter)(set), QAZ_STATUS_SUCCESS);
+    EXPECT_FALSE(set);
+  }
 }
 
 }  // namespace

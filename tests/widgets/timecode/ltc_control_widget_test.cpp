@@ -28,11 +28,20 @@ TEST(LtcControl, MovesTimeCodeAndRate) {
 TEST(LtcControl, AnswersSuccessForAReadAnsweredOne) {
   Bench bench(kSorvent, kPlace);
   auto& widget = bench.Map<Widget>();
-  bench.board.SetRegister(645, 1);
-  bench.board.FailReads(645, sim::Failure::Status(QazStatus(1)));
-  bool detected = true;
-  EXPECT_EQ(widget.GetLTCInputDetect(detected), QAZ_STATUS_SUCCESS);
-  EXPECT_FALSE(detected);
+  bench.board.SetRegisters(640, {1, 2, 3, 4, 0x10, 1});
+  for (uint32_t reg = 640; reg <= 645; ++reg) bench.board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  // What the cache gave is taken: the driver answered no value.
+  for (const auto getter : {&Widget::GetTimeCodeOutputLow, &Widget::GetTimeCodeOutputHigh, &Widget::GetTimeCodeInputLow,
+                            &Widget::GetTimeCodeInputHigh}) {
+    uint32_t word = 7;
+    EXPECT_EQ((widget.*getter)(word), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(word, 0u);
+  }
+  for (const auto getter : {&Widget::GetLTCLoopbackEnable, &Widget::GetLTCInputDetect}) {
+    bool set = true;
+    EXPECT_EQ((widget.*getter)(set), QAZ_STATUS_SUCCESS);
+    EXPECT_FALSE(set);
+  }
 }
 
 TEST(LtcControl, RefusesACodeWithoutARate) {

@@ -49,6 +49,19 @@ TEST_F(LtcIO, MovesTimeCodeAtOnceAndReadsItsSetupBack) {
   EXPECT_FALSE(widget.InputPresent());
 }
 
+TEST_F(LtcIO, AnswersSuccessForAReadAnsweredOne) {
+  board.SetRegisters(kBase, {0x308, 1, 0x11, 0x22});
+  for (uint32_t reg = kBase; reg < kBase + 4; ++reg) board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+  auto mode = Widget::LTCEncode;
+  bool through = true;
+  uint32_t low = 7;
+  uint32_t high = 7;
+  EXPECT_EQ(widget.GetMode(mode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetEtoE(through), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetInputTimeCode(low, high), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::tuple(mode, through, low, high), std::tuple(Widget::LTCDecode, false, 0u, 0u));
+}
+
 TEST_F(LtcIO, SequencesOnlyTheDirectionsThatTheBlockHas) {
   board.SetRegister(kBase + 1, 1 << 24);
   EXPECT_EQ(widget.PrepareSequence(false, true, 4, true), QAZ_STATUS_SUCCESS);

@@ -107,6 +107,12 @@ TEST_F(TimeCodeBurn, StopsWhereTheFirstCharacterOrChannelOrTheSourceReadIsNotASu
   EXPECT_EQ(widget.GetNumberOfAudioBars(2, right, left), 1);
   EXPECT_EQ(widget.GetVideoSource(source), 1);
   EXPECT_EQ(std::tuple(codes, right, left, source), std::tuple(7u, 7u, 7u, VEXA_VideoSource_DLIn1));
+  board.ClearFailures();
+
+  // The second character passes its status on, with both characters taken.
+  board.FailMessage(1, kOne);
+  EXPECT_EQ(widget.GetStorageState(3, codes), 1);
+  EXPECT_EQ(codes, 0u);
 }
 
 TEST_F(TimeCodeBurn, ShowsStorageStatesAsTwoCharactersAndLevelsAsPairs) {
