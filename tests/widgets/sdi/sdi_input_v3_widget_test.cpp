@@ -213,7 +213,10 @@ TEST_F(SdiInV3, ReadsTimeCodeForARegisterTrack) {
 TEST_F(SdiInV3, ReportsEveryFailedAccessButThoseThatFollowADetection) {
   cable.Connect(SdiSignal(VEXA_VideoFormat_1920x1080i_2997).WithoutPayloadIDs());
   VexaSDIInputStatus status;
-  ExpectEveryFailureReturned(board, [&] { return widget.ProcessInputStatus(status); });
+  // A read answered 1 leaves 0: where that is the lock or the detection, there is no signal.
+  constexpr QazStatus kNone = QAZ_STATUS_NO_DATA;
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.ProcessInputStatus(status); }),
+              ElementsAre(kNone, 2, 2, 2, 2, 2, kNone, kNone, 2, 2, 2));
   ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&status.videoConfiguration, nullptr); },
                              StatusOne::kSucceeds);
 

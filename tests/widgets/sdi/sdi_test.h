@@ -49,24 +49,6 @@ inline auto CodingOf(const VexaSDIInputStatus& status) {
                     ValueOf(picture, &VexaVideoConfiguration::GetVideoAspectRatio));
 }
 
-/// Fails each message that the operation sends, in the transport and with a driver status, and expects that failure
-/// back. For an operation whose answer to a status of 1 is whatever the measurement then left by the register cache
-/// makes of it, which ExpectEveryFailureReported cannot state for all its messages at once.
-template <typename Operation>
-void ExpectEveryFailureReturned(sim::Board& board, const Operation& operation) {
-  const size_t start = board.MessageCount();
-  ASSERT_EQ(operation(), QAZ_STATUS_SUCCESS) << "with no message failed";
-  const size_t messages = board.MessageCount() - start;
-  ASSERT_GT(messages, 0u) << "the operation sends nothing";
-  for (size_t failed = 0; failed < messages; ++failed) {
-    for (const sim::Failure failure : {kBroken, sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
-      board.FailMessage(failed, failure);
-      EXPECT_EQ(operation(), failure.Result()) << "with message " << failed << " of " << messages;
-      board.ClearFailures();
-    }
-  }
-}
-
 /// Consecutive formats on one map.
 struct SignalRun {
   VexaVideoFormat first;
