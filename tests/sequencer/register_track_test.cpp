@@ -89,6 +89,21 @@ TEST_F(RegisterTrack, GivesAFlushedWrittenExchangeToTheReaderBeforeTheWriterWith
   EXPECT_OK(track.TransferWriteData(nullptr));
 }
 
+TEST_F(RegisterTrack, KeepsAResultThatAFlushOvertakesForTheReaderWithBothModes) {
+  PrepareFor(true, true);
+  EXPECT_OK(track.TransferWriteData(nullptr));
+  EXPECT_OK(track.TransferWriteData(nullptr));
+  RunSlot(0);
+  Flush(1, 1);  // The driver keeps only slot 1; the walk passes 2, 3 and the completed slot 0.
+
+  VexaRegisterTrackData read;
+  EXPECT_OK(track.TransferReadData(&read));
+  EXPECT_EQ(read.syncNumber, 0u);
+  EXPECT_EQ(read.status.slotStatus, QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(read.status.bufferFlushed);
+  EXPECT_OK(track.TransferWriteData(nullptr));
+}
+
 TEST_F(RegisterTrack, CallsEveryWidgetAndGivesTheFirstFailure) {
   track.AddWidget(&second);
   PrepareFor(true, true);

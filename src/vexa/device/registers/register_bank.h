@@ -95,7 +95,8 @@ class RegisterBank {
     return Write(reg.Whole(), value);
   }
 
-  /// One write each, in order, up to the first failure under the bank's rule: `WriteEach({{kMatteCr, cr}, {kMatteCb, cb}})`.
+  /// One write each, in order, up to the first failure under the bank's rule: `WriteEach({{kMatteCr, cr}, {kMatteCb,
+  /// cb}})`.
   [[nodiscard]] QazStatus WriteEach(std::initializer_list<FieldWrite> writes) const;
 
   /// Fields of one register in a single write, with their masks joined and shift 0.
