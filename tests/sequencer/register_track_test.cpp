@@ -55,6 +55,18 @@ TEST_F(RegisterTrack, HoldsASlotUntilItsResultIsReadAndDeliversThatOnce) {
   EXPECT_EQ(data.syncNumber, 4u);
 }
 
+TEST_F(RegisterTrack, KeepsAResultThatAFlushOvertakesForTheReaderWithSyncRead) {
+  PrepareFor(false, true);
+  RunSlot(0);
+  Flush(1, 1);  // The driver keeps only slot 1; the walk passes 2, 3 and the completed slot 0.
+  EXPECT_THAT(Levels(), ElementsAre(3, 0, 1, 11));
+
+  EXPECT_OK(track.TransferReadData(&data));
+  EXPECT_EQ(data.syncNumber, 0u);
+  EXPECT_EQ(data.status.slotStatus, QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(track.TaskValid(0), 1u);
+}
+
 TEST_F(RegisterTrack, AlternatesAWriterAndAReaderWithBothModes) {
   PrepareFor(true, true);
   EXPECT_EQ(track.GetTrackFlags(), 7u);
