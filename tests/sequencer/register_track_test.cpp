@@ -55,6 +55,18 @@ TEST_F(RegisterTrack, HoldsASlotUntilItsResultIsReadAndDeliversThatOnce) {
   EXPECT_EQ(data.syncNumber, 4u);
 }
 
+TEST_F(RegisterTrack, KeepsAResultThatAFlushOvertakesForTheReaderWithSyncRead) {
+  PrepareFor(false, true);
+  RunSlot(0);
+  Flush(1, 1);  // The driver keeps only slot 1; the walk passes 2, 3 and the completed slot 0.
+  EXPECT_THAT(Levels(), ElementsAre(3, 0, 1, 11));
+
+  EXPECT_OK(track.TransferReadData(&data));
+  EXPECT_EQ(data.syncNumber, 0u);
+  EXPECT_EQ(data.status.slotStatus, QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(track.TaskValid(0), 1u);
+}
+
 TEST_F(RegisterTrack, AlternatesAWriterAndAReaderWithBothModes) {
   PrepareFor(true, true);
   EXPECT_EQ(track.GetTrackFlags(), 7u);
@@ -86,6 +98,21 @@ TEST_F(RegisterTrack, GivesAFlushedWrittenExchangeToTheReaderBeforeTheWriterWith
   EXPECT_OK(track.TransferReadData(&read));
   EXPECT_TRUE(read.status.bufferFlushed);
   EXPECT_EQ(track.TransferReadData(nullptr), QAZ_STATUS_FAIL);
+  EXPECT_OK(track.TransferWriteData(nullptr));
+}
+
+TEST_F(RegisterTrack, KeepsAResultThatAFlushOvertakesForTheReaderWithBothModes) {
+  PrepareFor(true, true);
+  EXPECT_OK(track.TransferWriteData(nullptr));
+  EXPECT_OK(track.TransferWriteData(nullptr));
+  RunSlot(0);
+  Flush(1, 1);  // The driver keeps only slot 1; the walk passes 2, 3 and the completed slot 0.
+
+  VexaRegisterTrackData read;
+  EXPECT_OK(track.TransferReadData(&read));
+  EXPECT_EQ(read.syncNumber, 0u);
+  EXPECT_EQ(read.status.slotStatus, QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(read.status.bufferFlushed);
   EXPECT_OK(track.TransferWriteData(nullptr));
 }
 

@@ -106,7 +106,7 @@ class BufferTrack : public RingTrack<Widget, Slot> {
     AdvanceIOSlot();
   }
 
-  void OnSlotFlushed(Slot& slot) override { slot.sequencerOwned = mCaptureMode; }
+  void OnSlotFlushed(Slot& slot, bool) override { slot.sequencerOwned = mCaptureMode; }
 
   QazStatus WaitForTransferSlot(uint32_t timeoutMs) {
     return Ring::WaitUntil(this->mTrackEvent, mTransferMode, timeoutMs,

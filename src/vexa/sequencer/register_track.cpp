@@ -229,7 +229,8 @@ void VexaRegisterTrack::OnSlotDone(SlotInfo& slot, const VexaSequencerData&) {
   if (!mSyncReadMode) Complete(slot);
 }
 
-// A flushed exchange that was written still goes to the reader, who learns from its status that it did not run.
-void VexaRegisterTrack::OnSlotFlushed(SlotInfo& slot) {
-  if (!mSyncWriteMode) Queue(slot);
+// A flushed exchange that was written still goes to the reader, who learns from its status that it did not run. One
+// that has run waits for the reader too, rather than be renewed over its result.
+void VexaRegisterTrack::OnSlotFlushed(SlotInfo& slot, bool queued) {
+  if (!mSyncWriteMode && queued) Queue(slot);
 }

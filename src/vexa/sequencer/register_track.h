@@ -70,7 +70,7 @@ class VexaRegisterTrack : public vexa::RingTrack<VexaRegisterTrackWidget, vexa::
   QazStatus OnPrepare(int64_t clockRate, int64_t clockScale) override;
   bool OnTaskValid(SlotInfo& slot) override;
   void OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) override;
-  void OnSlotFlushed(SlotInfo& slot) override;
+  void OnSlotFlushed(SlotInfo& slot, bool queued) override;
   void WakeWaiters() override;
 
   bool mWidgetSetupMode = true;

@@ -116,7 +116,8 @@ class RingTrack : public VexaSequencerTrack {
   virtual bool OnTaskValid(Slot& slot) { return slot.sequencerOwned || !WaitsForTransfers(); }
   virtual void OnSlotValid(Slot&, const VexaSequencerData&) {}
   virtual void OnSlotDone(Slot& slot, const VexaSequencerData& data) = 0;
-  virtual void OnSlotFlushed(Slot&) {}
+  /// After the flush has marked the slot; `queued` tells whether the driver held it.
+  virtual void OnSlotFlushed(Slot& /*slot*/, bool /*queued*/) {}
   /// After the flush has moved mTransferSlot. Its walk stopped at `end`.
   virtual void OnFlush(const VexaSequencerData& /*data*/, Slot& /*end*/) {}
   virtual void ReportSlotDone(const VexaSequencerData& data);
@@ -367,9 +368,10 @@ QazStatus RingTrack<Widget, Slot>::Flush(VexaSequencerData* data) {
 
   Slot& end = WalkFlushedSlots(mSlotInfo, *data, [this](Slot& slot) {
     if (slot.bufferComplete) return;
-    slot.sequencerOwned = false;
+    const bool queued = slot.sequencerOwned != 0;
+    slot.sequencerOwned = 0;
     slot.bufferFlushed = slot.bufferComplete = true;
-    OnSlotFlushed(slot);
+    OnSlotFlushed(slot, queued);
   });
   mTransferSlot = SlotAfterFlush(*data, mSlotCount);
   ++mFlushCount;

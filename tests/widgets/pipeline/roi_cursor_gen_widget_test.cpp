@@ -40,14 +40,15 @@ TEST_F(RoiCursor, KeepsTheFirstPixelAndLineInTheUpperHalves) {
   EXPECT_THAT(board.Registers(kBase + 1, 2), ElementsAre(0x64071B, 0x320405));
 
   std::array<uint16_t, 4> region = {};
-  ExpectEveryFailureReported([&] { return widget.GetROI(region[0], region[1], region[2], region[3]); });
+  ExpectEveryFailureReported([&] { return widget.GetROI(region[0], region[1], region[2], region[3]); },
+                             StatusOne::kSucceeds);
   EXPECT_THAT(region, ElementsAre(100, 1819, 50, 1029));
 }
 
 TEST_F(RoiCursor, ReportsEveryFailedAccess) {
   const VexaVideoConfiguration video(VEXA_VideoFormat_1280x720p_5000);
   ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&video); });
-  ExpectEveryFailureReported([&] { return widget.SetROI(1, 2, 3, 4); });
+  ExpectEveryFailureReported([&] { return widget.SetROI(1, 2, 3, 4); }, StatusOne::kSucceeds);
 }
 
 TEST_F(RoiCursor, DescribesItsRegisters) {

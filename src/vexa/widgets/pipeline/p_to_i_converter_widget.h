@@ -38,7 +38,7 @@ class VexaPtoIConverterWidget : public VexaWidget {
   virtual QazStatus GetEndOfLines(uint32_t& field1, uint32_t& field2);
 
   virtual QazStatus EnableInterlacer(bool enable);
-  /// Reads the blanking toggle, bit 1, which the block sets while it interlaces; not the enable bit.
+  /// Reads bit 1, the blanking toggle, not the enable bit that EnableInterlacer writes.
   virtual QazStatus GetInterlacterEnableState(bool& enable);
 
  private:

@@ -104,7 +104,8 @@ QazStatus VexaROICursorGenWidget::SetROI(uint16_t firstPixel, uint16_t lastPixel
   VEXA_TRY(SetROIFirstHPixel(firstPixel));
   VEXA_TRY(SetROILastHPixel(lastPixel));
   VEXA_TRY(SetROIFirstVLine(firstLine));
-  return SetROILastVLine(lastLine);
+  VEXA_TRY(SetROILastVLine(lastLine));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaROICursorGenWidget::GetROI(uint16_t& firstPixel, uint16_t& lastPixel, uint16_t& firstLine,
@@ -112,7 +113,8 @@ QazStatus VexaROICursorGenWidget::GetROI(uint16_t& firstPixel, uint16_t& lastPix
   VEXA_TRY(GetROIFirstHPixel(firstPixel));
   VEXA_TRY(GetROILastHPixel(lastPixel));
   VEXA_TRY(GetROIFirstVLine(firstLine));
-  return GetROILastVLine(lastLine);
+  VEXA_TRY(GetROILastVLine(lastLine));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaROICursorGenWidget::SetROIFirstHPixel(uint16_t pixel) { return mBank.Write(kFirstPixel, pixel); }
