@@ -13,6 +13,7 @@
 
 #include "qaz/debug.h"
 #include "tests/support/bench.h"
+#include "tests/support/report_capture.h"
 #include "vexa/device/features/device_features.h"
 
 namespace vexa::test {
@@ -90,35 +91,6 @@ class BoardWithTableAnswering : public Board {
 
  private:
   FeatureStoreAnswering mFeatures;
-};
-
-/// The source that the reports of each unit name, for as long as it lives. It takes the place of any ReportCapture.
-class SourceCapture {
- public:
-  using Source = std::pair<int, std::string>;
-
-  SourceCapture() {
-    QazDebug::EnableAll(QAZ_DebugSeverity_Debug);
-    QazDebug::SetSink([this](const QazDebugMessage& message) {
-      const std::lock_guard lock(mMutex);
-      mSources.emplace(message.unit, message.file);
-    });
-  }
-  ~SourceCapture() {
-    QazDebug::SetSink({});
-    QazDebug::EnableAll(QAZ_DebugSeverity_Off);
-  }
-  SourceCapture(const SourceCapture&) = delete;
-  SourceCapture& operator=(const SourceCapture&) = delete;
-
-  std::set<Source> Sources() const {
-    const std::lock_guard lock(mMutex);
-    return mSources;
-  }
-
- private:
-  mutable std::mutex mMutex;
-  std::set<Source> mSources;
 };
 
 /// `count` offsets, `step` apart.

@@ -25,35 +25,6 @@ using testing::Contains;
 
 inline constexpr uint32_t kNone = 0xFFFFFFFF;
 
-/// The source that the reports of each unit name, for as long as it lives. It takes the place of any ReportCapture.
-class SourceCapture {
- public:
-  using Source = std::pair<int, std::string>;
-
-  SourceCapture() {
-    QazDebug::EnableAll(QAZ_DebugSeverity_Debug);
-    QazDebug::SetSink([this](const QazDebugMessage& message) {
-      const std::lock_guard lock(mMutex);
-      mSources.emplace(message.unit, message.file);
-    });
-  }
-  ~SourceCapture() {
-    QazDebug::SetSink({});
-    QazDebug::EnableAll(QAZ_DebugSeverity_Off);
-  }
-  SourceCapture(const SourceCapture&) = delete;
-  SourceCapture& operator=(const SourceCapture&) = delete;
-
-  std::set<Source> Sources() const {
-    const std::lock_guard lock(mMutex);
-    return mSources;
-  }
-
- private:
-  mutable std::mutex mMutex;
-  std::set<Source> mSources;
-};
-
 /// A sequencer on a board with a DMA widget, under a hand-driven clock. Its tracks are members of a derived fixture.
 template <const BoardKind& kKind>
 class SequencerTest : public BoardTest<kKind> {

@@ -2,8 +2,10 @@
 
 #include <iosfwd>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qaz/debug.h"
@@ -41,6 +43,35 @@ class ReportCapture {
  private:
   mutable std::mutex mMutex;
   std::vector<Report> mReports;
+};
+
+/// The source that the reports of each unit name, for as long as it lives. It takes the place of any ReportCapture.
+class SourceCapture {
+ public:
+  using Source = std::pair<int, std::string>;
+
+  SourceCapture() {
+    QazDebug::EnableAll(QAZ_DebugSeverity_Debug);
+    QazDebug::SetSink([this](const QazDebugMessage& message) {
+      const std::lock_guard lock(mMutex);
+      mSources.emplace(message.unit, message.file);
+    });
+  }
+  ~SourceCapture() {
+    QazDebug::SetSink({});
+    QazDebug::EnableAll(QAZ_DebugSeverity_Off);
+  }
+  SourceCapture(const SourceCapture&) = delete;
+  SourceCapture& operator=(const SourceCapture&) = delete;
+
+  std::set<Source> Sources() const {
+    const std::lock_guard lock(mMutex);
+    return mSources;
+  }
+
+ private:
+  mutable std::mutex mMutex;
+  std::set<Source> mSources;
 };
 
 }  // namespace vexa::test
