@@ -71,6 +71,18 @@ void ExpectSourceSelect(sim::Board& board, uint32_t reg, Object& object, QazStat
   EXPECT_EQ(kept, VEXA_VideoSource_DLIn1);
 }
 
+/// A getter under the rule that only success itself counts: a read of register `reg` answered 1 gives 1 and leaves
+/// the output as it was.
+template <typename Object, typename Class, typename Value>
+void ExpectReadAnsweredOneRefused(sim::Board& board, uint32_t reg, Object& object, QazStatus (Class::*get)(Value&),
+                                  Value kept) {
+  Value value = kept;
+  board.FailReads(reg, sim::Failure::Status(static_cast<QazStatus>(1)));
+  EXPECT_EQ(std::invoke(get, object, value), 1);
+  EXPECT_EQ(value, kept);
+  board.ClearFailures();
+}
+
 /// The first register of that name in the widget's description; an empty one if there is none.
 const VexaRegisterInfo& RegisterNamed(VexaWidget& widget, std::string_view name);
 

@@ -64,11 +64,8 @@ TEST_F(LvdsOut, SwitchesModesAndSources) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceLinkB), VEXA_VideoSource_IPXJP2KDecLinkB);
 
   // Only success itself gives a source.
+  ExpectReadAnsweredOneRefused(board, kBase + 63, widget, &Widget::GetVideoSourceLinkB, VEXA_VideoSource_Unused);
   VexaVideoSource source = VEXA_VideoSource_Unused;
-  board.FailReads(kBase + 63, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetVideoSourceLinkB(source), 1);
-  EXPECT_EQ(source, VEXA_VideoSource_Unused);
-  board.ClearFailures();
   ExpectEveryFailureReported([&] { return widget.GetVideoSourceLinkA(source); }, StatusOne::kStops);
   EXPECT_EQ(source, VEXA_VideoSource_IPXJP2KDecLinkA);
 }

@@ -232,11 +232,8 @@ TEST_F(ProResEncoder, SelectsASourceForEachLink) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoSourceD), VEXA_VideoSource_ProResDecoderD);
 
   // Only success itself gives a source.
+  ExpectReadAnsweredOneRefused(board, kBase + 32, widget, &Widget::GetVideoSourceC, VEXA_VideoSource_Unused);
   VexaVideoSource source = VEXA_VideoSource_Unused;
-  board.FailReads(kBase + 32, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetVideoSourceC(source), 1);
-  EXPECT_EQ(source, VEXA_VideoSource_Unused);
-  board.ClearFailures();
   ExpectEveryFailureReported([&] { return widget.GetVideoSourceD(source); }, StatusOne::kStops);
   EXPECT_EQ(source, VEXA_VideoSource_ProResDecoderD);
 }

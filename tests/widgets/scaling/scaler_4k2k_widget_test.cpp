@@ -59,11 +59,8 @@ TEST_F(Scaler4k2k, AnswersSuccessForAFieldAccessAnswered1ButTakesASourceOnlyFrom
   ExpectEveryFailureReported([&] { return widget.SetFreeze(true); }, StatusOne::kSucceeds);
 
   widget.SetVideoSourceB(VEXA_VideoSource_ColorLUT2);
+  ExpectReadAnsweredOneRefused(board, kControl + 63, widget, &Widget::GetVideoSourceB, VEXA_VideoSource_ColorLUT4);
   VexaVideoSource source = VEXA_VideoSource_ColorLUT4;
-  board.FailReads(kControl + 63, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetVideoSourceB(source), 1);
-  EXPECT_EQ(source, VEXA_VideoSource_ColorLUT4);
-  board.ClearFailures();
   ExpectEveryFailureReported([&] { return widget.GetVideoSourceB(source); }, StatusOne::kStops);
   EXPECT_EQ(source, VEXA_VideoSource_ColorLUT2);
 }

@@ -114,11 +114,8 @@ TEST_F(DownScaler, ReadsChannelsStraightIntoTheCallersVariable) {
 
 TEST_F(DownScaler, TakesASourceOnlyFromASuccessfulRead) {
   EXPECT_EQ(widget.SetOddLineOddPixelSource(VEXA_VideoSource_FemuVP4), QAZ_STATUS_SUCCESS);
+  ExpectReadAnsweredOneRefused(board, kDown + 63, widget, &Down::GetOddLineOddPixelSource, VEXA_VideoSource_FemuVP1);
   VexaVideoSource source = VEXA_VideoSource_FemuVP1;
-  board.FailReads(kDown + 63, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetOddLineOddPixelSource(source), 1);
-  EXPECT_EQ(source, VEXA_VideoSource_FemuVP1);
-  board.ClearFailures();
   ExpectEveryFailureReported([&] { return widget.GetOddLineOddPixelSource(source); }, StatusOne::kStops);
   EXPECT_EQ(source, VEXA_VideoSource_FemuVP4);
 }
