@@ -241,7 +241,7 @@ TEST_F(Extractor, ReportsEveryFailedAccess) {
   uint32_t size = 0;
   uint32_t start = 0;
   ExpectEveryFailureReported([&] { return widget.SetVideoFormat(k486i); });
-  ExpectEveryFailureReported([&] { return widget.GetVideoStandard(standard); });
+  ExpectEveryFailureReported([&] { return widget.GetVideoStandard(standard); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.SetAnalogCaptureLines(kY1, 21, 0); });
   ExpectEveryFailureReported([&] { return widget.AddAnalogCaptureLines(kC2, 284, 0); });
   ExpectEveryFailureReported([&] { return widget.SetPacketIgnoreDIDs(dids.data()); });

@@ -38,7 +38,7 @@ TEST_F(AudioProc, KeepsGainAndPhaseInTheChannelsRegister) {
   int32_t gain = 5;
   EXPECT_EQ(widget.GetGain(0, gain), QAZ_STATUS_FAIL);
   EXPECT_EQ(gain, 5);
-  ExpectEveryFailureReported([&] { return widget.GetGain(15, gain); });
+  ExpectEveryFailureReported([&] { return widget.GetGain(15, gain); }, StatusOne::kStops);
 }
 
 TEST_F(AudioProc, PassesOnAReadThatIsNoSuccessAndKeepsItsOutput) {

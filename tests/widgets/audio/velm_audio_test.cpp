@@ -180,7 +180,7 @@ TEST_F(VelmMixDown, SetsSourceGainAndValidOfALocation) {
   uint32_t gain = 5;
   EXPECT_EQ(widget.GetGain(0, 0, gain), QAZ_STATUS_FAIL);
   EXPECT_EQ(gain, 0u);
-  ExpectEveryFailureReported([&] { return widget.GetGain(0, 4, gain); });
+  ExpectEveryFailureReported([&] { return widget.GetGain(0, 4, gain); }, StatusOne::kStops);
 }
 
 TEST_F(VelmMixDown, PassesOnAGainReadThatIsNoSuccess) {
