@@ -32,8 +32,7 @@ std::optional<VexaDmaTransferSegment> AsSegments(const VexaDmaTransferBase& tran
 }  // namespace
 
 QazStatus VexaDmaIO::Initialize(VexaDeviceControl* control, uint32_t index) {
-  VEXA_TRY(VexaWidget::Initialize(control, index));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(VexaWidget::Initialize(control, index));
 }
 
 QazStatus VexaDmaIO::Open() {

@@ -27,6 +27,15 @@ struct FieldWrite {
   uint32_t value;
 };
 
+/// A field and the output that `RegisterBank::ReadTogether` gives its part of the word: `FieldRead{kMajor, major}`.
+template <FieldValue T>
+struct FieldRead {
+  Field field;
+  T& value;
+};
+template <FieldValue T>
+FieldRead(Field, T&) -> FieldRead<T>;
+
 /// The registers of one block: the device's register cache and a base. A field access is one access of the cache with
 /// the field's mask and shift, and gives its status. A bank without a cache gives QAZ_STATUS_NULL.
 ///
@@ -81,6 +90,16 @@ class RegisterBank {
     uint32_t bits = 0;
     const QazStatus status = Read(field, bits);
     if (Stores(status)) value = static_cast<T>(SignExtend(bits, field.width));
+    return status;
+  }
+
+  /// Fields of one register from a single read of it, each into its output. A read that the bank's rule does not
+  /// store from leaves every output alone.
+  template <FieldValue... T>
+  [[nodiscard]] QazStatus ReadTogether(const Register& reg, FieldRead<T>... fields) const {
+    uint32_t word = 0;
+    const QazStatus status = Read(reg, word);
+    if (Stores(status)) ((fields.value = static_cast<T>(fields.field.Unpack(word))), ...);
     return status;
   }
 

@@ -56,12 +56,7 @@ QazStatus ReadBuffer(const RegisterBank& bank, const BufferRegisters& buffer, ui
 }
 
 QazStatus ReadByteCount(const RegisterBank& bank, const Register& count, uint32_t& bytes, bool& overflow) {
-  uint32_t word = 0;
-  const QazStatus status = bank.Read(count, word);
-  if (QazFailed(status)) return status;
-  bytes = kBytes.Unpack(word);
-  overflow = kOverflow.Unpack(word);
-  return status;
+  return bank.ReadTogether(count, vexa::FieldRead{kBytes, bytes}, vexa::FieldRead{kOverflow, overflow});
 }
 
 }  // namespace

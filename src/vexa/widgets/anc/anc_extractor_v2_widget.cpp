@@ -111,12 +111,8 @@ QazStatus VexaAncExtractorV2Widget::SetTimeCodeSelect(uint32_t select) { return 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeSelect(uint32_t& select) { return mBank.Read(kTimeCodeSelect, select); }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeDetect(bool& any, bool& selected) {
-  uint32_t word = 0;
-  const QazStatus status = mBank.Read(kTimeCodeStatus, word);
-  if (QazFailed(status)) return status;
-  any = kPresentAny.Unpack(word);
-  selected = kPresentSelect.Unpack(word);
-  return status;
+  return mBank.ReadTogether(kTimeCodeStatus, vexa::FieldRead{kPresentAny, any},
+                            vexa::FieldRead{kPresentSelect, selected});
 }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& high) {
@@ -125,12 +121,7 @@ QazStatus VexaAncExtractorV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& hig
 }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) {
-  uint32_t word = 0;
-  const QazStatus status = mBank.Read(kTimeCodeStatus, word);
-  if (QazFailed(status)) return status;
-  dbb1 = kDBB1.Unpack(word);
-  dbb2 = kDBB2.Unpack(word);
-  return status;
+  return mBank.ReadTogether(kTimeCodeStatus, vexa::FieldRead{kDBB1, dbb1}, vexa::FieldRead{kDBB2, dbb2});
 }
 
 QazStatus VexaAncExtractorV2Widget::GetSequenceNumTasks(uint32_t& count) { return vexa::Assign(count, kTaskCount); }

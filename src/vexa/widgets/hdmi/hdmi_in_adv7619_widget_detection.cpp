@@ -238,8 +238,7 @@ QazStatus VexaHDMIInAdv7619Widget::GetDetectedHBackPorchPixels(uint32_t& pixels)
 }
 
 QazStatus VexaHDMIInAdv7619Widget::SetHBlankingPixels(uint32_t& pixels) {
-  VEXA_TRY(mBank.Write(kHBlankingPixels, pixels));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Write(kHBlankingPixels, pixels));
 }
 
 QazStatus VexaHDMIInAdv7619Widget::GetDetectedVTotalLinesField0(uint32_t& lines) {

@@ -14,13 +14,11 @@ QazStatus VexaHDMIInMultiMapBase::GetVesaFormat(VexaVesaFormat& vesa) { return A
 QazStatus VexaHDMIInMultiMapBase::GetAVIframeData(VEXA_HDMI_AVI_Params& params) { return Assign(params, mAVIParams); }
 
 QazStatus VexaHDMIInMultiMapBase::GetHVLocked(bool& locked) {
-  VEXA_TRY(mBank.Read(kHVLocked, locked));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kHVLocked, locked));
 }
 
 QazStatus VexaHDMIInMultiMapBase::IsProgressiveTransport(bool& progressive) {
-  VEXA_TRY(mBank.Read(kProgressive, progressive));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kProgressive, progressive));
 }
 
 QazStatus VexaHDMIInMultiMapBase::DetermineInterlacedInput(bool& interlaced) {

@@ -226,8 +226,7 @@ QazStatus HDMIOutV4Base::SetAudioSource(VexaAudioProcessor processor) {
 }
 
 QazStatus HDMIOutV4Base::GetAudioSource(VexaAudioProcessor& processor) {
-  VEXA_TRY(mBank.Read(kAudioSource, processor));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kAudioSource, processor));
 }
 
 QazStatus HDMIOutV4Base::RegisterWriteRaw(uint32_t offset, uint32_t value) {

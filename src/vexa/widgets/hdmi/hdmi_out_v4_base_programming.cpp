@@ -256,10 +256,7 @@ QazStatus HDMIOutV4Base::ClearAuxData() {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus HDMIOutV4Base::ClearAuxData(uint32_t slot) {
-  VEXA_TRY(WriteAuxByte(slot, kSlotOff));
-  return QAZ_STATUS_SUCCESS;
-}
+QazStatus HDMIOutV4Base::ClearAuxData(uint32_t slot) { return vexa::SuccessUnlessFailed(WriteAuxByte(slot, kSlotOff)); }
 
 QazStatus HDMIOutV4Base::WritePacket(uint32_t slot, std::span<const uint8_t> bytes) {
   uint32_t address = slot;

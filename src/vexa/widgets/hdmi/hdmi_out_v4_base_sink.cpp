@@ -185,8 +185,7 @@ QazStatus HDMIOutV4Base::ReadEDIDRegister(void* context, uint8_t block, uint8_t 
 bool HDMIOutV4Base::IsSinkPresent() { return IsSet(kPresent); }
 
 QazStatus HDMIOutV4Base::GenerateHotPlugEvent() {
-  VEXA_TRY(mVirtualBank.Write(kStoredHotPlugCount, kForcedHotPlug));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mVirtualBank.Write(kStoredHotPlugCount, kForcedHotPlug));
 }
 
 bool HDMIOutV4Base::IsNewHotPlugEvent() {

@@ -66,8 +66,7 @@ QazStatus VexaQuibHDMIInWidget::GetVideoFormat(VexaVideoFormat& format) {
 
 QazStatus VexaQuibHDMIInWidget::SetFormatLock(bool lock) { return mBank.Write(kFormatLock, lock); }
 QazStatus VexaQuibHDMIInWidget::GetFormatLock(bool& lock) {
-  VEXA_TRY(mBank.Read(kFormatLock, lock));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kFormatLock, lock));
 }
 
 QazStatus VexaQuibHDMIInWidget::BuildRegisterIndex() {

@@ -69,13 +69,8 @@ QazStatus VexaHardwareRegistersWidget::GetVP4InputFieldCounter(uint8_t& count) {
 QazStatus VexaHardwareRegistersWidget::GetVP4OutputFieldCounter(uint8_t& count) { return mBank.Read(kVP4Out, count); }
 
 QazStatus VexaHardwareRegistersWidget::GetFpgaBitfileVersion(uint8_t& major, uint8_t& minor, uint8_t& revision) {
-  uint32_t word = 0;
-  const QazStatus status = mBank.Read(kVersion, word);
-  if (QazFailed(status)) return status;
-  major = kMajor.Unpack(word);
-  minor = kMinor.Unpack(word);
-  revision = kRevision.Unpack(word);
-  return status;
+  return mBank.ReadTogether(kVersion, vexa::FieldRead{kMajor, major}, vexa::FieldRead{kMinor, minor},
+                            vexa::FieldRead{kRevision, revision});
 }
 
 QazStatus VexaHardwareRegistersWidget::GetFpgaBitfileID(uint8_t& id) {

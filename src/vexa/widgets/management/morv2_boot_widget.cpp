@@ -30,8 +30,7 @@ QazStatus VexaMorv2BootWidget::Initialize(VexaDeviceControl* control, uint32_t i
 }
 
 QazStatus VexaMorv2BootWidget::GetProductID(uint32_t& id) {
-  VEXA_TRY(mBank.Read(kBoardId, id));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kBoardId, id));
 }
 
 QazStatus VexaMorv2BootWidget::isVCPPresent(bool& present) {

@@ -16,13 +16,11 @@ QazStatus RecorderBoot::Initialize(VexaDeviceControl* control, uint32_t instance
 
 // The key words count any read above 0 as success itself.
 QazStatus RecorderBoot::ReadKeyPadState(uint16_t& keys) {
-  VEXA_TRY(mBank.Read(kKeyState, keys));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kKeyState, keys));
 }
 
 QazStatus RecorderBoot::ReadKeyPadChange(uint16_t& keys) {
-  VEXA_TRY(mBank.Read(kKeyChange, keys));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(mBank.Read(kKeyChange, keys));
 }
 
 QazStatus RecorderBoot::GetProductID(uint32_t& id) {

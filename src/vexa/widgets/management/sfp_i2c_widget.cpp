@@ -24,12 +24,7 @@ QazStatus VexaSfpI2cWidget::SFPId(uint8_t& id) { return mBank.Read(kId, id); }
 
 QazStatus VexaSfpI2cWidget::SFPStatus(bool& present, uint8_t& id) {
   VEXA_TRY(mI2c ? mI2c->Start() : QAZ_STATUS_FAIL);
-  uint32_t word = 0;
-  const QazStatus status = mBank.Read(kStatus, word);
-  if (QazFailed(status)) return status;
-  present = kPresent.Unpack(word);
-  id = kId.Unpack(word);
-  return status;
+  return mBank.ReadTogether(kStatus, vexa::FieldRead{kPresent, present}, vexa::FieldRead{kId, id});
 }
 
 QazStatus VexaSfpI2cWidget::PeekSfpRegister(uint8_t address, uint8_t& value) {

@@ -115,8 +115,7 @@ QazStatus VexaSDI12gInputWidget::GetVpidA(uint32_t& vpid) { return GetVpid(VEXA_
 QazStatus VexaSDI12gInputWidget::GetVpidB(uint32_t& vpid) { return GetVpid(VEXA_SDI12gInputLink_0B, vpid); }
 
 QazStatus VexaSDI12gInputWidget::GetInputStatus(VexaSDI12gInputStatus& status) {
-  VEXA_TRY(ProcessInputStatus(status));
-  return QAZ_STATUS_SUCCESS;
+  return vexa::SuccessUnlessFailed(ProcessInputStatus(status));
 }
 
 QazStatus VexaSDI12gInputWidget::SetFormatLock(bool enable) { return mBank.Write(kFormatLock, enable); }
