@@ -45,7 +45,7 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
 }
 
 QazStatus VexaAncInserterV2Widget::UpdateBufferNumber(uint32_t number) {
-  return vexa::FirstFailure({VexaAncRingWidget::UpdateBufferNumber(number)});
+  return vexa::SuccessUnlessFailed(VexaAncRingWidget::UpdateBufferNumber(number));
 }
 
 QazStatus VexaAncInserterV2Widget::SelectBuffer(const Buffer& buffer) {
@@ -65,7 +65,7 @@ QazStatus VexaAncInserterV2Widget::EnableInsertion() {
   VEXA_TRY(SetMemInsertionEnable(true));
   VEXA_TRY(SetPayloadIDYEnable(true));
   VEXA_TRY(SetPayloadIDField1Enable(true));
-  return vexa::FirstFailure({SetPayloadIDField2Enable(true)});
+  return vexa::SuccessUnlessFailed(SetPayloadIDField2Enable(true));
 }
 
 QazStatus VexaAncInserterV2Widget::DisableInsertion() {
@@ -77,7 +77,7 @@ QazStatus VexaAncInserterV2Widget::DisableInsertion() {
   VEXA_TRY(SetPayloadIDYEnable(false));
   VEXA_TRY(SetPayloadIDCEnable(false));
   VEXA_TRY(SetPayloadIDField1Enable(false));
-  return vexa::FirstFailure({SetPayloadIDField2Enable(false)});
+  return vexa::SuccessUnlessFailed(SetPayloadIDField2Enable(false));
 }
 
 QazStatus VexaAncInserterV2Widget::SetPayloadIDConfiguration(const VexaVideoConfiguration* configuration,
@@ -86,7 +86,7 @@ QazStatus VexaAncInserterV2Widget::SetPayloadIDConfiguration(const VexaVideoConf
   uint32_t id = 0;
   VEXA_TRY(payload.ConfigurePayload(configuration, transport, false));
   VEXA_TRY(payload.GetPayloadID(id));
-  return vexa::FirstFailure({mBank.Write(kPayload, id)});
+  return vexa::SuccessUnlessFailed(mBank.Write(kPayload, id));
 }
 
 QazStatus VexaAncInserterV2Widget::GetPayloadIDConfiguration(VexaVideoConfiguration* configuration,

@@ -58,7 +58,7 @@ QazStatus EditLines(Widget& widget, uint32_t (Widget::*makeMask)(Which, uint32_t
 
   uint32_t lines = 0;
   if (edit != LineEdit::kReplace) VEXA_TRY((widget.*window->getLines)(lines));
-  return FirstFailure({(widget.*window->setLines)(edit == LineEdit::kRemove ? lines & ~mask : lines | mask)});
+  return SuccessUnlessFailed((widget.*window->setLines)(edit == LineEdit::kRemove ? lines & ~mask : lines | mask));
 }
 
 }  // namespace vexa::anc

@@ -38,11 +38,11 @@ QazStatus VexaBayerFramerWidget::SetSourceConfiguration(VexaVideoConfiguration* 
 }
 
 QazStatus VexaBayerFramerWidget::SetFramerMode(VexaBayerFramerMode mode) {
-  return vexa::FirstFailure({mBank.WriteCode(kMode, kModeCodes, mode, QAZ_STATUS_BAD_PARAM)});
+  return vexa::SuccessUnlessFailed(mBank.WriteCode(kMode, kModeCodes, mode, QAZ_STATUS_BAD_PARAM));
 }
 
 QazStatus VexaBayerFramerWidget::GetFramerMode(VexaBayerFramerMode& mode) {
-  return vexa::FirstFailure({mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_BayerFramerMode_Unknown)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_BayerFramerMode_Unknown));
 }
 
 QazStatus VexaBayerFramerWidget::SetHorizontalWidth(uint32_t active, uint32_t total) {

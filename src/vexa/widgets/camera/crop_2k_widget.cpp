@@ -42,7 +42,7 @@ QazStatus VexaCrop2KWidget::GetCropStatus(VexaSDIInputStatus* cropped, VexaSDIIn
 
 QazStatus VexaCrop2KWidget::Update2KVideoCropMode(VexaVideoConfiguration*, VexaSDITransport*, VexaVideoCropMode mode) {
   mMode = mode;
-  return vexa::FirstFailure({mBank.Write(kCrop.control, WindowWord(mode))});
+  return vexa::SuccessUnlessFailed(mBank.Write(kCrop.control, WindowWord(mode)));
 }
 
 QazStatus VexaCrop2KWidget::BuildRegisterIndex() {

@@ -31,7 +31,7 @@ QazStatus VexaDeBayerV2Widget::SetColorPhase(VexaDeBayerColorPhase phase) {
 }
 
 QazStatus VexaDeBayerV2Widget::GetColorPhase(VexaDeBayerColorPhase& phase) {
-  return vexa::FirstFailure({mBank.ReadCodeOr(kPhase, kV2PhaseCodes, phase, VEXA_DeBayerColorPhase_Unknown)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kPhase, kV2PhaseCodes, phase, VEXA_DeBayerColorPhase_Unknown));
 }
 
 QazStatus VexaDeBayerV2Widget::SetHorizontalActiveDelay(uint32_t pixels) {

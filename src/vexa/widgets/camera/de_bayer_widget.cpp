@@ -136,7 +136,7 @@ QazStatus VexaDeBayerWidget::SetColorPhase(VexaDeBayerColorPhase phase) {
 }
 
 QazStatus VexaDeBayerWidget::GetColorPhase(VexaDeBayerColorPhase& phase) {
-  return vexa::FirstFailure({mBank.ReadCodeOr(kPhase, kPhaseCodes, phase, VEXA_DeBayerColorPhase_Unknown)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kPhase, kPhaseCodes, phase, VEXA_DeBayerColorPhase_Unknown));
 }
 
 QazStatus VexaDeBayerWidget::SetHorizontalBlankCrop(uint32_t pixels) { return mBank.Write(kDiscard, pixels); }

@@ -19,7 +19,7 @@ QazStatus VexaImageTweakWidget::Initialize(VexaDeviceControl* control, uint32_t 
 QazStatus VexaImageTweakWidget::SetConfiguration(VexaVideoConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   mConfiguration = *configuration;
-  return vexa::FirstFailure({StoreState(&mConfiguration, kConfiguration)});
+  return vexa::SuccessUnlessFailed(StoreState(&mConfiguration, kConfiguration));
 }
 
 QazStatus VexaImageTweakWidget::GetConfiguration(VexaVideoConfiguration* configuration) {
@@ -33,7 +33,7 @@ QazStatus VexaImageTweakWidget::SetTweakMode(VexaImageTweakMode mode) {
 }
 
 QazStatus VexaImageTweakWidget::GetTweakMode(VexaImageTweakMode& mode) {
-  return vexa::FirstFailure({mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_ImageTweakMode_Disable)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kMode, kModeCodes, mode, VEXA_ImageTweakMode_Disable));
 }
 
 QazStatus VexaImageTweakWidget::SetAverageNumFrames(uint32_t frames, uint32_t minFrames) {
@@ -72,7 +72,7 @@ QazStatus VexaImageTweakWidget::GetTweakData(int32_t& green1, int32_t& blue, int
   VEXA_TRY(mBank.Read(kData[0], green1));
   VEXA_TRY(mBank.Read(kData[1], blue));
   VEXA_TRY(mBank.Read(kData[2], red));
-  return vexa::FirstFailure({mBank.Read(kData[3], green2)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kData[3], green2));
 }
 
 QazStatus VexaImageTweakWidget::WriteBlock(const vexa::Field& mode, const vexa::Register& base, _VexaFeature feature,

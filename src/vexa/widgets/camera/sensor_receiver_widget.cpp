@@ -60,7 +60,7 @@ QazStatus VexaSensorReceiverWidget::InitializeHardware() {
     const VexaVideoTransport transport(configuration);
     VEXA_TRY(mInterruptControl->SetConfiguration(&configuration, &transport, mInterruptLine));
   }
-  return vexa::FirstFailure({SetFrameOffsetCount(0)});
+  return vexa::SuccessUnlessFailed(SetFrameOffsetCount(0));
 }
 
 QazStatus VexaSensorReceiverWidget::SetConfiguration(const VexaVideoConfiguration& configuration) {

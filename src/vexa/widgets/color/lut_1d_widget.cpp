@@ -45,7 +45,7 @@ QazStatus VexaLUT1DWidget::GetNumberOfChannels(uint32_t& count) { return vexa::A
 QazStatus VexaLUT1DWidget::GetNumberOfEntries(uint32_t& count) { return vexa::Assign(count, mEntries); }
 
 QazStatus VexaLUT1DWidget::SetOutputBank(uint32_t bank) {
-  return bank < mBanks ? vexa::FirstFailure({mBank.WriteTogether({{kOutputBank, bank}})}) : QAZ_STATUS_RANGE;
+  return bank < mBanks ? vexa::SuccessUnlessFailed(mBank.WriteTogether({{kOutputBank, bank}})) : QAZ_STATUS_RANGE;
 }
 
 QazStatus VexaLUT1DWidget::GetOutputBank(uint32_t& bank) {
@@ -55,7 +55,7 @@ QazStatus VexaLUT1DWidget::GetOutputBank(uint32_t& bank) {
 }
 
 QazStatus VexaLUT1DWidget::SetWriteBank(uint32_t bank) {
-  return bank < mBanks ? vexa::FirstFailure({mBank.WriteTogether({{kWriteBank, bank}})}) : QAZ_STATUS_RANGE;
+  return bank < mBanks ? vexa::SuccessUnlessFailed(mBank.WriteTogether({{kWriteBank, bank}})) : QAZ_STATUS_RANGE;
 }
 
 QazStatus VexaLUT1DWidget::BeginLoad(uint32_t bank, uint32_t channel) {

@@ -159,7 +159,7 @@ QazStatus VexaHDMI4kOutV2Widget::WriteState() {
   VEXA_TRY(StoreState(&mCurrent.source, kStoredSource));
   VEXA_TRY(StoreState(&mCurrent.output, kStoredOutput));
   VEXA_TRY(StoreState(&mSinkReader, kStoredSink));
-  return vexa::FirstFailure({mVirtualBank.WriteEach({
+  return vexa::SuccessUnlessFailed(mVirtualBank.WriteEach({
       {kStoredAudioFormat, mCurrent.audioFormat},
       {kStoredAudioMode, mCurrent.audioMode},
       {kStoredMute, mCurrent.mute},
@@ -167,7 +167,7 @@ QazStatus VexaHDMI4kOutV2Widget::WriteState() {
       {kStoredOutputFixed, mCurrent.outputFixed},
       {kStoredAudioModeFixed, mCurrent.audioModeFixed},
       {kStoredDefaultRange, mCurrent.defaultRange},
-  })});
+  }));
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ReadState() {

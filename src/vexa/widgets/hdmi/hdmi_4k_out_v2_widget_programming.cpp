@@ -137,7 +137,7 @@ QazStatus VexaHDMI4kOutV2Widget::SetVideoConfiguration(const VexaVideoConfigurat
   VexaHDMIConfiguration sentOutput = *output;
   VEXA_TRY(sentSource.SetVideoFormat(format));
   VEXA_TRY(sentOutput.SetVideoFormat(format));
-  return vexa::FirstFailure({ConfigureHDMIVideo(&sentSource, &sentOutput)});
+  return vexa::SuccessUnlessFailed(ConfigureHDMIVideo(&sentSource, &sentOutput));
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* source,
@@ -253,7 +253,7 @@ QazStatus VexaHDMI4kOutV2Widget::CheckOutputClock(bool wait, bool firstHalf) {
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ResetHDMI(bool wait, bool reset) {
-  if (!wait) return vexa::FirstFailure({mBank.Write(kChipReset, reset)});
+  if (!wait) return vexa::SuccessUnlessFailed(mBank.Write(kChipReset, reset));
   for (const bool level : {true, false}) {
     VEXA_TRY(mBank.Write(kChipReset, level));
     QazTime::Sleep(hdmiResetTime);

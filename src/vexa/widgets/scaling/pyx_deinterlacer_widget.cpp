@@ -50,15 +50,16 @@ QazStatus VexaPyxDeinterlacerWidget::Configure(VexaVideoFormat input) {
   VEXA_TRY(SetOutputConfiguration(conversion->output));
   VexaC763State state(conversion->preset);
   VEXA_TRY(mChip->SetState(&state));
-  return vexa::FirstFailure({mVirtualBank.WriteEach({{kInputFormat, input}, {kOutputFormat, conversion->output}})});
+  return vexa::SuccessUnlessFailed(
+      mVirtualBank.WriteEach({{kInputFormat, input}, {kOutputFormat, conversion->output}}));
 }
 
 QazStatus VexaPyxDeinterlacerWidget::GetInputFormat(VexaVideoFormat& format) {
-  return vexa::FirstFailure({mVirtualBank.Read(kInputFormat, format)});
+  return vexa::SuccessUnlessFailed(mVirtualBank.Read(kInputFormat, format));
 }
 
 QazStatus VexaPyxDeinterlacerWidget::GetOutputFormat(VexaVideoFormat& format) {
-  return vexa::FirstFailure({mVirtualBank.Read(kOutputFormat, format)});
+  return vexa::SuccessUnlessFailed(mVirtualBank.Read(kOutputFormat, format));
 }
 
 QazStatus VexaPyxDeinterlacerWidget::SetVideoSource(VexaVideoSource source) { return SetC763_InputSelect(source); }

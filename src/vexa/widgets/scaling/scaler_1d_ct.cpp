@@ -51,7 +51,7 @@ QazStatus VexaScaler1DCT::SetInterlacedOutput(bool interlaced) {
 }
 
 QazStatus VexaScaler1DCT::GetInterlacedOutput(bool& interlaced) {
-  return vexa::FirstFailure({Control().Read(kInterlacedOutput, interlaced)});
+  return vexa::SuccessUnlessFailed(Control().Read(kInterlacedOutput, interlaced));
 }
 
 QazStatus VexaScaler1DCT::SetCoeffWriteBank(uint32_t bank) { return Control().Write(kWriteBank, bank); }
@@ -62,7 +62,7 @@ QazStatus VexaScaler1DCT::GetCoeffPlayoutBank(uint32_t& bank) { return Control()
 
 QazStatus VexaScaler1DCT::SetActiveReadback(bool active) { return Control().Write(kActiveReadback, active); }
 QazStatus VexaScaler1DCT::GetActiveReadback(bool& active) {
-  return vexa::FirstFailure({Control().Read(kActiveReadback, active)});
+  return vexa::SuccessUnlessFailed(Control().Read(kActiveReadback, active));
 }
 
 QazStatus VexaScaler1DCT::SetAuroraControl(uint32_t word) { return Control().Write(kAuroraControl, word); }

@@ -73,7 +73,7 @@ QazStatus VexaSDI12gInputWidget::GetDetectedMode(VexaSDIIOMode& mode) {
   mode = VEXA_SDIIOMode_Unknown;
   if (!IsRxLocked()) return QAZ_STATUS_SUCCESS;
   // A failed read is reported, where its Unknown would otherwise pass for a measurement.
-  return FirstFailure({mBank.ReadCodeOr(kMode, kModeCodes12G, mode, VEXA_SDIIOMode_Unknown)});
+  return SuccessUnlessFailed(mBank.ReadCodeOr(kMode, kModeCodes12G, mode, VEXA_SDIIOMode_Unknown));
 }
 
 QazStatus VexaSDI12gInputWidget::GetDetected3GLevel(VexaSDIIO3GLevel& level) {

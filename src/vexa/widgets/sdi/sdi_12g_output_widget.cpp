@@ -85,13 +85,13 @@ QazStatus VexaSDI12gOutputWidget::SetTransmitControl(const VexaSDITransport* tra
   const BitRateCodes* bitRate = FindRow(kBitRates, &BitRateCodes::mode, mode);
   if (!modeCode || bitRate == nullptr) return QAZ_STATUS_FAIL;
 
-  return FirstFailure({mBank.WriteTogether({
+  return SuccessUnlessFailed(mBank.WriteTogether({
       {kFrameRate, kTransportRateCodes.Encode(RateOf(*transport)).value_or(kNoRate)},
       {kVidStd, RasterCodeOf(*transport)},
       {kMode, *modeCode},
       {kLevel, IsLevelB(*transport)},
       {kBitRate, HasIntegerClock(*transport) ? bitRate->integer : bitRate->fractional},
-  })});
+  }));
 }
 
 QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* configuration,

@@ -44,12 +44,12 @@ QazStatus VexaSDIInputV2Widget::SetVideoConfiguration(const VexaVideoConfigurati
   const bool cropped = crop_2k::Crop(mode, kQuadrants, picture, wire);
   VEXA_TRY(mBank.Write(kLayout.crop.control, cropped ? crop_2k::WindowWord(mode) : 0));
 
-  return blanking != nullptr ? FirstFailure({SetVBlankSize(blanking->field1, blanking->field2)}) : QAZ_STATUS_FAIL;
+  return blanking != nullptr ? SuccessUnlessFailed(SetVBlankSize(blanking->field1, blanking->field2)) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaSDIInputV2Widget::Set2kVideoCropMode(VexaVideoCropMode mode) {
   mCropMode = mode;
-  return FirstFailure({mVirtualBank.Write(kCropMode, mode)});
+  return SuccessUnlessFailed(mVirtualBank.Write(kCropMode, mode));
 }
 
 QazStatus VexaSDIInputV2Widget::Get2kVideoCropMode(VexaVideoCropMode& mode) {

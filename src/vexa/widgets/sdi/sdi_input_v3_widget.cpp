@@ -140,7 +140,7 @@ QazStatus VexaSDIInputV3Widget::SetupInterrupt(const VexaVideoConfiguration* con
   if (!mInterruptControl) return QAZ_STATUS_SUCCESS;
   const QazStatus status = mInterruptControl->SetConfiguration(configuration, transport, mInterruptOffset);
   if (QazFailed(status) && status != QAZ_STATUS_BAD_PARAM) return status;
-  return FirstFailure({mInterruptControl->SetInterruptEnable(true)});
+  return SuccessUnlessFailed(mInterruptControl->SetInterruptEnable(true));
 }
 
 QazStatus VexaSDIInputV3Widget::GetInterruptControlIndex(uint32_t& index) {
@@ -149,7 +149,7 @@ QazStatus VexaSDIInputV3Widget::GetInterruptControlIndex(uint32_t& index) {
 
 QazStatus VexaSDIInputV3Widget::Set2kVideoCropMode(VexaVideoCropMode mode) {
   VEXA_TRY(VexaSDIInputV2Widget::Set2kVideoCropMode(mode));
-  return FirstFailure({mBank.Write(kLayout.crop.control, crop_2k::WindowWord(mode))});
+  return SuccessUnlessFailed(mBank.Write(kLayout.crop.control, crop_2k::WindowWord(mode)));
 }
 
 QazStatus VexaSDIInputV3Widget::SetVideoStandard(VexaVideoStandard standard) {
@@ -174,7 +174,7 @@ QazStatus VexaSDIInputV3Widget::GetTimeCodeDetect(bool& anyPresent, bool& select
 // A failed read of the high word is reported too: the pair would otherwise pass for a time code.
 QazStatus VexaSDIInputV3Widget::GetTimeCodeData(uint32_t& low, uint32_t& high) {
   VEXA_TRY(mBank.Read(kTimeCodeLow, low));
-  return FirstFailure({mBank.Read(kTimeCodeHigh, high)});
+  return SuccessUnlessFailed(mBank.Read(kTimeCodeHigh, high));
 }
 
 QazStatus VexaSDIInputV3Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) {

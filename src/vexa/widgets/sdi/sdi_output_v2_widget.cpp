@@ -54,7 +54,7 @@ QazStatus VexaSDIOutputV2Widget::GetVideoConfiguration(VexaVideoConfiguration* c
 }
 
 QazStatus VexaSDIOutputV2Widget::Set2kVideoCropMode(VexaVideoCropMode mode) {
-  return FirstFailure({mVirtualBank.Write(kCropMode, mode)});
+  return SuccessUnlessFailed(mVirtualBank.Write(kCropMode, mode));
 }
 
 QazStatus VexaSDIOutputV2Widget::Get2kVideoCropMode(VexaVideoCropMode& mode) {
@@ -65,7 +65,7 @@ QazStatus VexaSDIOutputV2Widget::Get2kVideoCropMode(VexaVideoCropMode& mode) {
 
 QazStatus VexaSDIOutputV2Widget::SetTimeCodeEnable(bool enable) { return mBank.Write(kTimeCodeEnable, enable); }
 QazStatus VexaSDIOutputV2Widget::GetTimeCodeEnable(bool& enabled) {
-  return FirstFailure({mBank.Read(kTimeCodeEnable, enabled)});
+  return SuccessUnlessFailed(mBank.Read(kTimeCodeEnable, enabled));
 }
 
 QazStatus VexaSDIOutputV2Widget::SetTimeCodeData(uint32_t low, uint32_t high) {
@@ -74,7 +74,7 @@ QazStatus VexaSDIOutputV2Widget::SetTimeCodeData(uint32_t low, uint32_t high) {
 
 QazStatus VexaSDIOutputV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& high) {
   VEXA_TRY(mBank.Read(kTimeCodeLow, low));
-  return FirstFailure({mBank.Read(kTimeCodeHigh, high)});
+  return SuccessUnlessFailed(mBank.Read(kTimeCodeHigh, high));
 }
 
 QazStatus VexaSDIOutputV2Widget::SetTimeCodeDBB(uint32_t dbb1, uint32_t dbb2) {
@@ -83,11 +83,11 @@ QazStatus VexaSDIOutputV2Widget::SetTimeCodeDBB(uint32_t dbb1, uint32_t dbb2) {
 
 QazStatus VexaSDIOutputV2Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) {
   VEXA_TRY(mBank.Read(kDbb1, dbb1));
-  return FirstFailure({mBank.Read(kDbb2, dbb2)});
+  return SuccessUnlessFailed(mBank.Read(kDbb2, dbb2));
 }
 
 QazStatus VexaSDIOutputV2Widget::SetOutputEnable(bool enable) { return mBank.Write(kDisable, !enable); }
 
 QazStatus VexaSDIOutputV2Widget::GetOutputEnable(bool& enabled) {
-  return FirstFailure({ReadActiveLow(mBank, kDisable, enabled)});
+  return SuccessUnlessFailed(ReadActiveLow(mBank, kDisable, enabled));
 }

@@ -123,7 +123,7 @@ QazStatus VexaSDIOutputV3Widget::SetTransmitControl(const VexaSDITransport* tran
   VEXA_TRY(WriteSignalCodes(*transport, kRateCodesV3.Encode(RateOf(*transport)).value_or(kNoRate), kDisable.Mask()));
   VEXA_TRY(SetVideoTimingVPhase(VerticalPhase(*transport)));
   VEXA_TRY(SetVideoTimingHPhase(HorizontalPhase(*transport)));
-  return FirstFailure({SetAudioGroup34Embedding(HasRoomForFourAudioGroups(*transport))});
+  return SuccessUnlessFailed(SetAudioGroup34Embedding(HasRoomForFourAudioGroups(*transport)));
 }
 
 QazStatus VexaSDIOutputV3Widget::SetOuputRaster(const VexaSDITransport* transport) {
@@ -136,12 +136,12 @@ QazStatus VexaSDIOutputV3Widget::SetOuputRaster(const VexaSDITransport* transpor
 QazStatus VexaSDIOutputV3Widget::GenerateVpid(const VexaVideoConfiguration* configuration,
                                               const VexaSDITransport* transport) {
   if (transport == nullptr) return QAZ_STATUS_NULL;
-  if (transport->IsTransportSD()) return FirstFailure({SetPayloadIDInsertionEnable(false, false, false)});
+  if (transport->IsTransportSD()) return SuccessUnlessFailed(SetPayloadIDInsertionEnable(false, false, false));
   return InsertPayloadID(configuration, *transport);
 }
 
 QazStatus VexaSDIOutputV3Widget::SetTimeCodeEnable(bool enable) {
-  return FirstFailure({VexaSDIOutputV2Widget::SetTimeCodeEnable(enable)});
+  return SuccessUnlessFailed(VexaSDIOutputV2Widget::SetTimeCodeEnable(enable));
 }
 
 QazStatus VexaSDIOutputV3Widget::SetTimeCode(uint32_t low, uint32_t high) { return SetTimeCodeData(low, high); }
@@ -149,7 +149,7 @@ QazStatus VexaSDIOutputV3Widget::GetTimeCode(uint32_t& low, uint32_t& high) { re
 
 QazStatus VexaSDIOutputV3Widget::SetAudioGroup34Embedding(bool enable) { return mBank.Write(kGroups34, enable); }
 QazStatus VexaSDIOutputV3Widget::GetAudioGroup34Embedding(bool& enabled) {
-  return FirstFailure({mBank.Read(kGroups34, enabled)});
+  return SuccessUnlessFailed(mBank.Read(kGroups34, enabled));
 }
 
 QazStatus VexaSDIOutputV3Widget::GetTimingRange(uint32_t& minimum, uint32_t& maximum) {

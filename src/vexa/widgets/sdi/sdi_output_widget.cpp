@@ -78,7 +78,7 @@ QazStatus VexaSDIOutputWidget::InsertPayloadID(const VexaVideoConfiguration* con
   const auto [a, b] = ids;
   VEXA_TRY(
       SetPayloadIDBytes(PayloadByte(a, 0), PayloadByte(a, 1), PayloadByte(a, 2), PayloadByte(a, 3), PayloadByte(b, 3)));
-  return FirstFailure({SetPayloadIDInsertionEnable(true, true, true)});
+  return SuccessUnlessFailed(SetPayloadIDInsertionEnable(true, true, true));
 }
 
 QazStatus VexaSDIOutputWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration,
@@ -159,7 +159,7 @@ QazStatus VexaSDIOutputWidget::SetActiveVideoLimit(VexaSDIOutLimit limit) {
 }
 
 QazStatus VexaSDIOutputWidget::GetActiveVideoLimit(VexaSDIOutLimit& limit) {
-  return FirstFailure({mBank.ReadCode(kLimit, kLimitCodes, limit, QAZ_STATUS_FAIL)});
+  return SuccessUnlessFailed(mBank.ReadCode(kLimit, kLimitCodes, limit, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSDIOutputWidget::SetRGBRangeSelect(VexaSDIOutRGBRangeSelect range) {
@@ -167,7 +167,7 @@ QazStatus VexaSDIOutputWidget::SetRGBRangeSelect(VexaSDIOutRGBRangeSelect range)
 }
 
 QazStatus VexaSDIOutputWidget::GetRGBRangeSelect(VexaSDIOutRGBRangeSelect& range) {
-  return FirstFailure({mBank.ReadCode(kRgbRange, kRangeCodes, range, QAZ_STATUS_FAIL)});
+  return SuccessUnlessFailed(mBank.ReadCode(kRgbRange, kRangeCodes, range, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSDIOutputWidget::SetRGBBlackLevelSelect(VexaSDIOutRGBBlackLevelSelect level) {
@@ -175,7 +175,7 @@ QazStatus VexaSDIOutputWidget::SetRGBBlackLevelSelect(VexaSDIOutRGBBlackLevelSel
 }
 
 QazStatus VexaSDIOutputWidget::GetRGBBlackLevelSelect(VexaSDIOutRGBBlackLevelSelect& level) {
-  return FirstFailure({mBank.ReadCode(kRgbBlackLevel, kBlackLevelCodes, level, QAZ_STATUS_FAIL)});
+  return SuccessUnlessFailed(mBank.ReadCode(kRgbBlackLevel, kBlackLevelCodes, level, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSDIOutputWidget::SetModeSelect(VexaSDIIOMode mode) {
@@ -183,7 +183,7 @@ QazStatus VexaSDIOutputWidget::SetModeSelect(VexaSDIIOMode mode) {
 }
 
 QazStatus VexaSDIOutputWidget::GetModeSelect(VexaSDIIOMode& mode) {
-  return FirstFailure({mBank.ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_FAIL)});
+  return SuccessUnlessFailed(mBank.ReadCode(kMode, kModeCodes, mode, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSDIOutputWidget::SetRefClkSelect(VexaSDIOutRefClkSelect clock) {
@@ -191,7 +191,7 @@ QazStatus VexaSDIOutputWidget::SetRefClkSelect(VexaSDIOutRefClkSelect clock) {
 }
 
 QazStatus VexaSDIOutputWidget::GetRefClkSelect(VexaSDIOutRefClkSelect& clock) {
-  return FirstFailure({mBank.ReadCode(kIntegerClock, kClockCodes, clock, QAZ_STATUS_FAIL)});
+  return SuccessUnlessFailed(mBank.ReadCode(kIntegerClock, kClockCodes, clock, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSDIOutputWidget::Set3GLevelSelect(VexaSDIIO3GLevel level) {
@@ -199,7 +199,7 @@ QazStatus VexaSDIOutputWidget::Set3GLevelSelect(VexaSDIIO3GLevel level) {
 }
 
 QazStatus VexaSDIOutputWidget::Get3GLevelSelect(VexaSDIIO3GLevel& level) {
-  return FirstFailure({mBank.ReadCode(kLevel, kLevelCodes, level, QAZ_STATUS_FAIL)});
+  return SuccessUnlessFailed(mBank.ReadCode(kLevel, kLevelCodes, level, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSDIOutputWidget::WriteProcessor(const Field& select, VexaAudioProcessor processor) {
@@ -230,50 +230,50 @@ QazStatus VexaSDIOutputWidget::GetAudioSourceLinkB(VexaAudioProcessor& processor
 
 QazStatus VexaSDIOutputWidget::SetAudioMuteLinkA(bool mute) { return mBank.Write(mLayout.muteA, mute); }
 QazStatus VexaSDIOutputWidget::GetAudioMuteLinkA(bool& muted) {
-  return FirstFailure({mBank.Read(mLayout.muteA, muted)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.muteA, muted));
 }
 
 QazStatus VexaSDIOutputWidget::SetAudioMuteLinkB(bool mute) { return mBank.Write(mLayout.muteB, mute); }
 QazStatus VexaSDIOutputWidget::GetAudioMuteLinkB(bool& muted) {
-  return FirstFailure({mBank.Read(mLayout.muteB, muted)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.muteB, muted));
 }
 
 QazStatus VexaSDIOutputWidget::SetAudioSuppressLinkA(bool suppress) { return mBank.Write(mLayout.suppressA, suppress); }
 
 QazStatus VexaSDIOutputWidget::GetAudioSuppressLinkA(bool& suppressed) {
-  return FirstFailure({mBank.Read(mLayout.suppressA, suppressed)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.suppressA, suppressed));
 }
 
 QazStatus VexaSDIOutputWidget::SetAudioSuppressLinkB(bool suppress) { return mBank.Write(mLayout.suppressB, suppress); }
 
 QazStatus VexaSDIOutputWidget::GetAudioSuppressLinkB(bool& suppressed) {
-  return FirstFailure({mBank.Read(mLayout.suppressB, suppressed)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.suppressB, suppressed));
 }
 
 QazStatus VexaSDIOutputWidget::SquelchLinkA(bool squelch) { return mBank.Write(kSquelchA, squelch); }
 QazStatus VexaSDIOutputWidget::SquelchLinkB(bool squelch) { return mBank.Write(kSquelchB, squelch); }
 
 QazStatus VexaSDIOutputWidget::Reset() { return mBank.WriteEach({{kReset, true}, {kReset, false}}); }
-QazStatus VexaSDIOutputWidget::GetResetState(bool& inReset) { return FirstFailure({mBank.Read(kReset, inReset)}); }
+QazStatus VexaSDIOutputWidget::GetResetState(bool& inReset) { return SuccessUnlessFailed(mBank.Read(kReset, inReset)); }
 
 QazStatus VexaSDIOutputWidget::SetForceToBlackLinkA(bool enable) { return mBank.Write(kForceBlackA, enable); }
 QazStatus VexaSDIOutputWidget::GetForceToBlackLinkA(bool& enabled) {
-  return FirstFailure({mBank.Read(kForceBlackA, enabled)});
+  return SuccessUnlessFailed(mBank.Read(kForceBlackA, enabled));
 }
 
 QazStatus VexaSDIOutputWidget::SetForceToBlackLinkB(bool enable) { return mBank.Write(kForceBlackB, enable); }
 QazStatus VexaSDIOutputWidget::GetForceToBlackLinkB(bool& enabled) {
-  return FirstFailure({mBank.Read(kForceBlackB, enabled)});
+  return SuccessUnlessFailed(mBank.Read(kForceBlackB, enabled));
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDField1Line(uint32_t line) { return mBank.Write(mLayout.field1Line, line); }
 QazStatus VexaSDIOutputWidget::GetPayloadIDField1Line(uint32_t& line) {
-  return FirstFailure({mBank.Read(mLayout.field1Line, line)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.field1Line, line));
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDField2Line(uint32_t line) { return mBank.Write(mLayout.field2Line, line); }
 QazStatus VexaSDIOutputWidget::GetPayloadIDField2Line(uint32_t& line) {
-  return FirstFailure({mBank.Read(mLayout.field2Line, line)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.field2Line, line));
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDBytes(uint8_t byte1, uint8_t byte2, uint8_t byte3, uint8_t byte4A,
@@ -296,7 +296,7 @@ QazStatus VexaSDIOutputWidget::GetPayloadIDByte(VexaVideoChannel channel, uint8_
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDOverwrite(bool enable) { return mBank.Write(mLayout.overwrite, enable); }
 QazStatus VexaSDIOutputWidget::GetPayloadIDOverwrite(bool& enabled) {
-  return FirstFailure({mBank.Read(mLayout.overwrite, enabled)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.overwrite, enabled));
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDField2Enable(bool enable) {
@@ -304,7 +304,7 @@ QazStatus VexaSDIOutputWidget::SetPayloadIDField2Enable(bool enable) {
 }
 
 QazStatus VexaSDIOutputWidget::GetPayloadIDField2Enable(bool& enabled) {
-  return FirstFailure({mBank.Read(mLayout.field2Enable, enabled)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.field2Enable, enabled));
 }
 
 QazStatus VexaSDIOutputWidget::SetPayloadIDGlobalEnable(bool enable) {
@@ -312,11 +312,11 @@ QazStatus VexaSDIOutputWidget::SetPayloadIDGlobalEnable(bool enable) {
 }
 
 QazStatus VexaSDIOutputWidget::GetPayloadIDGlobalEnable(bool& enabled) {
-  return FirstFailure({mBank.Read(mLayout.globalEnable, enabled)});
+  return SuccessUnlessFailed(mBank.Read(mLayout.globalEnable, enabled));
 }
 
 QazStatus VexaSDIOutputWidget::GetPllStatus(VexaSDIOutputPllStatus& status) {
-  return FirstFailure({mBank.Read(kPllLocked, status)});
+  return SuccessUnlessFailed(mBank.Read(kPllLocked, status));
 }
 
 QazStatus VexaSDIOutputWidget::SetVideoSourceLinkA(VexaVideoSource source) { return WriteSource(kSourceA, source); }

@@ -43,82 +43,82 @@ QazStatus VexaSDIRaster::ReadLine(const Field& field, uint32_t& line) { return m
 
 QazStatus VexaSDIRaster::SetVideoHeight(uint32_t lines) {
   mLines.totalLines = lines;
-  return vexa::FirstFailure({mRasterBank.Write(mRaster.totalHeight, lines)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Write(mRaster.totalHeight, lines));
 }
 
 QazStatus VexaSDIRaster::GetVideoHeight(uint32_t& lines) {
-  return vexa::FirstFailure({mRasterBank.Read(mRaster.totalHeight, lines)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Read(mRaster.totalHeight, lines));
 }
 
 QazStatus VexaSDIRaster::SetVideoWidth(uint32_t samples) {
-  return vexa::FirstFailure({mRasterBank.Write(mRaster.totalWidth, samples)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Write(mRaster.totalWidth, samples));
 }
 QazStatus VexaSDIRaster::GetVideoWidth(uint32_t& samples) {
-  return vexa::FirstFailure({mRasterBank.Read(mRaster.totalWidth, samples)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Read(mRaster.totalWidth, samples));
 }
 
 QazStatus VexaSDIRaster::SetActiveWidth(uint32_t samples) {
-  return vexa::FirstFailure({mRasterBank.Write(mRaster.activeWidth, samples)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Write(mRaster.activeWidth, samples));
 }
 QazStatus VexaSDIRaster::GetActiveWidth(uint32_t& samples) {
-  return vexa::FirstFailure({mRasterBank.Read(mRaster.activeWidth, samples)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Read(mRaster.activeWidth, samples));
 }
 
 QazStatus VexaSDIRaster::SetField1BlankLineStart(uint32_t line) { return Assign(mLines.field1BlankStart, line); }
 QazStatus VexaSDIRaster::GetField1BlankLineStart(uint32_t& line) { return Assign(line, mLines.field1BlankStart); }
 
 QazStatus VexaSDIRaster::SetField2BlankLineStart(uint32_t line) {
-  return vexa::FirstFailure({WriteLine(mRaster.field2BlankStart, line)});
+  return vexa::SuccessUnlessFailed(WriteLine(mRaster.field2BlankStart, line));
 }
 QazStatus VexaSDIRaster::GetField2BlankLineStart(uint32_t& line) {
-  return vexa::FirstFailure({ReadLine(mRaster.field2BlankStart, line)});
+  return vexa::SuccessUnlessFailed(ReadLine(mRaster.field2BlankStart, line));
 }
 
 QazStatus VexaSDIRaster::SetField1BlankLineEnd(uint32_t line) {
-  return vexa::FirstFailure({WriteLine(mRaster.field1BlankEnd, line)});
+  return vexa::SuccessUnlessFailed(WriteLine(mRaster.field1BlankEnd, line));
 }
 QazStatus VexaSDIRaster::GetField1BlankLineEnd(uint32_t& line) {
-  return vexa::FirstFailure({ReadLine(mRaster.field1BlankEnd, line)});
+  return vexa::SuccessUnlessFailed(ReadLine(mRaster.field1BlankEnd, line));
 }
 
 QazStatus VexaSDIRaster::SetField2BlankLineEnd(uint32_t line) {
-  return vexa::FirstFailure({WriteLine(mRaster.field2BlankEnd, line)});
+  return vexa::SuccessUnlessFailed(WriteLine(mRaster.field2BlankEnd, line));
 }
 QazStatus VexaSDIRaster::GetField2BlankLineEnd(uint32_t& line) {
-  return vexa::FirstFailure({ReadLine(mRaster.field2BlankEnd, line)});
+  return vexa::SuccessUnlessFailed(ReadLine(mRaster.field2BlankEnd, line));
 }
 
 QazStatus VexaSDIRaster::SetFIDTransitionLineLow(uint32_t line) {
-  return vexa::FirstFailure({WriteLine(mRaster.fieldIDLow, line)});
+  return vexa::SuccessUnlessFailed(WriteLine(mRaster.fieldIDLow, line));
 }
 QazStatus VexaSDIRaster::GetFIDTransitionLineLow(uint32_t& line) {
-  return vexa::FirstFailure({ReadLine(mRaster.fieldIDLow, line)});
+  return vexa::SuccessUnlessFailed(ReadLine(mRaster.fieldIDLow, line));
 }
 
 QazStatus VexaSDIRaster::SetFIDTransitionLineHigh(uint32_t line) {
-  return vexa::FirstFailure({WriteLine(mRaster.fieldIDHigh, line)});
+  return vexa::SuccessUnlessFailed(WriteLine(mRaster.fieldIDHigh, line));
 }
 QazStatus VexaSDIRaster::GetFIDTransitionLineHigh(uint32_t& line) {
-  return vexa::FirstFailure({ReadLine(mRaster.fieldIDHigh, line)});
+  return vexa::SuccessUnlessFailed(ReadLine(mRaster.fieldIDHigh, line));
 }
 
 QazStatus VexaSDIRaster::SetVideoHCadence(uint32_t cadence) {
-  return vexa::FirstFailure({mRasterBank.Write(mRaster.hCadence, cadence)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Write(mRaster.hCadence, cadence));
 }
 QazStatus VexaSDIRaster::GetVideoHCadence(uint32_t& cadence) {
-  return vexa::FirstFailure({mRasterBank.Read(mRaster.hCadence, cadence)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Read(mRaster.hCadence, cadence));
 }
 
 QazStatus VexaSDIRaster::SetVideoTimingVPhase(uint32_t phase) {
-  return vexa::FirstFailure({mRasterBank.Write(mRaster.vPhase, phase)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Write(mRaster.vPhase, phase));
 }
 QazStatus VexaSDIRaster::GetVideoTimingVPhase(uint32_t& phase) {
-  return vexa::FirstFailure({mRasterBank.Read(mRaster.vPhase, phase)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Read(mRaster.vPhase, phase));
 }
 
 QazStatus VexaSDIRaster::SetVideoTimingHPhase(uint32_t phase) {
-  return vexa::FirstFailure({mRasterBank.Write(mRaster.hPhase, phase)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Write(mRaster.hPhase, phase));
 }
 QazStatus VexaSDIRaster::GetVideoTimingHPhase(uint32_t& phase) {
-  return vexa::FirstFailure({mRasterBank.Read(mRaster.hPhase, phase)});
+  return vexa::SuccessUnlessFailed(mRasterBank.Read(mRaster.hPhase, phase));
 }

@@ -15,24 +15,24 @@ vexa::RegisterBank VexaGorrinSyncGenWidget::Ltc() const { return mBank.Moved(kLt
 
 QazStatus VexaGorrinSyncGenWidget::SetTimeCodeOutputLow(uint32_t word) { return Ltc().Write(kOutLow, word); }
 QazStatus VexaGorrinSyncGenWidget::GetTimeCodeOutputLow(uint32_t& word) {
-  return vexa::FirstFailure({Ltc().Read(kOutLow, word)});
+  return vexa::SuccessUnlessFailed(Ltc().Read(kOutLow, word));
 }
 QazStatus VexaGorrinSyncGenWidget::SetTimeCodeOutputHigh(uint32_t word) { return Ltc().Write(kOutHigh, word); }
 QazStatus VexaGorrinSyncGenWidget::GetTimeCodeOutputHigh(uint32_t& word) {
-  return vexa::FirstFailure({Ltc().Read(kOutHigh, word)});
+  return vexa::SuccessUnlessFailed(Ltc().Read(kOutHigh, word));
 }
 QazStatus VexaGorrinSyncGenWidget::GetTimeCodeInputLow(uint32_t& word) {
-  return vexa::FirstFailure({Ltc().Read(kInLow, word)});
+  return vexa::SuccessUnlessFailed(Ltc().Read(kInLow, word));
 }
 QazStatus VexaGorrinSyncGenWidget::GetTimeCodeInputHigh(uint32_t& word) {
-  return vexa::FirstFailure({Ltc().Read(kInHigh, word)});
+  return vexa::SuccessUnlessFailed(Ltc().Read(kInHigh, word));
 }
 QazStatus VexaGorrinSyncGenWidget::SetLTCLoopbackEnable(bool enable) { return Ltc().Write(kLoopback, enable); }
 QazStatus VexaGorrinSyncGenWidget::GetLTCLoopbackEnable(bool& enable) {
-  return vexa::FirstFailure({Ltc().Read(kLoopback, enable)});
+  return vexa::SuccessUnlessFailed(Ltc().Read(kLoopback, enable));
 }
 QazStatus VexaGorrinSyncGenWidget::GetLTCInputDetect(bool& detected) {
-  return vexa::FirstFailure({Ltc().Read(kDetect, detected)});
+  return vexa::SuccessUnlessFailed(Ltc().Read(kDetect, detected));
 }
 
 QazStatus VexaGorrinSyncGenWidget::SetFrameRate(VexaVideoRate rate) {
@@ -40,7 +40,7 @@ QazStatus VexaGorrinSyncGenWidget::SetFrameRate(VexaVideoRate rate) {
 }
 
 QazStatus VexaGorrinSyncGenWidget::GetFrameRate(VexaVideoRate& rate) {
-  return vexa::FirstFailure({Ltc().ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL)});
+  return vexa::SuccessUnlessFailed(Ltc().ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaGorrinSyncGenWidget::GetExternalReferenceConfiguration(VexaVideoConfiguration* configuration) {

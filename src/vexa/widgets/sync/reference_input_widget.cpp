@@ -32,7 +32,7 @@ QazStatus VexaReferenceInputWidget::Initialize(VexaDeviceControl* control, uint3
 }
 
 QazStatus VexaReferenceInputWidget::GetInputFrameRate(VexaVideoRate& rate) {
-  return vexa::FirstFailure({mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCodeOr(kFrameRate, vexa::kCommonRateCodes, rate, VEXA_VideoRate_Unknown));
 }
 
 QazStatus VexaReferenceInputWidget::GetInputStandard(VexaVideoStandard& standard) {

@@ -124,7 +124,7 @@ QazStatus VexaSyncGeneratorMultiChanWidget::GetFrameRate(Output output, VexaVide
   Field field;
   VEXA_TRY(Find(kRateOf, output, field));
   rate = VEXA_VideoRate_Unknown;
-  return vexa::FirstFailure({mBank.ReadCode(field, kOutputRateCodes, rate, QAZ_STATUS_FAIL)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(field, kOutputRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaSyncGeneratorMultiChanWidget::SetProgressiveMode(Output output,

@@ -80,7 +80,7 @@ QazStatus VexaSyncGeneratorV3Widget::SetupInterrupt() {
     status = mInterruptControl->SetConfiguration(&configuration, &transport, mInterruptLineOffset);
   }
   VEXA_TRY(status);
-  return vexa::FirstFailure({mInterruptControl->SetInterruptEnable(mInterruptPresent)});
+  return vexa::SuccessUnlessFailed(mInterruptControl->SetInterruptEnable(mInterruptPresent));
 }
 
 QazStatus VexaSyncGeneratorV3Widget::SetupOutputTiming() {

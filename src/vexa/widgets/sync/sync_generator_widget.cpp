@@ -156,8 +156,8 @@ QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration
   VEXA_TRY(transport->GetVideoFrameRate(outputRate));
   VEXA_TRY(SetOutputFrameRate(outputRate));
   VEXA_TRY(SetOutputProgressiveMode(transport->IsProgressive()));
-  return vexa::FirstFailure({SetSystemSourceClock(input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5
-                                                                    : VEXA_SyncGeneratorSystemSourceClock_148p35)});
+  return vexa::SuccessUnlessFailed(SetSystemSourceClock(
+      input.integerRate ? VEXA_SyncGeneratorSystemSourceClock_148p5 : VEXA_SyncGeneratorSystemSourceClock_148p35));
 }
 
 QazStatus VexaSyncGeneratorWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
@@ -194,7 +194,7 @@ QazStatus VexaSyncGeneratorWidget::SetFrameRate(VexaVideoRate rate) { return Wri
 QazStatus VexaSyncGeneratorWidget::GetFrameRate(VexaVideoRate& rate) { return ReadRate(mBank, kInputRate, rate); }
 QazStatus VexaSyncGeneratorWidget::SetProgressiveMode(bool progressive) { return mBank.Write(kInputScan, progressive); }
 QazStatus VexaSyncGeneratorWidget::GetProgressiveMode(bool& progressive) {
-  return vexa::FirstFailure({mBank.Read(kInputScan, progressive)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kInputScan, progressive));
 }
 
 QazStatus VexaSyncGeneratorWidget::SetOutputFrameRate(VexaVideoRate rate) {
@@ -210,7 +210,7 @@ QazStatus VexaSyncGeneratorWidget::SetOutputProgressiveMode(bool progressive) {
 }
 
 QazStatus VexaSyncGeneratorWidget::GetOutputProgressiveMode(bool& progressive) {
-  return vexa::FirstFailure({mBank.Read(kOutputScan, progressive)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kOutputScan, progressive));
 }
 
 QazStatus VexaSyncGeneratorWidget::SetFrameBufferOutputDelay(uint32_t delay) {

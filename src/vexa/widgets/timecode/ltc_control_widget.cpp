@@ -13,24 +13,24 @@ QazStatus VexaLTCControlWidget::Initialize(VexaDeviceControl* control, uint32_t 
 
 QazStatus VexaLTCControlWidget::SetTimeCodeOutputLow(uint32_t word) { return mBank.Write(kOutLow, word); }
 QazStatus VexaLTCControlWidget::GetTimeCodeOutputLow(uint32_t& word) {
-  return vexa::FirstFailure({mBank.Read(kOutLow, word)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kOutLow, word));
 }
 QazStatus VexaLTCControlWidget::SetTimeCodeOutputHigh(uint32_t word) { return mBank.Write(kOutHigh, word); }
 QazStatus VexaLTCControlWidget::GetTimeCodeOutputHigh(uint32_t& word) {
-  return vexa::FirstFailure({mBank.Read(kOutHigh, word)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kOutHigh, word));
 }
 QazStatus VexaLTCControlWidget::GetTimeCodeInputLow(uint32_t& word) {
-  return vexa::FirstFailure({mBank.Read(kInLow, word)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kInLow, word));
 }
 QazStatus VexaLTCControlWidget::GetTimeCodeInputHigh(uint32_t& word) {
-  return vexa::FirstFailure({mBank.Read(kInHigh, word)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kInHigh, word));
 }
 QazStatus VexaLTCControlWidget::SetLTCLoopbackEnable(bool enable) { return mBank.Write(kLoopback, enable); }
 QazStatus VexaLTCControlWidget::GetLTCLoopbackEnable(bool& enable) {
-  return vexa::FirstFailure({mBank.Read(kLoopback, enable)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kLoopback, enable));
 }
 QazStatus VexaLTCControlWidget::GetLTCInputDetect(bool& detected) {
-  return vexa::FirstFailure({mBank.Read(kDetect, detected)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kDetect, detected));
 }
 
 QazStatus VexaLTCControlWidget::SetFrameRate(VexaVideoRate rate) {
@@ -38,7 +38,7 @@ QazStatus VexaLTCControlWidget::SetFrameRate(VexaVideoRate rate) {
 }
 
 QazStatus VexaLTCControlWidget::GetFrameRate(VexaVideoRate& rate) {
-  return vexa::FirstFailure({mBank.ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kFrameRate, vexa::kCommonRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaLTCControlWidget::BuildRegisterIndex() {

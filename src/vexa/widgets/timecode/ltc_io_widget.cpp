@@ -41,9 +41,9 @@ QazStatus VexaLTCIOWidget::GetConfiguration(VexaVideoConfiguration* configuratio
 }
 
 QazStatus VexaLTCIOWidget::SetMode(LTCModeType mode) { return mBank.Write(kMode, mode != LTCDecode); }
-QazStatus VexaLTCIOWidget::GetMode(LTCModeType& mode) { return vexa::FirstFailure({mBank.Read(kMode, mode)}); }
+QazStatus VexaLTCIOWidget::GetMode(LTCModeType& mode) { return vexa::SuccessUnlessFailed(mBank.Read(kMode, mode)); }
 QazStatus VexaLTCIOWidget::SetEtoE(bool enable) { return mBank.Write(kEtoE, enable); }
-QazStatus VexaLTCIOWidget::GetEtoE(bool& enable) { return vexa::FirstFailure({mBank.Read(kEtoE, enable)}); }
+QazStatus VexaLTCIOWidget::GetEtoE(bool& enable) { return vexa::SuccessUnlessFailed(mBank.Read(kEtoE, enable)); }
 
 bool VexaLTCIOWidget::CanDoInput() { return IsSet(kCanDecode); }
 bool VexaLTCIOWidget::CanDoOutput() { return IsSet(kCanEncode); }
@@ -60,7 +60,7 @@ QazStatus VexaLTCIOWidget::SetOutputTimeCode(uint32_t low, uint32_t high) {
 
 QazStatus VexaLTCIOWidget::GetInputTimeCode(uint32_t& low, uint32_t& high) {
   VEXA_TRY(mBank.Read(kInLow, low));
-  return vexa::FirstFailure({mBank.Read(kInHigh, high)});
+  return vexa::SuccessUnlessFailed(mBank.Read(kInHigh, high));
 }
 
 QazStatus VexaLTCIOWidget::SetFrameRate(VexaVideoRate rate) {
@@ -68,7 +68,7 @@ QazStatus VexaLTCIOWidget::SetFrameRate(VexaVideoRate rate) {
 }
 
 QazStatus VexaLTCIOWidget::GetFrameRate(VexaVideoRate& rate) {
-  return vexa::FirstFailure({mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL)});
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kFrameRate, kRateCodes, rate, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaLTCIOWidget::PrepareSequence(bool syncWrite, bool syncRead, uint32_t, bool) {
