@@ -70,10 +70,6 @@ class Bench {
   /// for an operation that would otherwise take another path the next time.
   void ExpectEveryFailureReported(const std::function<QazStatus()>& operation, StatusOne one,
                                   const std::function<void()>& prepare = {});
-  void ExpectEveryFailureReported(const std::function<QazStatus()>& operation,
-                                  const std::function<void()>& prepare = {}) {
-    ExpectEveryFailureReported(operation, StatusOne::kGoesOn, prepare);
-  }
 
   /// The same for an operation whose answer to a status of 1 depends on what the board then leaves (it carries the
   /// message out no further, and a read gives the driver's 0): gives what each message answered 1 made of the

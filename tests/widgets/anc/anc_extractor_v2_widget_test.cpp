@@ -211,11 +211,11 @@ TEST_F(ExtractorV2, FillsAndDecodesASlotsTasksWithoutAnAccess) {
 
 TEST_F(ExtractorV2, ReportsEveryFailedAccess) {
   VexaAncBufferConfiguration ring;
-  ExpectEveryFailureReported([&] { return SetSource(widget, k1080i); });
-  ExpectEveryFailureReported([&] { return widget.GetSourceConfiguration(nullptr, nullptr); });
-  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&ring); });
-  ExpectEveryFailureReported([&] { return widget.EnableExtraction(); });
-  ExpectEveryFailureReported([&] { return widget.DisableExtraction(); });
+  ExpectEveryFailureReported([&] { return SetSource(widget, k1080i); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetSourceConfiguration(nullptr, nullptr); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&ring); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.EnableExtraction(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.DisableExtraction(); }, StatusOne::kGoesOn);
 }
 
 }  // namespace

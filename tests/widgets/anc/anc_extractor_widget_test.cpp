@@ -232,7 +232,11 @@ TEST_F(Extractor, GivesTheStartAddressThatTheCacheReadEvenWhenTheReadFails) {
   uint32_t size = 5;
   uint32_t start = 5;
   EXPECT_EQ(widget.GetExtractionBufferField1(size, start), QAZ_STATUS_IO);
-  EXPECT_EQ(std::pair(size, start), std::pair(5u, 0u));
+  EXPECT_EQ(std::pair(size, start), std::pair(5u, 5u));  // Nothing was delivered, so the cache wrote nothing.
+
+  board.FailReads(kBase + 1, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetExtractionBufferField1(size, start), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(std::pair(size, start), std::pair(5u, 0u));  // The driver's answer.
 }
 
 TEST_F(Extractor, ReportsEveryFailedAccess) {
@@ -240,13 +244,13 @@ TEST_F(Extractor, ReportsEveryFailedAccess) {
   VexaVideoStandard standard{};
   uint32_t size = 0;
   uint32_t start = 0;
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(k486i); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(k486i); }, StatusOne::kGoesOn);
   ExpectEveryFailureReported([&] { return widget.GetVideoStandard(standard); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.SetAnalogCaptureLines(kY1, 21, 0); });
-  ExpectEveryFailureReported([&] { return widget.AddAnalogCaptureLines(kC2, 284, 0); });
-  ExpectEveryFailureReported([&] { return widget.SetPacketIgnoreDIDs(dids.data()); });
-  ExpectEveryFailureReported([&] { return widget.GetPacketIgnoreDIDs(dids.data()); });
-  ExpectEveryFailureReported([&] { return widget.GetExtractionBufferField1(size, start); });
+  ExpectEveryFailureReported([&] { return widget.SetAnalogCaptureLines(kY1, 21, 0); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.AddAnalogCaptureLines(kC2, 284, 0); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetPacketIgnoreDIDs(dids.data()); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetPacketIgnoreDIDs(dids.data()); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetExtractionBufferField1(size, start); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Extractor, DescribesItsRegisters) {

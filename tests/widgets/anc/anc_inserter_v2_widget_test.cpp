@@ -166,11 +166,11 @@ TEST_F(InserterV2, PassesOnOrTakesAsSuccessAReadAboveZeroAsEachGetterDoes) {
   EXPECT_EQ(widget.GetPayloadIDByte(4, byte), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(std::tuple(enabled, lines, byte), std::tuple(true, 0u, uint8_t{0}));
 
-  // A failed read still gives the number that the register cache read.
+  // A read that was never delivered leaves the number alone: the register cache wrote nothing.
   lines = 7;
   board.FailReads(kBase + 7, sim::Failure::Transport());
   EXPECT_EQ(widget.GetTotalLines(lines), QAZ_STATUS_IO);
-  EXPECT_EQ(lines, 0u);
+  EXPECT_EQ(lines, 7u);
 }
 
 TEST_F(InserterV2, ReportsEveryFailedAccess) {

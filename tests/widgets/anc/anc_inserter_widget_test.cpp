@@ -310,12 +310,12 @@ TEST_F(Inserter, TakesOnlySuccessItselfForTheMemoryInsertionAndTheInput) {
   EXPECT_EQ((Words{bytes, address}), (Words{5, 5}));
   EXPECT_EQ(source, VEXA_VideoSource_SDIIn2);
 
-  // The numbers are what the register cache read, whatever the status.
+  // The numbers are what the register cache left, whatever the status: nothing, when the read was never delivered.
   board.SetRegister(kBase + 62, 0x1234);
   board.FailReads(kBase + 62, sim::Failure::Transport());
   uint32_t debug = 7;
   EXPECT_EQ(widget.GetSoftwareDebugReg(debug), QAZ_STATUS_IO);
-  EXPECT_EQ(debug, 0u);
+  EXPECT_EQ(debug, 7u);
 }
 
 TEST_F(Inserter, ReportsEveryFailedAccess) {
@@ -324,7 +324,7 @@ TEST_F(Inserter, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.SetupMemInsertion(8, 0x100, 8, 0x200); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.SetChromaBlankingLines(kField1, 12, 0); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.RemoveChromaBlankingLines(kField2, 570, 0); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return SetFormat(k1080i); });
+  ExpectEveryFailureReported([&] { return SetFormat(k1080i); }, StatusOne::kGoesOn);
   ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
   for (const uint32_t reg : {kBase + 4, kBase + 5, kBase + 6, kBase + 7, kBase + 8, kBase + 9, kControl, kBase + 10}) {
     board.FailReads(reg, sim::Failure::Transport());

@@ -30,7 +30,7 @@ TEST_F(Adav801, ReportsTheNonPcmPairsAsBypassedUntilAllPairsAreSet) {
   EXPECT_FALSE(GetAt<bool>(widget, OnePair{&Codec::GetSRCBypass}, 1));
 
   uint32_t pairs = 0;
-  ExpectEveryFailureReported([&] { return widget.GetSRCBypass(pairs); });
+  ExpectEveryFailureReported([&] { return widget.GetSRCBypass(pairs); }, StatusOne::kGoesOn);
   board.Attach<sim::FifoPort>(1408).Feed({0, 0x1000});
   EXPECT_EQ(widget.GetSRCBypass(pairs), QAZ_STATUS_FAIL);
 }
@@ -94,7 +94,7 @@ TEST_F(AesControl, ResetsTheOutputAtStartUpAndAfterToneOrLoopbackChange) {
                                        Write(kAesControl, 0, 0x20000, 17), hold, release));
   EXPECT_TRUE(Get(widget, &Aes::GetAESToneEnable));
   EXPECT_FALSE(Get(widget, &Aes::GetAESLoopbackEnable));
-  ExpectEveryFailureReported([&] { return widget.SetAESLoopbackEnable(true); });
+  ExpectEveryFailureReported([&] { return widget.SetAESLoopbackEnable(true); }, StatusOne::kGoesOn);
 }
 
 TEST_F(AesControl, SelectsTheMonitorPairAndReportsLock) {

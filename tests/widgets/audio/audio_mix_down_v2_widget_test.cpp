@@ -44,7 +44,7 @@ TEST_F(AudioMixDownV2, ReportsWhatItCannotRead) {
   EXPECT_EQ(widget.GetCrosspoint(0, 0, value), QAZ_STATUS_RANGE);
   EXPECT_EQ(value, 129u);
   EXPECT_EQ(widget.GetGain(0, 0, value), QAZ_STATUS_FAIL);
-  EXPECT_EQ(value, 0u);  // What the register cache read.
+  EXPECT_EQ(value, 129u);  // The register cache wrote nothing.
 }
 
 TEST_F(AudioMixDownV2, ReportsAFailedRightCentre) {

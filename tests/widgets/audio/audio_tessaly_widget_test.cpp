@@ -69,9 +69,10 @@ TEST_F(AudioTessaly, ReadsItsSwitchesAndAFailedReadAsAClearBit) {
   bool flag = true;
   board.FailRegister(5952, sim::Failure::Transport());
   EXPECT_EQ(widget.GetUseSDIRxClock(flag), QAZ_STATUS_IO);
-  EXPECT_FALSE(flag);
-  EXPECT_EQ(widget.GetAnalogRightChannelEnable(flag), QAZ_STATUS_IO);
   EXPECT_TRUE(flag);
+  flag = false;
+  EXPECT_EQ(widget.GetAnalogRightChannelEnable(flag), QAZ_STATUS_IO);
+  EXPECT_FALSE(flag);
 
   // The status is passed on as it came, even one above 0.
   board.ClearFailures();

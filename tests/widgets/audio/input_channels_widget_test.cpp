@@ -32,7 +32,7 @@ TEST_F(AudioCrosspoint, WritesTheHardwareValueOfASourceAndReadsTheApplicationVal
     EXPECT_EQ(GetAt<uint32_t>(widget, &Crosspoint::GetCrosspoint, input, channel), source);
   }
   uint32_t source = 0;
-  ExpectEveryFailureReported([&] { return widget.GetCrosspoint("AES", 0, source); });
+  ExpectEveryFailureReported([&] { return widget.GetCrosspoint("AES", 0, source); }, StatusOne::kGoesOn);
 }
 
 TEST_F(AudioCrosspoint, SelectsAnInternalSourceThatDoesNotReadBack) {
@@ -79,10 +79,13 @@ TEST_F(AudioMemoryV2, DelaysEachPair) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(1665, 1234, 0xFFFF0000, 16), Write(1731, 5, 0xFFFF, 0)));
   EXPECT_EQ(GetAt<uint32_t>(widget, &Memory::GetDelay, "AES", 3), 1234u);
 
-  // A failed read gives what the register cache read.
+  // A failed read gives what the register cache left: the driver's answer, or nothing when it was never delivered.
   uint32_t delay = 7;
   board.FailReads(1665, sim::Failure::Transport());
   EXPECT_EQ(widget.GetDelay("AES", 3, delay), QAZ_STATUS_IO);
+  EXPECT_EQ(delay, 7u);
+  board.FailReads(1665, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetDelay("AES", 3, delay), QAZ_STATUS_DISABLED);
   EXPECT_EQ(delay, 0u);
 
   EXPECT_EQ(TotalsOf(widget), (Totals{68, 136, 0}));
@@ -115,7 +118,7 @@ TEST_F(AudioProcV2, ReadsAnUnknownCodeAndAFailedGainReadAsOutOfRange) {
   board.FailRegister(1344, sim::Failure::Transport());
   EXPECT_EQ(widget.GetGain("AES", 0, gain), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.GetPhaseInversion("AES", 0, invert), QAZ_STATUS_IO);
-  EXPECT_FALSE(invert);
+  EXPECT_TRUE(invert);
 
   // Only success itself gives a gain: a read answered 1 is out of range too, and leaves the gain alone.
   board.ClearFailures();

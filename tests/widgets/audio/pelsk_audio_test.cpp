@@ -55,7 +55,7 @@ TEST_F(AudioIn, RoutesTheFirstAndLastChannelOfEachSourceInvalidatingTheOtherBloc
       EXPECT_EQ(widget.GetCrosspoint(kProc, 15, route.first, route.second), QAZ_STATUS_SUCCESS);
       EXPECT_EQ(route, std::pair(source, channel));
     }
-    ExpectEveryFailureReported([&] { return widget.SetCrosspoint(kProc, 15, VEXA_AudioInSource_SDI1, 1); });
+    ExpectEveryFailureReported([&] { return widget.SetCrosspoint(kProc, 15, VEXA_AudioInSource_SDI1, 1); }, StatusOne::kGoesOn);
   }
 }
 
@@ -241,19 +241,24 @@ TEST_F(AudioMemory, PlacesEachDelay) {
 }
 
 TEST_F(AudioMemory, GivesWhatTheCacheReadEvenWhenAReadFails) {
-  for (const uint32_t reg : {3009u, 3025u, 3041u, 3070u}) {
-    board.SetRegister(reg, 0x07FF07FF);
-    board.FailReads(reg, sim::Failure::Transport());
+  // The driver's answer of 0 when the read was delivered; the caller's own value when it was not.
+  for (const auto& [failure, left] : {std::pair{sim::Failure::Transport(), 7u},
+                                      std::pair{sim::Failure::Status(QAZ_STATUS_DISABLED), 0u}}) {
+    for (const uint32_t reg : {3009u, 3025u, 3041u, 3070u}) {
+      board.SetRegister(reg, 0x07FF07FF);
+      board.FailReads(reg, failure);
+    }
+    uint32_t delay = 7;
+    uint32_t address = 7;
+    uint32_t subFrame = 7;
+    uint32_t measured = 7;
+    EXPECT_EQ(widget.GetDelay(VEXA_AudioProcessor_1, 0, delay), failure.Result());
+    EXPECT_EQ(widget.GetStartAddress(address), failure.Result());
+    EXPECT_EQ(widget.GetSubFrameDelay(VEXA_AudioProcessor_1, subFrame), failure.Result());
+    EXPECT_EQ(widget.GetMeasuredDelay(VEXA_AudioProcessor_2, measured), failure.Result());
+    EXPECT_EQ((std::vector{delay, address, subFrame, measured}), (std::vector{left, left, left, left}));
+    board.ClearFailures();
   }
-  uint32_t delay = 7;
-  uint32_t address = 7;
-  uint32_t subFrame = 7;
-  uint32_t measured = 7;
-  EXPECT_EQ(widget.GetDelay(VEXA_AudioProcessor_1, 0, delay), QAZ_STATUS_IO);
-  EXPECT_EQ(widget.GetStartAddress(address), QAZ_STATUS_IO);
-  EXPECT_EQ(widget.GetSubFrameDelay(VEXA_AudioProcessor_1, subFrame), QAZ_STATUS_IO);
-  EXPECT_EQ(widget.GetMeasuredDelay(VEXA_AudioProcessor_2, measured), QAZ_STATUS_IO);
-  EXPECT_EQ((std::vector{delay, address, subFrame, measured}), (std::vector{0u, 0u, 0u, 0u}));
 
   bool enabled = true;
   board.FailReads(3008, sim::Failure::Transport());

@@ -196,7 +196,12 @@ TEST_F(VelmMixDown, GivesWhatTheCacheReadEvenWhenAReadFails) {
   uint32_t gain = 7;
   EXPECT_EQ(widget.GetCrosspoint(0, 4, source), QAZ_STATUS_IO);
   EXPECT_EQ(widget.GetGain(0, 4, gain), QAZ_STATUS_IO);
-  EXPECT_EQ(std::pair(source, gain), std::pair(0u, 0u));
+  EXPECT_EQ(std::pair(source, gain), std::pair(7u, 7u));  // Never delivered: the cache wrote nothing.
+
+  board.FailReads(2594, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetCrosspoint(0, 4, source), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.GetGain(0, 4, gain), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(std::pair(source, gain), std::pair(0u, 0u));  // The driver's answer.
 }
 
 TEST_F(VelmMixDown, ReportsAFailedRightCentreAndStillWritesTheLeft) {

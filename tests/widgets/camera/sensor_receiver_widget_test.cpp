@@ -38,7 +38,7 @@ TEST_F(SensorReceiver, ReleasesTheResetsOfAnUnlockedLinkOneByOne) {
   EXPECT_EQ(board.Register(kBase + 4), 0x08740002u);
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(50000, 50000, 200, 200, 200, 200, 50000, 50000));
 
-  ExpectEveryFailureReported([&] { return widget.Reset(VEXA_SensorVerticalResolution_2164); },
+  ExpectEveryFailureReported([&] { return widget.Reset(VEXA_SensorVerticalResolution_2164); }, StatusOne::kGoesOn,
                              [&] {
                                board.SetRegister(kBase, 0);
                                link.LoseLock(1);
@@ -80,7 +80,7 @@ TEST_F(SensorReceiver, TriggersAndInterruptsAtTheFrameRate) {
   EXPECT_EQ(widget.SetConfiguration(VexaVideoConfiguration(VexaVideoFormat{300})), QAZ_STATUS_BAD_PARAM);
   EXPECT_THAT(board.Log(), IsEmpty());
   EXPECT_EQ(Get(widget, &Widget::GetConfiguration), kept);
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(kept); }, [&] { board.SetRegister(kBase + 5, 0); });
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(kept); }, StatusOne::kGoesOn, [&] { board.SetRegister(kBase + 5, 0); });
 }
 
 TEST(SensorReceiverWithoutInterrupt, OnlyClearsItsFrameOffset) {
@@ -141,7 +141,7 @@ TEST_F(SensorReceiver, TurnsEveryCorrectionOffUnderAMatteOrThePicture) {
   EXPECT_EQ(board.Register(kBase + 5), 0xFu);
   EXPECT_EQ(widget.GetMatteColor(matte[0], matte[1], matte[2], matte[3]), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(matte, ElementsAre(0xFFF, 2, 3, 4));
-  ExpectEveryFailureReported([&] { return widget.ConfigureMatte(1, 2, 3, 4); });
+  ExpectEveryFailureReported([&] { return widget.ConfigureMatte(1, 2, 3, 4); }, StatusOne::kGoesOn);
 }
 
 TEST_F(SensorReceiver, AddressesTheFullFieldCorrection) {

@@ -178,7 +178,7 @@ TEST_F(DecryptorDma, ReportsEveryFailedAccessWithoutShowingTheKey) {
     }
   }
   desc.encrypted = false;
-  ExpectEveryFailureReported([&] { return widget.TransferFrame(desc); });
+  ExpectEveryFailureReported([&] { return widget.TransferFrame(desc); }, StatusOne::kGoesOn);
 }
 
 TEST_F(DecryptorDma, GivesUpOnABlockThatStaysBusyForTenSeconds) {

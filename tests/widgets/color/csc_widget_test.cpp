@@ -226,9 +226,9 @@ TEST_F(CSC, RecordsNothingWhenTheMatrixCannotBeLoaded) {
 
   board.ClearFailures();
   VexaCSCMatrix matrix;
-  ExpectEveryFailureReported([&] { return widget.Configure(&input, VEXA_VideoColorRange_SMPTE); });
-  ExpectEveryFailureReported([&] { return widget.GetCSC(matrix); });
-  ExpectEveryFailureReported([&] { return widget.SetUnity(); });
+  ExpectEveryFailureReported([&] { return widget.Configure(&input, VEXA_VideoColorRange_SMPTE); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCSC(matrix); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetUnity(); }, StatusOne::kGoesOn);
 }
 
 TEST_F(CSC, EndsAThreeOffsetOperationAndTheInputReadAtAnyStatusButSuccess) {
@@ -301,7 +301,7 @@ TEST_F(CSC, CopiesThePresetAsTheRegisterCacheLeftIt) {
   VexaCSCMatrix read;
   read.mPreset = VEXA_CSCMatrix_Preset_Unity;
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_IO);
-  EXPECT_EQ(read.mPreset, 0);
+  EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Unity);  // The register cache wrote nothing.
   EXPECT_EQ(read.mPreOffset, matrix.mPreOffset);
 }
 

@@ -65,7 +65,7 @@ TEST_F(LUT3D, TogglesEachBankAlone) {
   widget.ToggleLUTBankSelect2();
   EXPECT_EQ(board.Register(kLUTMode), 0x51u);
   EXPECT_EQ(Get(widget, &Widget::GetLUTMode), 1);
-  ExpectEveryFailureReported([&] { return widget.ToggleLUTBankSelect1(); });
+  ExpectEveryFailureReported([&] { return widget.ToggleLUTBankSelect1(); }, StatusOne::kGoesOn);
 }
 
 TEST_F(LUT3D, LimitsAndPacksAnEntry) {
@@ -117,7 +117,7 @@ TEST_F(ProcAmp, SendsFinishedWordsToChannel0PastTheWriteCache) {
 
   board.ClearLog();
   uint16_t words[] = {0xFFFF, 7};
-  ExpectEveryFailureReported([&] { return widget.LoadLUT(words, 2, kAll); });
+  ExpectEveryFailureReported([&] { return widget.LoadLUT(words, 2, kAll); }, StatusOne::kGoesOn);
 
   board.ClearLog();
   device.GetDeviceControl()->GetRegisterCache()->CacheWriteEnable(true);

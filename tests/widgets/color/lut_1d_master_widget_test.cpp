@@ -70,8 +70,8 @@ TEST_F(LUTMaster, ReportsEveryFailedAccess) {
   board.FailMessage(7, sim::Failure::Transport());
   EXPECT_EQ(widget.ReadLUTData(0, 0, data), QAZ_STATUS_IO);
   EXPECT_EQ(data.gamma, 3);
-  ExpectEveryFailureReported([&] { return widget.WriteLUTData(0, 1, data); });
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
+  ExpectEveryFailureReported([&] { return widget.WriteLUTData(0, 1, data); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
 }
 
 TEST_F(LUTMaster, NamesItsSourceUnitInItsReports) {
@@ -94,7 +94,7 @@ TEST_F(LUTMaster, GivesAnAdjustmentAndTheWriteBankAsTheCacheLeftThem) {
   EXPECT_EQ(widget.GetBrightness(brightness), QAZ_STATUS_IO);
   EXPECT_EQ(brightness, 0.0f);
   EXPECT_EQ(widget.GetWriteBank(bank), QAZ_STATUS_IO);
-  EXPECT_EQ(bank, 0u);
+  EXPECT_EQ(bank, 7u);
 
   board.ClearFailures();
   ExpectEveryFailureReported([&] { return widget.GetSaturation(brightness); }, StatusOne::kPassesOn);

@@ -86,9 +86,9 @@ TEST_F(CaptureBuffer, StartsTheRightHalfOf1440pEarlyInASequenceOnly) {
 
 TEST_F(CaptureBuffer, ReportsEveryFailedAccess) {
   for (const auto channel : {VEXA_VideoChannel_1, VEXA_VideoChannel_2}) {
-    ExpectEveryFailureReported([&] { return Configure(widget, Ring(k4k, VEXA_PixelFormat_YCbCr10, channel)); });
+    ExpectEveryFailureReported([&] { return Configure(widget, Ring(k4k, VEXA_PixelFormat_YCbCr10, channel)); }, StatusOne::kGoesOn);
   }
-  ExpectEveryFailureReported([&] { return widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true); }, StatusOne::kGoesOn);
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ TEST_F(PlayBuffer, SucceedsWithTheRightHalfOfA4k10BitLineThatTheDriverAnsweredWi
 }
 
 TEST_F(PlayBuffer, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
   for (const auto format : {kRaw, VEXA_VideoFormat_4096x2160p_2400_Quad}) {
     ExpectEveryFailureReported(
-        [&] { return Configure(widget, Ring(format, VEXA_PixelFormat_YCbCr10, VEXA_VideoChannel_2)); });
+        [&] { return Configure(widget, Ring(format, VEXA_PixelFormat_YCbCr10, VEXA_VideoChannel_2)); }, StatusOne::kGoesOn);
   }
 }
 

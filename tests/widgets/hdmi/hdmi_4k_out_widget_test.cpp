@@ -184,11 +184,11 @@ TEST_F(Hdmi4kOut, KeepsAValueThatIsSetDuringAnUpdate) {
 }
 
 TEST_F(Hdmi4kOut, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return SetSource(Source(k720p50)); }, [&] { widget.ResetConfiguration(); });
-  ExpectEveryFailureReported([&] { return widget.SetAudioMute(true); }, [&] { board.SetRegister(kStored + 50, 0); });
-  ExpectEveryFailureReported([&] { return widget.UpdateSinkData(100); });
-  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(100); });
-  ExpectEveryFailureReported([&] { return widget.DisableOutput(); });
+  ExpectEveryFailureReported([&] { return SetSource(Source(k720p50)); }, StatusOne::kGoesOn, [&] { widget.ResetConfiguration(); });
+  ExpectEveryFailureReported([&] { return widget.SetAudioMute(true); }, StatusOne::kGoesOn, [&] { board.SetRegister(kStored + 50, 0); });
+  ExpectEveryFailureReported([&] { return widget.UpdateSinkData(100); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(100); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Hdmi4kOut, DynamicModeBeginsByReadingTheSinkEvenWithoutAHotPlug) {

@@ -403,7 +403,7 @@ TEST_F(HdmiInV2, RunsEveryStepAndReportsAFailure) {
   EXPECT_EQ(widget.ClearHPD(), QAZ_STATUS_IO);
   EXPECT_EQ(widget.SetMode_4K_Non4K(VEXA_HDMI4KStatus_4K), QAZ_STATUS_IO);
   EXPECT_EQ(board.Register(kVideoSetup), 0x10000000u);
-  ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); });
+  ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }, StatusOne::kGoesOn);
 
   input.SetRamReady(false);
   clock.Restart();

@@ -308,7 +308,7 @@ TEST_F(HdmiIn, ReadsTheNamesOfAValidProductDescription) {
   std::array<uint8_t, 17> product{};
   uint8_t kind = 0;
   const auto read = [&] { return widget.ReadSPDInfoFrameData(vendor.data(), product.data(), kind); };
-  ExpectEveryFailureReported(read);
+  ExpectEveryFailureReported(read, StatusOne::kGoesOn);
 
   // The call answers what the read of the source information answered.
   board.ClearLog();
@@ -336,9 +336,9 @@ TEST_F(HdmiIn, ReportsEveryFailure) {
   Follow(sim::kHdmi1080i25);
   VexaVesaConfiguration vesa;
   double hertz = 0;
-  ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); });
-  ExpectEveryFailureReported([&] { return widget.GetDetectedVesaConfig(vesa); });
-  ExpectEveryFailureReported([&] { return widget.GetDetectedStandardizedVFrequency(hertz); });
+  ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetDetectedVesaConfig(vesa); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetDetectedStandardizedVFrequency(hertz); }, StatusOne::kGoesOn);
 }
 
 // A pass fails at each of its messages in turn. Answered 1, the read of the block's status gives no standard.

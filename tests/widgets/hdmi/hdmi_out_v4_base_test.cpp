@@ -377,15 +377,20 @@ TEST_F(HdmiOutV4, MovesBytesOverTheDisplayDataChannel) {
   ExpectEveryFailureReported([&] { return widget.ReadEDID(8, value); }, StatusOne::kSucceeds);
   EXPECT_EQ(widget.SetMonitorState(false), QAZ_STATUS_SUCCESS);
 
-  // A byte is taken as the block gave it, also from a read that failed.
+  // A byte is taken as the register cache left it, also from a read that failed: the driver's answer once the read
+  // was delivered, nothing before that.
   value = 7;
   board.FailReads(kBase + 32, kIoError);
   EXPECT_EQ(widget.ReadI2C(0x54, 0x01, value), QAZ_STATUS_IO);
+  EXPECT_EQ(value, 7u);
+  board.FailReads(kBase + 32, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.ReadI2C(0x54, 0x01, value), QAZ_STATUS_DISABLED);
   EXPECT_EQ(value, 0u);
+  board.ClearFailures();
   value = 7;
   board.FailMessage(3, kIoError);
   EXPECT_EQ(widget.ReadEDID(8, value), QAZ_STATUS_IO);
-  EXPECT_EQ(value, 0u);
+  EXPECT_EQ(value, 7u);
   board.ClearFailures();
 
   // An EDID fetch is asked for unless the request fails.

@@ -271,11 +271,11 @@ TEST_F(HdmiOut, ReportsEveryFailedRead) {
   VexaHDMIOutAudioConfiguration audio{};
   VexaHDMIOutProtocol protocol{};
   bool flag = false;
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
-  ExpectEveryFailureReported([&] { return widget.GetOutputPixelFormat(pixels); });
-  ExpectEveryFailureReported([&] { return widget.GetAudioConfiguration(audio); });
-  ExpectEveryFailureReported([&] { return widget.GetOutputProtocol(protocol); });
-  ExpectEveryFailureReported([&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); });
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetOutputPixelFormat(pixels); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetAudioConfiguration(audio); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetOutputProtocol(protocol); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); }, StatusOne::kGoesOn);
 }
 
 TEST_F(HdmiOut, AnswersWhatTheChipAnswered) {
@@ -296,10 +296,13 @@ TEST_F(HdmiOut, AnswersWhatTheChipAnswered) {
   board.ClearFailures();
   EXPECT_EQ(Get(widget, &Widget::GetOutputProtocol), kDvi);
 
-  // The count is what the register gave, also from a read that failed.
+  // The count is what the register cache left, also from a read that failed.
   board.FailReads(kHotPlug, kIoError);
   uint32_t count = 7;
   EXPECT_EQ(widget.GetHotPlugEventCount(count), QAZ_STATUS_IO);
+  EXPECT_EQ(count, 7u);
+  board.FailReads(kHotPlug, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetHotPlugEventCount(count), QAZ_STATUS_DISABLED);
   EXPECT_EQ(count, 0u);
 }
 

@@ -33,7 +33,7 @@ TEST_F(HardwareRegisters, DrivesSingleDebugBits) {
   EXPECT_EQ(widget.TogglePing(31), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetPing(32, true), QAZ_STATUS_RANGE);
   EXPECT_EQ(board.Register(kBase + 1), 0x80000005u);
-  ExpectEveryFailureReported([&] { return widget.TogglePing(4); });
+  ExpectEveryFailureReported([&] { return widget.TogglePing(4); }, StatusOne::kGoesOn);
 
   auto control = VEXA_HardwareRegistersLEDControl_On;
   board.FailRegister(kBase + 1, sim::Failure::Transport());

@@ -44,7 +44,7 @@ TEST_F(HwControlWyn, AcknowledgesExactlyTheChangesThatItReports) {
   EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonChange), 0);
   EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonState), 1);
   uint16_t keys = 0;
-  ExpectEveryFailureReported([&] { return widget.ReadKeyPadChange(keys); });
+  ExpectEveryFailureReported([&] { return widget.ReadKeyPadChange(keys); }, StatusOne::kGoesOn);
 }
 
 TEST_F(HwControlWyn, NegatesTheKnobCountAndWritesItBackAsRead) {

@@ -47,7 +47,7 @@ TEST_F(Morv2Boot, ReprogramsTheFlash) {
 
   EXPECT_THAT(flash.Cells().Read(0x123400, 5), ElementsAre(1, 2, 3, 0xFF, 0xFF));
   EXPECT_THAT(board.WrittenTo(kControl), ElementsAre(0x8012, 0x8010, 0x8011, 0x8012, 0x8002));
-  ExpectEveryFailureReported([&] { return widget.VCPBulkEraseFlash(); });
+  ExpectEveryFailureReported([&] { return widget.VCPBulkEraseFlash(); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Morv2Boot, RefusesABadPageWithoutAnAccess) {

@@ -18,7 +18,7 @@ TEST_F(XilinxProgramming, RunsAProgrammingCycle) {
   EXPECT_EQ(widget.SetHostProgrammingDone(), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 1, 4, 2), Write(kControl, 0, 4, 2), Write(kControl, 0, 2, 1),
                                        Write(kControl, 1, 1, 0), Write(kData, 0xAA995566), Write(kControl, 1, 2, 1)));
-  ExpectEveryFailureReported([&] { return widget.Reset(); });
+  ExpectEveryFailureReported([&] { return widget.Reset(); }, StatusOne::kGoesOn);
 
   // The release answers for the reset.
   for (const auto& [message, status] : {std::pair{0, QAZ_STATUS_SUCCESS}, {1, QazStatus(1)}, {2, QAZ_STATUS_SUCCESS}}) {

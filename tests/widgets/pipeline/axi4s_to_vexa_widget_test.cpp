@@ -113,7 +113,7 @@ TEST_F(Axi4sToVexa, LooksSyncPulsesUpOrEstimatesThem) {
 }
 
 TEST_F(Axi4sToVexa, ReportsEveryFailedAccessOfAFormat) {
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); }, StatusOne::kGoesOn);
   auto format = VEXA_VideoFormat_1280x720p_5000;
   ExpectEveryFailureReported([&] {
     format = VEXA_VideoFormat_1280x720p_5000;
@@ -122,7 +122,7 @@ TEST_F(Axi4sToVexa, ReportsEveryFailedAccessOfAFormat) {
       EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
     }
     return status;
-  });
+  }, StatusOne::kGoesOn);
   EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
 

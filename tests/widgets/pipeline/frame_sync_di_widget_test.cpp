@@ -133,7 +133,7 @@ TEST_F(FrameSyncDI, RecognisesTheFormatOfItsRaster) {
 }
 
 TEST_F(FrameSyncDI, ReportsEveryFailedAccessOfAFormat) {
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); }, StatusOne::kGoesOn);
   ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500), QAZ_STATUS_SUCCESS);
   auto format = VEXA_VideoFormat_1280x720p_5000;
   ExpectEveryFailureReported([&] {
@@ -143,7 +143,7 @@ TEST_F(FrameSyncDI, ReportsEveryFailedAccessOfAFormat) {
       EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
     }
     return status;
-  });
+  }, StatusOne::kGoesOn);
   EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
 

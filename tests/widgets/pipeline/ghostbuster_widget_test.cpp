@@ -77,9 +77,9 @@ TEST_F(Ghostbuster, LoadsARunAndLeavesAutoIncrementAsItWas) {
   EXPECT_EQ(widget.GetGhostbusterTableData(93, 2, run.data()), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(run, ElementsAre(22, 11));
 
-  ExpectEveryFailureReported([&] { return widget.SetGhostbusterTableData(0, 2, run.data()); },
+  ExpectEveryFailureReported([&] { return widget.SetGhostbusterTableData(0, 2, run.data()); }, StatusOne::kGoesOn,
                              [&] { board.SetRegister(kAddress, 0); });
-  ExpectEveryFailureReported([&] { return widget.GetGhostbusterTableData(0, 2, run.data()); });
+  ExpectEveryFailureReported([&] { return widget.GetGhostbusterTableData(0, 2, run.data()); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Ghostbuster, GivesTheAnswerOfTheLastAccessOfARun) {
@@ -141,7 +141,7 @@ TEST_F(Ghostbuster, KeepsAMatrixRowByRowForEachEye) {
   ExpectEveryFailureReported([&] { return widget.SetDolbyCSC(kLeft, matrix); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.GetDolbyCSC(kLeft, read); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.SetDolbyCSC_Coefficients(kLeft, coefficients); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetDolbyCSC_Coefficients(kLeft, coefficients); });
+  ExpectEveryFailureReported([&] { return widget.GetDolbyCSC_Coefficients(kLeft, coefficients); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Ghostbuster, ReadsEveryCoefficientOfTheArrayPastAnAnswerOfOneAndGivesTheLastOnesAnswer) {

@@ -40,11 +40,11 @@ TEST_F(MixerKeyer, RefusesUnlistedValuesAndTheKeyBuses) {
 }
 
 TEST_F(MixerKeyer, HoldsAnRgbMatteInTheYCbCrFields) {
-  ExpectEveryFailureReported([&] { return widget.SetBackgroundMatteGeneratorRGB(0x100, 0x200, 0x300); });
+  ExpectEveryFailureReported([&] { return widget.SetBackgroundMatteGeneratorRGB(0x100, 0x200, 0x300); }, StatusOne::kGoesOn);
   EXPECT_THAT(board.Registers(kBase + 1, 2), ElementsAre(0x100, 0x3000200));
 
   std::array<uint16_t, 3> rgb = {};
-  ExpectEveryFailureReported([&] { return widget.GetBackgroundMatteGeneratorRGB(rgb[0], rgb[1], rgb[2]); });
+  ExpectEveryFailureReported([&] { return widget.GetBackgroundMatteGeneratorRGB(rgb[0], rgb[1], rgb[2]); }, StatusOne::kGoesOn);
   EXPECT_THAT(rgb, ElementsAre(0x100, 0x200, 0x300));
   ExpectEveryFailureReported([&] { return widget.SetBackgroundMatteGeneratorChroma(0x300, 0x200); }, StatusOne::kStops);
 }

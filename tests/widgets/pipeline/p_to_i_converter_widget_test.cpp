@@ -65,7 +65,7 @@ TEST_F(PtoIConverter, KeepsItsConfigurationsAfterARefusalOrAFailure) {
   EXPECT_EQ(widget.GetOutputConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_THAT(board.Log(), IsEmpty());
 
-  ExpectEveryFailureReported([&] { return Configure(VEXA_VideoFormat_1920x1080p_5000); });
+  ExpectEveryFailureReported([&] { return Configure(VEXA_VideoFormat_1920x1080p_5000); }, StatusOne::kGoesOn);
   board.FailWrites(kBase + 6, sim::Failure::Transport());
   EXPECT_EQ(Configure(VEXA_VideoFormat_1920x1080p_6000), QAZ_STATUS_IO);
   EXPECT_EQ(OutputFormat(), VEXA_VideoFormat_1920x1080i_2500);

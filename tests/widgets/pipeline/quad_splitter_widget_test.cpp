@@ -78,7 +78,7 @@ TEST_F(QuadSplitter, SetsThreeBlackLevelsAndReadsAllOrNone) {
       EXPECT_THAT(levels, ElementsAre(0, 0, 0));
     }
     return status;
-  });
+  }, StatusOne::kGoesOn);
 }
 
 TEST_F(QuadSplitter, ReachesItsMemoryFields) {

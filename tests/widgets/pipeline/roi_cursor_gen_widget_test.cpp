@@ -47,7 +47,7 @@ TEST_F(RoiCursor, KeepsTheFirstPixelAndLineInTheUpperHalves) {
 
 TEST_F(RoiCursor, ReportsEveryFailedAccess) {
   const VexaVideoConfiguration video(VEXA_VideoFormat_1280x720p_5000);
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&video); });
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&video); }, StatusOne::kGoesOn);
   ExpectEveryFailureReported([&] { return widget.SetROI(1, 2, 3, 4); }, StatusOne::kSucceeds);
 }
 

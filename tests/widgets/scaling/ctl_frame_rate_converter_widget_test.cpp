@@ -142,7 +142,7 @@ TEST_F(FrameRateConverter, ReportsTheChipsStatus) {
   VexaVideoFormat format{};
   VexaCTLFrameRateConverterSdiTransport transport{};
   bool flag = false;
-  ExpectEveryFailureReported([&] { return widget.GetInputVideoStatus(format, transport, flag); });
+  ExpectEveryFailureReported([&] { return widget.GetInputVideoStatus(format, transport, flag); }, StatusOne::kGoesOn);
   board.FailMessage(3, sim::Failure::Transport());
   EXPECT_EQ(widget.GetInputVideoStatus(format, transport, flag), QAZ_STATUS_IO);
   EXPECT_EQ(std::tuple(format, transport, flag), std::tuple(0, 4, true));

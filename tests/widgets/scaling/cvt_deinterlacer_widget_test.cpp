@@ -102,9 +102,12 @@ TEST_F(Deinterlacer, PacksTheRegionWeightsFromTheTop) {
   EXPECT_EQ(widget.GetCVT_LowAngleRegionWeight(VEXA_CVTDeinterlacerLowAngleRegion_6, weight), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(weight, 7u);
 
-  // The weight is what the register cache gave, even after a failed read.
+  // The weight is what the register cache left, even after a failed read: nothing, when it was never delivered.
   board.FailReads(kBase + 17, sim::Failure::Transport());
   EXPECT_EQ(widget.GetCVT_LowAngleRegionWeight(VEXA_CVTDeinterlacerLowAngleRegion_6, weight), QAZ_STATUS_IO);
+  EXPECT_EQ(weight, 7u);
+  board.FailReads(kBase + 17, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetCVT_LowAngleRegionWeight(VEXA_CVTDeinterlacerLowAngleRegion_6, weight), QAZ_STATUS_DISABLED);
   EXPECT_EQ(weight, 0u);
 }
 

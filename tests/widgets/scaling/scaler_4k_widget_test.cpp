@@ -67,7 +67,7 @@ TEST_F(Scaler4k, StartsBothAxesOnBankZero) {
   board.SetRegister(kTH, 0x18);
   EXPECT_OK(widget.InitializeHardware());
   EXPECT_EQ(std::pair(board.Register(kLH), board.Register(kTH)), std::pair(5u, 5u));
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); });
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Scaler4k, BypassesBothAxesButTimesOnlyTheLast) {
@@ -98,7 +98,7 @@ TEST_F(Scaler4k, ConfiguresFourFpgasAndSharesTheCrops) {
   EXPECT_OK(Map<Widget>(1).GetCurrentCrops(input, output));
   EXPECT_EQ(input, (VexaScalerCrop{0, 479, 0.5, 539.5}));
   EXPECT_EQ(output, (VexaScalerCrop{0, 1919, 0, 1079}));
-  ExpectEveryFailureReported([&] { return Configure(widget, 480); });
+  ExpectEveryFailureReported([&] { return Configure(widget, 480); }, StatusOne::kGoesOn);
 
   board.SetRegisters(kCrops, {0xA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0xBC});
   EXPECT_EQ(widget.GetCurrentCrops(input, output), QAZ_STATUS_IO);
@@ -146,6 +146,9 @@ TEST_F(Scaler4k, GivesARegisterAsTheCacheLeftItAndAFlagOnlyFromASuccessfulRead) 
   board.FailReads(kLH + 2, sim::Failure::Transport());
   uint32_t version = 9;
   EXPECT_EQ(fpga.GetFPGAVersion(version), QAZ_STATUS_IO);
+  EXPECT_EQ(version, 9u);
+  board.FailReads(kLH + 2, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(fpga.GetFPGAVersion(version), QAZ_STATUS_DISABLED);
   EXPECT_EQ(version, 0u);
 
   board.FailReads(kLH, sim::Failure::Transport());

@@ -65,6 +65,9 @@ TEST_F(UpScaler, GivesAChannelSettingAsTheCacheLeftItAndASourceOnlyFromASuccessf
   board.FailReads(kUp + 2, sim::Failure::Transport());
   uint32_t mode = 7;
   EXPECT_EQ(widget.GetChannelHEdgeMode(1, mode), QAZ_STATUS_IO);
+  EXPECT_EQ(mode, 7u);
+  board.FailReads(kUp + 2, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetChannelHEdgeMode(1, mode), QAZ_STATUS_DISABLED);
   EXPECT_EQ(mode, 0u);
 
   EXPECT_EQ(widget.SetSource(VEXA_VideoSource_FemuVP2), QAZ_STATUS_SUCCESS);

@@ -222,7 +222,7 @@ TEST_F(XCVFilters, ComputesAFilterIntoTheIdleBankAndThenSwitches) {
 TEST_F(XCVFilters, EndsASelectionAtAFailedAccess) {
   for (const auto type : {VEXA_XCV_FilterCoefsType_Stepped, VEXA_XCV_FilterCoefsType_Computed}) {
     widget.SetFilterCoefsType(type);
-    ExpectEveryFailureReported([&] { return widget.SetVFilterSelect(kDown, 0.5); });
+    ExpectEveryFailureReported([&] { return widget.SetVFilterSelect(kDown, 0.5); }, StatusOne::kGoesOn);
   }
   // The bank read, the last coefficient and the bank switch.
   for (const auto& [message, writes] : {std::pair{0, 0u}, {11, 10u}, {12, 11u}}) {

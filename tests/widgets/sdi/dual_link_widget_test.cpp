@@ -129,11 +129,11 @@ TEST_F(DualLink, WritesSingleFields) {
 TEST_F(DualLink, ReportsEveryFailedAccess) {
   const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080p_5000);
   const VexaSDITransport wire = Wire(VEXA_VideoFormat_1920x1080p_5000, VEXA_TransportMap_DualLink_HighRate);
-  ExpectEveryFailureReported([&] { return in.SetConfiguration(&picture, &wire); });
-  ExpectEveryFailureReported([&] { return out.SetConfiguration(&picture, &wire); });
+  ExpectEveryFailureReported([&] { return in.SetConfiguration(&picture, &wire); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return out.SetConfiguration(&picture, &wire); }, StatusOne::kGoesOn);
 
   auto format = VEXA_VideoFormat_1920x1080p_5000;
-  ExpectEveryFailureReported([&] { return out.GetVideoFormat(format); });
+  ExpectEveryFailureReported([&] { return out.GetVideoFormat(format); }, StatusOne::kGoesOn);
   EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 

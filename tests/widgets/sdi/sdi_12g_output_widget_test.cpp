@@ -312,11 +312,11 @@ TEST_F(Sdi12gOut, IsLockedOnlyWithBothPlls) {
 TEST_F(Sdi12gOut, ReportsEveryFailedAccess) {
   VexaVideoConfiguration picture(VEXA_VideoFormat_720x576i_2500);
   VexaSDITransport wire;
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&picture, nullptr); });
-  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(&picture, &wire); });
-  ExpectEveryFailureReported([&] { return widget.GetHWVideoConfiguration(&picture, &wire); },
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&picture, nullptr); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(&picture, &wire); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetHWVideoConfiguration(&picture, &wire); }, StatusOne::kGoesOn,
                              [&] { board.SetRegister(kSetup, 0x01010501); });
-  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(VEXA_SDI12gOutputLink_All, true); });
+  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(VEXA_SDI12gOutputLink_All, true); }, StatusOne::kGoesOn);
 }
 
 TEST_F(Sdi12gOut, DescribesItsRegisters) {

@@ -215,9 +215,9 @@ TEST_F(SdiIn, ReportsEveryFailedAccessButThatOfAnIdentifier) {
   auto format = VEXA_VideoFormat_Unknown;
   auto level = VEXA_SDIIO3GLevel_A;
   auto integrity = VEXA_SDIInFieldIntegrity_FieldOK;
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
-  ExpectEveryFailureReported([&] { return widget.GetDetected3GLevel(level); });
-  ExpectEveryFailureReported([&] { return widget.GetDetectedBadField(integrity); });
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetDetected3GLevel(level); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetDetectedBadField(integrity); }, StatusOne::kGoesOn);
   EXPECT_EQ(level, VEXA_SDIIO3GLevel_Unknown);
   EXPECT_EQ(integrity, VEXA_SDIInFieldIntegrity_Unknown);
 

@@ -179,11 +179,11 @@ TEST_F(SdiOut, ReadsItsPllLockAndKeepsTheMultichannelFlagToItself) {
 TEST_F(SdiOut, ReportsEveryFailedAccess) {
   auto format = VEXA_VideoFormat_1280x720p_5000;
   ExpectEveryFailureReported([&] { return widget.SetVideoFormat(format); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(true); });
+  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(true); }, StatusOne::kGoesOn);
 
   // Codes of 0 but for the frame rate, so that a read answered 1, which leaves 0, still finds the format.
   ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); });
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
 }
 
 TEST_F(SdiOut, TakesOnlySuccessItselfForTheFrameRateAndTheSources) {

@@ -29,9 +29,10 @@ QazStatus RegisterBank::WriteNoCache(const Field& field, uint32_t value) const {
 
 QazStatus RegisterBank::ReadMasked(uint32_t offset, uint32_t& value, uint32_t mask, uint32_t shift) const {
   if (mCache == nullptr) return QAZ_STATUS_NULL;
-  uint32_t bits = 0;  // A read that the driver fails still stores its answer.
+  if (mRule == Rule::kStraight) return mCache->RegisterRead(mBase + offset, &value, mask, shift);
+  uint32_t bits = 0;
   const QazStatus status = mCache->RegisterRead(mBase + offset, &bits, mask, shift);
-  if (Stores(status)) value = bits;
+  if (Accepts(status)) value = bits;
   return status;
 }
 

@@ -43,7 +43,9 @@ FieldRead(Field, T&) -> FieldRead<T>;
 /// - `mBank.Read(...)`: a status below 1 is a failure, and a failed read leaves the output alone.
 /// - `mBank.Exact().Read(...)`: only QAZ_STATUS_SUCCESS itself is success; the output is stored only then, and
 ///   `WriteEach` and the code reads stop at any other status.
-/// - `mBank.Straight().Read(...)`: the output takes what the register cache gave, whatever the status.
+/// - `mBank.Straight().Read(...)`: the read goes straight into the output, whatever the status: it takes what the
+///   register cache wrote, which is the driver's answer once the message was delivered, and keeps its own value when
+///   the cache wrote nothing (a failed transport, a cached register that could not be fetched).
 class RegisterBank {
  public:
   enum class Rule : uint8_t { kAboveZero, kExactlyTwo, kStraight };
@@ -73,9 +75,10 @@ class RegisterBank {
   /// A flag is true for any value but 0.
   template <FieldValue T>
   [[nodiscard]] QazStatus Read(const Field& field, T& value) const {
-    uint32_t bits = 0;
+    const auto seed = static_cast<uint32_t>(value);
+    uint32_t bits = seed;
     const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
-    if (Stores(status)) value = static_cast<T>(bits);
+    if (Stores(status, bits, seed)) value = static_cast<T>(bits);
     return status;
   }
 
@@ -87,9 +90,10 @@ class RegisterBank {
   /// Reads the field as a two's complement number of its own width.
   template <std::signed_integral T>
   [[nodiscard]] QazStatus ReadSigned(const Field& field, T& value) const {
-    uint32_t bits = 0;
-    const QazStatus status = Read(field, bits);
-    if (Stores(status)) value = static_cast<T>(SignExtend(bits, field.width));
+    const uint32_t seed = static_cast<uint32_t>(value) & LowBits(field.width);
+    uint32_t bits = seed;
+    const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
+    if (Stores(status, bits, seed)) value = static_cast<T>(SignExtend(bits, field.width));
     return status;
   }
 
@@ -97,9 +101,10 @@ class RegisterBank {
   /// store from leaves every output alone.
   template <FieldValue... T>
   [[nodiscard]] QazStatus ReadTogether(const Register& reg, FieldRead<T>... fields) const {
-    uint32_t word = 0;
+    const uint32_t seed = (fields.field.Pack(static_cast<uint32_t>(fields.value)) | ... | 0u);
+    uint32_t word = seed;
     const QazStatus status = Read(reg, word);
-    if (Stores(status)) ((fields.value = static_cast<T>(fields.field.Unpack(word))), ...);
+    if (Stores(status, word, seed)) ((fields.value = static_cast<T>(fields.field.Unpack(word))), ...);
     return status;
   }
 
@@ -147,23 +152,27 @@ class RegisterBank {
   template <typename Value, size_t N>
   [[nodiscard]] QazStatus ReadCodeOr(const Field& field, const CodeTable<Value, N>& codes, Value& value,
                                      std::type_identity_t<Value> fallback) const {
-    uint32_t code = 0;
+    uint32_t code = kNoAnswer;
     const QazStatus status = Read(field, code);
-    if (Stores(status)) value = codes.Decode(code).value_or(fallback);
+    if (Stores(status, code, kNoAnswer)) value = codes.Decode(code).value_or(fallback);
     return status;
   }
 
   /// Goes to the hardware at once, even while the write cache is on.
   [[nodiscard]] QazStatus WriteNoCache(const Field& field, uint32_t value) const;
 
-  /// For a mask and shift that are not those of a field.
+  /// For a mask and shift that are not those of a field. Under the straight rule the cache reads into `value` itself.
   [[nodiscard]] QazStatus ReadMasked(uint32_t offset, uint32_t& value, uint32_t mask, uint32_t shift) const;
   [[nodiscard]] QazStatus WriteMasked(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) const;
 
  private:
-  /// Whether a read that gave `status` stores its output.
-  constexpr bool Stores(QazStatus status) const {
-    return mRule == Rule::kStraight ? mCache != nullptr : Accepts(status);
+  /// A code that no field narrower than its register reads: under the straight rule, the word the cache left alone.
+  static constexpr uint32_t kNoAnswer = 0xFFFFFFFF;
+
+  /// Whether a read that gave `status` stores its output. Under the straight rule `word` started as `seed`, the
+  /// output's own bits, and is stored from once the cache has written it.
+  constexpr bool Stores(QazStatus status, uint32_t word, uint32_t seed) const {
+    return mRule == Rule::kStraight ? word != seed : Accepts(status);
   }
 
   VexaRegisterCache* mCache = nullptr;

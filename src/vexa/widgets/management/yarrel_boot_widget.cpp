@@ -31,8 +31,10 @@ constexpr auto OwnKeys(const char* clockwise, const char* counterclockwise) {
 }  // namespace
 
 QazStatus VexaYarrelBootWidget::IsSlotPresent(uint16_t slot, bool& present) {
-  // The presence follows what the register cache gave, whatever the read's status.
-  return ReadSlotPresence(mBank.Straight(), slot, present);
+  // The presence follows what the register cache gave, whatever the read's status; a failed read gives no drive.
+  const QazStatus status = ReadSlotPresence(mBank.Straight(), slot, present);
+  if (QazFailed(status)) present = false;
+  return status;
 }
 
 QazStatus VexaYarrelBootWidget::BuildRegisterIndex() {
