@@ -1,5 +1,7 @@
 #include "vexa/device/registers/register_bank.h"
 
+#include <vector>
+
 #include "tests/support/widget_test.h"
 #include "vexa/device/device_control.h"
 #include "vexa/device/registers/poll.h"
@@ -32,6 +34,48 @@ TEST_F(Bank, LeavesTheOutputAloneAfterAFailure) {
   EXPECT_EQ(bank.Read(kLow, value), QAZ_STATUS_DISABLED);
   EXPECT_EQ(RegisterBank().Read(kLow, value), QAZ_STATUS_NULL);
   EXPECT_EQ(value, 9);
+}
+
+TEST_F(Bank, ReadsStraightIntoTheOutputAsTheCacheLeftIt) {
+  const RegisterBank straight = bank.Straight();
+  constexpr auto kCodes = MakeCodeTable<int>({{5, 0}, {6, 1}});
+  board.SetRegister(102, 0x00300002);
+  struct Outputs {
+    uint32_t low = 9;
+    uint64_t wide = 0x1'0000'0009;
+    int16_t high = -7;
+    bool flag = true;
+    uint16_t part = 9;
+    int coded = 7;
+    uint32_t masked = 9;
+    bool operator==(const Outputs&) const = default;
+  };
+  const auto read = [&](Outputs& out) {
+    return std::vector<QazStatus>{
+        straight.Read(kLow, out.low),
+        straight.Read(kLow, out.wide),
+        straight.ReadSigned(kHigh, out.high),
+        straight.ReadTogether(Unlisted(2), FieldRead{kLow, out.flag}, FieldRead{kHigh, out.part}),
+        straight.ReadCodeOr(kLow, kCodes, out.coded, -1),
+        straight.ReadMasked(2, out.masked, 0xF0, 4)};
+  };
+
+  // Never delivered: the cache writes nothing, and each output keeps the caller's value.
+  board.FailRegister(102, sim::Failure::Transport());
+  Outputs kept;
+  EXPECT_THAT(read(kept), testing::Each(QAZ_STATUS_IO));
+  EXPECT_EQ(kept, Outputs{});
+
+  // Delivered and failed: the cache writes the driver's answer of 0.
+  board.FailRegister(102, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  Outputs answered;
+  EXPECT_THAT(read(answered), testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(answered, (Outputs{.low = 0, .wide = 0, .high = 0, .flag = false, .part = 0, .coded = 5, .masked = 0}));
+
+  // Without a cache nothing is read at all.
+  uint32_t untouched = 9;
+  EXPECT_EQ(RegisterBank().Straight().Read(kLow, untouched), QAZ_STATUS_NULL);
+  EXPECT_EQ(untouched, 9u);
 }
 
 TEST_F(Bank, PollsUntilTheValueOrTheLimit) {
