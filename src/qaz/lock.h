@@ -12,7 +12,7 @@
 class QazLock {
  public:
   QazLock() = default;
-  explicit QazLock(const char* name);
+  QazLock(const char* name);
   ~QazLock();
   QazLock(const QazLock&) = delete;
   QazLock& operator=(const QazLock&) = delete;
@@ -30,10 +30,10 @@ class QazLock {
   std::string mName;
 };
 
-/// Holds a lock until the end of the scope. A null pointer holds nothing.
+/// Holds a lock until the end of the scope (`QazAutoLock hold = &lock;`). A null pointer holds nothing.
 class QazAutoLock {
  public:
-  [[nodiscard]] explicit QazAutoLock(QazLock* lock) : mLock(lock) {
+  [[nodiscard]] QazAutoLock(QazLock* lock) : mLock(lock) {
     if (mLock != nullptr) mLock->Lock();
   }
   ~QazAutoLock() {

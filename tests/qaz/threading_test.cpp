@@ -22,9 +22,9 @@ QazStatus TryFromAnotherThread(QazLock& lock) {
 }
 
 TEST(Lock, IsHeldUntilEveryEntryIsUndone) {
-  QazLock lock("Name");
+  QazLock lock = "Name";
   {
-    const QazAutoLock outer(&lock);
+    const QazAutoLock outer = &lock;
     EXPECT_EQ(lock.Lock(0), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(lock.Unlock(), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(TryFromAnotherThread(lock), QAZ_STATUS_TIMEOUT);

@@ -135,6 +135,30 @@ TEST_F(RegisterCache, KeepsAnEntryOnlyAfterASuccessfulUpdateButAfterAnyReadAbove
   EXPECT_EQ(board.MessageCount(), before + 1);
 }
 
+TEST_F(RegisterCache, WritesTheCallersValueOnlyFromADeliveredMessage) {
+  board.SetRegister(7, 0x21);
+  const struct {
+    bool cached;
+    sim::Failure failure;
+    uint32_t value;
+  } cases[] = {
+      {false, sim::Failure::Transport(), 9},
+      {false, sim::Failure::Status(QAZ_STATUS_DISABLED), 0},  // The driver's answer, whatever its status.
+      {true, sim::Failure::Transport(), 9},
+      {true, sim::Failure::Status(QAZ_STATUS_DISABLED), 9},  // A cached register that could not be fetched.
+  };
+  for (const auto& c : cases) {
+    cache.CacheReadEnable(c.cached);
+    cache.CacheInvalidate();
+    uint32_t value = 9;
+    board.FailMessage(0, c.failure);
+    EXPECT_EQ(cache.RegisterRead(7, &value, 0xF0, 4), c.failure.Result());
+    EXPECT_EQ(value, c.value) << "cached " << c.cached << ", " << c.failure.Result();
+    board.ClearFailures();
+    EXPECT_EQ(ReadField(7, 0xF0), 2u);
+  }
+}
+
 TEST_F(RegisterCache, PassesAnExceptedRegisterThrough) {
   cache.CacheReadEnable(true);
   cache.CacheWriteEnable(true);

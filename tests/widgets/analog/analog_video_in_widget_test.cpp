@@ -154,7 +154,7 @@ TEST_F(AnalogIn, RecognisesWhatComesInOnTheComponentConnectors) {
 
 TEST_F(AnalogIn, GivesUnknownAfterAFailedRead) {
   VexaVideoFormat format{};
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kStops);
   EXPECT_EQ(widget.GetVideoConfiguration(nullptr), QAZ_STATUS_NULL);
 
   VexaAnalogVideoInCompositeSelect select{};

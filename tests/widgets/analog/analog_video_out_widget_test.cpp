@@ -73,7 +73,8 @@ TEST_F(ComponentOut, TakesTheRateFamilyFromTheConfiguration) {
   const auto configure = [&] { return widget.SetSourceConfiguration(&picture, VEXA_AnalogComponentOutType_SMPTE); };
   EXPECT_EQ(configure(), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kComponent, 1, 0x800000, 23), Write(kComponent, 19, 0x3F, 0)));
-  ExpectEveryFailureReported(configure, StatusOne::kGoesOn);
+  // The rate write answered 1 goes on to the mode, whose write gives the answer.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(configure), ElementsAre(2, 1));
 }
 
 TEST_F(ComponentOut, ReadsAnUnusedCodeAsNoMode) {

@@ -178,7 +178,8 @@ TEST_F(DecryptorDma, ReportsEveryFailedAccessWithoutShowingTheKey) {
     }
   }
   desc.encrypted = false;
-  ExpectEveryFailureReported([&] { return widget.TransferFrame(desc); }, StatusOne::kGoesOn);
+  // A clear frame answers with its transfer, whatever that answered.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.TransferFrame(desc); }), ElementsAre(2, 2, 1));
 }
 
 TEST_F(DecryptorDma, GivesUpOnABlockThatStaysBusyForTenSeconds) {

@@ -129,11 +129,14 @@ TEST_F(DualLink, WritesSingleFields) {
 TEST_F(DualLink, ReportsEveryFailedAccess) {
   const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080p_5000);
   const VexaSDITransport wire = Wire(VEXA_VideoFormat_1920x1080p_5000, VEXA_TransportMap_DualLink_HighRate);
-  ExpectEveryFailureReported([&] { return in.SetConfiguration(&picture, &wire); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return out.SetConfiguration(&picture, &wire); }, StatusOne::kGoesOn);
+  // A write answered 1 is no failure: the call goes on and answers with the last write, the recorded format.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return in.SetConfiguration(&picture, &wire); }),
+              ElementsAre(2, 2, 2, 2, 2, 2, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return out.SetConfiguration(&picture, &wire); }),
+              ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 1));
 
   auto format = VEXA_VideoFormat_1920x1080p_5000;
-  ExpectEveryFailureReported([&] { return out.GetVideoFormat(format); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return out.GetVideoFormat(format); }, StatusOne::kPassesOn);
   EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 

@@ -312,11 +312,14 @@ TEST_F(Sdi12gOut, IsLockedOnlyWithBothPlls) {
 TEST_F(Sdi12gOut, ReportsEveryFailedAccess) {
   VexaVideoConfiguration picture(VEXA_VideoFormat_720x576i_2500);
   VexaSDITransport wire;
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&picture, nullptr); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(&picture, &wire); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetHWVideoConfiguration(&picture, &wire); }, StatusOne::kGoesOn,
+  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&picture, nullptr); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(&picture, &wire); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetHWVideoConfiguration(&picture, &wire); }, StatusOne::kSucceeds,
                              [&] { board.SetRegister(kSetup, 0x01010501); });
-  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(VEXA_SDI12gOutputLink_All, true); }, StatusOne::kGoesOn);
+  // Every stream is set in turn; the last stream's write gives the answer.
+  EXPECT_THAT(
+      ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetForceToBlack(VEXA_SDI12gOutputLink_All, true); }),
+      ElementsAre(2, 2, 2, 2, 2, 2, 2, 1));
 }
 
 TEST_F(Sdi12gOut, DescribesItsRegisters) {

@@ -115,7 +115,7 @@ TEST_F(SdiInV2, SurvivesNullsAndValuesOutsideTheirEnumerations) {
 TEST_F(SdiInV2, ReportsEveryFailedAccess) {
   cable.Connect(SdiSignal(VEXA_VideoFormat_1920x1080i_2997).WithoutPayloadIDs());
   VexaSDIInputStatus cropped;
-  ExpectEveryFailureReported([&] { return widget.GetCropStatus(&cropped, nullptr); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCropStatus(&cropped, nullptr); }, StatusOne::kSucceeds);
   const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2997);
   ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&picture, nullptr); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.Set2kVideoCropMode(VEXA_VideoCropMode_Left); }, StatusOne::kSucceeds);

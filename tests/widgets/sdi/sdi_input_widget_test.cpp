@@ -215,9 +215,9 @@ TEST_F(SdiIn, ReportsEveryFailedAccessButThatOfAnIdentifier) {
   auto format = VEXA_VideoFormat_Unknown;
   auto level = VEXA_SDIIO3GLevel_A;
   auto integrity = VEXA_SDIInFieldIntegrity_FieldOK;
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetDetected3GLevel(level); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetDetectedBadField(integrity); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetDetected3GLevel(level); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetDetectedBadField(integrity); }, StatusOne::kStops);
   EXPECT_EQ(level, VEXA_SDIIO3GLevel_Unknown);
   EXPECT_EQ(integrity, VEXA_SDIInFieldIntegrity_Unknown);
 

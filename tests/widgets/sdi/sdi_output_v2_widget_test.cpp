@@ -117,8 +117,9 @@ TEST_F(SdiOutV2, AnswersSuccessForAnyAccessAboveZero) {
 TEST_F(SdiOutV2, ReportsEveryFailure) {
   EXPECT_EQ(widget.SetVideoConfiguration(nullptr, nullptr), QAZ_STATUS_NULL);
   EXPECT_THAT(board.Log(), IsEmpty());
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(nullptr, nullptr); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); },
+                             StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetVideoConfiguration(nullptr, nullptr); }, StatusOne::kSucceeds);
 }
 
 }  // namespace

@@ -179,11 +179,14 @@ TEST_F(SdiOut, ReadsItsPllLockAndKeepsTheMultichannelFlagToItself) {
 TEST_F(SdiOut, ReportsEveryFailedAccess) {
   auto format = VEXA_VideoFormat_1280x720p_5000;
   ExpectEveryFailureReported([&] { return widget.SetVideoFormat(format); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.SetForceToBlack(true); }, StatusOne::kGoesOn);
+  // Link A answered 1 goes on to link B, whose write gives the answer.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetForceToBlack(true); }), ElementsAre(2, 1));
 
   // Codes of 0 but for the frame rate, so that a read answered 1, which leaves 0, still finds the format.
   ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
+  // Only the frame rate must be read with success itself.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetVideoFormat(format); }),
+              ElementsAre(1, 2, 2, 2));
 }
 
 TEST_F(SdiOut, TakesOnlySuccessItselfForTheFrameRateAndTheSources) {
