@@ -163,6 +163,11 @@ TEST_F(YarrelBoot, TakesTheDriveFromWhatTheCacheGaveWhateverTheStatus) {
   board.SetRegister(kDrives, 0x3);
   board.FailReads(kDrives, sim::Failure::Status(QAZ_STATUS_DISABLED));
   EXPECT_EQ(Present(widget, 1), Answer(QAZ_STATUS_DISABLED, false));
+  // A read that brought no value gives no drive, rather than the caller's answer.
+  board.FailReads(kDrives, sim::Failure::Transport());
+  EXPECT_EQ(Present(widget, 1).second, false);
+  board.FailReads(kDrives, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(Present(widget, 1), Answer(QazStatus(1), false));
 }
 
 TEST_F(DunmoBoot, TakesTheFanAndThePanelOnlyFromASuccessfulRead) {
