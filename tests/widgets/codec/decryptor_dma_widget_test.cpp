@@ -178,7 +178,9 @@ TEST_F(DecryptorDma, ReportsEveryFailedAccessWithoutShowingTheKey) {
     }
   }
   desc.encrypted = false;
-  ExpectEveryFailureReported([&] { return widget.TransferFrame(desc); }, StatusOne::kGoesOn);
+  // A clear frame ends with the transfer, whose answer comes back as it is.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.TransferFrame(desc); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(DecryptorDma, GivesUpOnABlockThatStaysBusyForTenSeconds) {

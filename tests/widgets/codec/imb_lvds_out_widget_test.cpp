@@ -30,7 +30,7 @@ TEST_F(LvdsOut, ProgramsTheRasterAndOnlyThe4KBitOfItsModes) {
     EXPECT_EQ(SetFormat(format), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(board.Registers(kBase, 11), words) << format;
   }
-  ExpectEveryFailureReported([&] { return SetFormat(k1080p24); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return SetFormat(k1080p24); }, StatusOne::kSucceeds);
 }
 
 TEST_F(LvdsOut, WritesNothingForWhatItRefuses) {

@@ -289,7 +289,7 @@ TEST_F(Jpeg2000, ReadsTheTimeCodeOfTheCurrentOutputBuffer) {
   core.SetBusWord(0x2B8, 11);
   core.SetBusWord(0x2BC, 22);
   Words info(2);
-  ExpectEveryFailureReported([&] { return widget.ReadDecodedFrameInfo(&info[0], &info[1]); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.ReadDecodedFrameInfo(&info[0], &info[1]); }, StatusOne::kSucceeds);
   EXPECT_EQ(info, (Words{11, 22}));
 
   board.ClearLog();
@@ -324,7 +324,7 @@ TEST_F(Jpeg2000, ReportsEveryFailedAccess) {
               ElementsAre(QAZ_STATUS_TIMEOUT, 2, 2, QAZ_STATUS_TIMEOUT, 2));
   ExpectEveryFailureReported([&] { return widget.ResetIntopix(); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ResetOutputStateMachine(); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, StatusOne::kGoesOn, [&] { core.Reply(0, {1}); });
+  ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, StatusOne::kSucceeds, [&] { core.Reply(0, {1}); });
 
   TakeReports();
   board.FailWrites(kSlotLength + 9, kBroken);

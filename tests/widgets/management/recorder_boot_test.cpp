@@ -38,7 +38,7 @@ TEST_F(BrackelBoot, ReadsTheKeysAndTheProduct) {
   EXPECT_EQ(Get(widget, &Boot::ReadKeyPadChange), 0x0010);
   EXPECT_EQ(Get(widget, &Boot::GetProductID), 0x10592600u);
   uint32_t id = 0;
-  ExpectEveryFailureReported([&] { return widget.GetProductID(id); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetProductID(id); }, StatusOne::kSucceeds);
   EXPECT_EQ(InitializeStatus<VexaBrackelBootWidget>(1), QAZ_STATUS_NO_FEATURE);
 }
 
