@@ -91,6 +91,21 @@ TEST_F(Jpeg2000, KeepsTheTransactionsOfTwoThreadsApart) {
   exercise(0x2000);
 }
 
+TEST_F(Jpeg2000, ReadsARegisterStraightIntoTheCallersWord) {
+  board.SetRegister(kBase + 5, 0x1234);
+  uint32_t value = 7;
+  board.FailReads(kBase + 5, sim::Failure::Transport());
+  EXPECT_EQ(widget.RegisterRead(5, &value, 0xFF00, 8), QAZ_STATUS_IO);
+  EXPECT_EQ(value, 7u);
+  board.FailReads(kBase + 5, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.RegisterRead(5, &value, 0xFF00, 8), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(value, 0u);
+  board.ClearFailures();
+  EXPECT_EQ(widget.RegisterRead(5, &value, 0xFF00, 8), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 0x12u);
+  EXPECT_EQ(widget.RegisterRead(5, nullptr, 0xFF00, 8), QAZ_STATUS_NULL);
+}
+
 TEST_F(Jpeg2000, WaitsForARegisterWithASleepInEveryTenReads) {
   EXPECT_EQ(widget.RegisterWait(50, 16, 1, 1, 0), QAZ_STATUS_TIMEOUT);
   EXPECT_NEAR(clock.ElapsedMs(), 50, 2);
