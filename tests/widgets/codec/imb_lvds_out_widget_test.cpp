@@ -48,17 +48,7 @@ TEST_F(LvdsOut, WritesNothingForWhatItRefuses) {
 TEST_F(LvdsOut, ReachesItsWordsByOffsetFromItsBase) {
   EXPECT_EQ(widget.RegisterWrite(3, 0xA5, 0xFF00, 8), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 3, 0xA5, 0xFF00, 8)));
-  uint32_t value = 0;
-  EXPECT_EQ(widget.RegisterRead(3, &value, 0xF000, 12), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(value, 0xAu);
-
-  // The read goes straight into the caller's word: the driver's answer once it was delivered, else the word as it was.
-  board.FailReads(kBase + 3, sim::Failure::Transport());
-  EXPECT_EQ(widget.RegisterRead(3, &value, 0xF000, 12), QAZ_STATUS_IO);
-  EXPECT_EQ(value, 0xAu);
-  board.FailReads(kBase + 3, sim::Failure::Status(QAZ_STATUS_DISABLED));
-  EXPECT_EQ(widget.RegisterRead(3, &value, 0xF000, 12), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(value, 0u);
+  ExpectStraightRead(board, kBase + 3, 0xA, [&](uint32_t* value) { return widget.RegisterRead(3, value, 0xF000, 12); });
 }
 
 TEST_F(LvdsOut, SwitchesModesAndSources) {

@@ -93,17 +93,7 @@ TEST_F(Jpeg2000, KeepsTheTransactionsOfTwoThreadsApart) {
 
 TEST_F(Jpeg2000, ReadsARegisterStraightIntoTheCallersWord) {
   board.SetRegister(kBase + 5, 0x1234);
-  uint32_t value = 7;
-  board.FailReads(kBase + 5, sim::Failure::Transport());
-  EXPECT_EQ(widget.RegisterRead(5, &value, 0xFF00, 8), QAZ_STATUS_IO);
-  EXPECT_EQ(value, 7u);
-  board.FailReads(kBase + 5, sim::Failure::Status(QAZ_STATUS_DISABLED));
-  EXPECT_EQ(widget.RegisterRead(5, &value, 0xFF00, 8), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(value, 0u);
-  board.ClearFailures();
-  EXPECT_EQ(widget.RegisterRead(5, &value, 0xFF00, 8), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(value, 0x12u);
-  EXPECT_EQ(widget.RegisterRead(5, nullptr, 0xFF00, 8), QAZ_STATUS_NULL);
+  ExpectStraightRead(board, kBase + 5, 0x12, [&](uint32_t* value) { return widget.RegisterRead(5, value, 0xFF00, 8); });
 }
 
 TEST_F(Jpeg2000, WaitsForARegisterWithASleepInEveryTenReads) {
@@ -339,7 +329,8 @@ TEST_F(Jpeg2000, ReportsEveryFailedAccess) {
               ElementsAre(QAZ_STATUS_TIMEOUT, 2, 2, QAZ_STATUS_TIMEOUT, 2));
   ExpectEveryFailureReported([&] { return widget.ResetIntopix(); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ResetOutputStateMachine(); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, StatusOne::kSucceeds, [&] { core.Reply(0, {1}); });
+  ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, StatusOne::kSucceeds,
+                             [&] { core.Reply(0, {1}); });
 
   TakeReports();
   board.FailWrites(kSlotLength + 9, kBroken);
