@@ -27,6 +27,23 @@ inline constexpr sim::Failure kBroken = sim::Failure::Transport();
 /// A register with a number in each half.
 constexpr uint32_t HighLow(uint32_t high, uint32_t low) { return high << 16 | low; }
 
+/// A raw register read of board register `reg` that goes straight into the caller's word: a failed transport leaves
+/// the word as it was, a driver failure gives the driver's 0, and a read gives the field's `value`.
+inline void ExpectStraightRead(sim::Board& board, uint32_t reg, uint32_t value,
+                               const std::function<QazStatus(uint32_t*)>& read) {
+  uint32_t word = 7;
+  board.FailReads(reg, sim::Failure::Transport());
+  EXPECT_EQ(read(&word), QAZ_STATUS_IO);
+  EXPECT_EQ(word, 7u);
+  board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(read(&word), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(word, 0u);
+  board.ClearFailures();
+  EXPECT_EQ(read(&word), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(word, value);
+  EXPECT_EQ(read(nullptr), QAZ_STATUS_NULL);
+}
+
 /// Collects standard output and standard error until the end of the scope, when it hands on what was not taken if the
 /// test has failed.
 class Console {

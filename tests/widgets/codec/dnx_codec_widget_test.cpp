@@ -58,7 +58,7 @@ TEST_F(DnxWidget, ProgramsTheOutputRasterFromItsFirstBlankLine) {
   EXPECT_EQ(board.Register(kDnx + 24), 0x102000u);
   EXPECT_EQ(board.Registers(kStored, 8), (Words{26, 2, 0x100000, 0x1000, 2, 0, 0, 0}));
   EXPECT_NE(Get(widget, &Widget::GetMaximumFrameSize), 0u);
-  ExpectEveryFailureReported([&] { return Configure(k1080i); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return Configure(k1080i); }, StatusOne::kSucceeds);
 }
 
 TEST_F(DnxWidget, GivesBackTheLinesOfTheTransport) {

@@ -30,7 +30,7 @@ TEST_F(LvdsOut, ProgramsTheRasterAndOnlyThe4KBitOfItsModes) {
     EXPECT_EQ(SetFormat(format), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(board.Registers(kBase, 11), words) << format;
   }
-  ExpectEveryFailureReported([&] { return SetFormat(k1080p24); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return SetFormat(k1080p24); }, StatusOne::kSucceeds);
 }
 
 TEST_F(LvdsOut, WritesNothingForWhatItRefuses) {
@@ -48,9 +48,7 @@ TEST_F(LvdsOut, WritesNothingForWhatItRefuses) {
 TEST_F(LvdsOut, ReachesItsWordsByOffsetFromItsBase) {
   EXPECT_EQ(widget.RegisterWrite(3, 0xA5, 0xFF00, 8), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 3, 0xA5, 0xFF00, 8)));
-  uint32_t value = 0;
-  EXPECT_EQ(widget.RegisterRead(3, &value, 0xF000, 12), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(value, 0xAu);
+  ExpectStraightRead(board, kBase + 3, 0xA, [&](uint32_t* value) { return widget.RegisterRead(3, value, 0xF000, 12); });
 }
 
 TEST_F(LvdsOut, SwitchesModesAndSources) {

@@ -91,6 +91,11 @@ TEST_F(Jpeg2000, KeepsTheTransactionsOfTwoThreadsApart) {
   exercise(0x2000);
 }
 
+TEST_F(Jpeg2000, ReadsARegisterStraightIntoTheCallersWord) {
+  board.SetRegister(kBase + 5, 0x1234);
+  ExpectStraightRead(board, kBase + 5, 0x12, [&](uint32_t* value) { return widget.RegisterRead(5, value, 0xFF00, 8); });
+}
+
 TEST_F(Jpeg2000, WaitsForARegisterWithASleepInEveryTenReads) {
   EXPECT_EQ(widget.RegisterWait(50, 16, 1, 1, 0), QAZ_STATUS_TIMEOUT);
   EXPECT_NEAR(clock.ElapsedMs(), 50, 2);
@@ -289,7 +294,7 @@ TEST_F(Jpeg2000, ReadsTheTimeCodeOfTheCurrentOutputBuffer) {
   core.SetBusWord(0x2B8, 11);
   core.SetBusWord(0x2BC, 22);
   Words info(2);
-  ExpectEveryFailureReported([&] { return widget.ReadDecodedFrameInfo(&info[0], &info[1]); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.ReadDecodedFrameInfo(&info[0], &info[1]); }, StatusOne::kSucceeds);
   EXPECT_EQ(info, (Words{11, 22}));
 
   board.ClearLog();
@@ -324,7 +329,8 @@ TEST_F(Jpeg2000, ReportsEveryFailedAccess) {
               ElementsAre(QAZ_STATUS_TIMEOUT, 2, 2, QAZ_STATUS_TIMEOUT, 2));
   ExpectEveryFailureReported([&] { return widget.ResetIntopix(); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ResetOutputStateMachine(); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, StatusOne::kGoesOn, [&] { core.Reply(0, {1}); });
+  ExpectEveryFailureReported([&] { return widget.ReadPRPStatus(1, nullptr, nullptr); }, StatusOne::kSucceeds,
+                             [&] { core.Reply(0, {1}); });
 
   TakeReports();
   board.FailWrites(kSlotLength + 9, kBroken);

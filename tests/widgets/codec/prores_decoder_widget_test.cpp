@@ -47,7 +47,7 @@ TEST_F(ProResDecoder, ProgramsTheModesAndTheTimingOfEachRaster) {
   EXPECT_EQ(board.Registers(kBase + 11, 2), (Words{HighLow(3, 1), 0}));
   EXPECT_EQ(board.Register(kBase + 2), 0x104000u);
   EXPECT_EQ(board.Registers(kStored, 5), (Words{79, 2, 0x100000, 0x2000, 2}));
-  ExpectEveryFailureReported([&] { return Configure(k1080i); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return Configure(k1080i); }, StatusOne::kSucceeds);
 }
 
 TEST_F(ProResDecoder, SharesOnlyThe2160LineRastersAmongItsEngines) {

@@ -174,7 +174,7 @@ TEST_F(ProResEncoder, TruncatesAndLimitsTheMatrix) {
   EXPECT_EQ(widget.GetCSCMatrix(held), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(held, matrix);
   EXPECT_EQ(held.mPreset, VEXA_CSCMatrix_Preset_YUV601ToYUV709);
-  ExpectEveryFailureReported([&] { return widget.GetCSCMatrix(held); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCSCMatrix(held); }, StatusOne::kSucceeds);
 }
 
 TEST_F(ProResEncoder, TranslatesEachEnumeration) {

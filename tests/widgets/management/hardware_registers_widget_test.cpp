@@ -33,7 +33,9 @@ TEST_F(HardwareRegisters, DrivesSingleDebugBits) {
   EXPECT_EQ(widget.TogglePing(31), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetPing(32, true), QAZ_STATUS_RANGE);
   EXPECT_EQ(board.Register(kBase + 1), 0x80000005u);
-  ExpectEveryFailureReported([&] { return widget.TogglePing(4); }, StatusOne::kGoesOn);
+  // A read answered 1 still toggles the bit: the write answers.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.TogglePing(4); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QazStatus(1)));
 
   auto control = VEXA_HardwareRegistersLEDControl_On;
   board.FailRegister(kBase + 1, sim::Failure::Transport());

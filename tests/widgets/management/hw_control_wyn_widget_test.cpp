@@ -44,7 +44,9 @@ TEST_F(HwControlWyn, AcknowledgesExactlyTheChangesThatItReports) {
   EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonChange), 0);
   EXPECT_EQ(Get(widget, &Widget::ReadPowerButtonState), 1);
   uint16_t keys = 0;
-  ExpectEveryFailureReported([&] { return widget.ReadKeyPadChange(keys); }, StatusOne::kGoesOn);
+  // The acknowledging write answers, also after a read answered 1.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.ReadKeyPadChange(keys); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(HwControlWyn, NegatesTheKnobCountAndWritesItBackAsRead) {

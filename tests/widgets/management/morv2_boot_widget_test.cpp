@@ -47,7 +47,9 @@ TEST_F(Morv2Boot, ReprogramsTheFlash) {
 
   EXPECT_THAT(flash.Cells().Read(0x123400, 5), ElementsAre(1, 2, 3, 0xFF, 0xFF));
   EXPECT_THAT(board.WrittenTo(kControl), ElementsAre(0x8012, 0x8010, 0x8011, 0x8012, 0x8002));
-  ExpectEveryFailureReported([&] { return widget.VCPBulkEraseFlash(); }, StatusOne::kGoesOn);
+  // The erase command answers; an enable answered 1 goes on to it.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.VCPBulkEraseFlash(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(Morv2Boot, RefusesABadPageWithoutAnAccess) {

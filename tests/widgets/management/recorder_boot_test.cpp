@@ -38,7 +38,7 @@ TEST_F(BrackelBoot, ReadsTheKeysAndTheProduct) {
   EXPECT_EQ(Get(widget, &Boot::ReadKeyPadChange), 0x0010);
   EXPECT_EQ(Get(widget, &Boot::GetProductID), 0x10592600u);
   uint32_t id = 0;
-  ExpectEveryFailureReported([&] { return widget.GetProductID(id); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetProductID(id); }, StatusOne::kSucceeds);
   EXPECT_EQ(InitializeStatus<VexaBrackelBootWidget>(1), QAZ_STATUS_NO_FEATURE);
 }
 
@@ -163,6 +163,11 @@ TEST_F(YarrelBoot, TakesTheDriveFromWhatTheCacheGaveWhateverTheStatus) {
   board.SetRegister(kDrives, 0x3);
   board.FailReads(kDrives, sim::Failure::Status(QAZ_STATUS_DISABLED));
   EXPECT_EQ(Present(widget, 1), Answer(QAZ_STATUS_DISABLED, false));
+  // A read that brought no value gives no drive, rather than the caller's answer.
+  board.FailReads(kDrives, sim::Failure::Transport());
+  EXPECT_EQ(Present(widget, 1).second, false);
+  board.FailReads(kDrives, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(Present(widget, 1), Answer(QazStatus(1), false));
 }
 
 TEST_F(DunmoBoot, TakesTheFanAndThePanelOnlyFromASuccessfulRead) {

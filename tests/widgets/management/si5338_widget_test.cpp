@@ -31,7 +31,7 @@ TEST_F(Si5338, BringsTheChipUpWithItsOwnCalibration) {
 }
 
 TEST_F(Si5338, NeverTakesAnUnreadOrEndlessLoadForFinished) {
-  ExpectEveryFailureReported([&] { return widget.Hardware_WriteAllRegs(true); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.Hardware_WriteAllRegs(true); }, StatusOne::kSucceeds);
   board.FailMessage(0, sim::Failure::Transport());
   EXPECT_FALSE(widget.Hardware_WriteAllRegs_Pending());
 

@@ -25,9 +25,9 @@ TEST_F(Si5345, LoadsAListThroughTheFifoAndReadsItBack) {
   uint8_t value = 0;
   EXPECT_EQ(widget.ReadSi5345Register(0x12, 0x34, value), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(value, 0x56);
-  ExpectEveryFailureReported([&] { return widget.ConfigureSi5345(kList, 2, true); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.InitSi5345FromROM(true); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.ReadSi5345Register(0x12, 0x34, value); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.ConfigureSi5345(kList, 2, true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.InitSi5345FromROM(true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ReadSi5345Register(0x12, 0x34, value); }, StatusOne::kSucceeds);
 
   board.SetBits(kBase, 0x80, 0x80);
   EXPECT_EQ(widget.ReadSi5345Register(0x0B, 0x24, value), QAZ_STATUS_FAIL);

@@ -43,7 +43,7 @@ TEST_F(TamselControl, ReportsTheLink) {
   EXPECT_THAT(reports.Reports(),
               ElementsAre(Report{6, 6, "VexaTamselControlWidget::Initialize: PCI Bus: Gen=2 Lanes=8"},
                           Report{6, 6, "VexaTamselControlWidget::Initialize: PCI Bus: Gen=1 Lanes=0"}));
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kSucceeds);
 }
 
 TEST_F(TamselControl, ReadsTheFirmwareVersions) {

@@ -18,14 +18,9 @@ TEST_F(XilinxProgramming, RunsAProgrammingCycle) {
   EXPECT_EQ(widget.SetHostProgrammingDone(), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 1, 4, 2), Write(kControl, 0, 4, 2), Write(kControl, 0, 2, 1),
                                        Write(kControl, 1, 1, 0), Write(kData, 0xAA995566), Write(kControl, 1, 2, 1)));
-  ExpectEveryFailureReported([&] { return widget.Reset(); }, StatusOne::kGoesOn);
-
-  // The release answers for the reset.
-  for (const auto& [message, status] : {std::pair{0, QAZ_STATUS_SUCCESS}, {1, QazStatus(1)}, {2, QAZ_STATUS_SUCCESS}}) {
-    board.FailMessage(message, sim::Failure::Status(QazStatus(1)));
-    EXPECT_EQ(widget.Reset(), status) << message;
-    board.ClearFailures();
-  }
+  // A release that failed answers for the reset, else the clear of the done flag does.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.Reset(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(XilinxProgramming, AnswersSuccessForAFlagReadWithAnyStatusAbove0) {

@@ -220,9 +220,15 @@ TEST_F(XCVFilters, ComputesAFilterIntoTheIdleBankAndThenSwitches) {
 }
 
 TEST_F(XCVFilters, EndsASelectionAtAFailedAccess) {
-  for (const auto type : {VEXA_XCV_FilterCoefsType_Stepped, VEXA_XCV_FilterCoefsType_Computed}) {
+  // Only the select write answers with its own status: a load answered 1 stops, but the selection goes on.
+  for (const auto& [type, messages] :
+       {std::pair{VEXA_XCV_FilterCoefsType_Stepped, 2u}, {VEXA_XCV_FilterCoefsType_Computed, 14u}}) {
     widget.SetFilterCoefsType(type);
-    ExpectEveryFailureReported([&] { return widget.SetVFilterSelect(kDown, 0.5); }, StatusOne::kGoesOn);
+    std::vector<QazStatus> answers(messages, QAZ_STATUS_SUCCESS);
+    answers.back() = QazStatus(1);
+    EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetVFilterSelect(kDown, 0.5); }),
+                ElementsAreArray(answers))
+        << type;
   }
   // The bank read, the last coefficient and the bank switch.
   for (const auto& [message, writes] : {std::pair{0, 0u}, {11, 10u}, {12, 11u}}) {

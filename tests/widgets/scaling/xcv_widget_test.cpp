@@ -45,7 +45,7 @@ TEST_F(XCV, ProgramsADeinterlacingFromAState) {
 
 TEST_F(XCV, WritesAllOfAStateAndReportsTheFirstFailure) {
   VexaXCVState state(&k1080i, &k486i);
-  ExpectEveryFailureReported([&] { return widget.SetXCVState(&state); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetXCVState(&state); }, StatusOne::kSucceeds);
   EXPECT_EQ(Get(widget, &Widget::GetColorSpaceConverterBypass), VEXA_XCV_CSCBypass_Off);
 
   board.SetRegister(kBase + 31, 0);
@@ -86,7 +86,7 @@ TEST_F(XCV, ReadsTheConfigurationsBackIntoAState) {
   EXPECT_EQ(widget.GetXCVState(&read), QAZ_STATUS_IO);
   EXPECT_EQ(read, VexaXCVState());
 
-  ExpectEveryFailureReported([&] { return widget.GetXCVState(&read); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetXCVState(&read); }, StatusOne::kSucceeds);
   written.SetDestinationTwoFrameCadenceFlag(false);
   EXPECT_EQ(read, written);
 }

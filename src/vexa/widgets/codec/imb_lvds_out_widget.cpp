@@ -104,7 +104,7 @@ QazStatus VexaIMBLVDSOutWidget::RegisterWrite(uint32_t offset, uint32_t value, u
 }
 
 QazStatus VexaIMBLVDSOutWidget::RegisterRead(uint32_t offset, uint32_t* value, uint32_t mask, uint32_t shift) {
-  return value != nullptr ? mBank.ReadMasked(offset, *value, mask, shift) : QAZ_STATUS_NULL;
+  return value != nullptr ? mBank.Straight().ReadMasked(offset, *value, mask, shift) : QAZ_STATUS_NULL;
 }
 
 QazStatus VexaIMBLVDSOutWidget::BuildRegisterIndex() {

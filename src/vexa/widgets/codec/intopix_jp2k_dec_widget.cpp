@@ -75,7 +75,7 @@ QazStatus VexaIntopixJP2KDecWidget::RegisterWrite(uint32_t reg, uint32_t value, 
 }
 
 QazStatus VexaIntopixJP2KDecWidget::RegisterRead(uint32_t reg, uint32_t* value, uint32_t mask, uint32_t shift) {
-  return value != nullptr ? mBank.ReadMasked(reg, *value, mask, shift) : QAZ_STATUS_NULL;
+  return value != nullptr ? mBank.Straight().ReadMasked(reg, *value, mask, shift) : QAZ_STATUS_NULL;
 }
 
 QazStatus VexaIntopixJP2KDecWidget::RegisterWait(int32_t timeoutMs, uint32_t reg, uint32_t value, uint32_t mask,

@@ -151,7 +151,8 @@ QazStatus VexaProResEncoderWidget::GetCSCMatrix(VexaCSCMatrix& matrix) {
     stage::CoefficientAt(&matrix, i) = CSCConvertIntToFloat(word);
   }
   VEXA_TRY(readOffsets(stage::kOutputOffsets, matrix.mPostOffset));
-  return mVirtualBank.Read(kCscPreset, matrix.mPreset);
+  VEXA_TRY(mVirtualBank.Read(kCscPreset, matrix.mPreset));
+  return QAZ_STATUS_SUCCESS;
 }
 
 int32_t VexaProResEncoderWidget::CSCConvertFloatToInt(double coefficient) { return stage::ToWord(coefficient); }

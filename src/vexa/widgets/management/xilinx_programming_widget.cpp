@@ -12,9 +12,9 @@ QazStatus VexaXilinxProgrammingWidget::Initialize(VexaDeviceControl* control, ui
 QazStatus VexaXilinxProgrammingWidget::Reset() {
   VEXA_TRY(mBank.Write(kReset, true));
   const QazStatus released = mBank.Write(kReset, false);
-  // A failure to clear the done flag is not passed off as success either.
+  // A done flag left set is not passed off as success: the clear answers unless the release failed.
   const QazStatus cleared = ClearHostProgrammingDone();
-  return QazFailed(released) || QazSucceeded(cleared) ? released : cleared;
+  return QazFailed(released) ? released : cleared;
 }
 
 QazStatus VexaXilinxProgrammingWidget::BeginProgramming() { return mBank.Write(kBeginFlag, true); }
