@@ -5,6 +5,7 @@
 
 #include "sim/models/decryptor.h"
 #include "tests/support/widget_test.h"
+#include "tests/widgets/codec/codec_test.h"
 #include "vexa/device/dma/dma_io_widget.h"
 
 namespace vexa::test {
@@ -197,6 +198,12 @@ TEST_F(DecryptorDma, SleepsAfterEveryTenthPollOfAnUnlimitedWait) {
   board.OnRead(kBase + 1, [&] { return ++polls << 8; });
   EXPECT_EQ(widget.WaitForRegister(0, 1, 22, 0xFFFFFF00, 8), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(1000, 1000, 1000));
+}
+
+TEST_F(DecryptorDma, ReadsARegisterStraightIntoTheCallersWord) {
+  board.SetRegister(kBase + 12, 0x1234);
+  ExpectStraightRead(board, kBase + 12, 0x12,
+                     [&](uint32_t* value) { return widget.RegisterRead(12, value, 0xFF00, 8); });
 }
 
 TEST_F(DecryptorDma, DescribesItsRegisters) {

@@ -176,7 +176,7 @@ QazStatus VexaDecryptorDmaWidget::RegisterWrite(uint32_t offset, uint32_t value,
 }
 
 QazStatus VexaDecryptorDmaWidget::RegisterRead(uint32_t offset, uint32_t* value, uint32_t mask, uint32_t shift) {
-  return value != nullptr ? mBank.ReadMasked(offset, *value, mask, shift) : QAZ_STATUS_NULL;
+  return value != nullptr ? mBank.Straight().ReadMasked(offset, *value, mask, shift) : QAZ_STATUS_NULL;
 }
 
 QazStatus VexaDecryptorDmaWidget::WaitForRegister(int32_t timeoutMs, uint32_t offset, uint32_t value, uint32_t mask,
