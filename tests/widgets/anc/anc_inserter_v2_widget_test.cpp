@@ -52,16 +52,16 @@ TEST_F(InserterV2, ProgramsTheRasterOfTheTransportAndStoresItForOtherClients) {
   EXPECT_EQ(transport, levelB);
 }
 
-TEST_F(InserterV2, StoresTheSourceAfterABlankingWindowItCouldNotClearAndReportsThat) {
+TEST_F(InserterV2, StopsAtABlankingWindowThatItCannotClear) {
   board.ClearLog();
   ASSERT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
   auto expected = board.Writes();
-  std::erase_if(expected, [](const auto& write) { return write.reg == kBase + 12; });
+  expected.erase(std::ranges::find(expected, kBase + 12, &sim::Access::reg), expected.end());
   board.FailWrites(kBase + 12, sim::Failure::Transport());
   board.ClearLog();
   EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_IO);
-  EXPECT_EQ(board.Writes(), expected);
-  EXPECT_GE(expected.back().reg, kVirtualBase);
+  EXPECT_EQ(board.Writes(), expected);  // Neither the other mask nor the stored source.
+  EXPECT_EQ(expected.back(), Write(kBase + 11, 564, 0x7FF0000, 16));
 }
 
 TEST_F(InserterV2, RefusesASourceWithoutATimingAndKeepsTheOldOne) {
@@ -171,6 +171,27 @@ TEST_F(InserterV2, PassesOnOrTakesAsSuccessAReadAboveZeroAsEachGetterDoes) {
   board.FailReads(kBase + 7, sim::Failure::Transport());
   EXPECT_EQ(widget.GetTotalLines(lines), QAZ_STATUS_IO);
   EXPECT_EQ(lines, 7u);
+}
+
+TEST_F(InserterV2, ReadsEachNumberStraightIntoTheCallersVariable) {
+  ExpectStraightReads<Widget>(board, widget,
+                              {
+                                  {&Widget::GetHancFrontPorch, kBase + 4},
+                                  {&Widget::GetVancFrontPorch, kBase + 4},
+                                  {&Widget::GetField1ActiveStart, kBase + 5},
+                                  {&Widget::GetField2ActiveStart, kBase + 5},
+                                  {&Widget::GetActiveH, kBase + 6},
+                                  {&Widget::GetTotalH, kBase + 6},
+                                  {&Widget::GetTotalLines, kBase + 7},
+                                  {&Widget::GetFieldIDHighLine, kBase + 8},
+                                  {&Widget::GetFieldIDLowLine, kBase + 8},
+                                  {&Widget::GetPayloadIDField1Line, kBase + 9},
+                                  {&Widget::GetPayloadIDField2Line, kBase + 9},
+                                  {&Widget::GetCBlankStartField1Line, kBase + 11},
+                                  {&Widget::GetCBlankStartField2Line, kBase + 11},
+                                  {&Widget::GetCBlankField1Lines, kBase + 12},
+                                  {&Widget::GetCBlankField2Lines, kBase + 13},
+                              });
 }
 
 TEST_F(InserterV2, ReportsEveryFailedAccess) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "tests/support/accessors.h"
 #include "tests/support/value_of.h"
 #include "vexa/common/buffer/anc_buffer_configuration.h"
@@ -30,6 +33,32 @@ template <typename Widget>
 QazStatus SetSource(Widget& widget, VexaVideoFormat format, const VexaSDITransport* transport = nullptr) {
   const VexaVideoConfiguration configuration(format);
   return widget.SetSourceConfiguration(&configuration, transport);
+}
+
+/// A getter that reads straight into the caller's variable, and the register that it reads.
+template <typename Widget>
+struct StraightGetter {
+  QazStatus (Widget::*get)(uint32_t&);
+  uint32_t reg;
+};
+
+/// Each getter gives what the register cache left: the driver's answer (0 from the simulated board) once the message
+/// was delivered, also with a failure, and the caller's own value when it never was.
+template <typename Widget>
+void ExpectStraightReads(sim::Board& board, Widget& widget, std::initializer_list<StraightGetter<Widget>> getters) {
+  for (const auto& [get, reg] : getters) {
+    SCOPED_TRACE(testing::Message() << "register " << reg);
+    board.SetRegister(reg, 0xFFFFFFFF);
+    for (const auto& [failure, left] : {std::pair{sim::Failure::Transport(), 7u},
+                                        {sim::Failure::Status(QAZ_STATUS_DISABLED), 0u},
+                                        {sim::Failure::Status(QazStatus{1}), 0u}}) {
+      uint32_t value = 7;
+      board.FailReads(reg, failure);
+      EXPECT_EQ((widget.*get)(value), failure.Result());
+      EXPECT_EQ(value, left);
+    }
+    board.ClearFailures();
+  }
 }
 
 template <typename Widget>

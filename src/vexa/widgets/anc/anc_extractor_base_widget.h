@@ -101,8 +101,7 @@ class VexaAncExtractorBaseWidget : public VexaWidget {
 
   /// Ends at any status but success itself.
   [[nodiscard]] QazStatus WriteRaster(const vexa::anc::Raster& raster);
-  /// Moves the analog windows to the start of their fields and empties them: all of them, whatever befell the others.
-  /// The first failure is reported.
+  /// Moves the analog windows to the start of their fields and empties them, up to the first failure.
   [[nodiscard]] QazStatus ClearAnalogWindows(const vexa::anc::Raster& raster);
 
  private:

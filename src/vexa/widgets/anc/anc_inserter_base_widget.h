@@ -111,7 +111,6 @@ class VexaAncInserterBaseWidget : public VexaWidget {
   [[nodiscard]] static QazStatus WriteRaster(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
   /// Puts the payload identifier on its lines, stopping as those do.
   [[nodiscard]] static QazStatus WritePayloadLines(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
-  /// Moves the blanking windows to the start of their fields, empty. The four window writes all run, and a failure
-  /// below 1 of any is reported.
+  /// Moves the blanking windows to the start of their fields, empty, up to the first failure below 1.
   [[nodiscard]] QazStatus ClearChromaWindows(const vexa::anc::Raster& raster);
 };
