@@ -218,6 +218,8 @@ TEST_F(ExtractorV2, ReportsEveryFailedAccess) {
   std::vector<QazStatus> expected(66, QAZ_STATUS_SUCCESS);
   std::fill_n(expected.begin(), 6, QazStatus{1});
   EXPECT_EQ(source, expected);
+  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.GetSourceConfiguration(nullptr, nullptr); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.GetConfiguration(&ring); }, StatusOne::kSucceeds);
   // Enabling answers what its last write answered, disabling what emptying the list did.
@@ -225,6 +227,9 @@ TEST_F(ExtractorV2, ReportsEveryFailedAccess) {
   expected.back() = QazStatus{1};
   EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.EnableExtraction(); }), expected);
   ExpectEveryFailureReported([&] { return widget.DisableExtraction(); }, StatusOne::kSucceeds);
+  uint32_t low = 0;
+  uint32_t high = 0;
+  ExpectEveryFailureReported([&] { return widget.GetTimeCodeData(low, high); }, StatusOne::kSucceeds);
 }
 
 }  // namespace

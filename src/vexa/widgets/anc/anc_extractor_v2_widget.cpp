@@ -115,7 +115,7 @@ QazStatus VexaAncExtractorV2Widget::GetTimeCodeDetect(bool& any, bool& selected)
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& high) {
   VEXA_TRY(mBank.Read(kTimeCodeLow, low));
-  return mBank.Read(kTimeCodeHigh, high);
+  return vexa::SuccessUnlessFailed(mBank.Read(kTimeCodeHigh, high));
 }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) {
