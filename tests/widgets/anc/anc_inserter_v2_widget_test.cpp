@@ -174,24 +174,7 @@ TEST_F(InserterV2, PassesOnOrTakesAsSuccessAReadAboveZeroAsEachGetterDoes) {
 }
 
 TEST_F(InserterV2, ReadsEachNumberStraightIntoTheCallersVariable) {
-  ExpectStraightReads<Widget>(board, widget,
-                              {
-                                  {&Widget::GetHancFrontPorch, kBase + 4},
-                                  {&Widget::GetVancFrontPorch, kBase + 4},
-                                  {&Widget::GetField1ActiveStart, kBase + 5},
-                                  {&Widget::GetField2ActiveStart, kBase + 5},
-                                  {&Widget::GetActiveH, kBase + 6},
-                                  {&Widget::GetTotalH, kBase + 6},
-                                  {&Widget::GetTotalLines, kBase + 7},
-                                  {&Widget::GetFieldIDHighLine, kBase + 8},
-                                  {&Widget::GetFieldIDLowLine, kBase + 8},
-                                  {&Widget::GetPayloadIDField1Line, kBase + 9},
-                                  {&Widget::GetPayloadIDField2Line, kBase + 9},
-                                  {&Widget::GetCBlankStartField1Line, kBase + 11},
-                                  {&Widget::GetCBlankStartField2Line, kBase + 11},
-                                  {&Widget::GetCBlankField1Lines, kBase + 12},
-                                  {&Widget::GetCBlankField2Lines, kBase + 13},
-                              });
+  ExpectStraightReads<VexaAncInserterBaseWidget>(board, widget, kInserterNumbers, kBase);
 }
 
 TEST_F(InserterV2, ReportsEveryFailedAccess) {

@@ -83,27 +83,10 @@ TEST_F(Inserter, ReachesEachField) {
 }
 
 TEST_F(Inserter, ReadsEachNumberStraightIntoTheCallersVariable) {
-  ExpectStraightReads<Widget>(board, widget,
-                              {
-                                  {&Widget::GetHancFrontPorch, kBase + 4},
-                                  {&Widget::GetVancFrontPorch, kBase + 4},
-                                  {&Widget::GetField1ActiveStart, kBase + 5},
-                                  {&Widget::GetField2ActiveStart, kBase + 5},
-                                  {&Widget::GetActiveH, kBase + 6},
-                                  {&Widget::GetTotalH, kBase + 6},
-                                  {&Widget::GetTotalLines, kBase + 7},
-                                  {&Widget::GetFieldIDHighLine, kBase + 8},
-                                  {&Widget::GetFieldIDLowLine, kBase + 8},
-                                  {&Widget::GetPayloadIDField1Line, kBase + 9},
-                                  {&Widget::GetPayloadIDField2Line, kBase + 9},
-                                  {&Widget::GetCBlankStartField1Line, kBase + 11},
-                                  {&Widget::GetCBlankStartField2Line, kBase + 11},
-                                  {&Widget::GetCBlankField1Lines, kBase + 12},
-                                  {&Widget::GetCBlankField2Lines, kBase + 13},
-                                  {&Widget::GetSoftwareStatusReg1, kBase + 60},
-                                  {&Widget::GetSoftwareStatusReg2, kBase + 61},
-                                  {&Widget::GetSoftwareDebugReg, kBase + 62},
-                              });
+  ExpectStraightReads<VexaAncInserterBaseWidget>(board, widget, kInserterNumbers, kBase);
+  constexpr StraightGetter<Widget> kSoftwareWords[] = {
+      {&Widget::GetSoftwareStatusReg1, 60}, {&Widget::GetSoftwareStatusReg2, 61}, {&Widget::GetSoftwareDebugReg, 62}};
+  ExpectStraightReads<Widget>(board, widget, kSoftwareWords, kBase);
 
   // The switches and the payload bytes are set only by a read above 0.
   board.SetRegister(kControl, 0xFFFFFFFF);
