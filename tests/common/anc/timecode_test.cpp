@@ -80,9 +80,9 @@ TEST(Timecode, IsUnchangedByWhatItRefuses) {
       {k60, {0, 0, 0, 60}}, {kUnknown, {}},       {Format(7), {}},
   };
   for (const auto& [format, t] : times) EXPECT_EQ(packet.SetTime(format, t[0], t[1], t[2], t[3]), QAZ_STATUS_RANGE);
+  // The sample's drop-frame flag stays set too.
   bool dropFrame = false;
-  ASSERT_EQ(packet.SetDropFrameFlag(false, k60), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(packet.SetTimecode(QazTimeCode(60), QazTimeBase(120, 1), true), QAZ_STATUS_RANGE);
+  EXPECT_EQ(packet.SetTimecode(QazTimeCode(60), QazTimeBase(120, 1), false), QAZ_STATUS_RANGE);
   EXPECT_EQ(packet.GetDropFrameFlag(dropFrame, k60), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(dropFrame);
 

@@ -136,16 +136,17 @@ TEST_F(ExtractorV2, EndsTheRasterAtAnyStatusButSuccessAndTakesOneLaterOn) {
   EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
   EXPECT_GE(board.Writes().back().reg, kVirtualBase);
 
-  // The analog windows do not hold the rest up, but a failure of theirs is reported.
+  // An analog window that cannot be cleared ends it there: no ignore list, buffers or stored source follow.
   board.ClearFailures();
   board.ClearLog();
   ASSERT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
   auto expected = board.Writes();
-  std::erase_if(expected, [](const auto& write) { return write.reg == kBase + 17; });
-  board.FailWrites(kBase + 17, sim::Failure::Transport());
+  expected.erase(std::ranges::find(expected, kBase + 19, &sim::Access::reg), expected.end());
+  board.FailWrites(kBase + 19, sim::Failure::Transport());
   board.ClearLog();
   EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_IO);
   EXPECT_EQ(board.Writes(), expected);
+  EXPECT_EQ(expected.back().reg, kBase + 18);
 }
 
 TEST_F(ExtractorV2, WritesNoCaptureLinesAfterAFailedRead) {
@@ -211,11 +212,24 @@ TEST_F(ExtractorV2, FillsAndDecodesASlotsTasksWithoutAnAccess) {
 
 TEST_F(ExtractorV2, ReportsEveryFailedAccess) {
   VexaAncBufferConfiguration ring;
-  ExpectEveryFailureReported([&] { return SetSource(widget, k1080i); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetSourceConfiguration(nullptr, nullptr); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&ring); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.EnableExtraction(); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.DisableExtraction(); }, StatusOne::kGoesOn);
+  // The six raster writes count only success itself; after them a 1 is no failure.
+  const std::vector<QazStatus> source =
+      ExpectEveryFailureReportedAnsweringOne([&] { return SetSource(widget, k1080i); });
+  std::vector<QazStatus> expected(66, QAZ_STATUS_SUCCESS);
+  std::fill_n(expected.begin(), 6, QazStatus{1});
+  EXPECT_EQ(source, expected);
+  ExpectEveryFailureReported([&] { return SetRing(widget, Ring(0x1000, 0x100)); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.UpdateBufferNumber(1); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetSourceConfiguration(nullptr, nullptr); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&ring); }, StatusOne::kSucceeds);
+  // Enabling answers what its last write answered, disabling what emptying the list did.
+  expected.assign(10, QAZ_STATUS_SUCCESS);
+  expected.back() = QazStatus{1};
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.EnableExtraction(); }), expected);
+  ExpectEveryFailureReported([&] { return widget.DisableExtraction(); }, StatusOne::kSucceeds);
+  uint32_t low = 0;
+  uint32_t high = 0;
+  ExpectEveryFailureReported([&] { return widget.GetTimeCodeData(low, high); }, StatusOne::kSucceeds);
 }
 
 }  // namespace

@@ -218,25 +218,31 @@ TEST_F(Extractor, TakesOnlySuccessItselfForTheRasterTheSearchAndTheInput) {
   EXPECT_EQ(std::pair(standard, source), std::pair(VEXA_VideoStandard_Unknown, VEXA_VideoSource_SDIIn2));
 }
 
-TEST_F(Extractor, ClearsEveryCaptureWindowEvenAfterAFailureAndReportsIt) {
+TEST_F(Extractor, StopsClearingTheCaptureWindowsAtTheFirstFailure) {
   board.SetRegisters(kBase + 18, {0xFF, 0xFF, 0xFF, 0xFF});
-  board.FailWrites(kBase + 17, sim::Failure::Transport());
+  board.FailWrites(kBase + 19, sim::Failure::Transport());
   EXPECT_EQ(widget.SetVideoFormat(k486i), QAZ_STATUS_IO);
-  EXPECT_EQ(board.Registers(kBase + 18, 4), (Words{0, 0, 0, 0}));
-  EXPECT_EQ(board.Register(kBase + 27), 720u);
+  EXPECT_EQ(board.Registers(kBase + 18, 4), (Words{0, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(board.Register(kBase + 27), 0u);
 }
 
 TEST_F(Extractor, GivesTheStartAddressThatTheCacheReadEvenWhenTheReadFails) {
-  board.SetRegisters(kBase + 1, {0x1000, 0x1FFF});
-  board.FailReads(kBase + 1, sim::Failure::Transport());
-  uint32_t size = 5;
-  uint32_t start = 5;
-  EXPECT_EQ(widget.GetExtractionBufferField1(size, start), QAZ_STATUS_IO);
-  EXPECT_EQ(std::pair(size, start), std::pair(5u, 5u));  // Nothing was delivered, so the cache wrote nothing.
+  using BufferGetter = QazStatus (Widget::*)(uint32_t&, uint32_t&);
+  for (const auto& [get, reg] : {std::pair<BufferGetter, uint32_t>{&Widget::GetExtractionBufferField1, kBase + 1},
+                                 {&Widget::GetExtractionBufferField2, kBase + 3}}) {
+    SCOPED_TRACE(reg);
+    board.SetRegisters(reg, {0x1000, 0x1FFF});
+    board.FailReads(reg, sim::Failure::Transport());
+    uint32_t size = 5;
+    uint32_t start = 5;
+    EXPECT_EQ((widget.*get)(size, start), QAZ_STATUS_IO);
+    EXPECT_EQ(std::pair(size, start), std::pair(5u, 5u));  // Nothing was delivered, so the cache wrote nothing.
 
-  board.FailReads(kBase + 1, sim::Failure::Status(QAZ_STATUS_DISABLED));
-  EXPECT_EQ(widget.GetExtractionBufferField1(size, start), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(std::pair(size, start), std::pair(5u, 0u));  // The driver's answer.
+    board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_DISABLED));
+    EXPECT_EQ((widget.*get)(size, start), QAZ_STATUS_DISABLED);
+    EXPECT_EQ(std::pair(size, start), std::pair(5u, 0u));  // The driver's answer.
+    board.ClearFailures();
+  }
 }
 
 TEST_F(Extractor, ReportsEveryFailedAccess) {
@@ -244,13 +250,16 @@ TEST_F(Extractor, ReportsEveryFailedAccess) {
   VexaVideoStandard standard{};
   uint32_t size = 0;
   uint32_t start = 0;
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(k486i); }, StatusOne::kGoesOn);
+  // The six raster writes count only success itself; after them a 1 is no failure.
+  std::vector<QazStatus> raster(13, QAZ_STATUS_SUCCESS);
+  std::fill_n(raster.begin(), 6, QazStatus{1});
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetVideoFormat(k486i); }), raster);
   ExpectEveryFailureReported([&] { return widget.GetVideoStandard(standard); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.SetAnalogCaptureLines(kY1, 21, 0); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.AddAnalogCaptureLines(kC2, 284, 0); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.SetPacketIgnoreDIDs(dids.data()); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetPacketIgnoreDIDs(dids.data()); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetExtractionBufferField1(size, start); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetAnalogCaptureLines(kY1, 21, 0); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.AddAnalogCaptureLines(kC2, 284, 0); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetPacketIgnoreDIDs(dids.data()); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetPacketIgnoreDIDs(dids.data()); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetExtractionBufferField1(size, start); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Extractor, DescribesItsRegisters) {

@@ -52,16 +52,16 @@ TEST_F(InserterV2, ProgramsTheRasterOfTheTransportAndStoresItForOtherClients) {
   EXPECT_EQ(transport, levelB);
 }
 
-TEST_F(InserterV2, StoresTheSourceAfterABlankingWindowItCouldNotClearAndReportsThat) {
+TEST_F(InserterV2, StopsAtABlankingWindowThatItCannotClear) {
   board.ClearLog();
   ASSERT_EQ(SetSource(widget, k1080i), QAZ_STATUS_SUCCESS);
   auto expected = board.Writes();
-  std::erase_if(expected, [](const auto& write) { return write.reg == kBase + 12; });
+  expected.erase(std::ranges::find(expected, kBase + 12, &sim::Access::reg), expected.end());
   board.FailWrites(kBase + 12, sim::Failure::Transport());
   board.ClearLog();
   EXPECT_EQ(SetSource(widget, k1080i), QAZ_STATUS_IO);
-  EXPECT_EQ(board.Writes(), expected);
-  EXPECT_GE(expected.back().reg, kVirtualBase);
+  EXPECT_EQ(board.Writes(), expected);  // Neither the other mask nor the stored source.
+  EXPECT_EQ(expected.back(), Write(kBase + 11, 564, 0x7FF0000, 16));
 }
 
 TEST_F(InserterV2, RefusesASourceWithoutATimingAndKeepsTheOldOne) {
@@ -171,6 +171,10 @@ TEST_F(InserterV2, PassesOnOrTakesAsSuccessAReadAboveZeroAsEachGetterDoes) {
   board.FailReads(kBase + 7, sim::Failure::Transport());
   EXPECT_EQ(widget.GetTotalLines(lines), QAZ_STATUS_IO);
   EXPECT_EQ(lines, 7u);
+}
+
+TEST_F(InserterV2, ReadsEachNumberStraightIntoTheCallersVariable) {
+  ExpectStraightReads<VexaAncInserterBaseWidget>(board, widget, kInserterNumbers, kBase);
 }
 
 TEST_F(InserterV2, ReportsEveryFailedAccess) {

@@ -82,6 +82,24 @@ TEST_F(Inserter, ReachesEachField) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoSource), VEXA_VideoSource_AncInserterVPBypass);
 }
 
+TEST_F(Inserter, ReadsEachNumberStraightIntoTheCallersVariable) {
+  ExpectStraightReads<VexaAncInserterBaseWidget>(board, widget, kInserterNumbers, kBase);
+  constexpr StraightGetter<Widget> kSoftwareWords[] = {
+      {&Widget::GetSoftwareStatusReg1, 60}, {&Widget::GetSoftwareStatusReg2, 61}, {&Widget::GetSoftwareDebugReg, 62}};
+  ExpectStraightReads<Widget>(board, widget, kSoftwareWords, kBase);
+
+  // The switches and the payload bytes are set only by a read above 0.
+  board.SetRegister(kControl, 0xFFFFFFFF);
+  board.SetRegister(kBase + 10, 0xFFFFFFFF);
+  for (const uint32_t reg : {kControl, kBase + 10}) board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  bool enabled = false;
+  uint8_t byte = 7;
+  EXPECT_EQ(widget.GetHancYEnable(enabled), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.GetMemInsertionEnable(enabled), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(widget.GetPayloadIDByte(2, byte), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(std::pair(enabled, byte), std::pair(false, uint8_t{7}));
+}
+
 TEST_F(Inserter, PointsTheBlockAtEachFieldsPackets) {
   EXPECT_EQ(widget.SetupMemInsertion(0x10020, 0x4000, 0x30, 0x5000), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kBase, 0x10020, 0xFFFF), Write(kBase + 2, 0x4000),
@@ -149,6 +167,14 @@ TEST_F(Inserter, ProgramsTheRasterAndPayloadIdentifierInOrder) {
                                Write(kBase + 12, 0),
                                Write(kBase + 13, 0),
                            }));
+}
+
+TEST_F(Inserter, StopsAtABlankingWindowThatItCannotClear) {
+  board.SetRegisters(kBase + 12, {0xFF, 0xFF});
+  board.FailWrites(kBase + 12, sim::Failure::Transport());
+  EXPECT_EQ(SetFormat(k1080i), QAZ_STATUS_IO);
+  EXPECT_EQ(board.Writes().back(), Write(kBase + 11, 564, 0x7FF0000, 16));
+  EXPECT_EQ(board.Register(kBase + 13), 0xFFu);
 }
 
 TEST_F(Inserter, ProgramsStandardDefinitionAndLevelA) {
@@ -324,7 +350,10 @@ TEST_F(Inserter, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.SetupMemInsertion(8, 0x100, 8, 0x200); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.SetChromaBlankingLines(kField1, 12, 0); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.RemoveChromaBlankingLines(kField2, 570, 0); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return SetFormat(k1080i); }, StatusOne::kGoesOn);
+  // Up to the payload switches only success itself counts; the four blanking window writes take a 1 as success.
+  std::vector<QazStatus> source(16, QAZ_STATUS_SUCCESS);
+  std::fill_n(source.begin(), 12, QazStatus{1});
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return SetFormat(k1080i); }), source);
   ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
   for (const uint32_t reg : {kBase + 4, kBase + 5, kBase + 6, kBase + 7, kBase + 8, kBase + 9, kControl, kBase + 10}) {
     board.FailReads(reg, sim::Failure::Transport());

@@ -148,9 +148,9 @@ QazStatus VexaAncillaryData_Timecode::SetTimecode(const QazTimeCode& timeCode, c
   uint32_t hours = 0, minutes = 0, seconds = 0, frames = 0;
   timeCode.QueryHmsf(hours, minutes, seconds, frames, timeBase, dropFrame);
   const Format format = GetTimecodeFormatFromTimeBase(timeBase);
-  // A time that does not fit the format leaves the digits alone and is reported; the flag is written all the same.
-  const QazStatus time = SetTime(format, hours, minutes, seconds, frames);
-  return vexa::FirstFailure({time, SetDropFrameFlag(dropFrame, format)});
+  // A time that does not fit the format changes nothing, the flag included.
+  VEXA_TRY(SetTime(format, hours, minutes, seconds, frames));
+  return SetDropFrameFlag(dropFrame, format);
 }
 
 QazStatus VexaAncillaryData_Timecode::GetTimecode(QazTimeCode& timeCode, const QazTimeBase& timeBase) const {

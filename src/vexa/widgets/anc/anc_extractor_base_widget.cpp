@@ -73,10 +73,13 @@ QazStatus VexaAncExtractorBaseWidget::WriteRaster(const Raster& raster) {
 }
 
 QazStatus VexaAncExtractorBaseWidget::ClearAnalogWindows(const Raster& raster) {
-  return vexa::FirstFailure({SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)),
-                             SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)),
-                             SetAnalogYCaptureField1(0), SetAnalogYCaptureField2(0), SetAnalogCCaptureField1(0),
-                             SetAnalogCCaptureField2(0), SetActiveLength(raster.activeWidth)});
+  VEXA_TRY(SetAnalogStartLineField1(std::max(raster.field1.first, kFirstAnalogLine)));
+  VEXA_TRY(SetAnalogStartLineField2(std::max(raster.field2.first, kFirstAnalogLine)));
+  VEXA_TRY(SetAnalogYCaptureField1(0));
+  VEXA_TRY(SetAnalogYCaptureField2(0));
+  VEXA_TRY(SetAnalogCCaptureField1(0));
+  VEXA_TRY(SetAnalogCCaptureField2(0));
+  return vexa::SuccessUnlessFailed(SetActiveLength(raster.activeWidth));
 }
 
 QazStatus VexaAncExtractorBaseWidget::SetHancYEnable(bool enable) { return mBank.Write(kHancY, enable); }

@@ -73,7 +73,8 @@ class VexaAncExtractorBaseWidget : public VexaWidget {
   virtual QazStatus GetPacketIgnoreDIDs(uint8_t* dids);
 
   /// The size in bytes and the card address of each field's buffer. A progressive picture has field 1 only. The address
-  /// is what the register cache read, even when the read fails; the size is written only after both reads.
+  /// is read straight into its argument: it holds the driver's answer once the message was delivered, even with a
+  /// failure, and keeps the caller's value when it never was. The size is written only after both reads.
   virtual QazStatus SetExtractionBufferField1(uint32_t size, uint32_t startAddress);
   virtual QazStatus GetExtractionBufferField1(uint32_t& size, uint32_t& startAddress);
   virtual QazStatus SetExtractionBufferField2(uint32_t size, uint32_t startAddress);
@@ -101,8 +102,7 @@ class VexaAncExtractorBaseWidget : public VexaWidget {
 
   /// Ends at any status but success itself.
   [[nodiscard]] QazStatus WriteRaster(const vexa::anc::Raster& raster);
-  /// Moves the analog windows to the start of their fields and empties them: all of them, whatever befell the others.
-  /// The first failure is reported.
+  /// Moves the analog windows to the start of their fields and empties them, up to the first failure.
   [[nodiscard]] QazStatus ClearAnalogWindows(const vexa::anc::Raster& raster);
 
  private:

@@ -44,16 +44,14 @@ QazStatus VexaAncExtractorV2Widget::SetSourceConfiguration(const VexaVideoConfig
   mSDITransport = signal;
 
   VEXA_TRY_EXACT(WriteRaster(raster));
-  // A window that could not be cleared is reported once the source is stored all the same.
-  const QazStatus windows = ClearAnalogWindows(raster);
+  VEXA_TRY(ClearAnalogWindows(raster));
   VEXA_TRY(RestoreIgnoreList(signal.IsVideoPixelRateSD()));
 
   // How the fields share the buffer depends on the scan.
   uint32_t number = 0;
   VEXA_TRY(mAncConfiguration.GetBufferNumber(number));
   VEXA_TRY(UpdateBufferNumber(number));
-  const QazStatus stored = StoreSourceConfiguration();
-  return QazFailed(windows) ? windows : stored;
+  return StoreSourceConfiguration();
 }
 
 auto VexaAncExtractorV2Widget::FittedToScan(const Buffer& buffer) const -> Buffer {
@@ -117,7 +115,7 @@ QazStatus VexaAncExtractorV2Widget::GetTimeCodeDetect(bool& any, bool& selected)
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeData(uint32_t& low, uint32_t& high) {
   VEXA_TRY(mBank.Read(kTimeCodeLow, low));
-  return mBank.Read(kTimeCodeHigh, high);
+  return vexa::SuccessUnlessFailed(mBank.Read(kTimeCodeHigh, high));
 }
 
 QazStatus VexaAncExtractorV2Widget::GetTimeCodeDBB(uint32_t& dbb1, uint32_t& dbb2) {

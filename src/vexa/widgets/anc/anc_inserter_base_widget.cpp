@@ -82,9 +82,10 @@ QazStatus VexaAncInserterBaseWidget::WritePayloadLines(const RegisterBank& bank,
 }
 
 QazStatus VexaAncInserterBaseWidget::ClearChromaWindows(const Raster& raster) {
-  return vexa::FirstFailure({SetCBlankStartField1Line(raster.field1.first),
-                             SetCBlankStartField2Line(raster.field2.first), SetCBlankField1Lines(0),
-                             SetCBlankField2Lines(0)});
+  VEXA_TRY(SetCBlankStartField1Line(raster.field1.first));
+  VEXA_TRY(SetCBlankStartField2Line(raster.field2.first));
+  VEXA_TRY(SetCBlankField1Lines(0));
+  return vexa::SuccessUnlessFailed(SetCBlankField2Lines(0));
 }
 
 QazStatus VexaAncInserterBaseWidget::SetupMemInsertion(uint32_t field1ByteCount, uint32_t field1StartAddress,

@@ -44,7 +44,8 @@ class VexaAncInserterBaseWidget : public VexaWidget {
   virtual QazStatus GetVancCEnable(bool& enable);
 
   /// The raster, which SetSourceConfiguration sets. A field identifier line is the one before the transition. The
-  /// number getters here and below give what the register cache read, even when the read fails.
+  /// number getters here and below read straight into their argument: it holds the driver's answer once the message
+  /// was delivered, even with a failure, and keeps the caller's value when it never was.
   virtual QazStatus SetProgressiveMode(bool progressive);
   virtual QazStatus GetProgressiveMode(bool& progressive);
   virtual QazStatus SetHancFrontPorch(uint32_t porch);
@@ -111,7 +112,6 @@ class VexaAncInserterBaseWidget : public VexaWidget {
   [[nodiscard]] static QazStatus WriteRaster(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
   /// Puts the payload identifier on its lines, stopping as those do.
   [[nodiscard]] static QazStatus WritePayloadLines(const vexa::RegisterBank& bank, const vexa::anc::Raster& raster);
-  /// Moves the blanking windows to the start of their fields, empty. The four window writes all run, and a failure
-  /// below 1 of any is reported.
+  /// Moves the blanking windows to the start of their fields, empty, up to the first failure below 1.
   [[nodiscard]] QazStatus ClearChromaWindows(const vexa::anc::Raster& raster);
 };

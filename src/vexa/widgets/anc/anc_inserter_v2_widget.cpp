@@ -38,10 +38,8 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   VEXA_TRY(WriteRaster(mBank, raster));
   VEXA_TRY(SetPayloadIDConfiguration(&mVideoConfiguration, &mSDITransport));
   VEXA_TRY(WritePayloadLines(mBank, raster));
-  // A window that could not be cleared is reported once the source is stored all the same.
-  const QazStatus windows = ClearChromaWindows(raster);
-  const QazStatus stored = vexa::SuccessUnlessFailed(StoreSourceConfiguration());
-  return QazFailed(windows) ? windows : stored;
+  VEXA_TRY(ClearChromaWindows(raster));
+  return vexa::SuccessUnlessFailed(StoreSourceConfiguration());
 }
 
 QazStatus VexaAncInserterV2Widget::UpdateBufferNumber(uint32_t number) {
