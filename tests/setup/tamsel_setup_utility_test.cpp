@@ -182,7 +182,8 @@ TEST_F(TamselSetup, RefusesBadArgumentsAndWritesNothing) {
 }
 
 TEST_F(TamselSetup, NamesFormatsAndRates) {
-  EXPECT_EQ(utility.getFormatInfo(VEXA_VideoFormat_1920x1080i_2997), "1080i2997");
+  std::string (*format)(VexaVideoFormat) = &VexaTamselSetupUtility::getFormatInfo;  // No object is needed.
+  EXPECT_EQ(format(VEXA_VideoFormat_1920x1080i_2997), "1080i2997");
   EXPECT_EQ(utility.getFormatInfo(VexaVideoFormat{254}), "");
   EXPECT_EQ(utility.getFormatInfo(VexaVideoFormat{255}), "Unknown");
   EXPECT_EQ(utility.getFormatInfo(VexaVideoFormat{-1}), "Unknown");
