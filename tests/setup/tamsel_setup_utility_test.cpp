@@ -5,6 +5,8 @@
 #include "sim/models/sync_generator.h"
 #include "tests/setup/setup_test.h"
 #include "tests/support/temporary_directory.h"
+#include "vexa/boards/device_registration.h"
+#include "vexa/boards/tamsel_device.h"
 #include "vexa/widgets/audio/audio_buffer_widget.h"
 #include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
@@ -148,6 +150,26 @@ TEST_F(TamselSetup, RefusesEverythingAfterRelease) {
   EXPECT_EQ(utility.routeFramerInput(), QAZ_STATUS_NOT_INITIALIZED);
   EXPECT_EQ(utility.validatePCIBus(size, size), QAZ_STATUS_NOT_INITIALIZED);
   EXPECT_FALSE(utility.videoHasChanged());
+}
+
+TEST(TamselSetupUtility, ClosesItsDeviceBeforeReleasingIt) {
+  static int closes = 0;
+  struct CountedTamsel : VexaTamselDevice {
+    QazStatus Close() override {
+      ++closes;
+      return VexaTamselDevice::Close();
+    }
+  };
+  const TestClock clock;
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
+  VexaTamselSetupUtility utility([](VexaDeviceRegistration* registration) {
+    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new CountedTamsel; });
+  });
+  ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);
+  utility.releaseDevice();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(driver.OpenNodeCount(), 0u);
 }
 
 TEST_F(TamselSetup, RefusesWhatTheWrongBoardLacksAndWritesNothing) {
