@@ -206,10 +206,20 @@ TEST_F(TamselBoard, TakesAnyAnswerAboveZeroFromItsInitializedFlagAsSuccess) {
 }
 
 TEST_F(TamselBoard, DoesNotTakeAnUnreadableSlotForAnEmptyOne) {
-  board.FailReads(kSlotStatus[1], sim::Failure::Status(QAZ_STATUS_BUSY));
-  EXPECT_EQ(tamsel.loadFPGAs(), QAZ_STATUS_BUSY);
-  EXPECT_EQ(tamsel.initAuroraSlot(1), QAZ_STATUS_BUSY);
-  EXPECT_EQ(Progress(), "");
+  // A presence read answered 1 stores nothing: the card may well be there.
+  for (const auto& [answer, status] : {std::pair{QAZ_STATUS_BUSY, QAZ_STATUS_BUSY}, {QazStatus(1), QAZ_STATUS_FAIL}}) {
+    WholeBoard other(kTamsel);
+    auto& otherTamsel = dynamic_cast<VexaTamselDevice&>(*other.device);
+    otherTamsel.SetBitstreamDirectory(directory.Path());
+    ASSERT_EQ(otherTamsel.Open(), QAZ_STATUS_SUCCESS);
+    other.board.FailReads(kSlotStatus[1], sim::Failure::Status(answer));
+    EXPECT_EQ(otherTamsel.InitializeHardware(), status) << answer;
+    EXPECT_EQ(otherTamsel.GetStatus(), "Widget instantiation - OK\n") << answer;
+    EXPECT_EQ(other.board.Register(0x8000000) & 1, 0u) << answer;
+    EXPECT_EQ(otherTamsel.initAuroraSlot(1), status) << answer;
+    EXPECT_EQ(otherTamsel.initAuroraSlot(0), QAZ_STATUS_SUCCESS) << answer;
+    EXPECT_EQ(otherTamsel.GetStatus(), "Widget instantiation - OK\nAurora slot 0 retry count=0\n") << answer;
+  }
 }
 
 TEST_F(TamselBoard, StopsAtAFileThatItCannotTake) {

@@ -50,6 +50,15 @@ TEST_F(BrackelSetup, StartsTheBoardWithItsBuffersOff) {
             Outcome(QAZ_STATUS_FAIL, "CreateLocalDevice: FAILED\n"));
 }
 
+TEST(BrackelSetupUtility, NamesFormatsAndRatesThroughAnObject) {
+  std::string (VexaBrackelSetupUtility::*format)(VexaVideoFormat) = &VexaBrackelSetupUtility::getFormatInfo;
+  std::string (VexaBrackelSetupUtility::*rate)(VexaVideoRate) = &VexaBrackelSetupUtility::getRateInfo;
+  VexaBrackelSetupUtility utility;
+  EXPECT_EQ((utility.*format)(VEXA_VideoFormat_1920x1080i_2997), "1080i2997");
+  EXPECT_EQ((utility.*format)(VexaVideoFormat{255}), "Unknown");
+  EXPECT_EQ((utility.*rate)(VexaVideoRate{19}), "Unknown");
+}
+
 TEST_F(BrackelSetup, DetectsAndWatchesTheFirstInput) {
   EXPECT_EQ(utility.determineInputConfig(picture, true), QAZ_STATUS_NO_DATA);
   ConnectAll(kHD);

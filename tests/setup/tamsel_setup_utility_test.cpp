@@ -5,6 +5,8 @@
 #include "sim/models/sync_generator.h"
 #include "tests/setup/setup_test.h"
 #include "tests/support/temporary_directory.h"
+#include "vexa/boards/device_registration.h"
+#include "vexa/boards/tamsel_device.h"
 #include "vexa/widgets/audio/audio_buffer_widget.h"
 #include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
@@ -150,6 +152,26 @@ TEST_F(TamselSetup, RefusesEverythingAfterRelease) {
   EXPECT_FALSE(utility.videoHasChanged());
 }
 
+TEST(TamselSetupUtility, ClosesItsDeviceBeforeReleasingIt) {
+  static int closes = 0;
+  struct CountedTamsel : VexaTamselDevice {
+    QazStatus Close() override {
+      ++closes;
+      return VexaTamselDevice::Close();
+    }
+  };
+  const TestClock clock;
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
+  VexaTamselSetupUtility utility([](VexaDeviceRegistration* registration) {
+    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new CountedTamsel; });
+  });
+  ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);
+  utility.releaseDevice();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(driver.OpenNodeCount(), 0u);
+}
+
 TEST_F(TamselSetup, RefusesWhatTheWrongBoardLacksAndWritesNothing) {
   sim::Board& femu = sim::Equip(driver.AddBoard(VEXA_DeviceType_Femu));
   ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);  // The list is in the order of the names.
@@ -182,7 +204,8 @@ TEST_F(TamselSetup, RefusesBadArgumentsAndWritesNothing) {
 }
 
 TEST_F(TamselSetup, NamesFormatsAndRates) {
-  EXPECT_EQ(utility.getFormatInfo(VEXA_VideoFormat_1920x1080i_2997), "1080i2997");
+  std::string (*format)(VexaVideoFormat) = &VexaTamselSetupUtility::getFormatInfo;  // No object is needed.
+  EXPECT_EQ(format(VEXA_VideoFormat_1920x1080i_2997), "1080i2997");
   EXPECT_EQ(utility.getFormatInfo(VexaVideoFormat{254}), "");
   EXPECT_EQ(utility.getFormatInfo(VexaVideoFormat{255}), "Unknown");
   EXPECT_EQ(utility.getFormatInfo(VexaVideoFormat{-1}), "Unknown");

@@ -90,6 +90,10 @@ class VexaTamselDevice : public VexaDevice {
   template <typename Access>
   QazStatus AccessInitializedFlag(const char* operation, Access access);
 
+  /// Whether a card is in the slot. A read that does not succeed is no answer: its status, or QAZ_STATUS_FAIL for one
+  /// above 0, so that a fitted card is never taken for absent.
+  static QazStatus IsCardFitted(VexaExpansionSlotWidget& slot, bool& present);
+
   void ReportError(const char* operation, const char* text);
   VexaTamselControlWidget* ControlOrError(const char* operation);
   std::string VersionOf(const char* operation, const Expansion& fpga);

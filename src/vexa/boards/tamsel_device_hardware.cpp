@@ -168,7 +168,7 @@ QazStatus VexaTamselDevice::loadFPGAs() {
       return QAZ_STATUS_FAIL;
     }
     bool present = false;
-    VEXA_TRY(slotWidget->isBoardPresent(present));
+    VEXA_TRY(IsCardFitted(*slotWidget, present));
     if (!present) continue;
     for (uint32_t port = 0; port < kFpgasPerCard; ++port) {
       VEXA_TRY(load(mScalerPath, slot, port, vexa::Format("Scaler %u FPGA %u", slot, port)));

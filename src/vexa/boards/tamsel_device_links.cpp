@@ -35,6 +35,12 @@ void SetReset(auto& end, bool reset, uint32_t waitMs) {
 
 }  // namespace
 
+QazStatus VexaTamselDevice::IsCardFitted(VexaExpansionSlotWidget& slot, bool& present) {
+  const QazStatus status = slot.isBoardPresent(present);
+  if (vexa::IsExactSuccess(status)) return status;
+  return QazFailed(status) ? status : QAZ_STATUS_FAIL;
+}
+
 QazStatus VexaTamselDevice::initAurora() {
   for (uint32_t slot = 0; slot < vexa::tamsel::kSlots; ++slot) VEXA_TRY(initAuroraSlot(slot));
   return QAZ_STATUS_SUCCESS;
@@ -47,7 +53,7 @@ QazStatus VexaTamselDevice::initAuroraSlot(uint32_t slot) {
     return QAZ_STATUS_FAIL;
   }
   bool present = false;
-  VEXA_TRY(slotWidget->isBoardPresent(present));
+  VEXA_TRY(IsCardFitted(*slotWidget, present));
   if (!present) return QAZ_STATUS_SUCCESS;
 
   auto* scaler = Find<VexaScaler4kWidget>(VEXA_WidgetType_Scaler4k, slot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "vexa/device/routing/video_source.h"
 #include "vexa/setup/setup_utility.h"
@@ -23,6 +24,10 @@ class VexaBrackelSetupUtility : public vexa::SetupUtility {
   /// Releases the last device and opens the one at this position of the local list, whatever its kind. With
   /// `initializeHardware` it also starts the board up and switches its buffers off.
   QazStatus initializeDevice(uint32_t index, bool initializeHardware);
+
+  /// Display texts; "Unknown" beyond the enumeration. Members of an object, though they read nothing of it.
+  std::string getFormatInfo(VexaVideoFormat format) { return SetupUtility::getFormatInfo(format); }
+  std::string getRateInfo(VexaVideoRate rate) { return SetupUtility::getRateInfo(rate); }
 
   /// The picture on the first SDI input, in its quad format if all four inputs carry one signal. QAZ_STATUS_NO_DATA
   /// without a known format. The flag is not used.

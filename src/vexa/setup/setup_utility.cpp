@@ -81,7 +81,9 @@ QazStatus SetupUtility::StartDevice(bool initializeHardware) {
 void SetupUtility::releaseDevice() {
   mInitialized = false;
   mWidgets = {};
-  if (mDevice != nullptr) std::ignore = mFactory.ReleaseDevice(mDevice);
+  if (mDevice == nullptr) return;
+  std::ignore = mDevice->Close();
+  std::ignore = mFactory.ReleaseDevice(mDevice);
 }
 
 std::string SetupUtility::getFormatInfo(VexaVideoFormat format) {

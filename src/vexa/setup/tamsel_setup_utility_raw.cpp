@@ -95,7 +95,8 @@ QazStatus VexaTamselSetupUtility::SetupRAWCapture(uint32_t framers, VexaVideoFor
     ShareFrames(SecondCapturePair(mWidgets), layout);
   }
   VEXA_TRY(routeFramerInput());
-  return congfigureBayerFramer(&picture, mode);
+  VEXA_TRY(congfigureBayerFramer(&picture, mode));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaTamselSetupUtility::SetupHSRAWCapture(VexaVideoFormat format, uint32_t frameCount,

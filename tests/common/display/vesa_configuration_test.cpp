@@ -152,6 +152,7 @@ TEST(VesaConfiguration, RoundsAnyFrequencyAndComparesItRounded) {
     vesa.SetVFrequency(hertz);
     EXPECT_EQ(Get(vesa, &Vesa::GetQuantizedVFrequency), rounded);
     EXPECT_EQ(vesa == vga, rounded == 60);
+    EXPECT_EQ((vesa.*&Vesa::operator!=)(vga), rounded != 60);
   }
 }
 

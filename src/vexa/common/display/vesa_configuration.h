@@ -53,6 +53,7 @@ class VexaVesaConfiguration {
 
   /// Frequencies are compared quantized.
   bool operator==(const VexaVesaConfiguration& other) const;
+  bool operator!=(const VexaVesaConfiguration& other) const { return !(*this == other); }
 
   /// Loads every field from the table. A format outside it gives QAZ_STATUS_RANGE.
   virtual QazStatus SetDefaultVesaFormat(VexaVesaFormat format);
