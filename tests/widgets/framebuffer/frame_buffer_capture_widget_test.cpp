@@ -86,7 +86,7 @@ TEST_F(CaptureBuffer, StartsTheRightHalfOf1440pEarlyInASequenceOnly) {
 TEST_F(CaptureBuffer, ReportsEveryFailedAccess) {
   for (const auto channel : {VEXA_VideoChannel_1, VEXA_VideoChannel_2}) {
     ExpectEveryFailureReported([&] { return Configure(widget, Ring(k4k, VEXA_PixelFormat_YCbCr10, channel)); },
-                               StatusOne::kGoesOn);
+                               StatusOne::kSucceeds);
   }
   // Only the sync written back gives its own 1 as the answer.
   EXPECT_THAT(
