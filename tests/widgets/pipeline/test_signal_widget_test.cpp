@@ -208,11 +208,12 @@ TEST_F(TestSignal, LoadsNoMoreThanThePictureAndTheBufferHold) {
 }
 
 TEST_F(TestSignal, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return Configure(k1080i, VEXA_VideoSampling_422); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return Configure(k1080i, VEXA_VideoSampling_422); }, StatusOne::kSucceeds);
   // One pixel, which fits even the buffer of a size read answered 1 (which gives no bits, and so one pixel).
   const uint32_t values[] = {1};
   for (const bool force444 : {false, true}) {
-    ExpectEveryFailureReported([&] { return widget.LoadBuffers(values, values, values, 1, force444); }, StatusOne::kGoesOn);
+    ExpectEveryFailureReported([&] { return widget.LoadBuffers(values, values, values, 1, force444); },
+                               StatusOne::kSucceeds);
   }
   board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
   uint32_t pixels = 0;
