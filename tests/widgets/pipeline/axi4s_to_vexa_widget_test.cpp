@@ -95,6 +95,18 @@ TEST_F(Axi4sToVexa, ProgramsTheRasterOfAFormatInOrder) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), VEXA_VideoFormat_2048x1080psf_2997);
 }
 
+TEST_F(Axi4sToVexa, ProgramsTheLineOfTheDefaultTransportBesideAnEmptyStandard) {
+  // Format 0 has no standard, but its transport is timed as 1080i at 29.97; a format beyond the table has neither.
+  for (const auto& [format, total] :
+       {std::pair{VEXA_VideoFormat_Unknown, 4400u}, {static_cast<VexaVideoFormat>(254), 0u}}) {
+    EXPECT_EQ(widget.SetVideoFormat(format), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(kBase + 4) >> 16, total);
+    EXPECT_EQ(board.Register(kBase + 7), 100u << 16 | 144);
+    EXPECT_EQ(board.Register(kBase + 8), 1u);
+    EXPECT_EQ(board.Register(kBase + 9) >> 16, 0u);
+  }
+}
+
 TEST_F(Axi4sToVexa, LooksSyncPulsesUpOrEstimatesThem) {
   using Pulses = std::array<uint32_t, 6>;
   const std::pair<VexaVideoFormat, Pulses> cases[] = {

@@ -78,7 +78,9 @@ TEST_F(MultiChanSync, RefusesWhatIsOutOfRangeBeforeAnyAccess) {
   EXPECT_EQ(widget.SetFrameRate(kLast, VEXA_VideoRate_4800), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetFrameRate(kLast, VEXA_VideoRate_Unknown), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetProgressiveMode(kLast, VEXA_SyncGeneratorMultiChanProgressiveMode_Invalid), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetFrameRate(kLast, static_cast<VexaVideoRate>(18)), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetReferenceSource(VEXA_SyncGeneratorMultiChanReferenceSource_None), QAZ_STATUS_NO_FEATURE);
+  EXPECT_EQ(widget.SetReferenceSource(static_cast<VexaSyncGeneratorMultiChanReferenceSource>(11)), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetOutputPixelOffset(kLast, nullptr, 0, 0, 0), QAZ_STATUS_FAIL);
   EXPECT_THAT(board.Log(), IsEmpty());
 }
