@@ -153,6 +153,11 @@ TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
   uint32_t state = 7;
   EXPECT_EQ(widget.GetModuleState(state), QAZ_STATUS_FAIL);
   EXPECT_EQ(state, 0u);
+
+  board.FailReads(kBase + 21, sim::Failure::Transport());
+  state = 7;
+  EXPECT_EQ(widget.GetModuleState(state), QAZ_STATUS_IO);
+  EXPECT_EQ(state, 7u);
 }
 
 TEST_F(Axi4sToVexa, DescribesItsRegisters) {
