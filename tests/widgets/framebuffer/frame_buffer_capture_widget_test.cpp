@@ -36,7 +36,7 @@ TEST_F(CaptureBuffer, StartsWithFrameSync) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 0, 0x300000, 20)));
 }
 
-TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndRestoresTheSyncUnlessTheSwitchFails) {
+TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndAlwaysRestoresTheSync) {
   board.SetRegister(kControl, 0x100000);
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP1, false), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP2, true), QAZ_STATUS_SUCCESS);
@@ -44,11 +44,10 @@ TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndRestoresTheSyncUnlessTheSwitchFa
                                           Write(kBase + 63, 125, 0xFF), Write(kControl, 1, 0x300000, 20)));
 
   EXPECT_EQ(widget.SetVideoSource(static_cast<VexaVideoSource>(241), true), QAZ_STATUS_RANGE);
-  EXPECT_EQ(board.Register(kControl), 0x200000u);
-  board.SetRegister(kControl, 0x100000);
+  EXPECT_EQ(board.Register(kControl), 0x100000u);
   board.FailWrites(kBase + 63, sim::Failure::Transport());
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true), QAZ_STATUS_IO);
-  EXPECT_EQ(board.Register(kControl), 0x200000u);
+  EXPECT_EQ(board.Register(kControl), 0x100000u);
 }
 
 TEST_F(CaptureBuffer, SplitsA4k10BitLineAfterTheSharedCadence) {
@@ -86,9 +85,13 @@ TEST_F(CaptureBuffer, StartsTheRightHalfOf1440pEarlyInASequenceOnly) {
 
 TEST_F(CaptureBuffer, ReportsEveryFailedAccess) {
   for (const auto channel : {VEXA_VideoChannel_1, VEXA_VideoChannel_2}) {
-    ExpectEveryFailureReported([&] { return Configure(widget, Ring(k4k, VEXA_PixelFormat_YCbCr10, channel)); }, StatusOne::kGoesOn);
+    ExpectEveryFailureReported([&] { return Configure(widget, Ring(k4k, VEXA_PixelFormat_YCbCr10, channel)); },
+                               StatusOne::kSucceeds);
   }
-  ExpectEveryFailureReported([&] { return widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true); }, StatusOne::kGoesOn);
+  // Only the sync written back gives its own 1 as the answer.
+  EXPECT_THAT(
+      ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true); }),
+      ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
 }
 
 }  // namespace

@@ -118,10 +118,13 @@ TEST_F(PlayBuffer, SucceedsWithTheRightHalfOfA4k10BitLineThatTheDriverAnsweredWi
 }
 
 TEST_F(PlayBuffer, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
+  // The answer is that of the pulse's write, the last.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.InitializeHardware(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
   for (const auto format : {kRaw, VEXA_VideoFormat_4096x2160p_2400_Quad}) {
     ExpectEveryFailureReported(
-        [&] { return Configure(widget, Ring(format, VEXA_PixelFormat_YCbCr10, VEXA_VideoChannel_2)); }, StatusOne::kGoesOn);
+        [&] { return Configure(widget, Ring(format, VEXA_PixelFormat_YCbCr10, VEXA_VideoChannel_2)); },
+        StatusOne::kSucceeds);
   }
 }
 

@@ -409,9 +409,9 @@ TEST_F(FrameBuffer, IsSetUpForASequenceOnlyOnRequest) {
 }
 
 TEST_F(FrameBuffer, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return Configure(widget, Ring(k1080i)); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.PrepareSequence(true, true); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.ReleaseSequence(true, true); }, StatusOne::kGoesOn,
+  ExpectEveryFailureReported([&] { return Configure(widget, Ring(k1080i)); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.PrepareSequence(true, true); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ReleaseSequence(true, true); }, StatusOne::kSucceeds,
                              [&] { board.SetRegister(kControl, 1); });
 }
 

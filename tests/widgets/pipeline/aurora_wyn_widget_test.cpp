@@ -45,7 +45,7 @@ TEST_F(Aurora, SelectsEachInputInItsOwnByte) {
 
 TEST_F(Aurora, TakesACodeThatNoSourceHas) {
   auto source = VEXA_VideoSource_Black;
-  ExpectEveryFailureReported([&] { return widget.GetInput3Source(source); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetInput3Source(source); }, StatusOne::kSucceeds);
   EXPECT_EQ(widget.SetInput3XptDirect(0xFE), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(Get(widget, &Widget::GetInput3XptDirect), 0xFE);
   EXPECT_EQ(widget.GetInput3Source(source), QAZ_STATUS_FAIL);

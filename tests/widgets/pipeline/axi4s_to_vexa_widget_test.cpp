@@ -95,6 +95,18 @@ TEST_F(Axi4sToVexa, ProgramsTheRasterOfAFormatInOrder) {
   EXPECT_EQ(Get(widget, &Widget::GetVideoFormat), VEXA_VideoFormat_2048x1080psf_2997);
 }
 
+TEST_F(Axi4sToVexa, ProgramsTheLineOfTheDefaultTransportBesideAnEmptyStandard) {
+  // Format 0 has no standard, but its transport is timed as 1080i at 29.97; a format beyond the table has neither.
+  for (const auto& [format, total] :
+       {std::pair{VEXA_VideoFormat_Unknown, 4400u}, {static_cast<VexaVideoFormat>(254), 0u}}) {
+    EXPECT_EQ(widget.SetVideoFormat(format), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(kBase + 4) >> 16, total);
+    EXPECT_EQ(board.Register(kBase + 7), 100u << 16 | 144);
+    EXPECT_EQ(board.Register(kBase + 8), 1u);
+    EXPECT_EQ(board.Register(kBase + 9) >> 16, 0u);
+  }
+}
+
 TEST_F(Axi4sToVexa, LooksSyncPulsesUpOrEstimatesThem) {
   using Pulses = std::array<uint32_t, 6>;
   const std::pair<VexaVideoFormat, Pulses> cases[] = {
@@ -113,16 +125,19 @@ TEST_F(Axi4sToVexa, LooksSyncPulsesUpOrEstimatesThem) {
 }
 
 TEST_F(Axi4sToVexa, ReportsEveryFailedAccessOfAFormat) {
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); },
+                             StatusOne::kSucceeds);
   auto format = VEXA_VideoFormat_1280x720p_5000;
-  ExpectEveryFailureReported([&] {
-    format = VEXA_VideoFormat_1280x720p_5000;
-    const QazStatus status = widget.GetVideoFormat(format);
-    if (QazFailed(status)) {
-      EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
-    }
-    return status;
-  }, StatusOne::kGoesOn);
+  // A read answered 1 is no failure, and only the last read's status is the answer.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] {
+                format = VEXA_VideoFormat_1280x720p_5000;
+                const QazStatus status = widget.GetVideoFormat(format);
+                if (QazFailed(status)) {
+                  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+                }
+                return status;
+              }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
   EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
 
@@ -138,6 +153,11 @@ TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
   uint32_t state = 7;
   EXPECT_EQ(widget.GetModuleState(state), QAZ_STATUS_FAIL);
   EXPECT_EQ(state, 0u);
+
+  board.FailReads(kBase + 21, sim::Failure::Transport());
+  state = 7;
+  EXPECT_EQ(widget.GetModuleState(state), QAZ_STATUS_IO);
+  EXPECT_EQ(state, 7u);
 }
 
 TEST_F(Axi4sToVexa, DescribesItsRegisters) {

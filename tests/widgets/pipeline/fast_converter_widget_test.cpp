@@ -16,6 +16,20 @@ TEST_F(FastConverter, KeepsTheLowBitsOfEachDiscardCount) {
   EXPECT_EQ(Get(widget, &Widget::GetRightPixelDiscardCount), 7u);
 }
 
+TEST_F(FastConverter, ReadsEachDiscardCountAsTheCacheLeftIt) {
+  board.SetRegister(7424, 0x2C07);
+  for (const auto get : {&Widget::GetLeftPixelDiscardCount, &Widget::GetRightPixelDiscardCount}) {
+    uint32_t pixels = 9;
+    board.FailReads(7424, sim::Failure::Transport());
+    EXPECT_EQ((widget.*get)(pixels), QAZ_STATUS_IO);
+    EXPECT_EQ(pixels, 9u);
+    board.FailReads(7424, sim::Failure::Status(QAZ_STATUS_FAIL));
+    EXPECT_EQ((widget.*get)(pixels), QAZ_STATUS_FAIL);
+    EXPECT_EQ(pixels, 0u);
+    board.ClearFailures();
+  }
+}
+
 TEST_F(FastConverter, SelectsTwoSources) {
   EXPECT_EQ(widget.SetVideoSourceA(VEXA_VideoSource_FastPreview2), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetVideoSourceB(VEXA_VideoSource_FastPreview3), QAZ_STATUS_SUCCESS);

@@ -49,7 +49,7 @@ TEST_F(FastPreview, SharesItsConfigurationWithOtherClients) {
 
   EXPECT_EQ(widget.SetConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.GetConfiguration(nullptr), QAZ_STATUS_NULL);
-  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&read); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetConfiguration(&read); }, StatusOne::kSucceeds);
 }
 
 TEST_F(FastPreview, DescribesItsRegisters) {

@@ -59,9 +59,13 @@ TEST_F(CropFill, PacksTheMatteWithCrBeforeCb) {
 
 TEST_F(CropFill, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.SetMatteGeneratorChroma(512, 512); }, StatusOne::kStops);
+  uint16_t cb = 0;
+  uint16_t cr = 0;
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetMatteGeneratorChroma(cb, cr); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
 
-  uint16_t cb = 1;
-  uint16_t cr = 2;
+  cb = 1;
+  cr = 2;
   board.FailMessage(1, sim::Failure::Transport());
   EXPECT_EQ(widget.GetMatteGeneratorChroma(cb, cr), QAZ_STATUS_IO);
   EXPECT_EQ(std::pair(cb, cr), (std::pair<uint16_t, uint16_t>(1, 2)));

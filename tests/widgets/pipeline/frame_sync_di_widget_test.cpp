@@ -133,17 +133,20 @@ TEST_F(FrameSyncDI, RecognisesTheFormatOfItsRaster) {
 }
 
 TEST_F(FrameSyncDI, ReportsEveryFailedAccessOfAFormat) {
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); },
+                             StatusOne::kSucceeds);
   ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500), QAZ_STATUS_SUCCESS);
   auto format = VEXA_VideoFormat_1280x720p_5000;
-  ExpectEveryFailureReported([&] {
-    format = VEXA_VideoFormat_1280x720p_5000;
-    const QazStatus status = widget.GetVideoFormat(format);
-    if (QazFailed(status)) {
-      EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
-    }
-    return status;
-  }, StatusOne::kGoesOn);
+  // A read answered 1 is no failure, and only the last read's status is the answer.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] {
+                format = VEXA_VideoFormat_1280x720p_5000;
+                const QazStatus status = widget.GetVideoFormat(format);
+                if (QazFailed(status)) {
+                  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+                }
+                return status;
+              }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
   EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
 

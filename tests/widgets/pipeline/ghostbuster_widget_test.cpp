@@ -77,9 +77,13 @@ TEST_F(Ghostbuster, LoadsARunAndLeavesAutoIncrementAsItWas) {
   EXPECT_EQ(widget.GetGhostbusterTableData(93, 2, run.data()), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(run, ElementsAre(22, 11));
 
-  ExpectEveryFailureReported([&] { return widget.SetGhostbusterTableData(0, 2, run.data()); }, StatusOne::kGoesOn,
-                             [&] { board.SetRegister(kAddress, 0); });
-  ExpectEveryFailureReported([&] { return widget.GetGhostbusterTableData(0, 2, run.data()); }, StatusOne::kGoesOn);
+  // A block load answers with its last write, which turns auto-increment off again; a block read with its last read.
+  const auto success = QAZ_STATUS_SUCCESS;
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetGhostbusterTableData(0, 2, run.data()); },
+                                                     [&] { board.SetRegister(kAddress, 0); }),
+              ElementsAre(success, success, success, success, success, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetGhostbusterTableData(0, 2, run.data()); }),
+              ElementsAre(success, success, success, 1));
 }
 
 TEST_F(Ghostbuster, GivesTheAnswerOfTheLastAccessOfARun) {
@@ -141,7 +145,11 @@ TEST_F(Ghostbuster, KeepsAMatrixRowByRowForEachEye) {
   ExpectEveryFailureReported([&] { return widget.SetDolbyCSC(kLeft, matrix); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.GetDolbyCSC(kLeft, read); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.SetDolbyCSC_Coefficients(kLeft, coefficients); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetDolbyCSC_Coefficients(kLeft, coefficients); }, StatusOne::kGoesOn);
+  std::vector<QazStatus> lastAnswers(9, QAZ_STATUS_SUCCESS);
+  lastAnswers.back() = QazStatus(1);
+  EXPECT_EQ(
+      ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetDolbyCSC_Coefficients(kLeft, coefficients); }),
+      lastAnswers);
 }
 
 TEST_F(Ghostbuster, ReadsEveryCoefficientOfTheArrayPastAnAnswerOfOneAndGivesTheLastOnesAnswer) {

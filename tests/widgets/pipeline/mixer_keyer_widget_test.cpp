@@ -40,11 +40,16 @@ TEST_F(MixerKeyer, RefusesUnlistedValuesAndTheKeyBuses) {
 }
 
 TEST_F(MixerKeyer, HoldsAnRgbMatteInTheYCbCrFields) {
-  ExpectEveryFailureReported([&] { return widget.SetBackgroundMatteGeneratorRGB(0x100, 0x200, 0x300); }, StatusOne::kGoesOn);
+  // Only a Cr write answered 1 keeps Cb from being written; each answers with the last access made.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(
+                  [&] { return widget.SetBackgroundMatteGeneratorRGB(0x100, 0x200, 0x300); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1, 1));
   EXPECT_THAT(board.Registers(kBase + 1, 2), ElementsAre(0x100, 0x3000200));
 
   std::array<uint16_t, 3> rgb = {};
-  ExpectEveryFailureReported([&] { return widget.GetBackgroundMatteGeneratorRGB(rgb[0], rgb[1], rgb[2]); }, StatusOne::kGoesOn);
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(
+                  [&] { return widget.GetBackgroundMatteGeneratorRGB(rgb[0], rgb[1], rgb[2]); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
   EXPECT_THAT(rgb, ElementsAre(0x100, 0x200, 0x300));
   ExpectEveryFailureReported([&] { return widget.SetBackgroundMatteGeneratorChroma(0x300, 0x200); }, StatusOne::kStops);
 }

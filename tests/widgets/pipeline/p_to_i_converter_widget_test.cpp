@@ -65,18 +65,31 @@ TEST_F(PtoIConverter, KeepsItsConfigurationsAfterARefusalOrAFailure) {
   EXPECT_EQ(widget.GetOutputConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_THAT(board.Log(), IsEmpty());
 
-  ExpectEveryFailureReported([&] { return Configure(VEXA_VideoFormat_1920x1080p_5000); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return Configure(VEXA_VideoFormat_1920x1080p_5000); }, StatusOne::kSucceeds);
   board.FailWrites(kBase + 6, sim::Failure::Transport());
   EXPECT_EQ(Configure(VEXA_VideoFormat_1920x1080p_6000), QAZ_STATUS_IO);
   EXPECT_EQ(OutputFormat(), VEXA_VideoFormat_1920x1080i_2500);
 }
 
-TEST_F(PtoIConverter, ReportsTheBlankingToggleAsTheEnableState) {
+TEST_F(PtoIConverter, ReportsWhatEnablingWrote) {
   EXPECT_EQ(widget.EnableInterlacer(true), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 7), 1u);
-  EXPECT_FALSE(Get(widget, &Widget::GetInterlacterEnableState));
-  board.SetRegister(kBase + 7, 2);
   EXPECT_TRUE(Get(widget, &Widget::GetInterlacterEnableState));
+  board.SetRegister(kBase + 7, 2);
+  EXPECT_FALSE(Get(widget, &Widget::GetInterlacterEnableState));
+}
+
+TEST_F(PtoIConverter, GivesTheStatusOfTheSecondFieldOfAPair) {
+  uint32_t field1 = 0;
+  uint32_t field2 = 0;
+  const std::function<QazStatus()> pairs[] = {
+      [&] { return widget.SetVideoPhase(4126, 1125); },     [&] { return widget.SetEndOfLines(22, 585); },
+      [&] { return widget.SetStartOfLines(3, 567); },       [&] { return widget.GetVideoPhase(field1, field2); },
+      [&] { return widget.GetEndOfLines(field1, field2); }, [&] { return widget.GetStartOfLines(field1, field2); },
+  };
+  for (const auto& pair : pairs) {
+    EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(pair), ElementsAre(QAZ_STATUS_SUCCESS, 1));
+  }
 }
 
 TEST_F(PtoIConverter, GetterGivesWhatTheCacheLeftAfterAFailedRead) {
@@ -92,6 +105,16 @@ TEST_F(PtoIConverter, GetterGivesWhatTheCacheLeftAfterAFailedRead) {
   uint32_t cadence = 7;
   EXPECT_EQ(widget.GetHorizontalCadence(cadence), QAZ_STATUS_FAIL);
   EXPECT_EQ(cadence, 0u);
+
+  board.ClearFailures();
+  board.SetRegister(kBase + 7, 1);
+  board.FailReads(kBase + 7, sim::Failure::Transport());
+  bool enabled = false;
+  EXPECT_EQ(widget.GetInterlacterEnableState(enabled), QAZ_STATUS_IO);
+  EXPECT_FALSE(enabled);
+  board.FailReads(kBase + 1, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetHorizontalCadence(cadence = 7), QAZ_STATUS_IO);
+  EXPECT_EQ(cadence, 7u);
 }
 
 TEST_F(PtoIConverter, DescribesItsRegisters) {

@@ -47,7 +47,9 @@ TEST_F(RoiCursor, KeepsTheFirstPixelAndLineInTheUpperHalves) {
 
 TEST_F(RoiCursor, ReportsEveryFailedAccess) {
   const VexaVideoConfiguration video(VEXA_VideoFormat_1280x720p_5000);
-  ExpectEveryFailureReported([&] { return widget.SetVideoConfiguration(&video); }, StatusOne::kGoesOn);
+  // The answer is that of the last write, the field 2 blanking.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetVideoConfiguration(&video); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
   ExpectEveryFailureReported([&] { return widget.SetROI(1, 2, 3, 4); }, StatusOne::kSucceeds);
 }
 

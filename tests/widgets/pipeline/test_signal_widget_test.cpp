@@ -121,6 +121,14 @@ TEST_F(TestSignal, ControlsLineBuffersOneToThree) {
     EXPECT_EQ(std::tuple(enable, field1, field2), state);
   }
 
+  // A pair of start lines answers with its second access.
+  uint32_t field1 = 0;
+  uint32_t field2 = 0;
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetLineBufferStartLine(3, 100, 663); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetLineBufferStartLine(3, field1, field2); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
+
   ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 7), 0u);
 }
@@ -208,11 +216,12 @@ TEST_F(TestSignal, LoadsNoMoreThanThePictureAndTheBufferHold) {
 }
 
 TEST_F(TestSignal, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return Configure(k1080i, VEXA_VideoSampling_422); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return Configure(k1080i, VEXA_VideoSampling_422); }, StatusOne::kSucceeds);
   // One pixel, which fits even the buffer of a size read answered 1 (which gives no bits, and so one pixel).
   const uint32_t values[] = {1};
   for (const bool force444 : {false, true}) {
-    ExpectEveryFailureReported([&] { return widget.LoadBuffers(values, values, values, 1, force444); }, StatusOne::kGoesOn);
+    ExpectEveryFailureReported([&] { return widget.LoadBuffers(values, values, values, 1, force444); },
+                               StatusOne::kSucceeds);
   }
   board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
   uint32_t pixels = 0;

@@ -125,6 +125,7 @@ TEST_F(DualSync, DrivesTheAnalogColourFieldAndCadenceBits) {
 TEST_F(DualSync, WritesNoRateForOneThatItLacksAndRefusesAThirdOutput) {
   EXPECT_EQ(widget.SetOutputFrameOffset(static_cast<Widget::Output>(2), 1), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.SetFrameRate(kSecond, static_cast<VexaVideoRate>(18)), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.SetReferenceSource(static_cast<VexaDualSyncGeneratorReferenceSource>(10)), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetFrameRate(kSecond, VEXA_VideoRate_4800), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kBase + 1, 0, 0xF)));
 }

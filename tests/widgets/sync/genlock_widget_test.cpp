@@ -32,7 +32,13 @@ TEST_F(Genlock, SendsAllItsSettingsButReportsOneThatFailed) {
   };
   EXPECT_EQ(Map<Faulty>().ResetLMH1983(), QAZ_STATUS_IO);
   EXPECT_EQ(chip.Chip().Register(0x2D), 1);
-  EXPECT_EQ(Widget().InitializeHardware(), QAZ_STATUS_NO_OBJECT);
+
+  Widget unplaced;
+  uint8_t value = 0;
+  EXPECT_EQ(unplaced.InitializeHardware(), QAZ_STATUS_NO_OBJECT);
+  EXPECT_EQ(unplaced.ResetI2c(), QAZ_STATUS_NO_OBJECT);
+  EXPECT_EQ(unplaced.PeekLMH1983Register(2, value), QAZ_STATUS_NO_OBJECT);
+  EXPECT_FALSE(unplaced.IsLocked());
 }
 
 TEST_F(Genlock, WritesAndReportsNothingAfterAChipReadAnsweredOne) {

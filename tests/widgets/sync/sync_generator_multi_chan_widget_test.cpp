@@ -15,7 +15,10 @@ constexpr auto kLast = VEXA_SyncGeneratorMultiChanOutput_8;
 TEST_F(MultiChanSync, SetsAndVerifiesEachOutputInItsOwnByte) {
   EXPECT_EQ(widget.SetDestinationFormat(VEXA_SyncGeneratorMultiChanOutput_2, VEXA_VideoFormat_1920x1080i_2997),
             QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000); }, StatusOne::kGoesOn);
+  // The answer is that of the last write, the clock's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(
+                  [&] { return widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
   EXPECT_EQ(widget.SetDestinationFormat(kLast, VEXA_VideoFormat_1280x720p_5000), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase, 3), ElementsAre(0x100000, 0x400, 0x18000000));
 
@@ -75,7 +78,9 @@ TEST_F(MultiChanSync, RefusesWhatIsOutOfRangeBeforeAnyAccess) {
   EXPECT_EQ(widget.SetFrameRate(kLast, VEXA_VideoRate_4800), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetFrameRate(kLast, VEXA_VideoRate_Unknown), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetProgressiveMode(kLast, VEXA_SyncGeneratorMultiChanProgressiveMode_Invalid), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetFrameRate(kLast, static_cast<VexaVideoRate>(18)), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetReferenceSource(VEXA_SyncGeneratorMultiChanReferenceSource_None), QAZ_STATUS_NO_FEATURE);
+  EXPECT_EQ(widget.SetReferenceSource(static_cast<VexaSyncGeneratorMultiChanReferenceSource>(11)), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetOutputPixelOffset(kLast, nullptr, 0, 0, 0), QAZ_STATUS_FAIL);
   EXPECT_THAT(board.Log(), IsEmpty());
 }
@@ -157,14 +162,21 @@ TEST_F(MultiChanSync, ReportsEveryFailedAccess) {
   VexaVideoRate rate{};
   VexaSyncGeneratorMultiChanReferenceSource source{};
   VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect cadence{};
-  ExpectEveryFailureReported([&] { return widget.VerifyForDestinationConfiguration(kLast, &picture, matches); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.SetOutputPixelOffset(kLast, &picture, 1, 2, 3); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.AdjustOutputPixelOffset(kLast, &picture, 1, 2, lines, 3); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetOutputPixelOffset(kLast, &picture, lines, pixels, 0); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetSelectedReferenceFormat(format); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetFrameRate(kLast, rate); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetReferenceSource(source); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetTwoFrameCadenceDetectSelect(cadence); }, StatusOne::kGoesOn);
+  // The answer is that of the last read, the clock select's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(
+                  [&] { return widget.VerifyForDestinationConfiguration(kLast, &picture, matches); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
+  ExpectEveryFailureReported([&] { return widget.SetOutputPixelOffset(kLast, &picture, 1, 2, 3); },
+                             StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.AdjustOutputPixelOffset(kLast, &picture, 1, 2, lines, 3); },
+                             StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetOutputPixelOffset(kLast, &picture, lines, pixels, 0); },
+                             StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetReferenceSource(source); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetTwoFrameCadenceDetectSelect(cadence); }, StatusOne::kPassesOn);
+  // A code read with a status of 1 is decoded like any other, and decoding gives its own answer.
+  ExpectEveryFailureReported([&] { return widget.GetSelectedReferenceFormat(format); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetFrameRate(kLast, rate); }, StatusOne::kSucceeds);
 }
 
 TEST_F(MultiChanSync, DescribesItsRegisters) {

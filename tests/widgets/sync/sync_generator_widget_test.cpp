@@ -20,7 +20,7 @@ TEST_F(SyncGenerator, TimesInputSideOutputSideAndClockAndSharesTheConfiguration)
 
   const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080p_5000);
   const VexaSDITransport levelB(&picture, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1);
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture, &levelB, false); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&picture, &levelB, false); }, StatusOne::kSucceeds);
   EXPECT_THAT(board.Registers(kBase, 2), ElementsAre(0x100028, 0x5));
   EXPECT_EQ(Get(Map<Widget>(), &Widget::GetVideoFormat), VEXA_VideoFormat_1920x1080p_5000);
   EXPECT_EQ(widget.SetConfiguration(nullptr, nullptr, false), QAZ_STATUS_NULL);
@@ -97,7 +97,7 @@ TEST_F(SyncGenerator, DecodesTheLockAndTheReference) {
     EXPECT_FALSE(widget.IsLocked());
   }
   VexaVideoConfiguration configuration;
-  ExpectEveryFailureReported([&] { return widget.GetLockConfiguration(&configuration); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetLockConfiguration(&configuration); }, StatusOne::kSucceeds);
 }
 
 TEST_F(SyncGenerator, HasNoOutputTimingOfItsOwnAndCanTurnItsI2cOff) {

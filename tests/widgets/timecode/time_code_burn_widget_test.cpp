@@ -130,7 +130,7 @@ TEST_F(TimeCodeBurn, ShowsStorageStatesAsTwoCharactersAndLevelsAsPairs) {
   EXPECT_EQ(widget.GetNumberOfAudioBars(5, right, left), QAZ_STATUS_RANGE);
 
   uint32_t codes = 0;
-  ExpectEveryFailureReported([&] { return widget.GetStorageState(3, codes); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetStorageState(3, codes); }, StatusOne::kStops);
   EXPECT_EQ(codes, 0xF5u);
   EXPECT_THAT(Layout(widget, "Audio Level"), testing::HasSubstr(" Audio4 Right[24:27] Audio4 Left[28:31]{1=No Bars,"));
 }

@@ -80,7 +80,7 @@ QazStatus VexaFrameBufferBaseWidget::WritePreset() {
   VEXA_TRY(SetTimingOffset(kPresetTimingOffset));
   VEXA_TRY(UpdateFrameBufferNumber(frame));
   VEXA_TRY(WriteRegion());
-  return WriteTransport();
+  return vexa::SuccessUnlessFailed(WriteTransport());
 }
 
 QazStatus VexaFrameBufferBaseWidget::WriteRegion() {

@@ -41,8 +41,11 @@ QazStatus VexaFrameBufferCaptureWidget::SetVideoSource(VexaVideoSource source, b
   VexaRegisterSync sync = {};
   VEXA_TRY(GetRegisterSync(sync));
   VEXA_TRY(SetRegisterSync(VEXA_RegisterSync_Immediate));
-  VEXA_TRY(SetVideoSource(source));
-  return SetRegisterSync(sync);
+  // Left at immediate, the block would tear the picture on every later change: the caller's sync goes back even when
+  // the switch failed.
+  const QazStatus selected = SetVideoSource(source);
+  const QazStatus restored = SetRegisterSync(sync);
+  return QazFailed(selected) ? selected : restored;
 }
 
 QazStatus VexaFrameBufferCaptureWidget::GetInputVideoConfiguration(VexaVideoConfiguration* video) {

@@ -368,7 +368,7 @@ QazStatus VexaAxi4sToVexaWidget::SetVideoFormat(VexaVideoFormat format) {
   VEXA_TRY(SetSyncGenVSyncField2Start(sync.field2.start));
   VEXA_TRY(SetSyncGenVSyncField2End(sync.field2.end));
   VEXA_TRY(SetSyncGenFieldIDStart(raster.fieldId.start));
-  return SetSyncGenFieldIDEnd(raster.fieldId.end);
+  return vexa::SuccessUnlessFailed(SetSyncGenFieldIDEnd(raster.fieldId.end));
 }
 
 QazStatus VexaAxi4sToVexaWidget::GetVideoFormat(VexaVideoFormat& format) {

@@ -16,7 +16,7 @@ QazStatus VexaFastConverterWidget::SetLeftPixelDiscardCount(uint32_t pixels) {
 }
 
 QazStatus VexaFastConverterWidget::GetLeftPixelDiscardCount(uint32_t& pixels) {
-  return mBank.Read(kLeftDiscard, pixels);
+  return mBank.Straight().Read(kLeftDiscard, pixels);
 }
 
 QazStatus VexaFastConverterWidget::SetRightPixelDiscardCount(uint32_t pixels) {
@@ -24,7 +24,7 @@ QazStatus VexaFastConverterWidget::SetRightPixelDiscardCount(uint32_t pixels) {
 }
 
 QazStatus VexaFastConverterWidget::GetRightPixelDiscardCount(uint32_t& pixels) {
-  return mBank.Read(kRightDiscard, pixels);
+  return mBank.Straight().Read(kRightDiscard, pixels);
 }
 
 QazStatus VexaFastConverterWidget::SetVideoSourceA(VexaVideoSource source) { return WriteSource(kSourceA, source); }

@@ -205,7 +205,7 @@ QazStatus VexaFrameSyncDIWidget::SetVideoFormat(VexaVideoFormat format) {
   VEXA_TRY(SetSyncGenVBlankingField2Start(raster.field2Blanking.start));
   VEXA_TRY(SetSyncGenVBlankingField2End(raster.field2Blanking.end));
   VEXA_TRY(SetSyncGenFieldIDStart(raster.fieldId.start));
-  return SetSyncGenFieldIDEnd(raster.fieldId.end);
+  return vexa::SuccessUnlessFailed(SetSyncGenFieldIDEnd(raster.fieldId.end));
 }
 
 QazStatus VexaFrameSyncDIWidget::GetVideoFormat(VexaVideoFormat& format) {

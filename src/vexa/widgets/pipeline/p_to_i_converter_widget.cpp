@@ -89,7 +89,8 @@ QazStatus VexaPtoIConverterWidget::GetOutputConfiguration(VexaVideoConfiguration
 }
 
 QazStatus VexaPtoIConverterWidget::SetVideoPhase(uint32_t horizontal, uint32_t vertical) {
-  return mBank.WriteEach({{kHPhase, horizontal}, {kVPhase, vertical}});
+  VEXA_TRY(mBank.Write(kHPhase, horizontal));
+  return mBank.Write(kVPhase, vertical);
 }
 
 QazStatus VexaPtoIConverterWidget::GetVideoPhase(uint32_t& horizontal, uint32_t& vertical) {
@@ -130,7 +131,8 @@ QazStatus VexaPtoIConverterWidget::GetField2VerticalBlankingStartLine(uint32_t& 
 }
 
 QazStatus VexaPtoIConverterWidget::SetStartOfLines(uint32_t field1, uint32_t field2) {
-  return mBank.WriteEach({{kField1Start, field1}, {kField2Start, field2}});
+  VEXA_TRY(mBank.Write(kField1Start, field1));
+  return mBank.Write(kField2Start, field2);
 }
 
 QazStatus VexaPtoIConverterWidget::GetStartOfLines(uint32_t& field1, uint32_t& field2) {
@@ -139,7 +141,8 @@ QazStatus VexaPtoIConverterWidget::GetStartOfLines(uint32_t& field1, uint32_t& f
 }
 
 QazStatus VexaPtoIConverterWidget::SetEndOfLines(uint32_t field1, uint32_t field2) {
-  return mBank.WriteEach({{kField1End, field1}, {kField2End, field2}});
+  VEXA_TRY(mBank.Write(kField1End, field1));
+  return mBank.Write(kField2End, field2);
 }
 
 QazStatus VexaPtoIConverterWidget::GetEndOfLines(uint32_t& field1, uint32_t& field2) {
@@ -150,7 +153,7 @@ QazStatus VexaPtoIConverterWidget::GetEndOfLines(uint32_t& field1, uint32_t& fie
 QazStatus VexaPtoIConverterWidget::EnableInterlacer(bool enable) { return mBank.Write(kInterlacerEnable, enable); }
 
 QazStatus VexaPtoIConverterWidget::GetInterlacterEnableState(bool& enable) {
-  return mBank.Straight().Read(kBlankingToggle, enable);
+  return mBank.Straight().Read(kInterlacerEnable, enable);
 }
 
 QazStatus VexaPtoIConverterWidget::BuildRegisterIndex() {
