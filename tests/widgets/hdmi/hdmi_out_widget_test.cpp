@@ -271,11 +271,16 @@ TEST_F(HdmiOut, ReportsEveryFailedRead) {
   VexaHDMIOutAudioConfiguration audio{};
   VexaHDMIOutProtocol protocol{};
   bool flag = false;
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetOutputPixelFormat(pixels); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetAudioConfiguration(audio); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetOutputProtocol(protocol); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetOutputPixelFormat(pixels); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetAudioConfiguration(audio); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetOutputProtocol(protocol); }, StatusOne::kPassesOn);
+  // The search for the vendor block answers 2 whatever its reads answered; the read of the flags passes its 1 on.
+  std::vector<QazStatus> answers(16, QAZ_STATUS_SUCCESS);
+  answers.insert(answers.end(), {QazStatus{1}, QazStatus{1}});
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(
+                [&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); }),
+            answers);
 }
 
 TEST_F(HdmiOut, AnswersWhatTheChipAnswered) {
