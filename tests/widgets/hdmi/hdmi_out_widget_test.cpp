@@ -262,6 +262,13 @@ TEST_F(HdmiOut, ReportsAFailedWriteOfTheRasterAndMakesTheOthers) {
   board.FailMessage(1, kIoError);  // The standard.
   EXPECT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1280x720p_6000), QAZ_STATUS_IO);
   EXPECT_EQ(board.Register(kBase + 14), 1237500u);
+
+  // Of the raster, the write of the second field's offset gives the answer.
+  for (const auto& [reg, answer] : {std::pair{kBase + 3, QAZ_STATUS_SUCCESS}, {kBase + 15, QazStatus{1}}}) {
+    board.ClearFailures();
+    board.FailWrites(reg, sim::Failure::Status(QazStatus{1}));
+    EXPECT_EQ(widget.SetVideoFormat(k1080p50), answer) << reg;
+  }
 }
 
 TEST_F(HdmiOut, ReportsEveryFailedRead) {
