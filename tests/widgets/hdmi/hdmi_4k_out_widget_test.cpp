@@ -184,11 +184,13 @@ TEST_F(Hdmi4kOut, KeepsAValueThatIsSetDuringAnUpdate) {
 }
 
 TEST_F(Hdmi4kOut, ReportsEveryFailedAccess) {
-  ExpectEveryFailureReported([&] { return SetSource(Source(k720p50)); }, StatusOne::kGoesOn, [&] { widget.ResetConfiguration(); });
-  ExpectEveryFailureReported([&] { return widget.SetAudioMute(true); }, StatusOne::kGoesOn, [&] { board.SetRegister(kStored + 50, 0); });
-  ExpectEveryFailureReported([&] { return widget.UpdateSinkData(100); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(100); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return SetSource(Source(k720p50)); }, StatusOne::kSucceeds,
+                             [&] { widget.ResetConfiguration(); });
+  ExpectEveryFailureReported([&] { return widget.SetAudioMute(true); }, StatusOne::kSucceeds,
+                             [&] { board.SetRegister(kStored + 50, 0); });
+  ExpectEveryFailureReported([&] { return widget.UpdateSinkData(100); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(100); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Hdmi4kOut, DynamicModeBeginsByReadingTheSinkEvenWithoutAHotPlug) {

@@ -403,7 +403,12 @@ TEST_F(HdmiInV2, RunsEveryStepAndReportsAFailure) {
   EXPECT_EQ(widget.ClearHPD(), QAZ_STATUS_IO);
   EXPECT_EQ(widget.SetMode_4K_Non4K(VEXA_HDMI4KStatus_4K), QAZ_STATUS_IO);
   EXPECT_EQ(board.Register(kVideoSetup), 0x10000000u);
-  ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }, StatusOne::kGoesOn);
+  // Every write runs; the answer is what the last one answered.
+  std::vector<QazStatus> answers(19, QAZ_STATUS_SUCCESS);
+  answers.push_back(QazStatus{1});
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(
+                [&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }),
+            answers);
 
   input.SetRamReady(false);
   clock.Restart();
@@ -506,6 +511,12 @@ TEST_F(HdmiInAdv7619, ReportsFailedWritesButThatOfTheReset) {
   EXPECT_EQ(widget.SetMode_4K_Non4K(status), QAZ_STATUS_IO);
   EXPECT_THAT(board.WrittenTo(kVideoSetup), IsEmpty());
   EXPECT_EQ(widget.VideoFormatChanged(static_cast<VexaVideoFormat>(-1)), QAZ_STATUS_RANGE);
+}
+
+TEST_F(HdmiInAdv7619, AnswersWhatTheLastWriteOfAFormatAnswered) {
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(
+                  [&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }),
+              ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 1));
 }
 
 TEST_F(HdmiInAdv7619, CountsABlockWriteAnsweredWithAStatusOfOneAsDone) {

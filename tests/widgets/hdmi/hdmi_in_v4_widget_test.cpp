@@ -209,7 +209,8 @@ TYPED_TEST(FpgaHdmiIn, ReportsEveryFailure) {
   EXPECT_EQ(tested.GetVideoConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(tested.GetHDMIConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(this->template InitializeStatus<typename TypeParam::Widget>(1), QAZ_STATUS_NO_FEATURE);
-  this->ExpectEveryFailureReported([&] { return tested.ResetLock(); }, StatusOne::kGoesOn);
+  // The release of the reset gives the answer.
+  EXPECT_THAT(this->ExpectEveryFailureReportedAnsweringOne([&] { return tested.ResetLock(); }), ElementsAre(2, 1));
   for (const auto& [message, answer] : {std::pair{0u, QAZ_STATUS_SUCCESS}, {1u, QazStatus{1}}}) {
     this->board.FailMessage(message, sim::Failure::Status(QazStatus{1}));
     EXPECT_EQ(tested.ResetLock(), answer) << "write " << message << " answered 1";
@@ -222,7 +223,7 @@ TYPED_TEST(FpgaHdmiIn, ReportsEveryFailure) {
   this->ExpectEveryFailureReported([&] { return tested.ResetConfiguration(); }, StatusOne::kSucceeds);
 
   this->FormatOf(sim::kHdmi2Kp24);
-  this->ExpectEveryFailureReported([&] { return tested.UpdateInputState(); }, StatusOne::kGoesOn);
+  this->ExpectEveryFailureReported([&] { return tested.UpdateInputState(); }, StatusOne::kSucceeds);
 }
 
 TYPED_TEST(FpgaHdmiIn, NamesItsSourceFileInItsReports) {

@@ -308,7 +308,10 @@ TEST_F(HdmiIn, ReadsTheNamesOfAValidProductDescription) {
   std::array<uint8_t, 17> product{};
   uint8_t kind = 0;
   const auto read = [&] { return widget.ReadSPDInfoFrameData(vendor.data(), product.data(), kind); };
-  ExpectEveryFailureReported(read, StatusOne::kGoesOn);
+  // Only the read of the source information passes a 1 on: each of its two messages.
+  std::vector<QazStatus> answers(54, QAZ_STATUS_SUCCESS);
+  answers.insert(answers.end(), {QazStatus{1}, QazStatus{1}});
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(read), answers);
 
   // The call answers what the read of the source information answered.
   board.ClearLog();
@@ -336,9 +339,12 @@ TEST_F(HdmiIn, ReportsEveryFailure) {
   Follow(sim::kHdmi1080i25);
   VexaVesaConfiguration vesa;
   double hertz = 0;
-  ExpectEveryFailureReported([&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetDetectedVesaConfig(vesa); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetDetectedStandardizedVFrequency(hertz); }, StatusOne::kGoesOn);
+  // Programming a format answers what its last write answered.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne(
+                  [&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }),
+              ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 1));
+  ExpectEveryFailureReported([&] { return widget.GetDetectedVesaConfig(vesa); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetDetectedStandardizedVFrequency(hertz); }, StatusOne::kSucceeds);
 }
 
 // A pass fails at each of its messages in turn. Answered 1, the read of the block's status gives no standard.

@@ -262,6 +262,13 @@ TEST_F(HdmiOut, ReportsAFailedWriteOfTheRasterAndMakesTheOthers) {
   board.FailMessage(1, kIoError);  // The standard.
   EXPECT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1280x720p_6000), QAZ_STATUS_IO);
   EXPECT_EQ(board.Register(kBase + 14), 1237500u);
+
+  // Of the raster, the write of the second field's offset gives the answer.
+  for (const auto& [reg, answer] : {std::pair{kBase + 3, QAZ_STATUS_SUCCESS}, {kBase + 15, QazStatus{1}}}) {
+    board.ClearFailures();
+    board.FailWrites(reg, sim::Failure::Status(QazStatus{1}));
+    EXPECT_EQ(widget.SetVideoFormat(k1080p50), answer) << reg;
+  }
 }
 
 TEST_F(HdmiOut, ReportsEveryFailedRead) {
@@ -271,11 +278,16 @@ TEST_F(HdmiOut, ReportsEveryFailedRead) {
   VexaHDMIOutAudioConfiguration audio{};
   VexaHDMIOutProtocol protocol{};
   bool flag = false;
-  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetOutputPixelFormat(pixels); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetAudioConfiguration(audio); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetOutputProtocol(protocol); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetOutputPixelFormat(pixels); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetAudioConfiguration(audio); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetOutputProtocol(protocol); }, StatusOne::kPassesOn);
+  // The search for the vendor block answers 2 whatever its reads answered; the read of the flags passes its 1 on.
+  std::vector<QazStatus> answers(16, QAZ_STATUS_SUCCESS);
+  answers.insert(answers.end(), {QazStatus{1}, QazStatus{1}});
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(
+                [&] { return widget.GetCEA861DeepColorStatus(flag, flag, flag, flag, 1); }),
+            answers);
 }
 
 TEST_F(HdmiOut, AnswersWhatTheChipAnswered) {

@@ -23,7 +23,7 @@ QazStatus ProgramFormat(const RegisterBank& bank, VexaVideoFormat format, std::s
   const auto orZeros = []<typename Row>(const Row* row) { return row ? *row : Row{}; };
   const StandardParams line = orZeros(FindRow(standards, &StandardParams::standard, standard));
   const FormatParams frame = orZeros(FindRow(formats, &FormatParams::format, format));
-  return bank.WriteEach({
+  VEXA_TRY(bank.WriteEach({
       {kFrameRate, frameRateToRegister.Encode(rate).value_or(0)},
       {kVideoStandard, line.code},
       {kHSyncDurationAndBackPorch, line.hSyncAndBackPorch},
@@ -32,8 +32,8 @@ QazStatus ProgramFormat(const RegisterBank& bank, VexaVideoFormat format, std::s
       {kVSyncDurationAndBackPorchField1, frame.vSyncAndBackPorchField1},
       {kVSyncDurationAndBackPorchField2, frame.vSyncAndBackPorchField2},
       {kVActiveField1, frame.vActiveField1},
-      {kVActiveField2, frame.vActiveField2},
-  });
+  }));
+  return bank.Write(kVActiveField2, frame.vActiveField2);
 }
 
 VideoMode VideoModeOf(const VexaVideoTransport& transport) {

@@ -46,7 +46,8 @@ struct FormatParams {
   uint32_t vActiveField2 = 0;
 };
 
-/// Tells the block the raster of a format. What the tables lack is written as 0.
+/// Tells the block the raster of a format, up to the first failed write; otherwise it answers what the last write
+/// answered. What the tables lack is written as 0.
 QazStatus ProgramFormat(const RegisterBank& bank, VexaVideoFormat format, std::span<const StandardParams> standards,
                         std::span<const FormatParams> formats);
 

@@ -129,7 +129,11 @@ QazStatus VexaHDMIInV2Widget::VideoFormatChanged(VexaVideoFormat format) {
   VEXA_TRY(transport.GetVideoStandard(standard));
   VEXA_TRY(mBank.Write(kFrameRate, frameRateToRegister.Encode(rate).value_or(0)));
   VEXA_TRY(mBank.Write(kVideoStandard, videoStdToRegVal.Encode(standard).value_or(0)));
-  return FirstFailure({WriteMeasurements(), WriteRaster(format, VideoModeOf(transport))});
+  // The timing writes all run; the answer is the first failure, else what the last write answered.
+  const QazStatus measured = WriteMeasurements();
+  const QazStatus programmed = WriteRaster(format, VideoModeOf(transport));
+  VEXA_TRY(measured);
+  return programmed;
 }
 
 QazStatus VexaHDMIInV2Widget::WriteMeasurements() {

@@ -52,8 +52,9 @@ hdmi::ClockedRaster RasterOf(VexaVideoFormat format) {
   return raster ? *raster : hdmi::ClockedRaster();
 }
 
+// Every register is written; the answer is the first failure, else what the last write answered.
 QazStatus WriteRaster(const RegisterBank& bank, const hdmi::ClockedRaster& raster) {
-  return FirstFailure({
+  const QazStatus earlier = FirstFailure({
       bank.Write(kHFrontPorch, raster.hFrontPorch),
       bank.Write(kHSync, raster.hSync),
       bank.Write(kHBackPorch, raster.hBackPorch),
@@ -68,8 +69,10 @@ QazStatus WriteRaster(const RegisterBank& bank, const hdmi::ClockedRaster& raste
       bank.Write(kVBlanking2, raster.vBlanking2),
       bank.Write(kVActive, raster.vActive),
       bank.Write(kVTotal, raster.vTotal),
-      bank.Write(kField2Offset, raster.field2Offset),
   });
+  const QazStatus last = bank.Write(kField2Offset, raster.field2Offset);
+  VEXA_TRY(earlier);
+  return last;
 }
 
 }  // namespace
@@ -99,7 +102,10 @@ QazStatus VexaHDMIOutWidget::SetSourceConfiguration(const VexaVideoConfiguration
   VEXA_TRY(mBank.Write(kFramesPerSec, codes.rate));
   const QazStatus standard = mBank.Write(kVideoStandard, codes.standard);
   if (const QazStatus chip = I2cUpdate(); QazFailed(chip)) return FirstFailure({standard, chip});
-  return FirstFailure({standard, mBank.Write(kVideoMode, codes.mode), WriteRaster(mBank, RasterOf(format))});
+  const QazStatus mode = mBank.Write(kVideoMode, codes.mode);
+  const QazStatus raster = WriteRaster(mBank, RasterOf(format));
+  VEXA_TRY(FirstFailure({standard, mode}));
+  return raster;
 }
 
 QazStatus VexaHDMIOutWidget::GetSourceConfiguration(VexaVideoConfiguration* configuration) {
