@@ -226,9 +226,15 @@ TEST_F(CSC, RecordsNothingWhenTheMatrixCannotBeLoaded) {
 
   board.ClearFailures();
   VexaCSCMatrix matrix;
-  ExpectEveryFailureReported([&] { return widget.Configure(&input, VEXA_VideoColorRange_SMPTE); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetCSC(matrix); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.SetUnity(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.Configure(&input, VEXA_VideoColorRange_SMPTE); },
+                             StatusOne::kSucceeds);
+  // Only a status below 1 ends either; the answer is that of the last access.
+  std::vector<QazStatus> lastAnswersOne(16, QAZ_STATUS_SUCCESS);
+  lastAnswersOne.back() = QazStatus{1};
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetCSC(matrix); }), lastAnswersOne);
+  lastAnswersOne.assign(36, QAZ_STATUS_SUCCESS);
+  lastAnswersOne.back() = QazStatus{1};
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetUnity(); }), lastAnswersOne);
 }
 
 TEST_F(CSC, EndsAThreeOffsetOperationAndTheInputReadAtAnyStatusButSuccess) {

@@ -398,8 +398,8 @@ TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
       EXPECT_GT(status, 0) << "message " << failed;
     }
   }
-  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); }, StatusOne::kSucceeds);
 
   board.FailWrites(kStored + 32, sim::Failure::Transport());
   EXPECT_EQ(widget.ParseSinkData(), QAZ_STATUS_IO);
