@@ -149,7 +149,7 @@ QazStatus VexaSensorReceiverWidget::ClearErrorCount() {
 
 QazStatus VexaSensorReceiverWidget::GetErrorCount(uint32_t& count) {
   count = 0;
-  return mBank.Read(kErrorCount, count);
+  return mBank.Straight().Read(kErrorCount, count);
 }
 
 QazStatus VexaSensorReceiverWidget::GetAlignerStatus(uint32_t& status) { return mBank.Read(kAligners, status); }
