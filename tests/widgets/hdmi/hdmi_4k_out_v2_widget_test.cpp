@@ -395,7 +395,7 @@ TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
     if (reports.Contains("VexaHDMI4kOutV2Widget::CheckOutputClock - I2C read bad address")) {
       EXPECT_EQ(status, QAZ_STATUS_FAIL) << "message " << failed;
     } else {
-      EXPECT_GT(status, 0) << "message " << failed;
+      EXPECT_EQ(status, QAZ_STATUS_SUCCESS) << "message " << failed;
     }
   }
   ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kSucceeds);
