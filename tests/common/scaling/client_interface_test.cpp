@@ -5,6 +5,7 @@
 #include "vexa/common/scaling/scaler_element_dvr.h"
 #include "vexa/common/scaling/xcv_filter.h"
 #include "vexa/common/scaling/xcv_rect_2d.h"
+#include "vexa/common/scaling/xcv_state.h"
 #include "vexa/common/scaling/xcv_transform_2d.h"
 #include "vexa/common/video/video_configuration.h"
 
@@ -38,6 +39,29 @@ TEST(ScalingClient, BuildsEachObjectFromWhatItIsMadeOf) {
 
   const ScalerElementDvr element = 0x100u;
   EXPECT_EQ(element.GetRegisters()[0].reg, 0x100u);
+}
+
+TEST(ScalingClient, ComparesStatesAndTransformsThroughTheirInequality) {
+  const VexaC763State fresh;
+  const VexaC763State preset = VEXA_C763Preset_625i_to_625p;
+  constexpr auto c763Differs = &VexaC763State::operator!=;
+  EXPECT_TRUE((preset.*c763Differs)(fresh));
+  EXPECT_FALSE((fresh.*c763Differs)(VexaC763State()));
+
+  const VexaXCVTransform2D identity;
+  VexaXCVTransform2D moved;
+  moved.SetHPosition(0.5);
+  constexpr auto transformDiffers = &VexaXCVTransform2D::operator!=;
+  EXPECT_TRUE((moved.*transformDiffers)(identity));
+  EXPECT_FALSE((identity.*transformDiffers)(VexaXCVTransform2D()));
+
+  const VexaVideoConfiguration hd(VEXA_VideoFormat_1920x1080i_2997);
+  const VexaXCVState one(&hd, &hd);
+  VexaXCVState other(&hd, &hd);
+  constexpr auto xcvDiffers = &VexaXCVState::operator!=;
+  EXPECT_FALSE((one.*xcvDiffers)(other));
+  other.SetHScale(2.0);
+  EXPECT_TRUE((one.*xcvDiffers)(other));
 }
 
 }  // namespace

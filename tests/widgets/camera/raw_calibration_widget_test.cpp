@@ -22,6 +22,25 @@ TEST_F(RawCalibration, PacksItsLevelsAndItsSource) {
   EXPECT_EQ(Get(widget, &Widget::GetDataSource), 0);
 }
 
+TEST_F(RawCalibration, ReadsALevelStraightIntoTheCallersVariable) {
+  board.SetRegister(kBase, 0x1F000234);
+  for (const auto get : {&Widget::GetBlackLevel, &Widget::GetSaturationLevel}) {
+    uint32_t level = 7;
+    board.FailReads(kBase, sim::Failure::Transport());
+    EXPECT_EQ((widget.*get)(level), QAZ_STATUS_IO);
+    EXPECT_EQ(level, 7u);
+    board.FailReads(kBase, sim::Failure::Status(QAZ_STATUS_DISABLED));
+    EXPECT_EQ((widget.*get)(level), QAZ_STATUS_DISABLED);
+    EXPECT_EQ(level, 0u);
+    board.ClearFailures();
+  }
+  // The source takes only a code that was read.
+  auto source = VEXA_RawCalibrationSource_Downstream;
+  board.FailReads(kBase, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetDataSource(source), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(source, VEXA_RawCalibrationSource_Downstream);
+}
+
 TEST_F(RawCalibration, JoinsEachSumWithItsHighBits) {
   board.SetRegisters(kBase, {0x1F000040, 0xFFFFFFFF, 2, 3, 4, 0x02FC0103, 6, 7});
   VexaRawCalibrationData data;

@@ -38,11 +38,17 @@ TEST_F(SensorReceiver, ReleasesTheResetsOfAnUnlockedLinkOneByOne) {
   EXPECT_EQ(board.Register(kBase + 4), 0x08740002u);
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(50000, 50000, 200, 200, 200, 200, 50000, 50000));
 
-  ExpectEveryFailureReported([&] { return widget.Reset(VEXA_SensorVerticalResolution_2164); }, StatusOne::kGoesOn,
-                             [&] {
-                               board.SetRegister(kBase, 0);
-                               link.LoseLock(1);
-                             });
+  const auto answers =
+      ExpectEveryFailureReportedAnsweringOne([&] { return widget.Reset(VEXA_SensorVerticalResolution_2164); },
+                                             [&] {
+                                               board.SetRegister(kBase, 0);
+                                               link.LoseLock(1);
+                                             });
+  // Only the write that ends a clean alignment gives its 1; a read answered 1 gives 0, an unlocked link, and another
+  // try.
+  std::vector<QazStatus> lastAnswersOne(15, QAZ_STATUS_SUCCESS);
+  lastAnswersOne.back() = QazStatus{1};
+  EXPECT_EQ(answers, lastAnswersOne);
 }
 
 TEST_F(SensorReceiver, GivesUpAfterThreeAttemptsAndSaysWhy) {
@@ -80,7 +86,8 @@ TEST_F(SensorReceiver, TriggersAndInterruptsAtTheFrameRate) {
   EXPECT_EQ(widget.SetConfiguration(VexaVideoConfiguration(VexaVideoFormat{300})), QAZ_STATUS_BAD_PARAM);
   EXPECT_THAT(board.Log(), IsEmpty());
   EXPECT_EQ(Get(widget, &Widget::GetConfiguration), kept);
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(kept); }, StatusOne::kGoesOn, [&] { board.SetRegister(kBase + 5, 0); });
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(kept); }, StatusOne::kSucceeds,
+                             [&] { board.SetRegister(kBase + 5, 0); });
 }
 
 TEST(SensorReceiverWithoutInterrupt, OnlyClearsItsFrameOffset) {
@@ -141,7 +148,7 @@ TEST_F(SensorReceiver, TurnsEveryCorrectionOffUnderAMatteOrThePicture) {
   EXPECT_EQ(board.Register(kBase + 5), 0xFu);
   EXPECT_EQ(widget.GetMatteColor(matte[0], matte[1], matte[2], matte[3]), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(matte, ElementsAre(0xFFF, 2, 3, 4));
-  ExpectEveryFailureReported([&] { return widget.ConfigureMatte(1, 2, 3, 4); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.ConfigureMatte(1, 2, 3, 4); }, StatusOne::kSucceeds);
 }
 
 TEST_F(SensorReceiver, AddressesTheFullFieldCorrection) {

@@ -226,9 +226,15 @@ TEST_F(CSC, RecordsNothingWhenTheMatrixCannotBeLoaded) {
 
   board.ClearFailures();
   VexaCSCMatrix matrix;
-  ExpectEveryFailureReported([&] { return widget.Configure(&input, VEXA_VideoColorRange_SMPTE); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.GetCSC(matrix); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.SetUnity(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.Configure(&input, VEXA_VideoColorRange_SMPTE); },
+                             StatusOne::kSucceeds);
+  // Only a status below 1 ends either; the answer is that of the last access.
+  std::vector<QazStatus> lastAnswersOne(16, QAZ_STATUS_SUCCESS);
+  lastAnswersOne.back() = QazStatus{1};
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetCSC(matrix); }), lastAnswersOne);
+  lastAnswersOne.assign(36, QAZ_STATUS_SUCCESS);
+  lastAnswersOne.back() = QazStatus{1};
+  EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetUnity(); }), lastAnswersOne);
 }
 
 TEST_F(CSC, EndsAThreeOffsetOperationAndTheInputReadAtAnyStatusButSuccess) {
@@ -295,14 +301,27 @@ TEST_F(CSC, PassesAReadStatusOfOneOnThroughEveryConvertingGetter) {
 }
 
 TEST_F(CSC, CopiesThePresetAsTheRegisterCacheLeftIt) {
+  Widget& other = Map<Widget>(1);
   VexaCSCMatrix matrix(VEXA_CSCMatrix_Preset_YUV709ToRGBSMPTE);
   EXPECT_EQ(widget.SetCSC(matrix), QAZ_STATUS_SUCCESS);
   board.FailReads(kPreset, sim::Failure::Transport());
   VexaCSCMatrix read;
   read.mPreset = VEXA_CSCMatrix_Preset_Unity;
+  // The register cache wrote nothing into the block's own copy, which holds what this client loaded.
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_IO);
-  EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Unity);  // The register cache wrote nothing.
+  EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_YUV709ToRGBSMPTE);
   EXPECT_EQ(read.mPreOffset, matrix.mPreOffset);
+  read.mPreset = VEXA_CSCMatrix_Preset_Unity;
+  EXPECT_EQ(other.GetCSC(read), QAZ_STATUS_IO);
+  EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Custom);
+
+  board.FailReads(kPreset, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  read.mPreset = VEXA_CSCMatrix_Preset_Unity;
+  EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Custom);
+  board.FailReads(kPreset, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_IO);
+  EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_Custom);
 }
 
 TEST_F(CSC, RoutesItsInputAndDescribesItsRegisters) {

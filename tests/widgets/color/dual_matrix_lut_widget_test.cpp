@@ -65,7 +65,9 @@ TEST_F(LUT3D, TogglesEachBankAlone) {
   widget.ToggleLUTBankSelect2();
   EXPECT_EQ(board.Register(kLUTMode), 0x51u);
   EXPECT_EQ(Get(widget, &Widget::GetLUTMode), 1);
-  ExpectEveryFailureReported([&] { return widget.ToggleLUTBankSelect1(); }, StatusOne::kGoesOn);
+  // A read answered 1 still gives a bank to toggle; the answer is the write's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.ToggleLUTBankSelect1(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QazStatus{1}));
 }
 
 TEST_F(LUT3D, LimitsAndPacksAnEntry) {
@@ -117,7 +119,7 @@ TEST_F(ProcAmp, SendsFinishedWordsToChannel0PastTheWriteCache) {
 
   board.ClearLog();
   uint16_t words[] = {0xFFFF, 7};
-  ExpectEveryFailureReported([&] { return widget.LoadLUT(words, 2, kAll); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.LoadLUT(words, 2, kAll); }, StatusOne::kSucceeds);
 
   board.ClearLog();
   device.GetDeviceControl()->GetRegisterCache()->CacheWriteEnable(true);

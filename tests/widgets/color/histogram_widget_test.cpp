@@ -25,7 +25,7 @@ TEST_F(Histogram, MovesBetweenBuffersOfOneMebibyteUnlessToldTheirSize) {
   EXPECT_EQ(widget.GetConfiguration(nullptr), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.UpdateBufferNumber(2), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.WrittenTo(kBase + 62), ElementsAre(0x10100000, 0x10300000, 0x10008000));
-  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&buffers); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetConfiguration(&buffers); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Histogram, ChoosesItsMatrixFromTheSource) {
@@ -44,7 +44,7 @@ TEST_F(Histogram, ChoosesItsMatrixFromTheSource) {
     VexaVideoConfiguration recorded;
     EXPECT_EQ(Map<Widget>().GetSourceConfiguration(&recorded), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(recorded, source);
-    ExpectEveryFailureReported([&] { return widget.SetSourceConfiguration(&source); }, StatusOne::kGoesOn);
+    ExpectEveryFailureReported([&] { return widget.SetSourceConfiguration(&source); }, StatusOne::kSucceeds);
   }
 
   EXPECT_EQ(widget.SetUnityCSC(), QAZ_STATUS_SUCCESS);
@@ -66,7 +66,7 @@ TEST_F(Histogram, KeepsCoefficientsAsWholeWords) {
   matrix.mCoef[0] = {-4, 7.5, 0};
   EXPECT_TRUE(read == matrix);
   EXPECT_EQ(read.mPreset, 1);
-  ExpectEveryFailureReported([&] { return widget.GetCSCMatrix(read); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCSCMatrix(read); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Histogram, PacksItsControls) {

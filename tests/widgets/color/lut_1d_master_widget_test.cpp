@@ -70,8 +70,11 @@ TEST_F(LUTMaster, ReportsEveryFailedAccess) {
   board.FailMessage(7, sim::Failure::Transport());
   EXPECT_EQ(widget.ReadLUTData(0, 0, data), QAZ_STATUS_IO);
   EXPECT_EQ(data.gamma, 3);
-  ExpectEveryFailureReported([&] { return widget.WriteLUTData(0, 1, data); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.WriteLUTData(0, 1, data); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.ReadLUTData(0, 1, data); }, StatusOne::kSucceeds);
+  // Only a failure of the first two writes ends the set-up; the answer is the saturation write's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.InitializeHardware(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QazStatus{1}));
 }
 
 TEST_F(LUTMaster, NamesItsSourceUnitInItsReports) {
@@ -85,16 +88,36 @@ TEST_F(LUTMaster, NamesItsSourceUnitInItsReports) {
 }
 
 TEST_F(LUTMaster, GivesAnAdjustmentAndTheWriteBankAsTheCacheLeftThem) {
-  EXPECT_EQ(widget.WriteBrightness(0.5f), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(widget.SetWriteBank(1), QAZ_STATUS_SUCCESS);
-  board.FailRegister(kBase + 51, sim::Failure::Transport());
-  board.FailRegister(kBase + 48, sim::Failure::Transport());
+  board.SetRegisters(kBase + 48, {1, 0x3F000000, 0x3F000000, 0x3F000000, 0x3F000000, 0x3F000000});
+  const struct {
+    QazStatus (Widget::*get)(float&);
+    uint32_t offset;
+  } adjustments[] = {
+      {&Widget::GetHueAngle, 49},         {&Widget::GetSaturation, 50},      {&Widget::GetBrightness, 51},
+      {&Widget::GetWhiteBalanceblue, 52}, {&Widget::GetWhiteBalanceRed, 53},
+  };
+  for (const auto& [get, offset] : adjustments) {
+    SCOPED_TRACE(offset);
+    float value = 7;
+    board.FailRegister(kBase + offset, sim::Failure::Transport());
+    EXPECT_EQ((widget.*get)(value), QAZ_STATUS_IO);
+    EXPECT_EQ(value, 7.0f);
+    board.FailRegister(kBase + offset, sim::Failure::Status(QAZ_STATUS_DISABLED));
+    EXPECT_EQ((widget.*get)(value), QAZ_STATUS_DISABLED);
+    EXPECT_EQ(value, 0.0f);
+    board.ClearFailures();
+    EXPECT_EQ((widget.*get)(value), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(value, 0.5f);
+  }
+
   float brightness = 7;
   uint32_t bank = 7;
-  EXPECT_EQ(widget.GetBrightness(brightness), QAZ_STATUS_IO);
-  EXPECT_EQ(brightness, 0.0f);
+  board.FailRegister(kBase + 48, sim::Failure::Transport());
   EXPECT_EQ(widget.GetWriteBank(bank), QAZ_STATUS_IO);
   EXPECT_EQ(bank, 7u);
+  board.FailRegister(kBase + 48, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetWriteBank(bank), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(bank, 0u);
 
   board.ClearFailures();
   ExpectEveryFailureReported([&] { return widget.GetSaturation(brightness); }, StatusOne::kPassesOn);

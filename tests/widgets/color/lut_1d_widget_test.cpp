@@ -86,7 +86,7 @@ TEST_F(LUT1D, LoadsSingleEntriesRunsAndUnity) {
   EXPECT_THAT(board.Log(),
               ElementsAre(Write(kControl, 2, 2, 0), Write(kTable + 8190, 0xFFFFFFFF), Write(kTable + 8191, 7),
                           Write(kControl, 0, 2, 0), Write(kTable + 8197, 0xFFFFFFFE)));
-  ExpectEveryFailureReported([&] { return widget.LoadLUT(1, 1, 0, 2, values); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.LoadLUT(1, 1, 0, 2, values); }, StatusOne::kSucceeds);
 
   EXPECT_EQ(widget.LoadUnityLUT(1, 1), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(memory.Entry(1, 1, 4095), 4095);

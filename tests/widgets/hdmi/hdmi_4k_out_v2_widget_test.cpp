@@ -395,11 +395,11 @@ TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {
     if (reports.Contains("VexaHDMI4kOutV2Widget::CheckOutputClock - I2C read bad address")) {
       EXPECT_EQ(status, QAZ_STATUS_FAIL) << "message " << failed;
     } else {
-      EXPECT_GT(status, 0) << "message " << failed;
+      EXPECT_EQ(status, QAZ_STATUS_SUCCESS) << "message " << failed;
     }
   }
-  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.DisableOutput(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.WaitForSinkRead(10); }, StatusOne::kSucceeds);
 
   board.FailWrites(kStored + 32, sim::Failure::Transport());
   EXPECT_EQ(widget.ParseSinkData(), QAZ_STATUS_IO);

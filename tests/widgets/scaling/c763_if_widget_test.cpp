@@ -68,7 +68,8 @@ TEST_F(C763If, FramesTheInput) {
     EXPECT_THAT(board.Log(), ElementsAre(Write(kBase, is525i, 0x10, 4), Write(kBase + 5, lines, 0x7FF, 0),
                                          Write(kBase + 1, field1, 0x3F, 0), Write(kBase + 1, field2, 0x3F0000, 16)));
   }
-  ExpectEveryFailureReported([&] { return widget.SetInputConfiguration(VEXA_VideoFormat_720x486i_2997); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetInputConfiguration(VEXA_VideoFormat_720x486i_2997); },
+                             StatusOne::kSucceeds);
 }
 
 TEST_F(C763If, TimesTheOutput) {
@@ -83,7 +84,8 @@ TEST_F(C763If, TimesTheOutput) {
     widget.SetOutputConfiguration(format);
     EXPECT_EQ(board.Register(kBase + 4), cadence);
   }
-  ExpectEveryFailureReported([&] { return widget.SetOutputConfiguration(VEXA_VideoFormat_720x486p_5994); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetOutputConfiguration(VEXA_VideoFormat_720x486p_5994); },
+                             StatusOne::kSucceeds);
 }
 
 TEST_F(C763If, DescribesItsRegisters) {

@@ -182,9 +182,11 @@ TEST_F(C763, ReportsEveryFailedAccess) {
   state.AllocGammaLutMemory(VEXA_C763VidProcGammaMode_Interpolated, 32);
   state.SetBackgroundMatte_YC(16, 128, false);
   state.SetDeinterlaceCombMode(VEXA_C763DeinterlaceCombMode_On, false);
-  ExpectEveryFailureReported([&] { return widget.SetState(&state); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.LoadBank6FilterCoef(1, 2); }, StatusOne::kGoesOn);
-  ExpectEveryFailureReported([&] { return widget.Reset(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.SetState(&state); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.LoadBank6FilterCoef(1, 2); }, StatusOne::kSucceeds);
+  // The answer is the second write's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.Reset(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QazStatus{1}));
 
   for (const uint32_t reg : {41, 82}) {
     board.ClearFailures();

@@ -142,7 +142,11 @@ TEST_F(FrameRateConverter, ReportsTheChipsStatus) {
   VexaVideoFormat format{};
   VexaCTLFrameRateConverterSdiTransport transport{};
   bool flag = false;
-  ExpectEveryFailureReported([&] { return widget.GetInputVideoStatus(format, transport, flag); }, StatusOne::kGoesOn);
+  // The answer is that of the transport read.
+  EXPECT_THAT(
+      ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetInputVideoStatus(format, transport, flag); }),
+      ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS,
+                  QazStatus{1}));
   board.FailMessage(3, sim::Failure::Transport());
   EXPECT_EQ(widget.GetInputVideoStatus(format, transport, flag), QAZ_STATUS_IO);
   EXPECT_EQ(std::tuple(format, transport, flag), std::tuple(0, 4, true));

@@ -67,7 +67,7 @@ TEST_F(Scaler4k, StartsBothAxesOnBankZero) {
   board.SetRegister(kTH, 0x18);
   EXPECT_OK(widget.InitializeHardware());
   EXPECT_EQ(std::pair(board.Register(kLH), board.Register(kTH)), std::pair(5u, 5u));
-  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.InitializeHardware(); }, StatusOne::kSucceeds);
 }
 
 TEST_F(Scaler4k, BypassesBothAxesButTimesOnlyTheLast) {
@@ -98,7 +98,7 @@ TEST_F(Scaler4k, ConfiguresFourFpgasAndSharesTheCrops) {
   EXPECT_OK(Map<Widget>(1).GetCurrentCrops(input, output));
   EXPECT_EQ(input, (VexaScalerCrop{0, 479, 0.5, 539.5}));
   EXPECT_EQ(output, (VexaScalerCrop{0, 1919, 0, 1079}));
-  ExpectEveryFailureReported([&] { return Configure(widget, 480); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return Configure(widget, 480); }, StatusOne::kSucceeds);
 
   board.SetRegisters(kCrops, {0xA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0xBC});
   EXPECT_EQ(widget.GetCurrentCrops(input, output), QAZ_STATUS_IO);

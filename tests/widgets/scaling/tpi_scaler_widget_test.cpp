@@ -51,6 +51,15 @@ TEST_F(UpScaler, AddressesEachSettingOfFourChannels) {
     EXPECT_EQ((widget.*get)(4, value), QAZ_STATUS_RANGE);
     EXPECT_EQ(value, 1u);
     EXPECT_THAT(board.Log(), ElementsAre(Write(kUp + 4, 1, mask, shift), Read(kUp + 4, mask, shift)));
+
+    // Straight into the caller's variable: kept where the cache wrote nothing, the driver's answer otherwise.
+    board.FailReads(kUp + 4, sim::Failure::Transport());
+    EXPECT_EQ((widget.*get)(3, value), QAZ_STATUS_IO);
+    EXPECT_EQ(value, 1u);
+    board.FailReads(kUp + 4, sim::Failure::Status(QAZ_STATUS_DISABLED));
+    EXPECT_EQ((widget.*get)(3, value), QAZ_STATUS_DISABLED);
+    EXPECT_EQ(value, 0u);
+    board.ClearFailures();
   }
 }
 

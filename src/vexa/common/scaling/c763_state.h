@@ -31,6 +31,7 @@ class VexaC763State {
 
   /// Compares the settings, except the auto-transform mode. Parameters and gamma entries take no part.
   bool operator==(const VexaC763State& other) const;
+  bool operator!=(const VexaC763State& other) const { return !(*this == other); }
 
   /// Forgets every parameter and every setting but the two rasters.
   virtual void Clear();

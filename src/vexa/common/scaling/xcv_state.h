@@ -56,6 +56,7 @@ class VexaXCVState {
 
   /// Compares the configurations and the client's settings but `FreezeLastGoodFrame`, and no calculated value.
   bool operator==(const VexaXCVState& other) const;
+  bool operator!=(const VexaXCVState& other) const { return !(*this == other); }
 
   /// Resets all but the two configurations, and calculates nothing.
   virtual QazStatus Clear();

@@ -65,6 +65,7 @@ class VexaXCVTransform2D {
 
   /// Exact, without a tolerance.
   bool operator==(const VexaXCVTransform2D&) const = default;
+  bool operator!=(const VexaXCVTransform2D& other) const { return !(*this == other); }
 
   /// Back to the identity.
   virtual void Clear();

@@ -11,11 +11,11 @@ QazStatus VexaRawCalibrationWidget::Initialize(VexaDeviceControl* control, uint3
 
 QazStatus VexaRawCalibrationWidget::SetBlackLevel(uint32_t level) { return mBank.Write(kBlackLevel, level); }
 QazStatus VexaRawCalibrationWidget::GetBlackLevel(uint32_t& level) {
-  return vexa::SuccessUnlessFailed(mBank.Read(kBlackLevel, level));
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kBlackLevel, level));
 }
 QazStatus VexaRawCalibrationWidget::SetSaturationLevel(uint32_t level) { return mBank.Write(kSaturationLevel, level); }
 QazStatus VexaRawCalibrationWidget::GetSaturationLevel(uint32_t& level) {
-  return vexa::SuccessUnlessFailed(mBank.Read(kSaturationLevel, level));
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kSaturationLevel, level));
 }
 
 QazStatus VexaRawCalibrationWidget::SetDataSource(VexaRawCalibrationSource source) {

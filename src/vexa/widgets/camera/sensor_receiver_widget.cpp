@@ -83,7 +83,8 @@ QazStatus VexaSensorReceiverWidget::SetConfiguration(const VexaVideoConfiguratio
   // A dither stage that nobody has set up would hold back the low bits of the data.
   uint32_t dither = 0;
   VEXA_TRY(mBank.Read(kDither, dither));
-  return dither == 0 ? mBank.Write(kDither, kDataEnable.Mask()) : QAZ_STATUS_SUCCESS;
+  if (dither == 0) VEXA_TRY(mBank.Write(kDither, kDataEnable.Mask()));
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaSensorReceiverWidget::GetConfiguration(VexaVideoConfiguration& configuration) {
@@ -148,7 +149,7 @@ QazStatus VexaSensorReceiverWidget::ClearErrorCount() {
 
 QazStatus VexaSensorReceiverWidget::GetErrorCount(uint32_t& count) {
   count = 0;
-  return mBank.Read(kErrorCount, count);
+  return mBank.Straight().Read(kErrorCount, count);
 }
 
 QazStatus VexaSensorReceiverWidget::GetAlignerStatus(uint32_t& status) { return mBank.Read(kAligners, status); }

@@ -42,7 +42,10 @@ QazStatus VexaCSCWidget::InitializeHardware() {
   return SetChromaFilterSelect(VEXA_CSCChromaFilterSelect_Full);
 }
 
-QazStatus VexaCSCWidget::ClearPreset(Stage) { return mVirtualBank.Write(kPreset, VEXA_CSCMatrix_Preset_Custom); }
+QazStatus VexaCSCWidget::ClearPreset(Stage) {
+  mPreset = VEXA_CSCMatrix_Preset_Custom;
+  return mVirtualBank.Write(kPreset, mPreset);
+}
 
 QazStatus VexaCSCWidget::SetUnity() {
   VEXA_TRY(SetInputPixelFormat(VEXA_CSCPixelFormat_YCbCr444));
@@ -161,15 +164,18 @@ QazStatus VexaCSCWidget::SetCSC(VexaCSCMatrix& matrix) {
   VEXA_TRY(SetCSC_InputVideoOffsets(matrix.mPreOffset[0], matrix.mPreOffset[1], matrix.mPreOffset[2]));
   VEXA_TRY(CallEach(*this, kSetters, &matrix));
   VEXA_TRY(SetCSC_OutputVideoOffsets(matrix.mPostOffset[0], matrix.mPostOffset[1], matrix.mPostOffset[2]));
-  return mVirtualBank.Write(kPreset, matrix.mPreset);
+  mPreset = matrix.mPreset;
+  return mVirtualBank.Write(kPreset, mPreset);
 }
 
 QazStatus VexaCSCWidget::GetCSC(VexaCSCMatrix& matrix) {
   VEXA_TRY(GetCSC_InputVideoOffsets(matrix.mPreOffset[0], matrix.mPreOffset[1], matrix.mPreOffset[2]));
   VEXA_TRY(CallEach(*this, kGetters, &matrix));
   VEXA_TRY(GetCSC_OutputVideoOffsets(matrix.mPostOffset[0], matrix.mPostOffset[1], matrix.mPostOffset[2]));
-  // The preset is copied whatever the read answers, as the register cache left it.
-  return mVirtualBank.Straight().Read(kPreset, matrix.mPreset);
+  // The preset is copied whatever the read answers, as the register cache left this client's own copy.
+  const QazStatus status = mVirtualBank.Straight().Read(kPreset, mPreset);
+  matrix.mPreset = mPreset;
+  return status;
 }
 
 QazStatus VexaCSCWidget::SetCSC_Coefficients(double* values) {

@@ -152,4 +152,5 @@ class VexaCSCWidget : public VexaMatrixWidget {
 
   VexaVideoConfiguration mInput;
   VexaVideoConfiguration mOutput;
+  VexaCSCMatrix_Preset mPreset = VEXA_CSCMatrix_Preset_Custom;  // As this client last loaded or read it.
 };

@@ -34,9 +34,10 @@ QazStatus WriteFloat(const RegisterBank& bank, const Register& reg, float value)
   return bank.Write(reg, std::bit_cast<uint32_t>(value));
 }
 
-// The value takes the word that the register cache gave, whatever the read answered.
+// The value takes the word that the register cache gave, whatever the read answered; where the cache gave none, the
+// caller's value stays.
 QazStatus ReadFloat(const RegisterBank& bank, const Register& reg, float& value) {
-  uint32_t word = 0;
+  auto word = std::bit_cast<uint32_t>(value);
   const QazStatus status = bank.Straight().Read(reg, word);
   value = std::bit_cast<float>(word);
   return status;
