@@ -32,7 +32,7 @@ TEST_F(AudioCrosspoint, WritesTheHardwareValueOfASourceAndReadsTheApplicationVal
     EXPECT_EQ(GetAt<uint32_t>(widget, &Crosspoint::GetCrosspoint, input, channel), source);
   }
   uint32_t source = 0;
-  ExpectEveryFailureReported([&] { return widget.GetCrosspoint("AES", 0, source); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCrosspoint("AES", 0, source); }, StatusOne::kPassesOn);
 }
 
 TEST_F(AudioCrosspoint, SelectsAnInternalSourceThatDoesNotReadBack) {
