@@ -43,6 +43,18 @@ TEST_F(AudioCrosspoint, SelectsAnInternalSourceThatDoesNotReadBack) {
   EXPECT_EQ(source, 7u);
 }
 
+TEST_F(AudioCrosspoint, ReadsAFailedSelectAsTheRegisterCacheLeftIt) {
+  EXPECT_EQ(widget.SetCrosspoint("SDI3", 4, 130), QAZ_STATUS_SUCCESS);
+  uint32_t source = 7;
+  board.FailReads(1946, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetCrosspoint("SDI3", 4, source), QAZ_STATUS_IO);
+  EXPECT_EQ(source, 7u);
+  // The driver's answer is a select of 0, which this board gives application source 128.
+  board.FailReads(1946, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetCrosspoint("SDI3", 4, source), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(source, 128u);
+}
+
 TEST_F(AudioCrosspoint, RefusesWhatTheBoardDoesNotList) {
   uint32_t source = 0;
   EXPECT_EQ(widget.SetCrosspoint("aes", 0, 0), QAZ_STATUS_RANGE);
