@@ -148,6 +148,8 @@ class ClientVideoTrack : public VexaVideoTrack {
   }
   std::pair<int64_t, int64_t> Clock() const { return {mClockRate, mClockScale}; }
   SlotInfo Slot(uint32_t slot) const { return mSlotInfo[slot]; }
+  uint32_t Kept(uint32_t number) const { return mSlotHistory[number % mSlotHistoryCount].bufferNumber; }
+  bool Borrows(const QazEvent* event) const { return mSequencerEvent == event && mDmaIO != nullptr; }
 };
 
 class ClientVideo : public TrackTest<ClientVideoTrack, FakeVideo> {};
@@ -161,6 +163,8 @@ TEST_F(ClientVideo, ReachesTheRingAndItsSlotsByTheirNames) {
   State(1);
   EXPECT_THAT(track.Places(), ElementsAre(2, 1, 1, 1, 4));
   EXPECT_EQ(track.Clock(), (std::pair<int64_t, int64_t>(30000, 1001)));
+  EXPECT_EQ(track.Kept(0), 0u);
+  EXPECT_TRUE(track.Borrows(&sequencerEvent));
 
   VexaVideoTrack::SlotInfo slot = track.Slot(0);
   static_assert(std::is_same_v<decltype(slot.transferStatus), int32_t>);

@@ -251,6 +251,10 @@ class RingTrack : public VexaSequencerTrack {
   std::vector<Slot> mSlotHistory;  ///< By number modulo mSlotHistoryCount.
   uint32_t mSlotHistoryCount = 0;  ///< Of the last Prepare, even when the history is gone.
 
+  /// The sequencer's clock event, borrowed from Prepare to Release; it is set and signalled under mEventLock.
+  QazEvent* mSequencerEvent = nullptr;
+  QazLock mEventLock;  ///< Once Release has returned, no transfer is still about to signal the event.
+
  private:
   static void StoreTimes(const VexaSequencerData& data, VexaSequencerTimes& times) {
     times[VEXA_SequencerTime_Run] = data.runTime;
@@ -263,9 +267,6 @@ class RingTrack : public VexaSequencerTrack {
     const QazAutoLock lock(&mEventLock);
     mSequencerEvent = event;
   }
-
-  QazLock mEventLock;  // Once Release has returned, no transfer is still about to signal the event.
-  QazEvent* mSequencerEvent = nullptr;
 };
 
 template <typename Widget, typename Slot>
