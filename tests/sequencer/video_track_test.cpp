@@ -148,6 +148,7 @@ class ClientVideoTrack : public VexaVideoTrack {
   }
   std::pair<int64_t, int64_t> Clock() const { return {mClockRate, mClockScale}; }
   SlotInfo Slot(uint32_t slot) const { return mSlotInfo[slot]; }
+  uint32_t SlotCount() const { return mSlotCount; }
   uint32_t Kept(uint32_t number) const { return mSlotHistory[number % mSlotHistoryCount].bufferNumber; }
   bool Borrows(const QazEvent* event) const { return mSequencerEvent == event && mDmaIO != nullptr; }
 };
@@ -184,6 +185,11 @@ TEST_F(ClientVideo, ReachesTheRingAndItsSlotsByTheirNames) {
   VexaVideoTrack::SlotInfo* pointer = &slot;
   track.LoadSlotStatus(pointer, status);
   EXPECT_EQ(std::pair(status.bufferNumber, status.deviceAddress), std::pair(7u, 0x1000u));
+
+  // Release forgets the ring, but not how large the history was.
+  ASSERT_OK(track.Release());
+  EXPECT_THAT(track.Places(), ElementsAre(0, 0, 0, 0, 4));
+  EXPECT_EQ(track.SlotCount(), 0u);
 }
 
 TEST_F(VideoTrack, NumbersTheSlotItIsGivenInTheNextBlockOfNumbers) {

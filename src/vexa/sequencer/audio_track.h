@@ -132,6 +132,8 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   void OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) override;
   void OnFlush(const VexaSequencerData& data, SlotInfo& end) override;
   void ReportSlotDone(const VexaSequencerData& data) override;
+  /// Keeps the slot count and the ring's places.
+  void OnRelease() override { mLastNumber = 0; }
 
  private:
   uint32_t NextRingOffset() const;

@@ -75,6 +75,8 @@ class VexaRegisterTrack : public vexa::RingTrack<VexaRegisterTrackWidget, vexa::
   void OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) override;
   void OnSlotFlushed(SlotInfo& slot, bool queued) override;
   void WakeWaiters() override;
+  /// Keeps the slot count, the ring's places and the last sync number.
+  void OnRelease() override {}
 
   bool mWidgetSetupMode = true;
   bool mSyncWriteMode = false;

@@ -123,6 +123,9 @@ class RingTrack : public VexaSequencerTrack {
   /// After the flush has moved mTransferSlot. Its walk stopped at `end`.
   virtual void OnFlush(const VexaSequencerData& /*data*/, Slot& /*end*/) {}
   virtual void ReportSlotDone(const VexaSequencerData& data);
+  /// What else Release forgets, after the current slot and its times. Most kinds forget the ring's places, the last
+  /// number and the slot count; Prepare sets them again.
+  virtual void OnRelease() { mTransferSlot = mCompleteSlot = mLastNumber = mSlotCount = 0; }
   virtual void WakeWaiters() { mTrackEvent.Signal(); }
 
   /// Gives the status, after reporting it behind the text if it is a failure.
@@ -235,7 +238,7 @@ class RingTrack : public VexaSequencerTrack {
   uint32_t mFlushCount = 0;
 
   std::vector<Slot> mSlotInfo;
-  uint32_t mSlotCount = 0;     ///< Of the last Prepare, even when the ring is gone.
+  uint32_t mSlotCount = 0;     ///< Of the last Prepare; the kinds that keep it after Release say so.
   uint32_t mTransferSlot = 0;  ///< The next that the application fills or empties.
   uint32_t mCompleteSlot = 0;  ///< The next to enter the history.
   uint32_t mTransferCount = 0;
@@ -343,6 +346,7 @@ QazStatus RingTrack<Widget, Slot>::Prepare(VexaSequencerMode mode, uint32_t slot
   mSlotCount = slotCount;
   mClockRate = clockRate;
   mClockScale = clockScale;
+  mTransferSlot = mCompleteSlot = 0;
   SetSequencerEvent(event);
   VEXA_TRY(MakeRing(mSlotInfo, slotCount));
   mSlotHistoryCount = slotCount;
@@ -375,8 +379,9 @@ QazStatus RingTrack<Widget, Slot>::Release() {
   SetSequencerEvent(nullptr);
   FreeRing(mSlotInfo);
   FreeRing(mSlotHistory);
-  mTransferSlot = mCompleteSlot = mLastNumber = mCurrentNumber = mCurrentSlot = 0;
+  mCurrentNumber = mCurrentSlot = 0;
   std::ranges::fill(mTimes, 0);
+  OnRelease();
   WakeWaiters();
   return QAZ_STATUS_SUCCESS;
 }
