@@ -31,6 +31,11 @@ struct AudioClient : VexaAudioTrack {
   std::array<uint32_t, 6> Names() const {
     return {mDMASlot, mIOSlot, mLastBufferNumber, mCurrentBufferNumber, mTransferCount, mSlotHistoryCount};
   }
+  std::array<uint64_t, 9> Ring() const {
+    return {mRingAddress,   mRingSize,       mBytesPerSample,        mNumStreams,
+            mSyncTolerance, mSamplePosition, mCurrentSamplePosition, mResyncRequests + mResyncsScheduled,
+            mResyncs};
+  }
 };
 struct FrameClient : VexaFrameTrack {
   std::array<int64_t, 8> Names() const {
@@ -53,6 +58,7 @@ struct RegisterClient : VexaRegisterTrack {
 
 TEST(SequencerClient, NamesTheRingOfEachKindOfTrackInItsOwnWords) {
   EXPECT_THAT(AudioClient().Names(), testing::Each(0u));
+  EXPECT_THAT(AudioClient().Ring(), testing::ElementsAre(0, 0, 0, 0, 10000, 0, 0, 0, 0));
   EXPECT_THAT(FrameClient().Names(), testing::Each(0));
   EXPECT_THAT(EffectClient().Names(), testing::Each(0));
   EXPECT_THAT(RegisterClient().Names(), testing::Each(0));

@@ -135,14 +135,6 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   /// Keeps the slot count and the ring's places.
   void OnRelease() override { mLastNumber = 0; }
 
- private:
-  uint32_t NextRingOffset() const;
-  uint32_t NextFrameSamples();
-  void PlaceFrame(SlotInfo& slot, uint32_t samples);
-  uint32_t TransferSize(const SlotInfo& slot, const VexaAudioTrackTransfer& transfer) const;
-  QazStatus MoveSamples(const Transfer& transfer, uint32_t ringAddress, uint32_t ringSize);
-  void CancelResync();
-
   uint32_t mRingAddress = 0;
   uint32_t mRingSize = 0;
   uint32_t mBytesPerSample = 0;
@@ -158,4 +150,12 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   uint32_t mResyncRequests = 0;
   uint32_t mResyncsScheduled = 0;
   uint32_t mResyncs = 0;
+
+ private:
+  uint32_t NextRingOffset() const;
+  uint32_t NextFrameSamples();
+  void PlaceFrame(SlotInfo& slot, uint32_t samples);
+  uint32_t TransferSize(const SlotInfo& slot, const VexaAudioTrackTransfer& transfer) const;
+  QazStatus MoveSamples(const Transfer& transfer, uint32_t ringAddress, uint32_t ringSize);
+  void CancelResync();
 };
