@@ -136,5 +136,25 @@ TEST_F(RegisterTrack, CallsEveryWidgetAndGivesTheFirstFailure) {
   EXPECT_EQ(read.timeCodeLow, 6u);
 }
 
+// A track derived by a client, which reads what Release keeps of the ring.
+class ClientRegisterTrack : public VexaRegisterTrack {
+ public:
+  std::array<uint32_t, 5> Kept() const { return {mSlotCount, mWriteSlot, mReadSlot, mSyncCount, mLastSyncNumber}; }
+};
+
+class ClientRegister : public TrackTest<ClientRegisterTrack, FakeTimeCode> {};
+
+TEST_F(ClientRegister, KeepsTheSlotCountThePlacesAndTheNumbersOverRelease) {
+  ASSERT_OK(track.SetSyncWriteMode(true));
+  ASSERT_OK(Prepare());
+  VexaRegisterTrackData data;
+  ASSERT_OK(track.TransferWriteData(&data));
+  RunSlot(0);
+  ASSERT_OK(track.Release());
+  EXPECT_THAT(track.Kept(), ElementsAre(4, 1, 1, 1, 0));
+  ASSERT_OK(Prepare());
+  EXPECT_THAT(track.Kept(), ElementsAre(4, 0, 0, 1, kNone));
+}
+
 }  // namespace
 }  // namespace vexa::test

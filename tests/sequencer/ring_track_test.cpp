@@ -23,7 +23,7 @@ struct Video {
   static QazStatus Find(Track& track, uint32_t number, QazStatus& slotStatus) {
     VexaVideoTrackBufferStatus status;
     VEXA_TRY(track.GetVideoBufferStatus(number, status));
-    return slotStatus = status.slotStatus, QAZ_STATUS_SUCCESS;
+    return slotStatus = QazStatus(status.slotStatus), QAZ_STATUS_SUCCESS;
   }
 };
 
@@ -41,7 +41,7 @@ struct Audio {
   static QazStatus Find(Track& track, uint32_t number, QazStatus& slotStatus) {
     VexaAudioTrackBufferStatus status;
     VEXA_TRY(track.GetAudioBufferStatus(number, status));
-    return slotStatus = status.slotStatus, QAZ_STATUS_SUCCESS;
+    return slotStatus = QazStatus(status.slotStatus), QAZ_STATUS_SUCCESS;
   }
 };
 
@@ -61,7 +61,7 @@ struct Frame {
   static QazStatus Find(Track& track, uint32_t number, QazStatus& slotStatus) {
     VexaFrameTrackBufferStatus status;
     VEXA_TRY(track.GetTrackBufferStatus(number, status));
-    return slotStatus = status.slotStatus, QAZ_STATUS_SUCCESS;
+    return slotStatus = QazStatus(status.slotStatus), QAZ_STATUS_SUCCESS;
   }
 };
 
@@ -91,7 +91,7 @@ struct TimeCode {
   static QazStatus Find(Track& track, uint32_t number, QazStatus& slotStatus) {
     VexaRegisterTrackSyncStatus status;
     VEXA_TRY(track.GetRegisterDataStatus(number, status));
-    return slotStatus = status.slotStatus, QAZ_STATUS_SUCCESS;
+    return slotStatus = QazStatus(status.slotStatus), QAZ_STATUS_SUCCESS;
   }
 };
 

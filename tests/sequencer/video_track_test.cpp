@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "tests/sequencer/track_test.h"
 
 namespace vexa::test {
@@ -136,6 +138,67 @@ TEST_F(VideoTrack, OnlyReportsAWidgetThatFailsToPrepareButNotOneThatFailsItsTask
   EXPECT_THAT(reports.Texts(), ElementsAre("VexaVideoTrack::Prepare() prepare frame buffer failed  status fffffff8"));
   widget.taskStatus = QAZ_STATUS_DISABLED;
   EXPECT_EQ(Prepare(), QAZ_STATUS_DISABLED);
+}
+
+// A track derived by a client, which reads the ring through the names of the track's members and slot fields.
+class ClientVideoTrack : public VexaVideoTrack {
+ public:
+  std::array<uint32_t, 5> Places() const {
+    return {mDMASlot, mIOSlot, mLastBufferNumber, mCurrentBufferNumber, mSlotHistoryCount};
+  }
+  std::pair<int64_t, int64_t> Clock() const { return {mClockRate, mClockScale}; }
+  SlotInfo Slot(uint32_t slot) const { return mSlotInfo[slot]; }
+  uint32_t SlotCount() const { return mSlotCount; }
+  uint32_t Kept(uint32_t number) const { return mSlotHistory[number % mSlotHistoryCount].bufferNumber; }
+  bool Borrows(const QazEvent* event) const { return mSequencerEvent == event && mDmaIO != nullptr; }
+};
+
+class ClientVideo : public TrackTest<ClientVideoTrack, FakeVideo> {};
+
+TEST_F(ClientVideo, ReachesTheRingAndItsSlotsByTheirNames) {
+  ASSERT_OK(Prepare());
+  VexaVideoTrackTransfer transfer{host.data(), 32};
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  ASSERT_OK(track.TransferVideoBuffer(transfer));
+  RunSlot(0);
+  State(1);
+  EXPECT_THAT(track.Places(), ElementsAre(2, 1, 1, 1, 4));
+  EXPECT_EQ(track.Clock(), (std::pair<int64_t, int64_t>(30000, 1001)));
+  EXPECT_EQ(track.Kept(0), 0u);
+  EXPECT_TRUE(track.Borrows(&sequencerEvent));
+
+  VexaVideoTrack::SlotInfo slot = track.Slot(0);
+  static_assert(std::is_same_v<decltype(slot.transferStatus), int32_t>);
+  static_assert(std::is_same_v<decltype(slot.slotStatus), int32_t>);
+  static_assert(std::is_same_v<decltype(VexaVideoTrackBufferStatus::transferStatus), int32_t>);
+  static_assert(std::is_same_v<decltype(VexaVideoTrackBufferStatus::slotStatus), int32_t>);
+  EXPECT_EQ(slot.slot, 0u);
+  EXPECT_EQ(slot.bufferNumber, 0u);
+  EXPECT_EQ(slot.hostBuffer, host.data());
+  EXPECT_EQ(slot.hostBufferSize, 32u);
+  EXPECT_EQ(std::pair(slot.deviceAddress, slot.deviceSize), std::pair(0x1000u, 64u));
+  EXPECT_EQ(std::pair(slot.transferStatus, slot.slotStatus), std::pair(2, 2));
+  EXPECT_EQ(track.Slot(2).bufferNumber, kNone);
+
+  slot.bufferNumber = 7;
+  VexaVideoTrackBufferStatus status;
+  VexaVideoTrack::SlotInfo* pointer = &slot;
+  track.LoadSlotStatus(pointer, status);
+  EXPECT_EQ(std::pair(status.bufferNumber, status.deviceAddress), std::pair(7u, 0x1000u));
+
+  // Release forgets the ring, but not how large the history was.
+  ASSERT_OK(track.Release());
+  EXPECT_THAT(track.Places(), ElementsAre(0, 0, 0, 0, 4));
+  EXPECT_EQ(track.SlotCount(), 0u);
+}
+
+TEST_F(VideoTrack, NumbersTheSlotItIsGivenInTheNextBlockOfNumbers) {
+  ASSERT_OK(Prepare());
+  EXPECT_EQ(track.NextBufferNumber(0), 0u);
+  // The counter stands at 1, and so at 1 modulo 4, but not at 5.
+  EXPECT_EQ(track.NextBufferNumber(5), 9u);
+  EXPECT_EQ(track.NextBufferNumber(2), 10u);
+  EXPECT_EQ(track.NextBufferNumber(1), 13u);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ uint32_t VexaAudioTrack::NextRingOffset() const {
 }
 
 void VexaAudioTrack::PlaceFrame(SlotInfo& slot, uint32_t samples) {
-  slot.number = NextNumber();
+  Renumber(slot, NextNumber());
   slot.samplePosition = mSamplePosition;
   slot.sampleCount = samples;
   slot.ringOffset = NextRingOffset();
@@ -106,7 +106,7 @@ QazStatus VexaAudioTrack::TransferAudioBuffer(VexaAudioTrackTransfer& transfer) 
     slot.hostBufferSize = transfer.hostBufferSize;
     if (!mCaptureMode) PlaceFrame(slot, slot.transferSize / mBytesPerSample);
     transfer.transferSize = slot.transferSize;
-    transfer.bufferNumber = slot.Number();
+    transfer.bufferNumber = slot.bufferNumber;
     transfer.samplePosition = slot.samplePosition;
     begun = BeginTransfer(transfer.context);
     ringAddress = mRingAddress;

@@ -20,10 +20,10 @@ struct VexaAudioTrackBufferStatus {
   VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
   bool transferStarted = false;
   bool transferDone = false;
-  QazStatus transferStatus{};
+  int32_t transferStatus = 0;
   bool slotValid = false;  ///< The slot was handed to the driver.
   bool slotDone = false;
-  QazStatus slotStatus{};
+  int32_t slotStatus = 0;
   bool bufferComplete = false;  ///< Played, captured and transferred, or flushed.
   bool bufferFlushed = false;
 };
@@ -132,14 +132,8 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   void OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) override;
   void OnFlush(const VexaSequencerData& data, SlotInfo& end) override;
   void ReportSlotDone(const VexaSequencerData& data) override;
-
- private:
-  uint32_t NextRingOffset() const;
-  uint32_t NextFrameSamples();
-  void PlaceFrame(SlotInfo& slot, uint32_t samples);
-  uint32_t TransferSize(const SlotInfo& slot, const VexaAudioTrackTransfer& transfer) const;
-  QazStatus MoveSamples(const Transfer& transfer, uint32_t ringAddress, uint32_t ringSize);
-  void CancelResync();
+  /// Keeps the slot count and the ring's places.
+  void OnRelease() override { mLastNumber = 0; }
 
   uint32_t mRingAddress = 0;
   uint32_t mRingSize = 0;
@@ -156,4 +150,12 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   uint32_t mResyncRequests = 0;
   uint32_t mResyncsScheduled = 0;
   uint32_t mResyncs = 0;
+
+ private:
+  uint32_t NextRingOffset() const;
+  uint32_t NextFrameSamples();
+  void PlaceFrame(SlotInfo& slot, uint32_t samples);
+  uint32_t TransferSize(const SlotInfo& slot, const VexaAudioTrackTransfer& transfer) const;
+  QazStatus MoveSamples(const Transfer& transfer, uint32_t ringAddress, uint32_t ringSize);
+  void CancelResync();
 };

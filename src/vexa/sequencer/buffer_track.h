@@ -9,11 +9,11 @@ class VexaDmaIO;
 namespace vexa {
 
 /// A slot whose buffer the application moves.
-struct BufferSlot : TrackSlot {
+struct BufferSlot : ExchangeSlot {
   /// Fills the members that the buffer status of every kind has.
   template <typename Status>
   void Load(Status& status) const {
-    status.bufferNumber = Number();
+    status.bufferNumber = bufferNumber;
     status.context = context;
     vexa::CopyTimes(times, status.times);
     status.transferStarted = transferStarted;
@@ -26,12 +26,15 @@ struct BufferSlot : TrackSlot {
     status.bufferFlushed = bufferFlushed;
   }
 
+  uint32_t bufferNumber = 0;  ///< kNoNumber until the slot holds a buffer.
   void* context = nullptr;
   bool transferStarted = false;
   bool transferDone = false;
-  QazStatus transferStatus{};
+  int32_t transferStatus = 0;  ///< QAZ_STATUS_UNKNOWN until the transfer is done.
   bool slotValid = false;
   bool slotDone = false;
+
+  static constexpr auto kNumber = &BufferSlot::bufferNumber;
 };
 
 /// The device's first DMA widget, or null.
@@ -135,7 +138,7 @@ class BufferTrack : public RingTrack<Widget, Slot> {
 
       // A capture slot that was flushed during the DMA may hold its next buffer by now, which this must not touch.
       Slot& inRing = this->mSlotInfo[transfer.slot.slot];
-      const bool renewed = inRing.number != transfer.slot.number;
+      const bool renewed = inRing.bufferNumber != transfer.slot.bufferNumber;
       Slot& slot = renewed ? transfer.slot : inRing;
       if (renewed) slot.bufferFlushed = slot.bufferComplete = true;
 
@@ -184,12 +187,18 @@ class BufferTrack : public RingTrack<Widget, Slot> {
   /// Makes the last buffer that a flush kept the last one handed out.
   void RewindLastNumber(const VexaSequencerData& flush) {
     const Slot* kept = RowAt(this->mSlotInfo, flush.validSlot);
-    this->mLastNumber = kept != nullptr ? kept->Number() : 0;
+    this->mLastNumber = kept != nullptr ? kept->bufferNumber : 0;
   }
 
   bool mCaptureMode = false;
   bool mTransferMode = true;
   VexaDmaIO* mDmaIO = nullptr;
+
+  // The ring's places and numbers, in the words of the buffer tracks.
+  uint32_t& mDMASlot = this->mTransferSlot;
+  uint32_t& mIOSlot = this->mCompleteSlot;
+  uint32_t& mLastBufferNumber = this->mLastNumber;
+  uint32_t& mCurrentBufferNumber = this->mCurrentNumber;
 
  private:
   // A new buffer begins with its transfer when playing, and with its hand-over when capturing.

@@ -39,10 +39,10 @@ QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
       return QAZ_STATUS_FAIL;
     }
 
-    slot.number = NextNumber();
-    slot.bufferComplete = slot.bufferFlushed = false;
-    slot.slotStatus = QAZ_STATUS_UNKNOWN;
-    if (effectNumber != nullptr) *effectNumber = slot.Number();
+    Renumber(slot, NextNumber());
+    slot.effectComplete = slot.effectFlushed = false;
+    slot.effectStatus = QAZ_STATUS_UNKNOWN;
+    if (effectNumber != nullptr) *effectNumber = slot.effectNumber;
     VEXA_SEQUENCER_INFO(kSource, kUnit,
                         "VexaEffectTrack::TransferEffect() slot=%d currSlot=%d currEffect=%d lastEffect=%d", slot.slot,
                         mCurrentSlot, mCurrentNumber, mLastNumber);
@@ -63,7 +63,7 @@ QazStatus VexaEffectTrack::WaitForCompleteEffect(uint32_t timeoutMs) {
 }
 
 QazStatus VexaEffectTrack::GetEffectStatus(uint32_t effectNumber, QazStatus& status) {
-  return LookUp(effectNumber, [&](const SlotInfo& slot) { status = slot.slotStatus; });
+  return LookUp(effectNumber, [&](const SlotInfo& slot) { status = QazStatus(slot.effectStatus); });
 }
 
 QazStatus VexaEffectTrack::GetTrackStatus(VexaEffectTrackStatus& status) {
@@ -115,10 +115,10 @@ QazStatus VexaEffectTrack::OnPrepare(int64_t, int64_t) {
   return QAZ_STATUS_SUCCESS;
 }
 
-void VexaEffectTrack::OnSlotValid(SlotInfo& slot, const VexaSequencerData&) { slot.slotStatus = QAZ_STATUS_UNKNOWN; }
+void VexaEffectTrack::OnSlotValid(SlotInfo& slot, const VexaSequencerData&) { slot.effectStatus = QAZ_STATUS_UNKNOWN; }
 
 void VexaEffectTrack::OnSlotDone(SlotInfo& slot, const VexaSequencerData&) {
-  slot.bufferComplete = true;
+  slot.effectComplete = true;
   Archive(slot);
   AdvanceCompleteSlot();
 }

@@ -15,9 +15,26 @@ struct VexaEffectTrackStatus {
   VexaSequencerTimes times = {};
 };
 
+namespace vexa {
+
+struct EffectSlot : TrackSlot {
+  uint32_t effectNumber = 0;  ///< kNoNumber until the slot holds an effect.
+  int32_t effectStatus = 0;   ///< QAZ_STATUS_UNKNOWN until the effect has run.
+  bool effectFlushed = false;
+  bool effectComplete = false;            ///< Run or flushed.
+  _VexaRegSequenceTask* tasks = nullptr;  ///< The track's run, borrowed from the sequencer.
+
+  static constexpr auto kNumber = &EffectSlot::effectNumber;
+  static constexpr auto kStatus = &EffectSlot::effectStatus;
+  static constexpr auto kFlushed = &EffectSlot::effectFlushed;
+  static constexpr auto kComplete = &EffectSlot::effectComplete;
+};
+
+}  // namespace vexa
+
 /// Changes the settings of processing blocks on exact frames. An effect is the state of the blocks at the moment of its
 /// transfer, and takes one slot.
-class VexaEffectTrack : public vexa::RingTrack<VexaEffectTrackWidget, vexa::TaskSlot> {
+class VexaEffectTrack : public vexa::RingTrack<VexaEffectTrackWidget, vexa::EffectSlot> {
  public:
   VexaEffectTrack();
   ~VexaEffectTrack() override;
@@ -60,4 +77,8 @@ class VexaEffectTrack : public vexa::RingTrack<VexaEffectTrackWidget, vexa::Task
 
   bool mWidgetSetupMode = true;
   bool mTransferMode = true;
+
+  // The ring's numbers, in the words of this track.
+  uint32_t& mLastEffectNumber = mLastNumber;
+  uint32_t& mCurrentEffectNumber = mCurrentNumber;
 };

@@ -109,8 +109,8 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(std::list<VexaDmaTransferBase*>* t
     const std::optional<uint32_t> pinnedAt = std::exchange(mPinnedAt, std::nullopt);
     VEXA_TRY(CheckTransfer());
     if (pinnedAt && *pinnedAt != Generation()) return QAZ_STATUS_FAIL;
-    if (!mCaptureMode) TransferSlot().number = NextNumber();
-    if (bufferNumber != nullptr) *bufferNumber = TransferSlot().Number();
+    if (!mCaptureMode) Renumber(TransferSlot(), NextNumber());
+    if (bufferNumber != nullptr) *bufferNumber = TransferSlot().bufferNumber;
     begun = BeginTransfer(context);
   }
 
@@ -190,7 +190,7 @@ QazStatus VexaFrameTrack::OnPrepare(int64_t, int64_t) {
 
 void VexaFrameTrack::OnSlotValid(SlotInfo& slot, const VexaSequencerData& data) {
   BufferTrack::OnSlotValid(slot, data);
-  if (mCaptureMode) slot.number = NextNumber();
+  if (mCaptureMode) Renumber(slot, NextNumber());
 }
 
 void VexaFrameTrack::OnFlush(const VexaSequencerData& data, SlotInfo&) {

@@ -18,10 +18,10 @@ struct VexaFrameTrackBufferStatus {
   VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
   bool transferStarted = false;
   bool transferDone = false;
-  QazStatus transferStatus{};
+  int32_t transferStatus = 0;
   bool slotValid = false;  ///< The slot was handed to the driver.
   bool slotDone = false;
-  QazStatus slotStatus{};
+  int32_t slotStatus = 0;
   bool bufferComplete = false;  ///< Played, captured and transferred, or flushed.
   bool bufferFlushed = false;
   uint32_t deviceAddress = 0;

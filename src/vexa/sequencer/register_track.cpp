@@ -43,7 +43,7 @@ bool VexaRegisterTrack::CanRead() const {
 
 void VexaRegisterTrack::Queue(SlotInfo& slot) {
   slot.sequencerOwned = true;
-  slot.number = NextSyncNumber(slot.slot);
+  Renumber(slot, NextSyncNumber(slot.slot));
   slot.writeDone = slot.readDone = slot.bufferComplete = slot.bufferFlushed = false;
   slot.slotStatus = QAZ_STATUS_UNKNOWN;
 }
@@ -85,7 +85,7 @@ QazStatus VexaRegisterTrack::TransferWriteData(VexaRegisterTrackData* data) {
     Queue(slot);
     slot.writeDone = true;
     slot.slotStatus = status;
-    record.syncNumber = slot.Number();
+    record.syncNumber = slot.syncNumber;
     LoadSlotStatus(&slot, record.status);
     AdvanceWriteSlot();
   }
@@ -107,12 +107,12 @@ QazStatus VexaRegisterTrack::TransferReadData(VexaRegisterTrackData* data) {
     VexaRegisterTrackData& record = data != nullptr ? *data : blank;
     SlotInfo& slot = mSlotInfo[mCompleteSlot];
     record.context = slot.context;
-    record.syncNumber = slot.Number();
+    record.syncNumber = slot.syncNumber;
     VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaRegisterTrack::TransferReadData() slot %d", slot.slot);
     status = Exchange(&VexaRegisterTrackWidget::ReadSequenceTasks, slot, record);
 
     slot.readDone = true;
-    slot.slotStatus = vexa::FirstFailure({slot.slotStatus, status});
+    slot.slotStatus = vexa::FirstFailure({QazStatus(slot.slotStatus), status});
     Complete(slot);
     LoadSlotStatus(&slot, record.status);
     WakeWaiters();  // A writer may be waiting for this slot.
@@ -156,7 +156,7 @@ QazStatus VexaRegisterTrack::GetTrackStatus(VexaRegisterTrackStatus& status) {
 
 void VexaRegisterTrack::LoadSlotStatus(const SlotInfo* slot, VexaRegisterTrackSyncStatus& status) {
   if (slot == nullptr) return;
-  status = {.syncNumber = slot->Number(),
+  status = {.syncNumber = slot->syncNumber,
             .context = slot->context,
             .slotStatus = slot->slotStatus,
             .writeDone = slot->writeDone,
@@ -166,7 +166,9 @@ void VexaRegisterTrack::LoadSlotStatus(const SlotInfo* slot, VexaRegisterTrackSy
   vexa::CopyTimes(slot->times, status.times);
 }
 
-uint32_t VexaRegisterTrack::NextSyncNumber(uint32_t slot) { return NextNumberFor(slot); }
+uint32_t VexaRegisterTrack::NextSyncNumber(uint32_t slot) {
+  return NextNumberFor(slot, [&](uint32_t counter) { return counter % mSlotCount == slot % mSlotCount; });
+}
 
 uint32_t VexaRegisterTrack::GetTrackFlags() {
   uint32_t flags = 0;
@@ -211,7 +213,7 @@ QazStatus VexaRegisterTrack::OnPrepare(int64_t, int64_t) {
       slot.readDone = mSyncReadMode;  // No result stands in the way of the first write.
     } else {
       slot.sequencerOwned = true;
-      slot.number = NextSyncNumber(slot.slot);
+      Renumber(slot, NextSyncNumber(slot.slot));
     }
   }
   PrepareWidgets([this](auto& widget) {

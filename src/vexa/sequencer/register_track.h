@@ -10,11 +10,14 @@ using VexaRegisterWidgetInfo = vexa::TrackWidgetInfo<VexaRegisterTrackWidget>;
 
 namespace vexa {
 
-struct RegisterSlot : TrackSlot {
+struct RegisterSlot : ExchangeSlot {
+  uint32_t syncNumber = 0;  ///< kNoNumber until the slot holds an exchange.
   void* context = nullptr;
   bool writeDone = false;
   bool readDone = false;
   _VexaRegSequenceTask* taskRun = nullptr;  ///< The track's run, borrowed from the sequencer.
+
+  static constexpr auto kNumber = &RegisterSlot::syncNumber;
 };
 
 }  // namespace vexa
@@ -72,10 +75,19 @@ class VexaRegisterTrack : public vexa::RingTrack<VexaRegisterTrackWidget, vexa::
   void OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) override;
   void OnSlotFlushed(SlotInfo& slot, bool queued) override;
   void WakeWaiters() override;
+  /// Keeps the slot count, the ring's places and the last sync number.
+  void OnRelease() override {}
 
   bool mWidgetSetupMode = true;
   bool mSyncWriteMode = false;
   bool mSyncReadMode = false;
+
+  // The ring's places and numbers, in the words of this track.
+  uint32_t& mWriteSlot = mTransferSlot;
+  uint32_t& mReadSlot = mCompleteSlot;
+  uint32_t& mSyncCount = mTransferCount;
+  uint32_t& mLastSyncNumber = mLastNumber;
+  uint32_t& mCurrentSyncNumber = mCurrentNumber;
 
  private:
   using WidgetTransfer = decltype(&VexaRegisterTrackWidget::WriteSequenceTasks);

@@ -31,23 +31,25 @@ struct TrackWidgetInfo {
   uint32_t pipelineDepth = 0;
 };
 
-/// What every kind of track knows about a slot.
+/// What every kind of track knows about a slot. Each kind names the number of what the slot holds, the slot's status
+/// and its two end flags in its own words, and points `kNumber`, `kStatus`, `kFlushed` and `kComplete` at them.
 struct TrackSlot {
-  uint32_t Number() const { return number.value_or(kNoNumber); }
-
   uint32_t slot = 0;
-  std::optional<uint32_t> number;  ///< Of the buffer, effect or exchange that the slot holds.
-  uint32_t sequencerOwned = 0;     ///< 1 while the sequencer holds the slot; 0 while it waits for the application.
-  QazStatus slotStatus{};
-  bool bufferFlushed = false;
-  bool bufferComplete = false;
+  uint32_t sequencerOwned = 0;      ///< 1 while the sequencer holds the slot; 0 while it waits for the application.
   uint32_t sequencerSlotCount = 0;  ///< The driver's count word at the hand-over, then at the completion.
   VexaSequencerTimes times = {};
+  bool numbered = false;  ///< The slot has held a number since its ring was made. One that has not matches none.
 };
 
-/// A slot whose tasks the application's own calls write or read.
-struct TaskSlot : TrackSlot {
-  _VexaRegSequenceTask* tasks = nullptr;  ///< The track's run, borrowed from the sequencer.
+/// The slot of the tracks that move a buffer or exchange registers.
+struct ExchangeSlot : TrackSlot {
+  int32_t slotStatus = 0;  ///< QAZ_STATUS_UNKNOWN while pending.
+  bool bufferFlushed = false;
+  bool bufferComplete = false;
+
+  static constexpr auto kStatus = &ExchangeSlot::slotStatus;
+  static constexpr auto kFlushed = &ExchangeSlot::bufferFlushed;
+  static constexpr auto kComplete = &ExchangeSlot::bufferComplete;
 };
 
 /// How one kind of track words its reports.
@@ -121,6 +123,9 @@ class RingTrack : public VexaSequencerTrack {
   /// After the flush has moved mTransferSlot. Its walk stopped at `end`.
   virtual void OnFlush(const VexaSequencerData& /*data*/, Slot& /*end*/) {}
   virtual void ReportSlotDone(const VexaSequencerData& data);
+  /// What else Release forgets, after the current slot and its times. Most kinds forget the ring's places, the last
+  /// number and the slot count; Prepare sets them again.
+  virtual void OnRelease() { mTransferSlot = mCompleteSlot = mLastNumber = mSlotCount = 0; }
   virtual void WakeWaiters() { mTrackEvent.Signal(); }
 
   /// Gives the status, after reporting it behind the text if it is a failure.
@@ -177,12 +182,20 @@ class RingTrack : public VexaSequencerTrack {
     if (!mSlotInfo.empty()) index = SlotAfter(index, mSlotCount);
   }
 
-  /// Draws the next number that leaves `slot` as its remainder by the slot count.
-  uint32_t NextNumberFor(uint32_t slot) {
+  /// Draws the next number, first moving the counter to `slot` in the next lap unless `onSlot(counter)` holds.
+  template <typename OnSlot>
+  uint32_t NextNumberFor(uint32_t slot, OnSlot onSlot) {
     const QazAutoLock lock(&mTrackLock);
-    if (mSlotCount != 0 && mTransferCount % mSlotCount != slot % mSlotCount) SkipToNextLap(slot);
+    if (mSlotCount != 0 && !onSlot(mTransferCount)) SkipToNextLap(slot);
     return NextNumber();
   }
+
+  static uint32_t NumberOf(const Slot& slot) { return slot.*Slot::kNumber; }
+  static void Renumber(Slot& slot, uint32_t number) {
+    slot.*Slot::kNumber = number;
+    slot.numbered = true;
+  }
+  static bool Holds(const Slot& slot, uint32_t number) { return slot.numbered && NumberOf(slot) == number; }
 
   // These need the lock.
 
@@ -225,16 +238,25 @@ class RingTrack : public VexaSequencerTrack {
   uint32_t mFlushCount = 0;
 
   std::vector<Slot> mSlotInfo;
-  uint32_t mSlotCount = 0;     ///< Of the last Prepare, even when the ring is gone.
+  uint32_t mSlotCount = 0;     ///< Of the last Prepare; the kinds that keep it after Release say so.
   uint32_t mTransferSlot = 0;  ///< The next that the application fills or empties.
   uint32_t mCompleteSlot = 0;  ///< The next to enter the history.
   uint32_t mTransferCount = 0;
   uint32_t mLastNumber = 0;
+  int64_t mClockRate = 0;  ///< As Prepare was given them.
+  int64_t mClockScale = 0;
 
   // As of the last SequenceState.
   uint32_t mCurrentNumber = 0;
   uint32_t mCurrentSlot = 0;
   VexaSequencerTimes mTimes = {};
+
+  std::vector<Slot> mSlotHistory;  ///< By number modulo mSlotHistoryCount.
+  uint32_t mSlotHistoryCount = 0;  ///< Of the last Prepare, even when the history is gone.
+
+  /// The sequencer's clock event, borrowed from Prepare to Release; it is set and signalled under mEventLock.
+  QazEvent* mSequencerEvent = nullptr;
+  QazLock mEventLock;  ///< Once Release has returned, no transfer is still about to signal the event.
 
  private:
   static void StoreTimes(const VexaSequencerData& data, VexaSequencerTimes& times) {
@@ -248,10 +270,6 @@ class RingTrack : public VexaSequencerTrack {
     const QazAutoLock lock(&mEventLock);
     mSequencerEvent = event;
   }
-
-  std::vector<Slot> mSlotHistory;  // By number modulo the slot count.
-  QazLock mEventLock;              // Once Release has returned, no transfer is still about to signal the event.
-  QazEvent* mSequencerEvent = nullptr;
 };
 
 template <typename Widget, typename Slot>
@@ -326,10 +344,17 @@ QazStatus RingTrack<Widget, Slot>::Prepare(VexaSequencerMode mode, uint32_t slot
 
   mMode = mode;
   mSlotCount = slotCount;
+  mClockRate = clockRate;
+  mClockScale = clockScale;
+  mTransferSlot = mCompleteSlot = 0;
   SetSequencerEvent(event);
   VEXA_TRY(MakeRing(mSlotInfo, slotCount));
+  mSlotHistoryCount = slotCount;
   if (mode != VEXA_SequencerMode_FreeRun) VEXA_TRY(MakeRing(mSlotHistory, slotCount));
-  for (uint32_t i = 0; i < slotCount; ++i) mSlotInfo[i].slot = i;
+  for (uint32_t i = 0; i < slotCount; ++i) {
+    mSlotInfo[i].slot = i;
+    mSlotInfo[i].*Slot::kNumber = kNoNumber;
+  }
   mLastNumber = kNoNumber;
 
   VEXA_TRY(OnPrepare(clockRate, clockScale));
@@ -354,8 +379,9 @@ QazStatus RingTrack<Widget, Slot>::Release() {
   SetSequencerEvent(nullptr);
   FreeRing(mSlotInfo);
   FreeRing(mSlotHistory);
-  mTransferSlot = mCompleteSlot = mLastNumber = mCurrentNumber = mCurrentSlot = 0;
+  mCurrentNumber = mCurrentSlot = 0;
   std::ranges::fill(mTimes, 0);
+  OnRelease();
   WakeWaiters();
   return QAZ_STATUS_SUCCESS;
 }
@@ -367,10 +393,10 @@ QazStatus RingTrack<Widget, Slot>::Flush(VexaSequencerData* data) {
   if (mSlotInfo.empty()) return QAZ_STATUS_SUCCESS;
 
   Slot& end = WalkFlushedSlots(mSlotInfo, *data, [this](Slot& slot) {
-    if (slot.bufferComplete) return;
+    if (slot.*Slot::kComplete) return;
     const bool queued = slot.sequencerOwned != 0;
     slot.sequencerOwned = 0;
-    slot.bufferFlushed = slot.bufferComplete = true;
+    slot.*Slot::kFlushed = slot.*Slot::kComplete = true;
     OnSlotFlushed(slot, queued);
   });
   mTransferSlot = SlotAfterFlush(*data, mSlotCount);
@@ -393,7 +419,7 @@ template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::SequenceState(VexaSequencerData* data, VexaSequencerTrackData* trackData) {
   if (data == nullptr) return QAZ_STATUS_NULL;
   return WithSlot(data->slot, [&](const Slot& slot) {
-    mCurrentNumber = slot.Number();
+    mCurrentNumber = NumberOf(slot);
     mCurrentSlot = slot.slot;
     StoreTimes(*data, mTimes);
     if (trackData != nullptr) {
@@ -422,7 +448,7 @@ QazStatus RingTrack<Widget, Slot>::SlotDone(VexaSequencerData* data) {
   if (data == nullptr) return QAZ_STATUS_NULL;
   return WithSlot(data->slot, [&](Slot& slot) {
     slot.sequencerOwned = 0;
-    slot.slotStatus = data->driverState < 0 ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
+    slot.*Slot::kStatus = data->driverState < 0 ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
     StoreTimes(*data, slot.times);
     slot.sequencerSlotCount = data->slotCount;
     OnSlotDone(slot, *data);
@@ -445,7 +471,7 @@ void RingTrack<Widget, Slot>::Archive(const Slot& slot) {
     VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::SlotDone() sequencer slot %d != track slot %d",
                          mReports.name, slot.slot, mCompleteSlot);
   }
-  if (!mSlotHistory.empty()) mSlotHistory[slot.Number() % mSlotCount] = slot;
+  if (!mSlotHistory.empty()) mSlotHistory[NumberOf(slot) % mSlotHistoryCount] = slot;
 }
 
 template <typename Widget, typename Slot>
@@ -471,11 +497,11 @@ QazStatus RingTrack<Widget, Slot>::LookUp(uint32_t number, Load load) {
   const QazAutoLock lock(&mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
 
-  const Slot* found = FindRow(mSlotInfo, &Slot::number, number);
-  if (found == nullptr) found = &mSlotHistory[number % mSlotCount];
-  if (found->number != number) {
+  const auto inRing = std::ranges::find_if(mSlotInfo, [number](const Slot& slot) { return Holds(slot, number); });
+  const Slot* found = inRing != mSlotInfo.end() ? &*inRing : &mSlotHistory[number % mSlotHistoryCount];
+  if (!Holds(*found, number)) {
     VEXA_SEQUENCER_ERROR(mReports.source, mReports.unit, "%s::%s() buffer number does not match  request %d  buffer %d",
-                         mReports.name, mReports.statusQuery, number, found->number.value_or(0));
+                         mReports.name, mReports.statusQuery, number, NumberOf(*found));
     return QAZ_STATUS_FAIL;
   }
   load(*found);

@@ -50,8 +50,8 @@ QazStatus VexaVideoTrack::TransferVideoBuffer(VexaVideoTrackTransfer& transfer) 
     SlotInfo& slot = TransferSlot();
     slot.hostBuffer = transfer.hostBuffer;
     slot.hostBufferSize = transfer.hostBufferSize;
-    if (!mCaptureMode) slot.number = NextBufferNumber(slot.slot);
-    transfer.bufferNumber = slot.Number();
+    if (!mCaptureMode) Renumber(slot, NextBufferNumber(slot.slot));
+    transfer.bufferNumber = slot.bufferNumber;
     transfer.deviceAddress = slot.deviceAddress;
     begun = BeginTransfer(transfer.context);
   }
@@ -87,7 +87,9 @@ void VexaVideoTrack::LoadSlotStatus(const SlotInfo* slot, VexaVideoTrackBufferSt
   status.deviceAddress = slot->deviceAddress;
 }
 
-uint32_t VexaVideoTrack::NextBufferNumber(uint32_t slot) { return NextNumberFor(slot); }
+uint32_t VexaVideoTrack::NextBufferNumber(uint32_t slot) {
+  return NextNumberFor(slot, [&](uint32_t counter) { return counter % mSlotCount == slot; });
+}
 
 bool VexaVideoTrack::TaskInitRequired() { return true; }
 
@@ -118,7 +120,7 @@ QazStatus VexaVideoTrack::OnPrepare(int64_t, int64_t) {
 
 void VexaVideoTrack::OnSlotValid(SlotInfo& slot, const VexaSequencerData& data) {
   BufferTrack::OnSlotValid(slot, data);
-  if (mCaptureMode) slot.number = NextBufferNumber(slot.slot);
+  if (mCaptureMode) Renumber(slot, NextBufferNumber(slot.slot));
 }
 
 void VexaVideoTrack::OnFlush(const VexaSequencerData& data, SlotInfo&) { RewindLastNumber(data); }

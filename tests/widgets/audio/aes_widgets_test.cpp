@@ -30,7 +30,9 @@ TEST_F(Adav801, ReportsTheNonPcmPairsAsBypassedUntilAllPairsAreSet) {
   EXPECT_FALSE(GetAt<bool>(widget, OnePair{&Codec::GetSRCBypass}, 1));
 
   uint32_t pairs = 0;
-  ExpectEveryFailureReported([&] { return widget.GetSRCBypass(pairs); }, StatusOne::kGoesOn);
+  // A status of 1 is no failure: the two looks at the mode go on, and the last read's status is the answer.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetSRCBypass(pairs); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QazStatus(1)));
   board.Attach<sim::FifoPort>(1408).Feed({0, 0x1000});
   EXPECT_EQ(widget.GetSRCBypass(pairs), QAZ_STATUS_FAIL);
 }
@@ -94,7 +96,9 @@ TEST_F(AesControl, ResetsTheOutputAtStartUpAndAfterToneOrLoopbackChange) {
                                        Write(kAesControl, 0, 0x20000, 17), hold, release));
   EXPECT_TRUE(Get(widget, &Aes::GetAESToneEnable));
   EXPECT_FALSE(Get(widget, &Aes::GetAESLoopbackEnable));
-  ExpectEveryFailureReported([&] { return widget.SetAESLoopbackEnable(true); }, StatusOne::kGoesOn);
+  // Each step goes on after a status of 1; the answer is the last write's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetAESLoopbackEnable(true); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(AesControl, SelectsTheMonitorPairAndReportsLock) {

@@ -285,7 +285,7 @@ TEST_F(AudioBuffer, UnpacksLevelsAndGains) {
   EXPECT_EQ(widget.GetInputLevel(&level), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(level.channel, ElementsAre(1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15, 16));
   EXPECT_EQ(level.levelMax, 32767u);
-  ExpectEveryFailureReported([&] { return widget.GetInputLevel(&level); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetInputLevel(&level); }, StatusOne::kSucceeds);
   EXPECT_EQ(widget.GetInputLevel(nullptr), QAZ_STATUS_NULL);
 
   board.ClearLog();

@@ -2,6 +2,7 @@
 
 #include "tests/widgets/audio/audio_test.h"
 #include "vexa/common/video/video_configuration.h"
+#include "vexa/widgets/audio/global_audio_widget.h"
 
 namespace vexa::test {
 namespace {
@@ -56,6 +57,29 @@ TEST_F(EmbeddedAudioIn, RefusesAnAbsentSourceAndANullArray) {
   EXPECT_EQ(widget.GetGroupsPresent(VEXA_AudioSource_Count, groups), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.GetGroupsPresent(VEXA_AudioSource_SDIIn1, nullptr), QAZ_STATUS_NULL);
   EXPECT_THAT(board.Log(), IsEmpty());
+}
+
+// These boards have the blocks but no table of audio sources, so no source reaches a bank or the monitor.
+TEST(EmbeddedAudioInBanks, NeedTheBoardsTableOfSources) {
+  for (const BoardKind* kind : {&kPelsk, &kVelm, &kMorvU4K}) {
+    SCOPED_TRACE(kind->name);
+    Bench bench(*kind);
+    auto& embedded = bench.Map<Widget>();
+    VexaVideoConfiguration configuration(VEXA_VideoFormat_1920x1080i_2997);
+    bool groups[4] = {};
+    bool matches = false;
+    auto link = VEXA_EmbeddedAudioInLink_A;
+    EXPECT_EQ(embedded.SetSourceConfiguration(VEXA_AudioSource_SDIIn1, &configuration), QAZ_STATUS_NULL);
+    EXPECT_EQ(embedded.VerifySourceConfiguration(VEXA_AudioSource_SDIIn1, &configuration, matches), QAZ_STATUS_NULL);
+    EXPECT_EQ(embedded.SetSourceLink(VEXA_AudioSource_SDIIn2, VEXA_EmbeddedAudioInLink_B), QAZ_STATUS_NULL);
+    EXPECT_EQ(embedded.GetSourceLink(VEXA_AudioSource_SDIIn2, link), QAZ_STATUS_NULL);
+    EXPECT_EQ(embedded.GetGroupsPresent(VEXA_AudioSource_SDIIn1, groups), QAZ_STATUS_NULL);
+
+    auto& global = bench.Map<VexaGlobalAudioWidget>();
+    auto source = VEXA_AudioSource_SDIIn1;
+    EXPECT_EQ(global.SetHDMIMonitorAudioSource(VEXA_AudioSource_SDIIn1), QAZ_STATUS_NULL);
+    EXPECT_EQ(global.GetHDMIMonitorAudioSource(source), QAZ_STATUS_NULL);
+  }
 }
 
 TEST(EmbeddedAudioInBanks, EndAtTheEighth) {

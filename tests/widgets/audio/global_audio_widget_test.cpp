@@ -62,7 +62,9 @@ TEST_F(GlobalAudio, WritesTheProcessorsOtherFields) {
   EXPECT_EQ(GetAt<VexaGlobalAudioDelayMode>(widget, &Widget::GetDelayMode, kSecond), 2);
   EXPECT_EQ(GetAt<uint32_t>(widget, &Widget::GetControlOffset, kSecond), 16u);
   EXPECT_EQ(GetAt<uint32_t>(widget, &Widget::GetTrackingControlOffset, kSecond), 17u);
-  ExpectEveryFailureReported([&] { return widget.Reset(kFirst); }, StatusOne::kGoesOn);
+  // The second write goes on after a first one answered 1; the answer is the second write's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.Reset(kFirst); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(GlobalAudio, RefusesSelectorsOutsideTheirEnumerations) {
@@ -99,7 +101,8 @@ TEST_F(GlobalAudio, TellsTheTrackingTheOutputsRateAndStandard) {
     EXPECT_EQ(widget.SetVideoOutputConfiguration(kSecond, &configuration), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(board.Register(1297), word);
     EXPECT_EQ(GetAt<VexaVideoRate>(widget, &Widget::GetVideoOutputFrameRate, kSecond), rate);
-    ExpectEveryFailureReported([&] { return widget.SetVideoOutputConfiguration(kSecond, &configuration); }, StatusOne::kGoesOn);
+    ExpectEveryFailureReported([&] { return widget.SetVideoOutputConfiguration(kSecond, &configuration); },
+                               StatusOne::kSucceeds);
   }
   VexaVideoConfiguration unknown(VexaVideoFormat{9999});
   for (VexaVideoConfiguration* configuration : {&unknown, static_cast<VexaVideoConfiguration*>(nullptr)}) {

@@ -13,6 +13,19 @@ using AudioCrosspoint = WidgetTest<Crosspoint, kFemu>;
 using AudioMemoryV2 = WidgetTest<Memory, kFemu>;
 using AudioProcV2 = WidgetTest<Proc, kFemu>;
 
+// A failed read gives what the register cache left: the caller's value when the message was never delivered, else
+// what the driver's answer reads as.
+template <typename Value, typename Read>
+void ExpectReadAsTheCacheLeftIt(sim::Board& board, uint32_t reg, Read read, Value answered) {
+  Value value{7};
+  board.FailReads(reg, sim::Failure::Transport());
+  EXPECT_EQ(read(value), QAZ_STATUS_IO);
+  EXPECT_EQ(value, Value{7});
+  board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(read(value), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(value, answered);
+}
+
 TEST_F(AudioCrosspoint, WritesTheHardwareValueOfASourceAndReadsTheApplicationValue) {
   const struct {
     const char* input;
@@ -32,7 +45,7 @@ TEST_F(AudioCrosspoint, WritesTheHardwareValueOfASourceAndReadsTheApplicationVal
     EXPECT_EQ(GetAt<uint32_t>(widget, &Crosspoint::GetCrosspoint, input, channel), source);
   }
   uint32_t source = 0;
-  ExpectEveryFailureReported([&] { return widget.GetCrosspoint("AES", 0, source); }, StatusOne::kGoesOn);
+  ExpectEveryFailureReported([&] { return widget.GetCrosspoint("AES", 0, source); }, StatusOne::kPassesOn);
 }
 
 TEST_F(AudioCrosspoint, SelectsAnInternalSourceThatDoesNotReadBack) {
@@ -41,6 +54,13 @@ TEST_F(AudioCrosspoint, SelectsAnInternalSourceThatDoesNotReadBack) {
   uint32_t source = 7;
   EXPECT_EQ(widget.GetCrosspoint("AES", 0, source), QAZ_STATUS_RANGE);
   EXPECT_EQ(source, 7u);
+}
+
+TEST_F(AudioCrosspoint, ReadsAFailedSelectAsTheRegisterCacheLeftIt) {
+  EXPECT_EQ(widget.SetCrosspoint("SDI3", 4, 130), QAZ_STATUS_SUCCESS);
+  // The driver's answer is a select of 0, which this board gives application source 128.
+  ExpectReadAsTheCacheLeftIt(
+      board, 1946, [&](uint32_t& source) { return widget.GetCrosspoint("SDI3", 4, source); }, 128u);
 }
 
 TEST_F(AudioCrosspoint, RefusesWhatTheBoardDoesNotList) {
@@ -79,14 +99,8 @@ TEST_F(AudioMemoryV2, DelaysEachPair) {
   EXPECT_THAT(board.Log(), ElementsAre(Write(1665, 1234, 0xFFFF0000, 16), Write(1731, 5, 0xFFFF, 0)));
   EXPECT_EQ(GetAt<uint32_t>(widget, &Memory::GetDelay, "AES", 3), 1234u);
 
-  // A failed read gives what the register cache left: the driver's answer, or nothing when it was never delivered.
-  uint32_t delay = 7;
-  board.FailReads(1665, sim::Failure::Transport());
-  EXPECT_EQ(widget.GetDelay("AES", 3, delay), QAZ_STATUS_IO);
-  EXPECT_EQ(delay, 7u);
-  board.FailReads(1665, sim::Failure::Status(QAZ_STATUS_DISABLED));
-  EXPECT_EQ(widget.GetDelay("AES", 3, delay), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(delay, 0u);
+  ExpectReadAsTheCacheLeftIt(
+      board, 1665, [&](uint32_t& delay) { return widget.GetDelay("AES", 3, delay); }, 0u);
 
   EXPECT_EQ(TotalsOf(widget), (Totals{68, 136, 0}));
   EXPECT_EQ(Layout(widget, "SDI1"), "4: SDI1_Pair1[0:15] SDI1_Pair2[16:31]");

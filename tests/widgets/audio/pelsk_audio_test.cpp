@@ -55,7 +55,8 @@ TEST_F(AudioIn, RoutesTheFirstAndLastChannelOfEachSourceInvalidatingTheOtherBloc
       EXPECT_EQ(widget.GetCrosspoint(kProc, 15, route.first, route.second), QAZ_STATUS_SUCCESS);
       EXPECT_EQ(route, std::pair(source, channel));
     }
-    ExpectEveryFailureReported([&] { return widget.SetCrosspoint(kProc, 15, VEXA_AudioInSource_SDI1, 1); }, StatusOne::kGoesOn);
+    ExpectEveryFailureReported([&] { return widget.SetCrosspoint(kProc, 15, VEXA_AudioInSource_SDI1, 1); },
+                               StatusOne::kSucceeds);
   }
 }
 
@@ -242,8 +243,8 @@ TEST_F(AudioMemory, PlacesEachDelay) {
 
 TEST_F(AudioMemory, GivesWhatTheCacheReadEvenWhenAReadFails) {
   // The driver's answer of 0 when the read was delivered; the caller's own value when it was not.
-  for (const auto& [failure, left] : {std::pair{sim::Failure::Transport(), 7u},
-                                      std::pair{sim::Failure::Status(QAZ_STATUS_DISABLED), 0u}}) {
+  for (const auto& [failure, left] :
+       {std::pair{sim::Failure::Transport(), 7u}, std::pair{sim::Failure::Status(QAZ_STATUS_DISABLED), 0u}}) {
     for (const uint32_t reg : {3009u, 3025u, 3041u, 3070u}) {
       board.SetRegister(reg, 0x07FF07FF);
       board.FailReads(reg, failure);

@@ -10,10 +10,10 @@ struct VexaRegisterTrackSyncStatus {
   uint32_t syncNumber = 0;
   void* context = nullptr;
   VexaSequencerTimes times = {};  ///< When the slot was handed to the driver, then when it completed.
-  QazStatus slotStatus{};
-  bool writeDone = false;       ///< The application's data went into the slot's tasks.
-  bool readDone = false;        ///< The application collected the slot's results.
-  bool bufferComplete = false;  ///< Nothing further will happen to the exchange.
+  int32_t slotStatus = 0;         ///< QAZ_STATUS_UNKNOWN while pending.
+  bool writeDone = false;         ///< The application's data went into the slot's tasks.
+  bool readDone = false;          ///< The application collected the slot's results.
+  bool bufferComplete = false;    ///< Nothing further will happen to the exchange.
   bool bufferFlushed = false;
 };
 
