@@ -56,11 +56,15 @@ TEST_F(AudioCrosspoint, SelectsAnInternalSourceThatDoesNotReadBack) {
   EXPECT_EQ(source, 7u);
 }
 
-TEST_F(AudioCrosspoint, ReadsAFailedSelectAsTheRegisterCacheLeftIt) {
+TEST_F(AudioCrosspoint, ReadsAFailedSelectAsSelectZero) {
   EXPECT_EQ(widget.SetCrosspoint("SDI3", 4, 130), QAZ_STATUS_SUCCESS);
-  // The driver's answer is a select of 0, which this board gives application source 128.
-  ExpectReadAsTheCacheLeftIt(
-      board, 1946, [&](uint32_t& source) { return widget.GetCrosspoint("SDI3", 4, source); }, 128u);
+  // The select starts at 0, which this board gives application source 128, delivered or not.
+  for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
+    uint32_t source = 7;
+    board.FailReads(1946, failure);
+    EXPECT_EQ(widget.GetCrosspoint("SDI3", 4, source), failure.Result());
+    EXPECT_EQ(source, 128u);
+  }
 }
 
 TEST_F(AudioCrosspoint, RefusesWhatTheBoardDoesNotList) {
@@ -132,7 +136,7 @@ TEST_F(AudioProcV2, ReadsAnUnknownCodeAndAFailedGainReadAsOutOfRange) {
   board.FailRegister(1344, sim::Failure::Transport());
   EXPECT_EQ(widget.GetGain("AES", 0, gain), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.GetPhaseInversion("AES", 0, invert), QAZ_STATUS_IO);
-  EXPECT_TRUE(invert);
+  EXPECT_FALSE(invert);  // The phase starts at 0 and the register cache wrote nothing.
 
   // Only success itself gives a gain: a read answered 1 is out of range too, and leaves the gain alone.
   board.ClearFailures();

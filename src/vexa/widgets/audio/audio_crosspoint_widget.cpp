@@ -41,12 +41,9 @@ QazStatus VexaAudioCrosspointWidget::GetCrosspoint(const std::string& input, uin
   const auto select = Locate(input, channel, mSelect);
   if (!select) return QAZ_STATUS_RANGE;
 
-  // A failed read still gives a source, from the driver's answer; one that the register cache never wrote leaves the
-  // caller's value. No select field holds the seed.
-  constexpr uint32_t kNotRead = 0xFFFFFFFF;
-  uint32_t hardware = kNotRead;
+  // A failed read still gives a source: the select starts at 0 and takes whatever the register cache answered.
+  uint32_t hardware = 0;
   const QazStatus status = mBank.Straight().Read(*select, hardware);
-  if (hardware == kNotRead) return status;
   const auto application = mSources.ToApplication(hardware);
   if (!application) return QAZ_STATUS_RANGE;
   applicationCrosspoint = *application;

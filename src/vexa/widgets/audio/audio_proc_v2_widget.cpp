@@ -49,5 +49,5 @@ QazStatus VexaAudioProcV2Widget::SetPhaseInversion(const std::string& input, uin
 
 QazStatus VexaAudioProcV2Widget::GetPhaseInversion(const std::string& input, uint32_t channel, bool& invert) {
   const auto field = Locate(input, channel, mPhase);
-  return field ? mBank.Straight().Read(*field, invert) : QAZ_STATUS_RANGE;
+  return field ? audio::ReadFlagFromZero(mBank, *field, invert) : QAZ_STATUS_RANGE;
 }

@@ -29,7 +29,7 @@ QazStatus Read(const RegisterBank& bank, const Field* field, uint32_t& value) {
 
 // The flag follows what the register cache read, whatever the status.
 QazStatus ReadFlag(const RegisterBank& bank, const Field* field, bool& flag) {
-  return field != nullptr ? bank.Straight().Read(*field, flag) : QAZ_STATUS_FAIL;
+  return field != nullptr ? audio::ReadFlagFromZero(bank, *field, flag) : QAZ_STATUS_FAIL;
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ QazStatus VexaAudioTessalyWidget::GetAudioGain(AudioStreamType stream, uint32_t&
 QazStatus VexaAudioTessalyWidget::SetAnalogRightChannelEnable(bool enable) { return mBank.Write(kRightMute, !enable); }
 
 QazStatus VexaAudioTessalyWidget::GetAnalogRightChannelEnable(bool& enable) {
-  return audio::ReadInverted(mBank.Straight(), kRightMute, enable);
+  return audio::ReadFlagFromZero(mBank, kRightMute, enable, /*activeLow=*/true);
 }
 
 bool VexaAudioTessalyWidget::GetStreamSourceSelect(AudioStreamType stream, uint32_t& mask, uint32_t& shift) const {

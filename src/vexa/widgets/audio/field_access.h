@@ -23,6 +23,16 @@ constexpr bool IsFirstOrSecond(VexaAudioProcessor processor) {
   return status;
 }
 
+/// A flag read from a word that starts at 0 and takes the register cache's answer, whatever the status: a read that
+/// stored nothing gives false, or true when the flag is set by a clear bit (`activeLow`).
+[[nodiscard]] inline QazStatus ReadFlagFromZero(const RegisterBank& bank, const Field& field, bool& flag,
+                                                bool activeLow = false) {
+  uint32_t bit = 0;
+  const QazStatus status = bank.Straight().Read(field, bit);
+  flag = (bit != 0) != activeLow;
+  return status;
+}
+
 /// QAZ_STATUS_FAIL for a code that is no step of the gain scale. A read that does not give success itself is passed on.
 [[nodiscard]] inline QazStatus ReadGain(const RegisterBank& bank, const Field& field, int32_t& gain) {
   uint32_t code = 0;
