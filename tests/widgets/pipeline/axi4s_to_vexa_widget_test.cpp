@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tests/support/accessors.h"
+#include "tests/widgets/pipeline/video_format_test.h"
 
 namespace vexa::test {
 namespace {
@@ -124,28 +125,7 @@ TEST_F(Axi4sToVexa, LooksSyncPulsesUpOrEstimatesThem) {
   }
 }
 
-TEST_F(Axi4sToVexa, ReportsEveryFailedAccessOfAFormat) {
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); },
-                             StatusOne::kSucceeds);
-  auto format = VEXA_VideoFormat_1280x720p_5000;
-  // A read answered 1 is no failure, and only the last read's status is the answer.
-  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] {
-                format = VEXA_VideoFormat_1280x720p_5000;
-                const QazStatus status = widget.GetVideoFormat(format);
-                if (QazFailed(status)) {
-                  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
-                }
-                return status;
-              }),
-              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
-  EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
-
-  // The answer is that of the last read, the transport's.
-  board.FailReads(kBase + 8, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetVideoFormat(format), 1);
-  EXPECT_EQ(format, VEXA_VideoFormat_720x576p_5000);
-}
+TEST_F(Axi4sToVexa, ReportsEveryFailedAccessOfAFormat) { ExpectVideoFormatFailuresReported(*this, widget, kBase + 8); }
 
 TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
   board.SetRegister(kBase + 21, 0x155);

@@ -1,6 +1,7 @@
 #include "vexa/widgets/pipeline/frame_sync_di_widget.h"
 
 #include "tests/support/accessors.h"
+#include "tests/widgets/pipeline/video_format_test.h"
 
 namespace vexa::test {
 namespace {
@@ -132,29 +133,7 @@ TEST_F(FrameSyncDI, RecognisesTheFormatOfItsRaster) {
   EXPECT_EQ(readBack(VEXA_VideoFormat_1920x1080p_4800), VEXA_VideoFormat_Unknown);
 }
 
-TEST_F(FrameSyncDI, ReportsEveryFailedAccessOfAFormat) {
-  ExpectEveryFailureReported([&] { return widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500); },
-                             StatusOne::kSucceeds);
-  ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_720x576i_2500), QAZ_STATUS_SUCCESS);
-  auto format = VEXA_VideoFormat_1280x720p_5000;
-  // A read answered 1 is no failure, and only the last read's status is the answer.
-  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] {
-                format = VEXA_VideoFormat_1280x720p_5000;
-                const QazStatus status = widget.GetVideoFormat(format);
-                if (QazFailed(status)) {
-                  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
-                }
-                return status;
-              }),
-              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
-  EXPECT_EQ(widget.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(format, VEXA_VideoFormat_720x576i_2500);
-
-  // The answer is that of the last read, the transport's.
-  board.FailReads(kBase + 9, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetVideoFormat(format), 1);
-  EXPECT_EQ(format, VEXA_VideoFormat_720x576p_5000);
-}
+TEST_F(FrameSyncDI, ReportsEveryFailedAccessOfAFormat) { ExpectVideoFormatFailuresReported(*this, widget, kBase + 9); }
 
 TEST_F(FrameSyncDI, DescribesItsRegisters) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 15u);
