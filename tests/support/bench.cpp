@@ -51,9 +51,6 @@ void Bench::ExpectEveryFailureReported(const std::function<QazStatus()>& operati
                                        const std::function<void()>& prepare) {
   RunFailurePasses(operation, prepare, [one](size_t failed, size_t messages, QazStatus status, size_t sent) {
     switch (one) {
-      case StatusOne::kGoesOn:
-        EXPECT_GT(status, 0) << Where(failed, messages) << " answered 1";
-        break;
       case StatusOne::kSucceeds:
         EXPECT_EQ(status, QAZ_STATUS_SUCCESS) << Where(failed, messages) << " answered 1";
         break;

@@ -37,8 +37,7 @@ inline constexpr BoardKind kYarrelPPC{"YarrelPPC", VEXA_DeviceType_YarrelPPC, VE
 
 /// What an operation answers when one of its messages gets a driver status of 1: above 0, but not success.
 enum class StatusOne {
-  kGoesOn,    ///< Below 1 is a failure: the operation carries on and answers above 0.
-  kSucceeds,  ///< The same, answering QAZ_STATUS_SUCCESS.
+  kSucceeds,  ///< Below 1 is a failure: the operation carries on and answers QAZ_STATUS_SUCCESS.
   kPassesOn,  ///< The same, answering the 1 itself.
   kStops,     ///< Only success counts: the operation answers 1 at once and sends nothing more.
 };
