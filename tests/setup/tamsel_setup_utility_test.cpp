@@ -153,6 +153,17 @@ TEST_F(TamselSetup, RefusesEverythingAfterRelease) {
   EXPECT_FALSE(utility.videoHasChanged());
 }
 
+/// A utility on a simulated Tamsel board whose product list builds that board as `Device`.
+template <typename Device>
+struct OwnTamsel {
+  const TestClock clock;
+  sim::Driver driver;
+  sim::Board& board = sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
+  VexaTamselSetupUtility utility{[](VexaDeviceRegistration* registration) {
+    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new Device; });
+  }};
+};
+
 TEST(TamselSetupUtility, ClosesItsDeviceBeforeReleasingIt) {
   static int closes = 0;
   struct CountedTamsel : VexaTamselDevice {
@@ -161,16 +172,12 @@ TEST(TamselSetupUtility, ClosesItsDeviceBeforeReleasingIt) {
       return VexaTamselDevice::Close();
     }
   };
-  const TestClock clock;
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
-  VexaTamselSetupUtility utility([](VexaDeviceRegistration* registration) {
-    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new CountedTamsel; });
-  });
+  OwnTamsel<CountedTamsel> own;
+  auto& utility = own.utility;
   ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);
   utility.releaseDevice();
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(driver.OpenNodeCount(), 0u);
+  EXPECT_EQ(own.driver.OpenNodeCount(), 0u);
 }
 
 TEST(TamselSetupUtility, AnswersSuccessFromARawCaptureWhoseFramerTookTheModeWithAnAnswerAboveZero) {
@@ -186,12 +193,8 @@ TEST(TamselSetupUtility, AnswersSuccessFromARawCaptureWhoseFramerTookTheModeWith
       return MapWidget(std::make_unique<OneAnsweringFramer>(), VEXA_WidgetType_BayerFramer, 0);
     }
   };
-  const TestClock clock;
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
-  VexaTamselSetupUtility utility([](VexaDeviceRegistration* registration) {
-    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new FramedTamsel; });
-  });
+  OwnTamsel<FramedTamsel> own;
+  auto& utility = own.utility;
   ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);
   constexpr auto kRaw = VEXA_VideoFormat_3840x2160p_2398_ZvFrm;
   VexaVideoConfiguration picture(kRaw);
