@@ -8,6 +8,7 @@
 #include "vexa/boards/device_registration.h"
 #include "vexa/boards/tamsel_device.h"
 #include "vexa/widgets/audio/audio_buffer_widget.h"
+#include "vexa/widgets/camera/bayer_framer_widget.h"
 #include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_play_widget.h"
@@ -152,6 +153,17 @@ TEST_F(TamselSetup, RefusesEverythingAfterRelease) {
   EXPECT_FALSE(utility.videoHasChanged());
 }
 
+/// A utility on a simulated Tamsel board whose product list builds that board as `Device`.
+template <typename Device>
+struct OwnTamsel {
+  const TestClock clock;
+  sim::Driver driver;
+  sim::Board& board = sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
+  VexaTamselSetupUtility utility{[](VexaDeviceRegistration* registration) {
+    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new Device; });
+  }};
+};
+
 TEST(TamselSetupUtility, ClosesItsDeviceBeforeReleasingIt) {
   static int closes = 0;
   struct CountedTamsel : VexaTamselDevice {
@@ -160,16 +172,37 @@ TEST(TamselSetupUtility, ClosesItsDeviceBeforeReleasingIt) {
       return VexaTamselDevice::Close();
     }
   };
-  const TestClock clock;
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel, 1));
-  VexaTamselSetupUtility utility([](VexaDeviceRegistration* registration) {
-    registration->RegisterDevice("Tamsel", []() -> VexaDevice* { return new CountedTamsel; });
-  });
+  OwnTamsel<CountedTamsel> own;
+  auto& utility = own.utility;
   ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);
   utility.releaseDevice();
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(driver.OpenNodeCount(), 0u);
+  EXPECT_EQ(own.driver.OpenNodeCount(), 0u);
+}
+
+TEST(TamselSetupUtility, AnswersSuccessFromARawCaptureWhoseFramerTookTheModeWithAnAnswerAboveZero) {
+  struct OneAnsweringFramer : VexaBayerFramerWidget {
+    QazStatus SetFramerMode(VexaBayerFramerMode mode) override {
+      VEXA_TRY(VexaBayerFramerWidget::SetFramerMode(mode));
+      return QazStatus(1);
+    }
+  };
+  struct FramedTamsel : VexaTamselDevice {
+    QazStatus Initialize() override {
+      VEXA_TRY(VexaTamselDevice::Initialize());
+      return MapWidget(std::make_unique<OneAnsweringFramer>(), VEXA_WidgetType_BayerFramer, 0);
+    }
+  };
+  OwnTamsel<FramedTamsel> own;
+  auto& utility = own.utility;
+  ASSERT_EQ(utility.initializeDevice(0, false), QAZ_STATUS_SUCCESS);
+  constexpr auto kRaw = VEXA_VideoFormat_3840x2160p_2398_ZvFrm;
+  VexaVideoConfiguration picture(kRaw);
+  EXPECT_EQ(utility.congfigureBayerFramer(&picture, VEXA_BayerFramerMode_QAZ), QazStatus(1));
+  uint32_t size = 0;
+  EXPECT_EQ(
+      utility.SetupRAWCapture(1, kRaw, VEXA_PixelFormat_Bayer12_PACK_HS, 1, VEXA_BayerFramerMode_QAZ, picture, size),
+      QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(TamselSetup, RefusesWhatTheWrongBoardLacksAndWritesNothing) {

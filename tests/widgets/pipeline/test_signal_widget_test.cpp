@@ -121,13 +121,11 @@ TEST_F(TestSignal, ControlsLineBuffersOneToThree) {
     EXPECT_EQ(std::tuple(enable, field1, field2), state);
   }
 
-  // A pair of start lines answers with its second access.
+  // An access of a pair of start lines answered 1 is no failure, and the pair is handled with success.
   uint32_t field1 = 0;
   uint32_t field2 = 0;
-  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetLineBufferStartLine(3, 100, 663); }),
-              ElementsAre(QAZ_STATUS_SUCCESS, 1));
-  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetLineBufferStartLine(3, field1, field2); }),
-              ElementsAre(QAZ_STATUS_SUCCESS, 1));
+  ExpectEveryFailureReported([&] { return widget.SetLineBufferStartLine(3, 100, 663); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetLineBufferStartLine(3, field1, field2); }, StatusOne::kSucceeds);
 
   ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 7), 0u);

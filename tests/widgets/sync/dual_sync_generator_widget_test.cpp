@@ -30,6 +30,8 @@ TEST_F(DualSync, TimesItsSecondOutputWithTheSharedClock) {
   EXPECT_EQ(widget.GetOutputPixelOffset(kSecond, &picture, lines, pixels, 0), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.GetOutputFrameOffset(kSecond, frames), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(std::tuple(lines, pixels, frames), std::tuple(1, 0, 2u));
+  ExpectEveryFailureReported([&] { return widget.GetOutputPixelOffset(kSecond, &picture, lines, pixels, 0); },
+                             StatusOne::kSucceeds);
 
   board.ClearLog();
   int moved = 0;

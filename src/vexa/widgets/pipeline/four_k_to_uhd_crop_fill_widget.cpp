@@ -47,10 +47,9 @@ QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorChroma(uint16_t cb, uin
 QazStatus VexaFourKtoUHDCropFillWidget::GetMatteGeneratorChroma(uint16_t& cb, uint16_t& cr) {
   uint16_t red = 0;
   VEXA_TRY(mBank.Read(kMatteCr, red));
-  const QazStatus status = mBank.Read(kMatteCb, cb);
-  if (QazFailed(status)) return status;
+  VEXA_TRY(mBank.Read(kMatteCb, cb));
   cr = red;
-  return status;
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::BuildRegisterIndex() {

@@ -66,9 +66,7 @@ QazStatus VexaQuadSplitterWidget::GetVEdgeMode(VexaQuadSplitterFilterEdge& edge)
 }
 
 QazStatus VexaQuadSplitterWidget::SetVideoBlackLevels(uint8_t first, uint8_t second, uint8_t third) {
-  VEXA_TRY(mBank.Write(kBlanking1, first));
-  VEXA_TRY(mBank.Write(kBlanking2, second));
-  return mBank.Write(kBlanking3, third);
+  return mBank.WriteEach({{kBlanking1, first}, {kBlanking2, second}, {kBlanking3, third}});
 }
 
 QazStatus VexaQuadSplitterWidget::GetVideoBlackLevels(uint8_t& first, uint8_t& second, uint8_t& third) {
@@ -76,11 +74,10 @@ QazStatus VexaQuadSplitterWidget::GetVideoBlackLevels(uint8_t& first, uint8_t& s
   uint8_t level2 = 0;
   VEXA_TRY(mBank.Read(kBlanking1, level1));
   VEXA_TRY(mBank.Read(kBlanking2, level2));
-  const QazStatus status = mBank.Read(kBlanking3, third);
-  if (QazFailed(status)) return status;
+  VEXA_TRY(mBank.Read(kBlanking3, third));
   first = level1;
   second = level2;
-  return status;
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaQuadSplitterWidget::SetMemoryWriteEnable(bool enable) { return mBank.Write(kWriteEnable, enable); }

@@ -114,25 +114,21 @@ QazStatus VexaTestSignalWidget::SetLineBufferStartLine(uint32_t buffer, uint32_t
   if (buffer == 0) return QAZ_STATUS_SUCCESS;
   uint32_t control = 0;
   VEXA_TRY(GetLineBufferControlRegister(buffer, control));
-  const auto starts = mBank.Moved(control);
-  VEXA_TRY(starts.Write(kField1StartLine, field1Line));
-  return starts.Write(kField2StartLine, field2Line);
+  return mBank.Moved(control).WriteEach({{kField1StartLine, field1Line}, {kField2StartLine, field2Line}});
 }
 
 QazStatus VexaTestSignalWidget::GetLineBufferStartLine(uint32_t buffer, uint32_t& field1Line, uint32_t& field2Line) {
   uint32_t first = 0;
   uint32_t second = 0;
-  QazStatus status = QAZ_STATUS_SUCCESS;
   if (buffer != 0) {
     uint32_t control = 0;
     VEXA_TRY(GetLineBufferControlRegister(buffer, control));
     VEXA_TRY(mBank.Read(kField1StartLine.Moved(control), first));
-    status = mBank.Read(kField2StartLine.Moved(control), second);
-    if (QazFailed(status)) return status;
+    VEXA_TRY(mBank.Read(kField2StartLine.Moved(control), second));
   }
   field1Line = first;
   field2Line = second;
-  return status;
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaTestSignalWidget::ResetLineAddress() {

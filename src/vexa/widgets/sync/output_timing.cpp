@@ -77,8 +77,7 @@ QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines
 QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVideoConfiguration* configuration,
                     int clocks, int& lines, int& pixels) {
   int64_t offset = 0;
-  const QazStatus read = bank.Read(field, offset);
-  if (QazFailed(read)) return read;
+  VEXA_TRY(bank.Read(field, offset));
 
   const VexaInternalTransport transport(configuration);
   Raster raster;
@@ -95,7 +94,7 @@ QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVide
     pixels += static_cast<int>(raster.width);
   }
   if (lines < 0) lines += static_cast<int>(raster.height);
-  return read;
+  return QAZ_STATUS_SUCCESS;
 }
 
 }  // namespace vexa::sync

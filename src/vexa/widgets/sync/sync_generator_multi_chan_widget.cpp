@@ -184,10 +184,9 @@ QazStatus VexaSyncGeneratorMultiChanWidget::SetTwoFrameCadenceDetectSelect(
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetTwoFrameCadenceDetectSelect(
     VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect& select) {
-  const QazStatus status = mBank.Read(kCadence, select);
-  if (QazFailed(status)) return status;
+  VEXA_TRY(mBank.Read(kCadence, select));
   select = std::min(select, VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_Invalid);
-  return status;
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetExtRefFieldId(uint32_t& field) { return mBank.Read(kFieldId, field); }
