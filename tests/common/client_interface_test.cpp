@@ -6,14 +6,27 @@
 #include "vexa/common/audio/audio_configuration.h"
 #include "vexa/common/audio/ring_buffer_configuration.h"
 #include "vexa/common/color/csc_matrix.h"
+#include "vexa/common/color/lut_channel.h"
 #include "vexa/common/color/video_lut.h"
+#include "vexa/common/display/hdmi_configuration.h"
 #include "vexa/common/display/vesa_configuration.h"
+#include "vexa/common/scaling/scaler_crop.h"
 #include "vexa/common/video/internal_transport.h"
+#include "vexa/common/video/sdi_payload.h"
+#include "vexa/common/video/sdi_transport.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/common/video/video_transport.h"
 
 namespace {
+
+// Through a pointer to the class's own inequality, which answers the negation of its equality.
+template <typename Value>
+void ExpectInequality(const Value& one, const Value& other) {
+  bool (Value::*differs)(const Value&) const = &Value::operator!=;
+  EXPECT_FALSE((one.*differs)(one));
+  EXPECT_TRUE((one.*differs)(other));
+}
 
 TEST(ClientInterface, LooksUpAPixelClockByItsUnsignedLongLongFraction) {
   VexaPixelRate (*lookUp)(unsigned long long, unsigned long long) = &VexaVideoFormatInfo::GetPixelRate;
@@ -89,6 +102,32 @@ TEST(ClientInterface, AlignsALongLongSamplePosition) {
   const VexaRingBufferConfiguration ring(VEXA_AudioFormat_16Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit);
   const long long position = -130LL;
   EXPECT_EQ((ring.*align)(position), -128);
+}
+
+TEST(ClientInterface, ComparesTheValueClassesThroughTheirInequality) {
+  ExpectInequality(VexaVideoConfiguration(VEXA_VideoFormat_1920x1080p_2500),
+                   VexaVideoConfiguration(VEXA_VideoFormat_1920x1080p_5000));
+  ExpectInequality(VexaVideoTransport(VEXA_VideoFormat_1920x1080p_2500),
+                   VexaVideoTransport(VEXA_VideoFormat_1280x720p_5000));
+  ExpectInequality(VexaInternalTransport(VEXA_VideoFormat_1920x1080p_2500),
+                   VexaInternalTransport(VEXA_VideoFormat_1280x720p_5000));
+  ExpectInequality(
+      VexaSDITransport(VEXA_VideoFormat_1920x1080p_2500, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1),
+      VexaSDITransport(VEXA_VideoFormat_1920x1080p_2500, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_2));
+  VexaSDIPayload payload;
+  EXPECT_EQ(payload.SetPayloadID(0x89CA0001u), QAZ_STATUS_SUCCESS);
+  ExpectInequality(payload, VexaSDIPayload());
+  ExpectInequality(VexaAudioConfiguration(VEXA_AudioFormat_8Channel_96kHz),
+                   VexaAudioConfiguration(VEXA_AudioFormat_Unknown));
+  ExpectInequality(VexaCSCMatrix(VEXA_CSCMatrix_Preset_RGBFullToYUV709), VexaCSCMatrix(VEXA_CSCMatrix_Preset_Unity));
+  VexaLUTChannel darker;
+  const VexaLUTData gamma{.gamma = 2.2};
+  darker.SetData(&gamma);
+  ExpectInequality(darker, VexaLUTChannel());
+  VexaHDMIConfiguration hdmi;
+  EXPECT_EQ(hdmi.SetVideoFormat(VEXA_VideoFormat_1920x1080p_2500), QAZ_STATUS_SUCCESS);
+  ExpectInequality(hdmi, VexaHDMIConfiguration());
+  ExpectInequality(VexaScalerCrop{.right = 1919.5}, VexaScalerCrop{});
 }
 
 }  // namespace

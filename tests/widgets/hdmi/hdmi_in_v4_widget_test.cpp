@@ -287,6 +287,17 @@ VexaHDMIInV4InputStatus StatusOf(V4& widget) {
   return status;
 }
 
+TEST(HdmiInV4InputStatus, TellsARecordThatDiffersInARasterValueOnlyByItsWholeComparison) {
+  bool (VexaHDMIInV4InputStatus::*differs)(const VexaHDMIInV4InputStatus&) const = &VexaHDMIInV4InputStatus::operator!=;
+  const VexaHDMIInV4InputStatus before;
+  VexaHDMIInV4InputStatus after;
+  after.raster.hTotal = 2200;
+  EXPECT_FALSE((before.*differs)(before));
+  EXPECT_TRUE((before.*differs)(after));
+  EXPECT_TRUE(before.CompareState(after) && before.CompareFormat(after));
+  EXPECT_FALSE(before.Compare(after));
+}
+
 TEST_F(HdmiInV4, BringsTheRedriverUpAndPulsesHotPlug) {
   input.PlugSilent();
   EXPECT_EQ(widget.InitHardware(), QAZ_STATUS_SUCCESS);

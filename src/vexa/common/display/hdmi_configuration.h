@@ -16,6 +16,7 @@ class VexaHDMIConfiguration : public VexaStateRegisterObject {
   VexaHDMIConfiguration& operator=(const VexaHDMIConfiguration&) = default;
 
   bool operator==(const VexaHDMIConfiguration& other) const;
+  bool operator!=(const VexaHDMIConfiguration& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

@@ -54,6 +54,7 @@ class VexaHDMIInV4InputStatus {
   bool CompareFormat(const VexaHDMIInV4InputStatus& other) const { return format == other.format; }
   bool CompareRaster(const VexaHDMIInV4InputStatus& other) const { return raster == other.raster; }
   bool operator==(const VexaHDMIInV4InputStatus& other) const { return Compare(other); }
+  bool operator!=(const VexaHDMIInV4InputStatus& other) const { return !(*this == other); }
 
   State state;
   Input input;
