@@ -324,6 +324,9 @@ TEST_F(Jpeg2000, DumpsItsState) {
 
 TEST_F(Jpeg2000, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.StartPRP(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.StartDecoder(); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetOutputEnable(true); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetOutputGoBit(); }, StatusOne::kPassesOn);
   // A write answered 1 is not carried out: the player then never reaches the state that the next step waits for.
   EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.ResetInputStateMachine(true); }),
               ElementsAre(QAZ_STATUS_TIMEOUT, 2, 2, QAZ_STATUS_TIMEOUT, 2));

@@ -248,8 +248,10 @@ TEST_F(ConfigFpga, FailsWithItsProgressClearedIfTheExternalFlashStaysUnprotected
   board.OnRead(kBase + 7, [] { return 0x02000000; });  // Ready, write-enabled and unprotected for good.
   EXPECT_EQ(widget.EraseFlash(kExternal, 0, 0x10000), QAZ_STATUS_FAIL);
   EXPECT_EQ(widget.getProgress(), 0u);
+  EXPECT_EQ(widget.SpnFlashWriteDisable(kExternal), QAZ_STATUS_FAIL);
   EXPECT_THAT(reports.Texts(), ElementsAre("SpnFlashWriteStatus() flash status write failed",
-                                           "SpnFlashProtectEnable() flash protect enable failed"));
+                                           "SpnFlashProtectEnable() flash protect enable failed",
+                                           "SpnFlashWriteDisable() flash write disable failed"));
 }
 
 TEST_F(ConfigFpga, KeepsTheProgressOfAFailureUntilTheNextOperation) {

@@ -15,6 +15,7 @@ TEST_F(DunmoDisplayControl, GivesEachSwitchItsOwnBit) {
             QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kControl, 1, 1 << 24, 24), Write(kControl, 0, 1 << 25, 25),
                                        Write(kControl, 1, 1 << 26, 26), Write(kControl, 1, 1 << 27, 27)));
+  ExpectEveryFailureReported([&] { return widget.FreezePointers(false); }, StatusOne::kPassesOn);
 }
 
 TEST_F(DunmoDisplayControl, NumbersItsReceivers) {

@@ -20,6 +20,8 @@ TEST_F(FemuBoot, ReadsTheInputsAsActiveLow) {
 
   board.ClearLog();
   EXPECT_EQ(widget.GetGPIState(static_cast<Widget::FemuGPISelector>(8), closed), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.GetGPIState(static_cast<Widget::FemuGPISelector>(-1), closed), QAZ_STATUS_RANGE);
+  EXPECT_TRUE(closed);
   EXPECT_THAT(board.Log(), IsEmpty());
   ExpectEveryFailureReported([&] { return widget.GetGPIState(Widget::FemuGPI2, closed); }, StatusOne::kPassesOn);
 }

@@ -79,6 +79,11 @@ TEST_F(HardwareRegisters, TakesAModeOnlyFromASuccessfulRead) {
   board.FailReads(kBase + 2, sim::Failure::Status(QAZ_STATUS_DISABLED));
   EXPECT_EQ(widget.GetDebugData(data), QAZ_STATUS_DISABLED);
   EXPECT_EQ(data, 0u);
+  // A read that never reached the driver leaves it as it was.
+  data = 7;
+  board.FailReads(kBase + 2, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetDebugData(data), QAZ_STATUS_IO);
+  EXPECT_EQ(data, 7u);
 }
 
 TEST_F(HardwareRegisters, AnswersWithTheReadsOwnStatus) {

@@ -83,6 +83,10 @@ TEST_F(HwControlWyn, AnswersEachReadAsItsOwnRuleSays) {
   }
   ExpectEveryFailureReported([&] { return widget.ReadKeyPadState(VEXA_WynButton_Play, flag); }, StatusOne::kPassesOn);
   ExpectEveryFailureReported([&] { return widget.PeekShaftEncoder(steps); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetFanSpeedControlPWM(word); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetPowerLEDIntensity(word); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetFanSpeedControlPWM(40); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetPowerLEDIntensity(3); }, StatusOne::kPassesOn);
   ExpectEveryFailureReported([&] { return widget.IsFanActive(flag); }, StatusOne::kStops);
 
   // The fan counts only success itself.

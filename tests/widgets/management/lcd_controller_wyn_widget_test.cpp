@@ -62,5 +62,16 @@ TEST_F(LcdController, SelectsItsSourceThroughTheMap) {
   EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
 }
 
+TEST_F(LcdController, AnswersEachAccessWithItsOwnStatus) {
+  bool on = false;
+  VexaVideoRate rate{};
+  VexaVideoSource source{};
+  ExpectEveryFailureReported([&] { return widget.SetBacklightMode(true); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetBacklightMode(on); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetFrameRate(rate); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetSource(VEXA_VideoSource_SDIIn1); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetSource(source); }, StatusOne::kSucceeds);
+}
+
 }  // namespace
 }  // namespace vexa::test

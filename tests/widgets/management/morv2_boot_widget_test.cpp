@@ -34,6 +34,9 @@ TEST_F(Morv2Boot, IdentifiesTheBoardAndTheVcp) {
   board.SetRegister(kControl, 8);
   EXPECT_FALSE(Get(widget, &Widget::isVCPPresent));
   EXPECT_EQ(widget.GetNumberOfRegisters(), 6u);
+  // A field of no bits, declared all the same.
+  EXPECT_EQ(Layout(widget, "Version"), "0: ActelVersion[4:3] BoardID[1:4]{0=Morv2,1=Morv21}");
+  EXPECT_EQ(RegisterNamed(widget, "Version").ConvertFieldValueToInt(0, 0x80000010), 0x80000010u);
 }
 
 TEST_F(Morv2Boot, ReprogramsTheFlash) {
@@ -58,6 +61,7 @@ TEST_F(Morv2Boot, RefusesABadPageWithoutAnAccess) {
   EXPECT_THAT(WritePage(nullptr, 1), Pair(QAZ_STATUS_NULL, ""));
   EXPECT_THAT(board.Log(), IsEmpty());
   EXPECT_THAT(WritePage(nullptr, 0), Pair(QAZ_STATUS_SUCCESS, ""));
+  EXPECT_EQ(board.WrittenTo(kBase + 20), std::vector<uint32_t>(256, 0xFF));
 }
 
 TEST_F(Morv2Boot, WaitsForTheFifoToDrain) {

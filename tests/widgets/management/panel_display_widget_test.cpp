@@ -115,5 +115,14 @@ TEST_F(PanelDisplay, AnswersSuccessForAnyStatusAbove0ButTakesASourceOnlyFromSucc
   EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
 }
 
+TEST_F(PanelDisplay, AnswersAWriteOrAWholeWordWithTheAccessesOwnStatus) {
+  uint32_t address = 0;
+  ExpectEveryFailureReported([&] { return widget.SetPanelEnable(true); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetGraphicsBufferIndex(1); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetFrameBufferAddress(0x1000); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetFrameBufferAddress(address); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetVideoSource(VEXA_VideoSource_SDIIn1); }, StatusOne::kPassesOn);
+}
+
 }  // namespace
 }  // namespace vexa::test

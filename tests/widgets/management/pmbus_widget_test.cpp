@@ -87,6 +87,18 @@ TEST_F(Pmbus, TriesAStuckTransactionOnceMoreAfterAReset) {
   EXPECT_EQ(clock.SleptMs(), 1000);
 }
 
+TEST_F(Pmbus, GivesUpOnATransactionThatEndsOnlyAfterItsTime) {
+  // The time is looked at before the flag that has just been read.
+  int reads = 0;
+  board.OnRead(kControl, [&] {
+    if (++reads % 2 == 1) return 0x400000u;
+    clock.Advance(600);
+    return 0u;
+  });
+  EXPECT_EQ(widget.Send(0x41, 0x03), QAZ_STATUS_TIMEOUT);
+  EXPECT_EQ(reads, 4);
+}
+
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
   const std::pair<double, uint16_t> cases[] = {
       {0.0, 0},

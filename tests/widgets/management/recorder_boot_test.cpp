@@ -144,6 +144,23 @@ TEST_F(BrackelBoot, AnswersSuccessForKeysReadWithAnyStatusAbove0) {
   ExpectEveryFailureReported([&] { return widget.ReadKeyPadChange(keys); }, StatusOne::kSucceeds);
 }
 
+TEST_F(BrackelBoot, AnswersItsFanLevelsAndSlotsWithTheAccessesOwnStatus) {
+  bool flag = false;
+  uint16_t level = 0;
+  ExpectEveryFailureReported([&] { return widget.GetPowerOvervoltForFan(flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetFanSafeVoltOverride(flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetFanSafeVoltOverride(true); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetPowerLEDIntensity(level); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetLCDIntensity(7); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetSlotStatusLED(2, true); }, StatusOne::kPassesOn);
+}
+
+TEST_F(YarrelBoot, AnswersItsKnobAndFanDriveWithTheAccessesOwnStatus) {
+  int16_t count = 0;
+  ExpectEveryFailureReported([&] { return widget.ReadShaftEncoder(count); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetFanSpeedControlPWM(9); }, StatusOne::kPassesOn);
+}
+
 TEST_F(SorventBoot, AnswersSuccessForASupplyReadWithAnyStatusAbove0) {
   bool active = false;
   ExpectEveryFailureReported([&] { return widget.GetPSActive(2, active); }, StatusOne::kSucceeds);

@@ -202,5 +202,20 @@ TEST_F(OstranderControl, AnswersBothCountsWithTheReadsOwnStatus) {
   ExpectEveryFailureReported([&] { return widget.GetV4L2CaptureStatus(2, events, frames); }, StatusOne::kPassesOn);
 }
 
+TEST_F(OstranderControl, AnswersTheFamilyWithSuccessAndEachWordWithItsOwnStatus) {
+  float celsius = 0;
+  bool flag = false;
+  uint32_t word = 0;
+  ExpectEveryFailureReported([&] { return widget.GetDieTemp(celsius); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetAlarmTemp(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetC1DDRPhyStatus(flag); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.SetFrameApertureBaseAddress(0x1000); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetFrameApertureBaseAddress(word); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetV4L2CaptureStatusReg1Ch3(7); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetVexaAudioSrcStatusCh2(word); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetVexaAudioSrcStatus(4, 7); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetV4L2CaptureStatusDropFrames(1, word); }, StatusOne::kPassesOn);
+}
+
 }  // namespace
 }  // namespace vexa::test

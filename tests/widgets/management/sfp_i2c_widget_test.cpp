@@ -43,6 +43,16 @@ TEST_F(Sfp, AnswersTheStatusWithTheReadsOwnStatus) {
   uint8_t id = 0;
   board.FailReads(0x440 + 2, sim::Failure::Status(QazStatus(1)));
   EXPECT_EQ(widget.SFPStatus(present, id), 1);
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.SFPPresent(present); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SFPId(id); }, StatusOne::kPassesOn);
+
+  // A failed status read leaves both outputs as they were.
+  present = true;
+  id = 7;
+  board.FailReads(0x440 + 2, sim::Failure::Transport());
+  EXPECT_EQ(widget.SFPStatus(present, id), QAZ_STATUS_IO);
+  EXPECT_EQ(std::pair(present, id), std::pair(true, uint8_t{7}));
 }
 
 }  // namespace

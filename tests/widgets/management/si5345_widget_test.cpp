@@ -23,8 +23,12 @@ TEST_F(Si5345, LoadsAListThroughTheFifoAndReadsItBack) {
   EXPECT_EQ(Get(widget, &Widget::GetLockStatus), VEXA_Si5345LockStatus_Locked);
 
   uint8_t value = 0;
+  board.ClearLog();
   EXPECT_EQ(widget.ReadSi5345Register(0x12, 0x34, value), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(value, 0x56);
+  // The data is read straight after the strobe, which the block clears itself.
+  EXPECT_THAT(board.Log(), ElementsAre(Read(kBase, 0x800, 11), Write(kBase + 2, 0x1234, 0xFFFF00, 8),
+                                       Write(kBase, 1, 0x10, 4), Read(kBase + 2, 0xFF, 0), Read(kBase, 0x80, 7)));
   ExpectEveryFailureReported([&] { return widget.ConfigureSi5345(kList, 2, true); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.InitSi5345FromROM(true); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ReadSi5345Register(0x12, 0x34, value); }, StatusOne::kSucceeds);

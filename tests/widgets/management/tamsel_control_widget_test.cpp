@@ -107,6 +107,24 @@ TEST(TamselControlElsewhere, NeedsOnlyOneOfItsTwoFeatures) {
   EXPECT_THAT(bench.board.Log(), IsEmpty());
 }
 
+TEST_F(TamselControl, AnswersSuccessForAReadWithAnyStatusAbove0) {
+  bool flag = false;
+  uint32_t words[2] = {};
+  float celsius = 0;
+  for (const auto& operation : std::initializer_list<std::function<QazStatus()>>{
+           [&] { return widget.GetDieTemp(celsius); }, [&] { return widget.GetAlarmState(flag); },
+           [&] { return widget.GetAlarmTemp(flag); }, [&] { return widget.GetAlarmVccInt(flag); },
+           [&] { return widget.GetAlarmVccAux(flag); }, [&] { return widget.GetAlarmVccExt(flag); },
+           [&] { return widget.GetSPI1FIFOEmpty(flag); }, [&] { return widget.GetSPI2FIFOEmpty(flag); },
+           [&] { return widget.GetFirmwareVersion(words[0]); },
+           [&] { return widget.GetDeviceDNA(words[0], words[1]); }}) {
+    ExpectEveryFailureReported(operation, StatusOne::kSucceeds);
+  }
+  // The shared state passes the access's own status on.
+  ExpectEveryFailureReported([&] { return widget.GetHardwareInitialized(flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetAEFirmwareDate(0x20140102); }, StatusOne::kPassesOn);
+}
+
 TEST_F(TamselControl, AnswersTheLinkWithTheStatusOfItsSecondRead) {
   uint32_t generation = 0;
   uint32_t lanes = 0;

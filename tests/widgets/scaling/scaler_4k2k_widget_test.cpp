@@ -103,6 +103,12 @@ TEST_F(Scaler4k2k, KeepsEachSettingInItsBits) {
     EXPECT_TRUE(Get(widget, get));
     (widget.*set)(false);
   }
+  // The freeze reads back from the bit that it writes first.
+  board.SetRegister(kControl, 0x80);
+  EXPECT_TRUE(Get(widget, &Widget::GetFreeze));
+  board.SetRegister(kControl, 0x1000);
+  EXPECT_FALSE(Get(widget, &Widget::GetFreeze));
+  board.SetRegister(kControl, 0);
   widget.SetDebug(-2);
   widget.SetBaseAddress(0x80001000);
   EXPECT_THAT(board.Registers(kControl, 2), ElementsAre(0x20, 0x80001000));

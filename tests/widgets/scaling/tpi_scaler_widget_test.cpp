@@ -124,6 +124,12 @@ TEST_F(DownScaler, ReadsChannelsStraightIntoTheCallersVariable) {
   EXPECT_THAT((std::array{count, mode, level}), ElementsAre(1, 0, 0));
 }
 
+TEST_F(DownScaler, AnswersASettingWithItsWritesOwnStatus) {
+  ExpectEveryFailureReported([&] { return widget.SetChannelVEdgeMode(2, 1); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetEvenLineOddPixelSource(VEXA_VideoSource_FemuVP2); },
+                             StatusOne::kPassesOn);
+}
+
 TEST_F(DownScaler, TakesASourceOnlyFromASuccessfulRead) {
   EXPECT_EQ(widget.SetOddLineOddPixelSource(VEXA_VideoSource_FemuVP4), QAZ_STATUS_SUCCESS);
   ExpectReadAnsweredOneRefused(board, kDown + 63, widget, &Down::GetOddLineOddPixelSource, VEXA_VideoSource_FemuVP1);

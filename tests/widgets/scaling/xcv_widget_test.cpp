@@ -145,6 +145,20 @@ TEST_F(XCV, CountsTheRasterOfAnUnknownStandardOneLineAhead) {
   EXPECT_THAT(board.Registers(kBase + 35, 4), ElementsAre(Pair(1980, 990), Pair(211, 1201), 0, Pair(2, 992)));
 }
 
+TEST_F(XCV, NumbersTheLinesOfAQuadRasterAsThoseOfOneLink) {
+  const std::pair<VexaVideoFormat, Words> cases[] = {
+      {VEXA_VideoFormat_3840x2160p_5994_Quad,
+       {0x110, Pair(3840, 2200), Pair(2160, 1125), Pair(1, 4095), Pair(45, 4095), 0, Pair(1, 4095)}},
+      {VEXA_VideoFormat_3840x2160psf_2398_Quad,
+       {0x10, Pair(3840, 5500), Pair(2160, 1125), Pair(1, 563), Pair(22, 585), 0, Pair(3, 566)}},
+  };
+  for (const auto& [format, words] : cases) {
+    const Configuration quad(format);
+    EXPECT_EQ(widget.SetSourceConfiguration(&quad, false), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Registers(kBase + 32, 7), words) << format;
+  }
+}
+
 TEST_F(XCV, LeavesTheConfigurationAndItsFlagAloneAfterAFailedRead) {
   for (uint32_t read = 0; read < 5; ++read) {
     Configuration configuration = k486i;

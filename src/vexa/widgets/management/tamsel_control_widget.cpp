@@ -51,9 +51,15 @@ QazStatus VexaTamselControlWidget::GetAlarmState(bool& raised) {
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaTamselControlWidget::GetAlarmTemp(bool& raised) { return mBank.Read(kUserOtAlarm, raised); }
-QazStatus VexaTamselControlWidget::GetAlarmVccInt(bool& raised) { return mBank.Read(kVccIntAlarm, raised); }
-QazStatus VexaTamselControlWidget::GetAlarmVccAux(bool& raised) { return mBank.Read(kVccAuxAlarm, raised); }
+QazStatus VexaTamselControlWidget::GetAlarmTemp(bool& raised) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kUserOtAlarm, raised));
+}
+QazStatus VexaTamselControlWidget::GetAlarmVccInt(bool& raised) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVccIntAlarm, raised));
+}
+QazStatus VexaTamselControlWidget::GetAlarmVccAux(bool& raised) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVccAuxAlarm, raised));
+}
 QazStatus VexaTamselControlWidget::GetAlarmVccExt(bool& raised) { return GetAlarmVccInt(raised); }
 
 QazStatus VexaTamselControlWidget::GetPCIInfo(uint32_t& generation, uint32_t& lanes) {
@@ -67,17 +73,21 @@ QazStatus VexaTamselControlWidget::GetPCIInfo(uint32_t& generation, uint32_t& la
   return status;
 }
 
-QazStatus VexaTamselControlWidget::GetSPI1FIFOEmpty(bool& empty) { return mBank.Read(kAudioFifoEmpty, empty); }
-QazStatus VexaTamselControlWidget::GetSPI2FIFOEmpty(bool& empty) { return mBank.Read(kVideoFifoEmpty, empty); }
+QazStatus VexaTamselControlWidget::GetSPI1FIFOEmpty(bool& empty) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kAudioFifoEmpty, empty));
+}
+QazStatus VexaTamselControlWidget::GetSPI2FIFOEmpty(bool& empty) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVideoFifoEmpty, empty));
+}
 
 QazStatus VexaTamselControlWidget::GetDeviceDNA(uint32_t& high, uint32_t& low) {
   VEXA_TRY(mBank.Read(kDeviceDnaHigh, high));
-  return mBank.Read(kDeviceDnaLow, low);
+  return vexa::SuccessUnlessFailed(mBank.Read(kDeviceDnaLow, low));
 }
 
 QazStatus VexaTamselControlWidget::GetFirmwareVersion(uint32_t& version) {
   version = 0;
-  return mBank.Read(kFirmwareRevision, version);
+  return vexa::SuccessUnlessFailed(mBank.Read(kFirmwareRevision, version));
 }
 
 QazStatus VexaTamselControlWidget::GetAEFirmwareVersion(uint32_t& version) {
