@@ -159,9 +159,9 @@ TEST_F(SdiInV3, ChecksTheLockInItsOwnStatusAndTheOtherInheritedFlagsInTheFirstGe
   Get(widget, &Widget::GetFrameRate);
   Get(widget, &Widget::GetVideoStandard);
   Get(widget, &Widget::GetCRCErrorState);
-  EXPECT_THAT(board.Reads(), ElementsAre(Read(kBase + 16, 0x20000, 17), Read(kBase + 3, 0x40000, 18),
-                                         Read(kBase + 3, 0xF, 0), Read(kBase + 3, 0x700, 8),
-                                         Read(kBase + 3, 0x4000000, 26)));
+  EXPECT_THAT(board.Reads(),
+              ElementsAre(Read(kBase + 16, 0x20000, 17), Read(kBase + 3, 0x40000, 18), Read(kBase + 3, 0xF, 0),
+                          Read(kBase + 3, 0x700, 8), Read(kBase + 3, 0x4000000, 26)));
 }
 
 TEST_F(SdiInV3, ReadsTimeCodeOnRequest) {
