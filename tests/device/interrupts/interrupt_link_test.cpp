@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -137,6 +138,21 @@ TEST_F(InterruptLink, SendsEachCommandOnOneWaitHandle) {
               ElementsAre(Request{1, 0, 0, 0}, Request{0x20, 1, 0x300000000, 0}, Request{0x40, 1, 0x100000000, 0},
                           Request{4, 1, 0xF00000000, 7000}, Request{0x44, 1, 0x4, 100'000},
                           Request{0x44, 1, 0x8, 0xFFFFFFFF}, Request{2, 1, 0, 0}));
+}
+
+// The wait holds the link, so a signal from another thread cannot end it: it goes out once the wait has timed out.
+TEST_F(InterruptLink, SendsASignalFromAnotherThreadOnlyAfterTheWaitHasEnded) {
+  board.LimitInterruptWaits(std::chrono::microseconds::max());
+  _VexaInterruptStatus record;
+  std::future<QazStatus> waited =
+      std::async(std::launch::async, [&] { return link.InterruptClearAndWait(0x10, 100, &record); });
+  ASSERT_TRUE(board.AwaitInterruptWaiter(0x10));
+  EXPECT_EQ(link.InterruptSignal(0x10), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(waited.get(), QAZ_STATUS_TIMEOUT);
+  EXPECT_EQ(record.firedMask, 0u);
+
+  EXPECT_EQ(link.InterruptWait(0x10, 0, &record), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(record.firedMask, 0x10u);
 }
 
 TEST_F(InterruptLink, RefusesBadArgumentsWithoutARequest) {

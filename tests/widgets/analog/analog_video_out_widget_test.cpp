@@ -158,6 +158,22 @@ TEST_F(VelmOut, GivesEachSignalItsOwnDac) {
   EXPECT_EQ(type, 7);
 }
 
+TEST_F(VelmOut, RefusesAn486iTypeWithoutAModeOnEitherDacWithoutAWrite) {
+  bool ok = true;
+  EXPECT_EQ(widget.SetVideoFormat_Composite(VEXA_VideoFormat_720x486i_2997, VexaAnalogCompositeOutType{1}),
+            QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetVideoFormat_Component(VEXA_VideoFormat_720x486i_2997, VexaAnalogComponentOutType{8}),
+            QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(widget.SetSourceConfiguration_Composite(nullptr, VEXA_AnalogCompositeOutType_PALM), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.SetSourceConfiguration_Component(nullptr, VEXA_AnalogComponentOutType_SMPTE), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.VerifyForSourceConfiguration_Component(nullptr, VEXA_AnalogComponentOutType_SMPTE, ok),
+            QAZ_STATUS_NULL);
+  EXPECT_THAT(board.Writes(), IsEmpty());
+
+  EXPECT_EQ(widget.SetVideoFormat_Composite(VEXA_VideoFormat_720x576i_2500, VexaAnalogCompositeOutType{1}),
+            QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(VelmOut, GivesEachSignalItsOwnSource) {
   board.SetRegister(kBoth + 63, 0xFFFF);
   EXPECT_EQ(widget.SetVideoSource_Composite(VEXA_VideoSource_Black), QAZ_STATUS_SUCCESS);

@@ -150,6 +150,20 @@ TEST_F(SdiInV3, UsesItsOwnRegistersForWhatItInherits) {
                                           Write(kBase + 41, 0x808007FF)));
 }
 
+// Only the lock check moved to this generation's status register; the other flags stay where the first one had them.
+TEST_F(SdiInV3, ChecksTheLockInItsOwnStatusAndTheOtherInheritedFlagsInTheFirstGenerationsPlace) {
+  cable.Connect({VEXA_VideoFormat_1920x1080p_5994, VEXA_TransportMap_3Gb_HighRate});
+  board.ClearLog();
+  EXPECT_EQ(Get(widget, &Widget::GetFormatValid), VEXA_SDIInRxValid_Valid);
+  Get(widget, &Widget::GetModeValid);
+  Get(widget, &Widget::GetFrameRate);
+  Get(widget, &Widget::GetVideoStandard);
+  Get(widget, &Widget::GetCRCErrorState);
+  EXPECT_THAT(board.Reads(),
+              ElementsAre(Read(kBase + 16, 0x20000, 17), Read(kBase + 3, 0x40000, 18), Read(kBase + 3, 0xF, 0),
+                          Read(kBase + 3, 0x700, 8), Read(kBase + 3, 0x4000000, 26)));
+}
+
 TEST_F(SdiInV3, ReadsTimeCodeOnRequest) {
   ExpectField(board, widget, &Widget::SetTimeCodeSelect, &Widget::GetTimeCodeSelect, 2, Write(kBase + 36, 2, 0xFF, 0));
   cable.ReceiveTimeCode(0x01020304, 0x05060708, 0x12, 0x34);
