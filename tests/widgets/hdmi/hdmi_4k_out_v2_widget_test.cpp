@@ -312,6 +312,23 @@ TEST_F(Hdmi4kOutV2, KeepsChangesPendingThroughATimeOut) {
   EXPECT_EQ(Output(), Hdmi(k1080p60, Yuv422(8)));
 }
 
+TEST_F(Hdmi4kOutV2, ASinkReadWithoutATimeOutWaitsForTheQueueHoweverLongItTakes) {
+  int busyLooks = 3;
+  board.OnRead(kQueue, [&](uint32_t word) {
+    if (busyLooks == 0) return word & 0x00FFFFFF;
+    --busyLooks;
+    clock.Advance(1000000000);
+    return word | 0x05000000;
+  });
+  int busyAtRequest = -1;
+  board.OnWrite(kQueue, [&] {
+    if (busyAtRequest < 0) busyAtRequest = busyLooks;
+  });
+  EXPECT_EQ(widget.ReadSinkData(Widget::noTimeout), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(busyAtRequest, 0);
+  EXPECT_EQ(EdidFetches(), 1);
+}
+
 TEST_F(Hdmi4kOutV2, ANewSinkIsStillProgrammedAfterATimeOut) {
   SetSource(Source(kUhd30));
   model.Sink().Plug(sim::kDviMonitor);

@@ -34,6 +34,23 @@ TEST_F(FrameRateConverter, MergesAMaskedWriteWithReadsSwitchedOff) {
   EXPECT_EQ(value, 0);
 }
 
+TEST_F(FrameRateConverter, GivesZeroForAFailedDataReadButNothingWithoutTheSubaddress) {
+  chip.SetChipRegister(5, 0xABCD);
+  for (const sim::Failure failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_DISABLED)}) {
+    uint16_t value = 7;
+    board.FailReads(kData, failure);
+    EXPECT_EQ(widget.ReadSPIRegister(5, value, 0xFFFF, 0), failure.Result());
+    EXPECT_EQ(value, 0);
+    board.ClearFailures();
+
+    value = 7;
+    board.FailWrites(kControl, failure);
+    EXPECT_EQ(widget.ReadSPIRegister(5, value, 0xFFFF, 0), failure.Result());
+    EXPECT_EQ(value, 7);
+    board.ClearFailures();
+  }
+}
+
 TEST_F(FrameRateConverter, LeavesReadsOffUntilInitializeHardware) {
   widget.SetSPIReadEnable(false, nullptr);
   EXPECT_EQ(widget.InitializeDetailEnhancement(), QAZ_STATUS_SUCCESS);
