@@ -141,37 +141,19 @@ TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
 }
 
 TEST_F(Axi4sToVexa, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
-  using Flag = QazStatus (Widget::*)(bool&);
-  const std::pair<Flag, uint32_t> flags[] = {
-      {&Widget::GetSoftwareReset, kBase},         {&Widget::GetBadFormatError, kBase},
-      {&Widget::GetAxiVideoUnlockedError, kBase}, {&Widget::GetFifoOverflowError, kBase},
-      {&Widget::GetFifoUnderflowError, kBase},    {&Widget::Get420ConvertEnable, kBase + 2},
-      {&Widget::Get420ConvertBypass, kBase + 2},  {&Widget::Get420ConvertPresent, kBase + 2},
-  };
   board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
-  for (const auto& [get, reg] : flags) {
-    SCOPED_TRACE(reg);
-    bool set = true;
-    board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_FAIL));
-    EXPECT_EQ((widget.*get)(set), QAZ_STATUS_FAIL);
-    EXPECT_FALSE(set);  // The driver's answer.
-    board.ClearFailures();
-    board.FailReads(reg, sim::Failure::Transport());
-    set = true;
-    EXPECT_EQ((widget.*get)(set), QAZ_STATUS_IO);
-    EXPECT_TRUE(set);  // Nothing was delivered.
-    board.ClearFailures();
-  }
-
-  auto interpolator = VEXA_Axi4sToVexa420VInterpolator_SampleHold;
-  board.FailReads(kBase + 2, sim::Failure::Status(QAZ_STATUS_FAIL));
-  EXPECT_EQ(widget.Get420ConvertVInterpolator(interpolator), QAZ_STATUS_FAIL);
-  EXPECT_EQ(interpolator, VEXA_Axi4sToVexa420VInterpolator_Bilinear);
-  board.ClearFailures();
-  board.FailReads(kBase + 2, sim::Failure::Transport());
-  interpolator = VEXA_Axi4sToVexa420VInterpolator_SampleHold;
-  EXPECT_EQ(widget.Get420ConvertVInterpolator(interpolator), QAZ_STATUS_IO);
-  EXPECT_EQ(interpolator, VEXA_Axi4sToVexa420VInterpolator_SampleHold);
+  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget,
+                                              {{&Widget::GetSoftwareReset, kBase},
+                                               {&Widget::GetBadFormatError, kBase},
+                                               {&Widget::GetAxiVideoUnlockedError, kBase},
+                                               {&Widget::GetFifoOverflowError, kBase},
+                                               {&Widget::GetFifoUnderflowError, kBase},
+                                               {&Widget::Get420ConvertEnable, kBase + 2},
+                                               {&Widget::Get420ConvertBypass, kBase + 2},
+                                               {&Widget::Get420ConvertPresent, kBase + 2}},
+                                              true);
+  ExpectReadsAsTheCacheLeftThem<Widget, VexaAxi4sToVexa420VInterpolator>(
+      board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 2}}, VEXA_Axi4sToVexa420VInterpolator_SampleHold);
 }
 
 TEST_F(Axi4sToVexa, DescribesItsRegisters) {

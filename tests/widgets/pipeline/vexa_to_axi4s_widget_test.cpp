@@ -74,42 +74,20 @@ TEST_F(VexaToAxi4s, WritesItsSourceAsAWholeWordEvenThroughTheWriteCache) {
 }
 
 TEST_F(VexaToAxi4s, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
-  using Flag = QazStatus (Widget::*)(bool&);
-  const std::pair<Flag, uint32_t> flags[] = {
-      {&Widget::GetAxiOutEnable, kBase},
-      {&Widget::GetSoftwareReset, kBase},
-      {&Widget::GetBadFormatError, kBase},
-      {&Widget::GetFifoOverflowError, kBase},
-      {&Widget::GetFifoUnderflowError, kBase},
-      {&Widget::GetBlankingRegeneratorEnable, kBase + 2},
-      {&Widget::Get420ConvertEnable, kBase + 3},
-      {&Widget::Get420ConvertBypass, kBase + 3},
-      {&Widget::Get420ConvertPresent, kBase + 3},
-  };
   board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
-  for (const auto& [get, reg] : flags) {
-    SCOPED_TRACE(reg);
-    bool set = true;
-    board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_FAIL));
-    EXPECT_EQ((widget.*get)(set), QAZ_STATUS_FAIL);
-    EXPECT_FALSE(set);  // The driver's answer.
-    board.ClearFailures();
-    board.FailReads(reg, sim::Failure::Transport());
-    set = true;
-    EXPECT_EQ((widget.*get)(set), QAZ_STATUS_IO);
-    EXPECT_TRUE(set);  // Nothing was delivered.
-    board.ClearFailures();
-  }
-
-  auto interpolator = VEXA_VexaToAxi4s420VInterpolator_SampleHold;
-  board.FailReads(kBase + 3, sim::Failure::Status(QAZ_STATUS_FAIL));
-  EXPECT_EQ(widget.Get420ConvertVInterpolator(interpolator), QAZ_STATUS_FAIL);
-  EXPECT_EQ(interpolator, VEXA_VexaToAxi4s420VInterpolator_Bilinear);
-  board.ClearFailures();
-  board.FailReads(kBase + 3, sim::Failure::Transport());
-  interpolator = VEXA_VexaToAxi4s420VInterpolator_SampleHold;
-  EXPECT_EQ(widget.Get420ConvertVInterpolator(interpolator), QAZ_STATUS_IO);
-  EXPECT_EQ(interpolator, VEXA_VexaToAxi4s420VInterpolator_SampleHold);
+  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget,
+                                              {{&Widget::GetAxiOutEnable, kBase},
+                                               {&Widget::GetSoftwareReset, kBase},
+                                               {&Widget::GetBadFormatError, kBase},
+                                               {&Widget::GetFifoOverflowError, kBase},
+                                               {&Widget::GetFifoUnderflowError, kBase},
+                                               {&Widget::GetBlankingRegeneratorEnable, kBase + 2},
+                                               {&Widget::Get420ConvertEnable, kBase + 3},
+                                               {&Widget::Get420ConvertBypass, kBase + 3},
+                                               {&Widget::Get420ConvertPresent, kBase + 3}},
+                                              true);
+  ExpectReadsAsTheCacheLeftThem<Widget, VexaVexaToAxi4s420VInterpolator>(
+      board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 3}}, VEXA_VexaToAxi4s420VInterpolator_SampleHold);
 }
 
 TEST_F(VexaToAxi4s, DescribesItsRegisters) {
