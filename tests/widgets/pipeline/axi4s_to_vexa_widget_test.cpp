@@ -140,6 +140,22 @@ TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
   EXPECT_EQ(state, 7u);
 }
 
+TEST_F(Axi4sToVexa, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
+  board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
+  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget,
+                                              {{&Widget::GetSoftwareReset, kBase},
+                                               {&Widget::GetBadFormatError, kBase},
+                                               {&Widget::GetAxiVideoUnlockedError, kBase},
+                                               {&Widget::GetFifoOverflowError, kBase},
+                                               {&Widget::GetFifoUnderflowError, kBase},
+                                               {&Widget::Get420ConvertEnable, kBase + 2},
+                                               {&Widget::Get420ConvertBypass, kBase + 2},
+                                               {&Widget::Get420ConvertPresent, kBase + 2}},
+                                              true);
+  ExpectReadsAsTheCacheLeftThem<Widget, VexaAxi4sToVexa420VInterpolator>(
+      board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 2}}, VEXA_Axi4sToVexa420VInterpolator_SampleHold);
+}
+
 TEST_F(Axi4sToVexa, DescribesItsRegisters) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 22u);
   EXPECT_EQ(CountFields(widget), 57u);

@@ -73,6 +73,23 @@ TEST_F(VexaToAxi4s, WritesItsSourceAsAWholeWordEvenThroughTheWriteCache) {
   EXPECT_EQ(board.Register(kBase + 63), 0x2500u);
 }
 
+TEST_F(VexaToAxi4s, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
+  board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
+  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget,
+                                              {{&Widget::GetAxiOutEnable, kBase},
+                                               {&Widget::GetSoftwareReset, kBase},
+                                               {&Widget::GetBadFormatError, kBase},
+                                               {&Widget::GetFifoOverflowError, kBase},
+                                               {&Widget::GetFifoUnderflowError, kBase},
+                                               {&Widget::GetBlankingRegeneratorEnable, kBase + 2},
+                                               {&Widget::Get420ConvertEnable, kBase + 3},
+                                               {&Widget::Get420ConvertBypass, kBase + 3},
+                                               {&Widget::Get420ConvertPresent, kBase + 3}},
+                                              true);
+  ExpectReadsAsTheCacheLeftThem<Widget, VexaVexaToAxi4s420VInterpolator>(
+      board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 3}}, VEXA_VexaToAxi4s420VInterpolator_SampleHold);
+}
+
 TEST_F(VexaToAxi4s, DescribesItsRegisters) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 8u);
   EXPECT_EQ(CountFields(widget), 25u);

@@ -162,6 +162,13 @@ TEST_F(SyncGeneratorV3, ConvertsItsDelayToClocksWithinAFrame) {
     EXPECT_EQ(widget.SetOutputDelay(lines, pixels), QAZ_STATUS_SUCCESS);
     EXPECT_EQ(Get(widget, &V3::CalculateOutputDelay), clocks) << lines;
   }
+
+  // The block has no register for the delay: only the stored words change.
+  board.ClearLog();
+  ASSERT_EQ(widget.SetEtoEModeTiming(true), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.SetOutputDelay(1, 10), QAZ_STATUS_SUCCESS);
+  ASSERT_THAT(board.Writes(), testing::Not(IsEmpty()));
+  for (const auto& write : board.Writes()) EXPECT_GE(write.reg, 0x8000000u);
 }
 
 using Gorrin = VexaGorrinSyncGenWidget;

@@ -84,8 +84,11 @@ TEST_F(TimeCodeBurn, WritesTheTimeCodeSlotAndSource) {
   EXPECT_EQ(Get(widget, &Widget::GetStorageSlotIndication), 1u);
   EXPECT_TRUE(Get(widget, &Widget::GetShow_S_BeforeSlotIndication));
   EXPECT_EQ(Get(widget, &Widget::GetStorageValidStates), 3u);
-  EXPECT_EQ(widget.SetStorageSlotIndication(5), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(board.Register(kBase + 4), 0x23000000u);
+  for (const uint32_t slot : {2u, 5u}) {  // The one-bit field keeps only the low bit of a 2.
+    ASSERT_EQ(widget.SetStorageSlotIndication(1), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(widget.SetStorageSlotIndication(slot), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(board.Register(kBase + 4), 0x23000000u) << slot;
+  }
 
   ExpectSourceSelect(board, kBase + 63, widget, &Widget::SetVideoSource, &Widget::GetVideoSource,
                      VEXA_VideoSource_DLIn2, 2);

@@ -119,13 +119,21 @@ QazStatus VexaAxi4sToVexaWidget::GetVideoFill(VexaAxi4sToVexaVideoFill& fill) {
 }
 
 QazStatus VexaAxi4sToVexaWidget::SetSoftwareReset(bool reset) { return mBank.Write(kReset, reset); }
-QazStatus VexaAxi4sToVexaWidget::GetSoftwareReset(bool& reset) { return mBank.Read(kReset, reset); }
-QazStatus VexaAxi4sToVexaWidget::GetBadFormatError(bool& error) { return mBank.Read(kBadFormat, error); }
-QazStatus VexaAxi4sToVexaWidget::GetAxiVideoUnlockedError(bool& error) { return mBank.Read(kUnlocked, error); }
-QazStatus VexaAxi4sToVexaWidget::GetFifoOverflowError(bool& error) { return mBank.Read(kFifoOverflow, error); }
-QazStatus VexaAxi4sToVexaWidget::GetFifoUnderflowError(bool& error) { return mBank.Read(kFifoUnderflow, error); }
+QazStatus VexaAxi4sToVexaWidget::GetSoftwareReset(bool& reset) { return mBank.Straight().Read(kReset, reset); }
+QazStatus VexaAxi4sToVexaWidget::GetBadFormatError(bool& error) { return mBank.Straight().Read(kBadFormat, error); }
+QazStatus VexaAxi4sToVexaWidget::GetAxiVideoUnlockedError(bool& error) {
+  return mBank.Straight().Read(kUnlocked, error);
+}
+QazStatus VexaAxi4sToVexaWidget::GetFifoOverflowError(bool& error) {
+  return mBank.Straight().Read(kFifoOverflow, error);
+}
+QazStatus VexaAxi4sToVexaWidget::GetFifoUnderflowError(bool& error) {
+  return mBank.Straight().Read(kFifoUnderflow, error);
+}
 QazStatus VexaAxi4sToVexaWidget::Set420ConvertEnable(bool enable) { return mBank.Write(k420.enable, enable); }
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertEnable(bool& enable) { return mBank.Read(k420.enable, enable); }
+QazStatus VexaAxi4sToVexaWidget::Get420ConvertEnable(bool& enable) {
+  return mBank.Straight().Read(k420.enable, enable);
+}
 
 QazStatus VexaAxi4sToVexaWidget::Set420ConvertVideoTransport(VexaAxi4sToVexaVideoTransport transport) {
   return WriteListed(mBank, k420.transport, transport, VEXA_Axi4sToVexaVideoTransport_Invalid);
@@ -140,12 +148,16 @@ QazStatus VexaAxi4sToVexaWidget::Set420ConvertVInterpolator(VexaAxi4sToVexa420VI
 }
 
 QazStatus VexaAxi4sToVexaWidget::Get420ConvertVInterpolator(VexaAxi4sToVexa420VInterpolator& interpolator) {
-  return mBank.Read(k420.interpolator, interpolator);
+  return mBank.Straight().Read(k420.interpolator, interpolator);
 }
 
 QazStatus VexaAxi4sToVexaWidget::Set420ConvertBypass(bool bypass) { return mBank.Write(k420.bypass, bypass); }
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertBypass(bool& bypass) { return mBank.Read(k420.bypass, bypass); }
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertPresent(bool& present) { return mBank.Read(k420.present, present); }
+QazStatus VexaAxi4sToVexaWidget::Get420ConvertBypass(bool& bypass) {
+  return mBank.Straight().Read(k420.bypass, bypass);
+}
+QazStatus VexaAxi4sToVexaWidget::Get420ConvertPresent(bool& present) {
+  return mBank.Straight().Read(k420.present, present);
+}
 
 QazStatus VexaAxi4sToVexaWidget::SetSyncGenHCadence(uint8_t cadence) {
   return WriteLimited(mBank, kHorizontal.cadence, cadence);

@@ -49,6 +49,8 @@ enum VexaAxi4sToVexa420VInterpolator : int32_t {
 ///
 /// A number too large for its field is limited to the largest that fits. An enumerated setter refuses Invalid and
 /// anything unlisted with QAZ_STATUS_RANGE; its getter gives Invalid after a failed read.
+/// The switch, flag and interpolator getters take what the register cache read, whatever the status: the
+/// driver's answer once the message was delivered, and the caller's own value when it was not.
 class VexaAxi4sToVexaWidget : public VexaWidget {
  public:
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
