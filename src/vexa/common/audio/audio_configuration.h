@@ -13,6 +13,7 @@ class VexaAudioConfiguration : public VexaStateRegisterObject {
   VexaAudioConfiguration(VexaAudioFormat format) : mAudioFormat(format) {}
 
   bool operator==(const VexaAudioConfiguration& other) const { return mAudioFormat == other.mAudioFormat; }
+  bool operator!=(const VexaAudioConfiguration& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

@@ -61,6 +61,7 @@ class VexaCSCMatrix {
 
   /// Compares coefficients and offsets exactly, and not the preset.
   bool operator==(const VexaCSCMatrix& other) const;
+  bool operator!=(const VexaCSCMatrix& other) const { return !(*this == other); }
 
   /// An unknown preset gives the unity matrix, and its number is kept.
   virtual void InitMatrix(VexaCSCMatrix_Preset preset);

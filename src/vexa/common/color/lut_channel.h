@@ -27,6 +27,7 @@ class VexaLUTChannel : public VexaStateRegisterObject {
 
   /// Compares the parameters, and neither the checksum word nor the table.
   bool operator==(const VexaLUTChannel& other) const;
+  bool operator!=(const VexaLUTChannel& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

@@ -19,6 +19,7 @@ class VexaInternalTransport : public VexaVideoTransport {
   VexaInternalTransport(VexaVideoFormat format, const VexaSDITransport* transport);
 
   bool operator==(const VexaInternalTransport& other) const;
+  bool operator!=(const VexaInternalTransport& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

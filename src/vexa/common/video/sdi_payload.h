@@ -99,6 +99,7 @@ class VexaSDIPayload {
   virtual ~VexaSDIPayload();
 
   bool operator==(const VexaSDIPayload& other) const = default;
+  bool operator!=(const VexaSDIPayload& other) const { return !(*this == other); }
 
   /// Byte 1 is the least significant.
   virtual QazStatus SetPayloadID(uint32_t id);

@@ -17,6 +17,7 @@ class VexaSDITransport : public VexaVideoTransport {
   VexaSDITransport(const VexaVideoConfiguration* configuration, VexaTransportMap map, VexaTransportLink link);
 
   bool operator==(const VexaSDITransport& other) const;
+  bool operator!=(const VexaSDITransport& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

@@ -21,6 +21,7 @@ class VexaVideoConfiguration : public VexaStateRegisterObject {
 
   /// Colorimetry, EOTF and the four luminance values take no part.
   bool operator==(const VexaVideoConfiguration& other) const;
+  bool operator!=(const VexaVideoConfiguration& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;

@@ -22,6 +22,7 @@ class VexaVideoTransport : public VexaStateRegisterObject {
   VexaVideoTransport(const VexaVideoConfiguration& configuration);
 
   bool operator==(const VexaVideoTransport& other) const;
+  bool operator!=(const VexaVideoTransport& other) const { return !(*this == other); }
 
   uint32_t GetStateSize() const override;
   uint32_t SaveState(uint32_t index) const override;
