@@ -298,10 +298,24 @@ TEST_F(TamselBoard, TellsWhyItDoesNotAnswer) {
   board.ClearFailures();
   board.FailReads(0, sim::Failure::Status(QAZ_STATUS_BUSY));
   EXPECT_EQ(tamsel.GetHardwareStatus(), QAZ_STATUS_FAIL);
+  board.ClearFailures();
+  board.FailReads(0, sim::Failure::Status(QazStatus(1)));  // An answer above 0, which brought back a 0.
+  EXPECT_EQ(tamsel.GetHardwareStatus(), QAZ_STATUS_SUCCESS);
   for (const std::string text :
        {"Hardware PCI register read failed", "Hardware is disabled", "Failed to read hardware status register"}) {
     EXPECT_EQ(reports.Count("VexaTamselDevice::GetHardwareStatus: " + text), 1) << text;
   }
+}
+
+TEST(TamselBitstreams, AreLookedForInTheFirmwareDirectoryUnlessTold) {
+  constexpr const char* kAudio = "/usr/qaz/firmware/pettle4audioexp.bit";
+  if (std::filesystem::exists(kAudio)) GTEST_SKIP() << kAudio << " is installed here";
+  WholeBoard whole(kTamsel);
+  auto& tamsel = dynamic_cast<VexaTamselDevice&>(*whole.device);
+  ASSERT_EQ(tamsel.Open(), QAZ_STATUS_SUCCESS);
+  const ReportCapture reports;
+  EXPECT_EQ(tamsel.loadFPGAs(), QAZ_STATUS_IO);
+  EXPECT_EQ(reports.Count(std::string("VexaTamselDevice::loadFPGA: Cannot open bit file ") + kAudio), 1);
 }
 
 TEST_F(TamselBoard, NamesItsFirmware) {
