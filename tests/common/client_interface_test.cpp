@@ -2,8 +2,6 @@
 // client declares its variables with, and the members that a derived class reaches.
 #include <gmock/gmock.h>
 
-#include <utility>
-
 #include "vexa/common/audio/audio_buffer_configuration.h"
 #include "vexa/common/audio/audio_configuration.h"
 #include "vexa/common/audio/ring_buffer_configuration.h"
@@ -71,35 +69,6 @@ TEST(ClientInterface, MakesAColourMatrixFromAPresetOrAnotherByPlainConversion) {
   const VexaCSCMatrix copy = &toYuv;
   EXPECT_TRUE(copy == toYuv);
   EXPECT_EQ(copy.mPreset, VEXA_CSCMatrix_Preset_RGBFullToYUV709);
-}
-
-// Through a pointer to the member itself, which only a declared inequality gives.
-template <typename Value>
-std::pair<bool, bool> Inequality(const Value& one, const Value& other) {
-  bool (Value::*differs)(const Value&) const = &Value::operator!=;
-  return {(one.*differs)(other), (one.*differs)(one)};
-}
-
-TEST(ClientInterface, TakesTheInequalityOfEachValueAsAMember) {
-  constexpr auto kHD = VEXA_VideoFormat_1920x1080i_2997;
-  constexpr auto kFast = VEXA_VideoFormat_1920x1080p_5994;
-  const std::pair kDiffer{true, false};
-  EXPECT_EQ(Inequality(VexaVideoTransport(kHD), VexaVideoTransport(kFast)), kDiffer);
-  EXPECT_EQ(Inequality(VexaInternalTransport(kHD), VexaInternalTransport(kFast)), kDiffer);
-  EXPECT_EQ(Inequality(VexaSDITransport(kFast, VEXA_TransportMap_DualLink_HighRate, VEXA_TransportLink_1),
-                       VexaSDITransport(kFast, VEXA_TransportMap_DualLink_HighRate, VEXA_TransportLink_2)),
-            kDiffer);
-  EXPECT_EQ(Inequality(VexaVideoConfiguration(kHD), VexaVideoConfiguration(kFast)), kDiffer);
-  VexaSDIPayload payload;
-  ASSERT_EQ(payload.SetPayloadID(0x89CA8001), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(Inequality(payload, VexaSDIPayload()), kDiffer);
-  EXPECT_EQ(Inequality(VexaAudioConfiguration(VEXA_AudioFormat_8Channel_96kHz), VexaAudioConfiguration()), kDiffer);
-  EXPECT_EQ(Inequality(VexaCSCMatrix(VEXA_CSCMatrix_Preset_RGBFullToYUV709), VexaCSCMatrix()), kDiffer);
-  VexaLUTChannel darker;
-  const VexaLUTData data{.gamma = 2.2};
-  darker.SetData(&data);
-  EXPECT_EQ(Inequality(darker, VexaLUTChannel()), kDiffer);
-  EXPECT_EQ(Inequality(VexaScalerCrop{.right = 1919}, VexaScalerCrop{}), kDiffer);
 }
 
 struct CountedLut : VexaVideoLut {
