@@ -78,6 +78,44 @@ TEST_F(Bank, ReadsStraightIntoTheOutputAsTheCacheLeftIt) {
   EXPECT_EQ(untouched, 9u);
 }
 
+TEST_F(Bank, ReadsStraightWhateverTheCallersValueHolds) {
+  // Outputs that their field cannot hold, whose own bits are what the register answers: only a read that was never
+  // delivered may leave them.
+  const RegisterBank straight = bank.Straight();
+  constexpr auto kCodes = MakeCodeTable<int>({{5, 0}});
+  struct Outputs {
+    int16_t high = 2048;            // Above the 12-bit range: its bits read back as -2048.
+    uint16_t part = 16;             // Wider than its 4 bits.
+    uint64_t wide = 0x1'0000'0000;  // Wider than a word.
+    int coded = 7;                  // A whole-register code of all ones has no value.
+    bool operator==(const Outputs&) const = default;
+  };
+  const auto read = [&](Outputs& out) {
+    return std::vector<QazStatus>{straight.ReadSigned(kHigh, out.high),
+                                  straight.ReadTogether(Unlisted(3), FieldRead{Unlisted(3).Bits(0, 3), out.part}),
+                                  straight.Read(kLow, out.wide),
+                                  straight.ReadCodeOr(Unlisted(4).Whole(), kCodes, out.coded, -1)};
+  };
+  board.SetRegister(102, 0x80000000);
+  board.SetRegister(103, 0);
+  board.SetRegister(104, 0xFFFFFFFF);
+
+  Outputs answered;
+  EXPECT_THAT(read(answered), testing::Each(QAZ_STATUS_SUCCESS));
+  EXPECT_EQ(answered, (Outputs{.high = -2048, .part = 0, .wide = 0, .coded = -1}));
+
+  for (const uint32_t reg : {102u, 103u, 104u}) board.FailRegister(reg, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  Outputs failed;
+  failed.high = 4096;  // Its bits are the driver's 0.
+  EXPECT_THAT(read(failed), testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(failed, (Outputs{.high = 0, .part = 0, .wide = 0, .coded = 5}));
+
+  for (const uint32_t reg : {102u, 103u, 104u}) board.FailRegister(reg, sim::Failure::Transport());
+  Outputs kept;
+  EXPECT_THAT(read(kept), testing::Each(QAZ_STATUS_IO));
+  EXPECT_EQ(kept, Outputs{});
+}
+
 TEST_F(Bank, PollsUntilTheValueOrTheLimit) {
   EXPECT_EQ(PollField(bank, kLow, 1, {.looks = 3, .sleepMs = 5}), QAZ_STATUS_TIMEOUT);
   EXPECT_EQ(board.Reads().size(), 3u);

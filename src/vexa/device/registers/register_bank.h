@@ -75,7 +75,8 @@ class RegisterBank {
   /// A flag is true for any value but 0.
   template <FieldValue T>
   [[nodiscard]] QazStatus Read(const Field& field, T& value) const {
-    const auto seed = static_cast<uint32_t>(value);
+    const auto own = static_cast<uint32_t>(value);
+    const uint32_t seed = static_cast<T>(own) == value ? own : kNoAnswer;
     uint32_t bits = seed;
     const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
     if (Stores(status, bits, seed)) value = static_cast<T>(bits);
@@ -90,7 +91,8 @@ class RegisterBank {
   /// Reads the field as a two's complement number of its own width.
   template <std::signed_integral T>
   [[nodiscard]] QazStatus ReadSigned(const Field& field, T& value) const {
-    const uint32_t seed = static_cast<uint32_t>(value) & LowBits(field.width);
+    const uint32_t own = static_cast<uint32_t>(value) & LowBits(field.width);
+    const uint32_t seed = static_cast<T>(SignExtend(own, field.width)) == value ? own : kNoAnswer;
     uint32_t bits = seed;
     const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
     if (Stores(status, bits, seed)) value = static_cast<T>(SignExtend(bits, field.width));
@@ -101,7 +103,9 @@ class RegisterBank {
   /// store from leaves every output alone.
   template <FieldValue... T>
   [[nodiscard]] QazStatus ReadTogether(const Register& reg, FieldRead<T>... fields) const {
-    const uint32_t seed = (fields.field.Pack(static_cast<uint32_t>(fields.value)) | ... | 0u);
+    const uint32_t own = (fields.field.Pack(static_cast<uint32_t>(fields.value)) | ... | 0u);
+    const bool held = ((static_cast<T>(fields.field.Unpack(own)) == fields.value) && ...);
+    const uint32_t seed = held ? own : kNoAnswer;
     uint32_t word = seed;
     const QazStatus status = Read(reg, word);
     if (Stores(status, word, seed)) ((fields.value = static_cast<T>(fields.field.Unpack(word))), ...);
@@ -169,10 +173,12 @@ class RegisterBank {
   /// A code that no field narrower than its register reads: under the straight rule, the word the cache left alone.
   static constexpr uint32_t kNoAnswer = 0xFFFFFFFF;
 
-  /// Whether a read that gave `status` stores its output. Under the straight rule `word` started as `seed`, the
-  /// output's own bits, and is stored from once the cache has written it.
+  /// Whether a read that gave `status` stores its output. Under the straight rule `word` started as `seed`: the
+  /// output's own bits where they read back as the output, so that an answer equal to them changes nothing, else
+  /// `kNoAnswer`. A status above 0 comes only from a delivered message or a fetched cached register, which wrote
+  /// `word`; after a failure only a changed `word` shows that the cache wrote it.
   constexpr bool Stores(QazStatus status, uint32_t word, uint32_t seed) const {
-    return mRule == Rule::kStraight ? word != seed : Accepts(status);
+    return mRule == Rule::kStraight ? QazSucceeded(status) || word != seed : Accepts(status);
   }
 
   VexaRegisterCache* mCache = nullptr;
