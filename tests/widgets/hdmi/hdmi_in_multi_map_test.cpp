@@ -410,6 +410,8 @@ TEST_F(HdmiInV2, RunsEveryStepAndReportsAFailure) {
                 [&] { return widget.VideoFormatChanged(VEXA_VideoFormat_1280x720p_5000); }),
             answers);
 
+  ExpectEveryFailureReported([&] { return widget.SelectBank(0x4C, false); }, StatusOne::kSucceeds);
+
   input.SetRamReady(false);
   clock.Restart();
   EXPECT_EQ(widget.SelectBank(0x4C, true), QAZ_STATUS_TIMEOUT);
@@ -444,6 +446,17 @@ TEST_F(HdmiInV2, LogsAndDumpsOnlyWhenTheEnvironmentAsks) {
   Update();
   EXPECT_THAT(testing::internal::GetCapturedStdout(),
               HasSubstr("\nIO   60: 01 00 00 00 00 00 00 00 00 00 53 00 00 00 00 01 \n"));
+}
+
+TEST_F(HdmiInV2, LogsTheBarsOfTheAviInfoFrame) {
+  const Variable log("QAZHDMILOG", "");
+  V2& logging = Map<V2>();
+  input.Plug(sim::kHdmi1080p60);
+  uint16_t reg = 1;
+  for (const uint8_t byte : {0xD9, 0x9A, 0xDB, 0xC1, 0x6F, 1, 2, 3, 4, 5, 6, 7, 8}) packets.SetRegister(reg++, byte);
+  testing::internal::CaptureStderr();
+  for (int pass = 0; pass < 3; ++pass) Get(logging, &V2::PeriodicUpdate);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(" .. Pixel end Left Bar 1541, start right bar 2055\n"));
 }
 
 TEST_F(HdmiInV2, LogsAChipWriteThatDoesNotSucceed) {
@@ -541,6 +554,22 @@ TEST_F(HdmiInAdv7619, ProgramsTheBlockFromItsTables) {
   EXPECT_EQ(Follow(sim::kHdmi576i25), 8);
   EXPECT_THAT(board.Registers(kVideoSetup, 7), ElementsAre(0x20050301, 264, 1440, 37992, 38856, 497664, 497664));
   EXPECT_EQ(hdmi.Register(0x85), 0x11);
+
+  // No format has the line of 1080i at 29.97 and no frame rows.
+  EXPECT_EQ(widget.VideoFormatChanged(VEXA_VideoFormat_Unknown), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(kVideoSetup + 1, 6), ElementsAre(192, 1920, 0, 0, 0, 0));
+}
+
+TEST_F(HdmiInAdv7619, AnswersWhatTheLastPauseOfTheBringUpAnswered) {
+  board.ClearLog();
+  ASSERT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);
+  const size_t last = board.Log().size() - 1;
+  for (const auto& [message, answer] :
+       {std::pair{size_t{0}, QAZ_STATUS_SUCCESS}, {last - 1, QAZ_STATUS_SUCCESS}, {last, QazStatus{1}}}) {
+    board.FailMessage(message, sim::Failure::Status(QazStatus{1}));
+    EXPECT_EQ(widget.InitializeHardware(), answer) << "message " << message << " answered 1";
+    board.ClearFailures();
+  }
 }
 
 TEST_F(HdmiInAdv7619, ChoosesBetweenTheRatesOfATiming) {

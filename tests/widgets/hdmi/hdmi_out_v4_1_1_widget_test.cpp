@@ -147,6 +147,7 @@ TEST_F(HdmiOutV411, DescribesItsInputSelectWithoutSources) {
   EXPECT_EQ(
       Layout(widget, "HDMIOutV4 InputSelect"),
       "63: InputSelect SourceA[0:7] InputSelect SourceB[8:15] InputSelect SourceC[16:23] InputSelect SourceD[24:31]");
+  EXPECT_THAT(Layout(widget, "RedriverControl"), testing::HasSubstr(" VODRange[2]{0=Low,1=High} "));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ QazStatus VexaHDMIInAdv7619Widget::InitializeADV7619() {
   mBus.RegisterWrite(kChipReset, kResetAll);  // The chip may reset before it has acknowledged this.
   QazTime::Sleep(kResetMs);
 
-  return FirstFailure({
+  // Every list is loaded whatever failed before it. The answer is the first failure, else what the closing pause of
+  // the read cycle answered.
+  const QazStatus loaded = FirstFailure({
       selected,
       Load(kIoMap, init_io0.data()),
       Load(kHdmiMap, init_1.data()),
@@ -42,8 +44,12 @@ QazStatus VexaHDMIInAdv7619Widget::InitializeADV7619() {
       Load(kDpllMap, init_dpll5_non4K.data()),
       Load(kHdmiMap, init_6.data()),
       Load(kEdidMap, init_7.data()),
-      Load(kHdmiMap, init_8.data()),
+      SelectPaused(kHdmiMap),
+      mBus.MultiRegisterWrite(init_8.data()),
   });
+  const QazStatus paused = mBus.DisableReadCycle();
+  VEXA_TRY(loaded);
+  return paused;
 }
 
 QazStatus VexaHDMIInAdv7619Widget::SetMode_4K_Non4K(VexaHDMI4KStatus& status) {

@@ -12,7 +12,8 @@ class VexaHDMIInAdv7619Widget : public VexaHDMIInMultiMapBase {
   QazStatus InitializeHardware() override;
   QazStatus BuildRegisterIndex() override;
 
-  /// Resets the chip and loads every map, the EDID included. Runs every step, and gives the first failure.
+  /// Resets the chip and loads every map, the EDID included. Runs every step, and gives the first failure, else what
+  /// the last pause of the read cycle answered.
   virtual QazStatus InitializeADV7619();
 
   /// Keeps the chip and the block in step with the source. It always succeeds, with `changed` false, and takes up to

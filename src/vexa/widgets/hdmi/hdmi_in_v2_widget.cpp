@@ -107,7 +107,7 @@ QazStatus VexaHDMIInV2Widget::DebugRetimerWrite(uint32_t value) { return mBank.W
 
 QazStatus VexaHDMIInV2Widget::SelectBank(uint8_t bank, bool read) {
   Select(bank);
-  return read ? FirstFailure({mBus.Start(), ReadRamDataReady()}) : mBus.DisableReadCycle();
+  return read ? FirstFailure({mBus.Start(), ReadRamDataReady()}) : vexa::SuccessUnlessFailed(mBus.DisableReadCycle());
 }
 
 // Unlike vexa::Poll, this does not look again once the time is up.

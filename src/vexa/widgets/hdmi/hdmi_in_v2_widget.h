@@ -46,7 +46,8 @@ class VexaHDMIInV2Widget : public VexaHDMIInMultiMapBase {
 
   // The chip.
 
-  /// Selects a map by its I2C address. With `read` this waits until the block has fetched the whole of it.
+  /// Selects a map by its I2C address. With `read` this waits until the block has fetched the whole of it. Gives the
+  /// first failure, else success.
   QazStatus SelectBank(uint8_t bank, bool read);
   QazStatus ReadRamDataReady();
   QazStatus ReadI2c(uint8_t reg, uint8_t& value);
