@@ -36,6 +36,10 @@ struct AudioClient : VexaAudioTrack {
             mSyncTolerance, mSamplePosition, mCurrentSamplePosition, mResyncRequests + mResyncsScheduled,
             mResyncs};
   }
+  int64_t SamplesOfTwoFrames() {
+    mTimeBase->SetFrameRate(30000, 1001);
+    return mTimeBase->FramesToSamples(2, false);
+  }
 };
 struct FrameClient : VexaFrameTrack {
   std::array<int64_t, 8> Names() const {
@@ -59,6 +63,7 @@ struct RegisterClient : VexaRegisterTrack {
 TEST(SequencerClient, NamesTheRingOfEachKindOfTrackInItsOwnWords) {
   EXPECT_THAT(AudioClient().Names(), testing::Each(0u));
   EXPECT_THAT(AudioClient().Ring(), testing::ElementsAre(0, 0, 0, 0, 10000, 0, 0, 0, 0));
+  EXPECT_EQ(AudioClient().SamplesOfTwoFrames(), 3203);
   EXPECT_THAT(FrameClient().Names(), testing::Each(0));
   EXPECT_THAT(EffectClient().Names(), testing::Each(0));
   EXPECT_THAT(RegisterClient().Names(), testing::Each(0));

@@ -151,7 +151,21 @@ class ClientVideoTrack : public VexaVideoTrack {
   uint32_t SlotCount() const { return mSlotCount; }
   uint32_t Kept(uint32_t number) const { return mSlotHistory[number % mSlotHistoryCount].bufferNumber; }
   bool Borrows(const QazEvent* event) const { return mSequencerEvent == event && mDmaIO != nullptr; }
+  // Through the track's own lock and event, which it owns by pointer.
+  uint32_t LockedDMASlot() const {
+    const QazAutoLock lock(mTrackLock);
+    return mDMASlot;
+  }
+  bool WakesItself() {
+    mTrackEvent->Clear();
+    mTrackEvent->Signal();
+    return mTrackEvent->IsSignalled();
+  }
 };
+
+// The names of the ring's places refer to the track's own members, so a track is neither copied nor moved.
+static_assert(!std::is_copy_constructible_v<ClientVideoTrack> && !std::is_move_constructible_v<ClientVideoTrack>);
+static_assert(!std::is_copy_assignable_v<ClientVideoTrack> && !std::is_move_assignable_v<ClientVideoTrack>);
 
 class ClientVideo : public TrackTest<ClientVideoTrack, FakeVideo> {};
 
@@ -166,6 +180,8 @@ TEST_F(ClientVideo, ReachesTheRingAndItsSlotsByTheirNames) {
   EXPECT_EQ(track.Clock(), (std::pair<int64_t, int64_t>(30000, 1001)));
   EXPECT_EQ(track.Kept(0), 0u);
   EXPECT_TRUE(track.Borrows(&sequencerEvent));
+  EXPECT_EQ(track.LockedDMASlot(), 2u);
+  EXPECT_TRUE(track.WakesItself());
 
   VexaVideoTrack::SlotInfo slot = track.Slot(0);
   static_assert(std::is_same_v<decltype(slot.transferStatus), int32_t>);

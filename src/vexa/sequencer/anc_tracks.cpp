@@ -46,7 +46,7 @@ template <typename Plan>
 QazStatus AncTrack::TransferFields(VexaAncTrackBuffer* buffer, const char* source, const char* notReady, Plan plan) {
   std::array<VexaDmaTransferBuffer, 2> dmas;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!mPrepared || !mTransferMode) return QAZ_STATUS_FAIL;
     VEXA_TRY(CheckTransferSlot(notReady, source));
 
@@ -79,7 +79,7 @@ bool VexaAncExtractorTrack::TaskReadRequired() { return true; }
 
 QazStatus VexaAncExtractorTrack::NextTrackBufferDeviceAddress(uint32_t& address1, uint32_t& size1, uint32_t& address2,
                                                               uint32_t& size2) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!mPrepared) return QAZ_STATUS_FAIL;
   const SlotInfo& slot = TransferSlot();
   address1 = slot.deviceAddress + slot.dataOffset1;

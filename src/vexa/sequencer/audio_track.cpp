@@ -57,7 +57,7 @@ void VexaAudioTrack::PlaceFrame(SlotInfo& slot, uint32_t samples) {
 
 QazStatus VexaAudioTrack::NextAudioBufferDeviceAddress(uint32_t& address1, uint32_t& size1, uint32_t& address2,
                                                        uint32_t& size2) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
 
   if (mCaptureMode) {
@@ -92,7 +92,7 @@ QazStatus VexaAudioTrack::TransferAudioBuffer(VexaAudioTrackTransfer& transfer) 
   uint32_t ringAddress = 0;
   uint32_t ringSize = 0;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!TakesTransfers()) return QAZ_STATUS_FAIL;
     if (mRingSize == 0 || mBytesPerSample == 0) {
       VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaAudioTrack::TransferAudioBuffer() bad ring data");
@@ -142,19 +142,19 @@ QazStatus VexaAudioTrack::MoveSamples(const Transfer& transfer, uint32_t ringAdd
 }
 
 QazStatus VexaAudioTrack::WaitForAudioBuffer(uint32_t timeoutMs) {
-  return WaitUntil(mTrackEvent, mTransferMode, timeoutMs, [this] {
+  return WaitUntil(*mTrackEvent, mTransferMode, timeoutMs, [this] {
     return !TransferSlot().sequencerOwned && !mSlotInfo[vexa::SlotAfter(mTransferSlot, mSlotCount)].sequencerOwned;
   });
 }
 
 QazStatus VexaAudioTrack::GetSamplesForNextTransfer(uint32_t& samples) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   return GetSamplesForBuffer(mTransferCount, samples);
 }
 
 QazStatus VexaAudioTrack::GetSamplesForBuffer(uint32_t frame, uint32_t& samples) {
-  const QazAutoLock lock(&mTrackLock);
-  samples = static_cast<uint32_t>(mTimeBase.FramesToSamples(frame + 1) - mTimeBase.FramesToSamples(frame));
+  const QazAutoLock lock(mTrackLock);
+  samples = static_cast<uint32_t>(mTimeBase->FramesToSamples(frame + 1) - mTimeBase->FramesToSamples(frame));
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -163,7 +163,7 @@ QazStatus VexaAudioTrack::GetAudioBufferStatus(uint32_t bufferNumber, VexaAudioT
 }
 
 QazStatus VexaAudioTrack::GetAudioTrackStatus(VexaAudioTrackStatus& status) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   VEXA_TRY(LoadTrackStatus(status));
   status.currentSamplePosition = mCurrentSamplePosition;
   status.resyncCount = mResyncs;
@@ -194,7 +194,7 @@ QazStatus VexaAudioTrack::GetWidgetPipelineDepth(VexaAudioTrackWidget& widget, u
 QazStatus VexaAudioTrack::ReleaseWidget(VexaAudioTrackWidget& widget) { return widget.ReleaseSequence(mCaptureMode); }
 
 QazStatus VexaAudioTrack::OnPrepare(int64_t clockRate, int64_t clockScale) {
-  mTimeBase.SetFrameRate(clockRate, clockScale);
+  mTimeBase->SetFrameRate(clockRate, clockScale);
   DealSlots();
   for (const auto& info : mWidgetList) {
     VEXA_TRY(Reported(info.widget->PrepareSequence(mCaptureMode, clockRate, clockScale, mRingAddress, mRingSize,
@@ -211,7 +211,7 @@ QazStatus VexaAudioTrack::OnPrepare(int64_t clockRate, int64_t clockScale) {
 }
 
 QazStatus VexaAudioTrack::Release() {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   mCurrentSamplePosition = 0;
   mResyncRequests = mResyncsScheduled = mResyncs = 0;
   return BufferTrack::Release();
@@ -257,7 +257,7 @@ QazStatus VexaAudioTrack::TaskWrite(uint32_t slot, _VexaRegSequenceTask* tasks) 
 }
 
 QazStatus VexaAudioTrack::TaskRead(uint32_t slot, _VexaRegSequenceTask* tasks) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   int64_t worst = 0;
   VEXA_TRY(ForEachRun(slot, tasks, "VexaAudioTrack::TaskRead() ReadSequenceTasks failed",
                       [&](VexaAudioTrackWidget& widget, const SlotInfo& info, _VexaRegSequenceTask* run) {
@@ -277,7 +277,7 @@ void VexaAudioTrack::OnSlotDone(SlotInfo& slot, const VexaSequencerData& data) {
     CancelResync();
   } else if (slot.resync) {
     if (mResyncs < mResyncsScheduled) ++mResyncs;
-  } else if (Magnitude(slot.drift) > mTimeBase.MicrosecondsToSamples(mSyncTolerance)) {
+  } else if (Magnitude(slot.drift) > mTimeBase->MicrosecondsToSamples(mSyncTolerance)) {
     VEXA_SEQUENCER_WARNING(kSource, kUnit, "VexaAudioTrack::SlotDone() slot %d  sync error %d", slot.slot, slot.drift);
     if (mResyncRequests <= mResyncs) ++mResyncRequests;
   }
@@ -290,7 +290,7 @@ void VexaAudioTrack::ReportSlotDone(const VexaSequencerData& data) {
 }
 
 QazStatus VexaAudioTrack::SequenceState(VexaSequencerData* data, VexaSequencerTrackData* trackData) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   VEXA_TRY(BufferTrack::SequenceState(data, trackData));
   mCurrentSamplePosition = mSlotInfo[mCurrentSlot].samplePosition;
   if (trackData != nullptr) trackData->dropCount = mResyncs;

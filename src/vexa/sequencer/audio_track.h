@@ -140,7 +140,7 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   uint32_t mBytesPerSample = 0;
   uint32_t mNumStreams = 0;
   uint32_t mSyncTolerance = 10'000;
-  QazTimeBase mTimeBase;
+  QazTimeBase* mTimeBase = &mOwnTimeBase;  ///< Prepare sets its frame rate; its audio rate stays.
 
   uint64_t mSamplePosition = 0;  // Of the next frame; like the numbers, it runs on from sequence to sequence.
   uint64_t mCurrentSamplePosition = 0;
@@ -152,6 +152,8 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   uint32_t mResyncs = 0;
 
  private:
+  QazTimeBase mOwnTimeBase;
+
   uint32_t NextRingOffset() const;
   uint32_t NextFrameSamples();
   void PlaceFrame(SlotInfo& slot, uint32_t samples);

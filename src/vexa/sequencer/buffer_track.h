@@ -112,14 +112,14 @@ class BufferTrack : public RingTrack<Widget, Slot> {
   void OnSlotFlushed(Slot& slot, bool) override { slot.sequencerOwned = mCaptureMode; }
 
   QazStatus WaitForTransferSlot(uint32_t timeoutMs) {
-    return Ring::WaitUntil(this->mTrackEvent, mTransferMode, timeoutMs,
+    return Ring::WaitUntil(*this->mTrackEvent, mTransferMode, timeoutMs,
                            [this] { return !Ring::TransferSlot().sequencerOwned; });
   }
 
   /// Fills the members that the track status of every kind has.
   template <typename Status>
   QazStatus LoadTrackStatus(Status& status) {
-    const QazAutoLock lock(&this->mTrackLock);
+    const QazAutoLock lock(this->mTrackLock);
     if (!Ring::IsServing()) return QAZ_STATUS_FAIL;
     status.bufferLevel = Ring::CountSlots([this](const Slot& slot) { return slot.sequencerOwned != mCaptureMode; });
     status.lastBufferNumber = this->mLastNumber;
@@ -133,7 +133,7 @@ class BufferTrack : public RingTrack<Widget, Slot> {
   template <typename Load>
   QazStatus FinishTransfer(Transfer& transfer, QazStatus result, Load load) {
     {
-      const QazAutoLock lock(&this->mTrackLock);
+      const QazAutoLock lock(this->mTrackLock);
       if (transfer.releaseCount != this->mReleaseCount) return QAZ_STATUS_FAIL;
 
       // A capture slot that was flushed during the DMA may hold its next buffer by now, which this must not touch.

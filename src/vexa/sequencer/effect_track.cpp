@@ -31,7 +31,7 @@ bool VexaEffectTrack::GetTransferMode() { return mTransferMode; }
 QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
   QazStatus status = QAZ_STATUS_SUCCESS;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!IsServing() || !mTransferMode) return QAZ_STATUS_FAIL;
     SlotInfo& slot = TransferSlot();
     if (slot.sequencerOwned) {
@@ -59,7 +59,7 @@ QazStatus VexaEffectTrack::TransferEffect(uint32_t* effectNumber) {
 }
 
 QazStatus VexaEffectTrack::WaitForCompleteEffect(uint32_t timeoutMs) {
-  return WaitUntil(mTrackEvent, mTransferMode, timeoutMs, [this] { return !TransferSlot().sequencerOwned; });
+  return WaitUntil(*mTrackEvent, mTransferMode, timeoutMs, [this] { return !TransferSlot().sequencerOwned; });
 }
 
 QazStatus VexaEffectTrack::GetEffectStatus(uint32_t effectNumber, QazStatus& status) {
@@ -67,7 +67,7 @@ QazStatus VexaEffectTrack::GetEffectStatus(uint32_t effectNumber, QazStatus& sta
 }
 
 QazStatus VexaEffectTrack::GetTrackStatus(VexaEffectTrackStatus& status) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
   status = {.effectLevel = CountSlots(&SlotInfo::sequencerOwned),
             .lastEffectNumber = mLastNumber,
@@ -88,7 +88,7 @@ bool VexaEffectTrack::TaskInitRequired() { return true; }
 bool VexaEffectTrack::TaskWriteRequired() { return true; }
 
 QazStatus VexaEffectTrack::TaskInit(uint32_t slot, _VexaRegSequenceTask* tasks) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (slot < mSlotInfo.size()) mSlotInfo[slot].tasks = tasks;
   return ForEachRun(slot, tasks, "VexaEffectTrack::TaskInit() InitializeSequenceTasks failed",
                     [&](VexaEffectTrackWidget& widget, const SlotInfo&, _VexaRegSequenceTask* run) {

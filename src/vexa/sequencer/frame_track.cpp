@@ -59,7 +59,7 @@ QazStatus VexaFrameTrack::SetWidgetSetupMode(bool setup) { return Configure(mWid
 bool VexaFrameTrack::GetWidgetSetupMode() { return mWidgetSetupMode; }
 
 QazStatus VexaFrameTrack::NextTrackBufferDeviceAddress(uint32_t& address, uint32_t& size) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
   address = TransferSlot().deviceAddress;
   size = TransferSlot().deviceSize;
@@ -67,7 +67,7 @@ QazStatus VexaFrameTrack::NextTrackBufferDeviceAddress(uint32_t& address, uint32
 }
 
 QazStatus VexaFrameTrack::NextTrackBufferDataSize(uint32_t& size1, uint32_t& size2) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
   size1 = TransferSlot().dataSize1;
   size2 = TransferSlot().dataSize2;
@@ -84,7 +84,7 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(VexaFrameTrackTransfer* transfer) 
 
   VexaDmaTransferBuffer block;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     VEXA_TRY(CheckTransfer());
     auto* buffer = dynamic_cast<VexaFrameTrackBuffer*>(transfer);
     if (buffer == nullptr) return QAZ_STATUS_FAIL;
@@ -105,7 +105,7 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(std::list<VexaDmaTransferBase*>* t
                                               uint32_t* bufferNumber, VexaFrameTrackBufferStatus* status) {
   Transfer begun;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     const std::optional<uint32_t> pinnedAt = std::exchange(mPinnedAt, std::nullopt);
     VEXA_TRY(CheckTransfer());
     if (pinnedAt && *pinnedAt != Generation()) return QAZ_STATUS_FAIL;

@@ -68,7 +68,7 @@ QazStatus VexaRegisterTrack::Exchange(WidgetTransfer transfer, const SlotInfo& s
 QazStatus VexaRegisterTrack::TransferWriteData(VexaRegisterTrackData* data) {
   QazStatus status = QAZ_STATUS_SUCCESS;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!IsServing() || !mSyncWriteMode) return QAZ_STATUS_FAIL;
     if (!CanWrite()) {
       VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaRegisterTrack::TransferWriteData() no slot ready to write");
@@ -96,7 +96,7 @@ QazStatus VexaRegisterTrack::TransferWriteData(VexaRegisterTrackData* data) {
 QazStatus VexaRegisterTrack::TransferReadData(VexaRegisterTrackData* data) {
   QazStatus status = QAZ_STATUS_SUCCESS;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!IsServing() || !mSyncReadMode) return QAZ_STATUS_FAIL;
     if (!CanRead()) {
       VEXA_SEQUENCER_ERROR(kSource, kUnit, "VexaRegisterTrack::TransferReadData() no slot ready to read");
@@ -122,7 +122,7 @@ QazStatus VexaRegisterTrack::TransferReadData(VexaRegisterTrackData* data) {
 }
 
 QazStatus VexaRegisterTrack::WaitForWriteData(uint32_t timeoutMs) {
-  return WaitUntil(mTrackEvent, mSyncWriteMode, timeoutMs, [this] { return CanWrite(); });
+  return WaitUntil(*mTrackEvent, mSyncWriteMode, timeoutMs, [this] { return CanWrite(); });
 }
 
 QazStatus VexaRegisterTrack::WaitForReadData(uint32_t timeoutMs) {
@@ -130,7 +130,7 @@ QazStatus VexaRegisterTrack::WaitForReadData(uint32_t timeoutMs) {
 }
 
 void VexaRegisterTrack::WakeWaiters() {
-  mTrackEvent.Signal();
+  mTrackEvent->Signal();
   mReadEvent.Signal();
 }
 
@@ -139,7 +139,7 @@ QazStatus VexaRegisterTrack::GetRegisterDataStatus(uint32_t syncNumber, VexaRegi
 }
 
 QazStatus VexaRegisterTrack::GetTrackStatus(VexaRegisterTrackStatus& status) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
 
   const auto holdsWrite = [](const SlotInfo& slot) { return slot.sequencerOwned && slot.writeDone; };
@@ -184,7 +184,7 @@ bool VexaRegisterTrack::TaskWriteRequired() { return mSyncWriteMode; }
 bool VexaRegisterTrack::TaskReadRequired() { return mSyncReadMode; }
 
 QazStatus VexaRegisterTrack::TaskInit(uint32_t slot, _VexaRegSequenceTask* tasks) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (slot < mSlotInfo.size()) mSlotInfo[slot].taskRun = tasks;
   return ForEachRun(slot, tasks, "VexaRegisterTrack::TaskInit() InitializeSequenceTasks failed",
                     [&](VexaRegisterTrackWidget& widget, const SlotInfo&, _VexaRegSequenceTask* run) {

@@ -126,7 +126,7 @@ class RingTrack : public VexaSequencerTrack {
   /// What else Release forgets, after the current slot and its times. Most kinds forget the ring's places, the last
   /// number and the slot count; Prepare sets them again.
   virtual void OnRelease() { mTransferSlot = mCompleteSlot = mLastNumber = mSlotCount = 0; }
-  virtual void WakeWaiters() { mTrackEvent.Signal(); }
+  virtual void WakeWaiters() { mTrackEvent->Signal(); }
 
   /// Gives the status, after reporting it behind the text if it is a failure.
   QazStatus Reported(QazStatus status, const char* failure) const {
@@ -144,7 +144,7 @@ class RingTrack : public VexaSequencerTrack {
 
   template <typename Setting>
   QazStatus Configure(Setting& setting, Setting value) {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (mPrepared) return QAZ_STATUS_FAIL;
     setting = value;
     return QAZ_STATUS_SUCCESS;
@@ -153,7 +153,7 @@ class RingTrack : public VexaSequencerTrack {
   /// Gives `use(slot)`, or QAZ_STATUS_RANGE if the ring has no such slot.
   template <typename Use>
   QazStatus WithSlot(uint32_t index, Use use) {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     return index < mSlotInfo.size() ? use(mSlotInfo[index]) : QAZ_STATUS_RANGE;
   }
 
@@ -178,14 +178,14 @@ class RingTrack : public VexaSequencerTrack {
   QazStatus LookUp(uint32_t number, Load load);
 
   void Advance(uint32_t& index) {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!mSlotInfo.empty()) index = SlotAfter(index, mSlotCount);
   }
 
   /// Draws the next number, first moving the counter to `slot` in the next lap unless `onSlot(counter)` holds.
   template <typename OnSlot>
   uint32_t NextNumberFor(uint32_t slot, OnSlot onSlot) {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (mSlotCount != 0 && !onSlot(mTransferCount)) SkipToNextLap(slot);
     return NextNumber();
   }
@@ -225,8 +225,9 @@ class RingTrack : public VexaSequencerTrack {
   }
 
   const TrackReports& mReports;
-  QazLock mTrackLock;
-  QazEvent mTrackEvent;
+  /// Re-entrant. Both live as long as the track, which cannot be copied or moved.
+  QazLock* mTrackLock = &mOwnLock;
+  QazEvent* mTrackEvent = &mOwnEvent;  ///< Signalled when a slot completes.
 
   std::list<TrackWidgetInfo<Widget>> mWidgetList;
   uint32_t mTrackAdvance = 0;
@@ -259,6 +260,9 @@ class RingTrack : public VexaSequencerTrack {
   QazLock mEventLock;  ///< Once Release has returned, no transfer is still about to signal the event.
 
  private:
+  QazLock mOwnLock;
+  QazEvent mOwnEvent;
+
   static void StoreTimes(const VexaSequencerData& data, VexaSequencerTimes& times) {
     times[VEXA_SequencerTime_Run] = data.runTime;
     times[VEXA_SequencerTime_Interrupt] = data.interruptTime;
@@ -274,14 +278,14 @@ class RingTrack : public VexaSequencerTrack {
 
 template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::Initialize(VexaDevice*) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   mWidgetList.clear();
   return QAZ_STATUS_SUCCESS;
 }
 
 template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::AddWidget(Widget* widget) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (mPrepared) return QAZ_STATUS_FAIL;
   if (widget == nullptr) return QAZ_STATUS_NULL;
   mWidgetList.push_back({.widget = widget});
@@ -290,7 +294,7 @@ QazStatus RingTrack<Widget, Slot>::AddWidget(Widget* widget) {
 
 template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::RemoveWidget(Widget* widget) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (mPrepared) return QAZ_STATUS_FAIL;
   if (widget == nullptr) return QAZ_STATUS_NULL;
   const auto found = std::ranges::find(mWidgetList, widget, &TrackWidgetInfo<Widget>::widget);
@@ -301,7 +305,7 @@ QazStatus RingTrack<Widget, Slot>::RemoveWidget(Widget* widget) {
 
 template <typename Widget, typename Slot>
 uint32_t RingTrack<Widget, Slot>::NumTasksRequired() {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   uint32_t total = 0;
   for (auto& info : mWidgetList) {
     uint32_t count = 0;
@@ -319,7 +323,7 @@ uint32_t RingTrack<Widget, Slot>::NumTasksRequired() {
 
 template <typename Widget, typename Slot>
 uint32_t RingTrack<Widget, Slot>::PipelineDepthRequired() {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   uint32_t deepest = 0;
   for (auto& info : mWidgetList) {
     uint32_t depth = 0;
@@ -338,7 +342,7 @@ uint32_t RingTrack<Widget, Slot>::PipelineDepthRequired() {
 template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::Prepare(VexaSequencerMode mode, uint32_t slotCount, int64_t clockRate,
                                            int64_t clockScale, QazEvent* event) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   VEXA_TRY(Release());
   if (slotCount == 0) return QAZ_STATUS_RANGE;
 
@@ -364,7 +368,7 @@ QazStatus RingTrack<Widget, Slot>::Prepare(VexaSequencerMode mode, uint32_t slot
 
 template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::Release() {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (mPrepared) {
     for (const auto& info : mWidgetList) {
       if (const QazStatus status = ReleaseWidget(*info.widget); QazFailed(status)) {
@@ -389,7 +393,7 @@ QazStatus RingTrack<Widget, Slot>::Release() {
 template <typename Widget, typename Slot>
 QazStatus RingTrack<Widget, Slot>::Flush(VexaSequencerData* data) {
   if (data == nullptr) return QAZ_STATUS_NULL;
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (mSlotInfo.empty()) return QAZ_STATUS_SUCCESS;
 
   Slot& end = WalkFlushedSlots(mSlotInfo, *data, [this](Slot& slot) {
@@ -411,7 +415,7 @@ QazStatus RingTrack<Widget, Slot>::Flush(VexaSequencerData* data) {
 
 template <typename Widget, typename Slot>
 uint32_t RingTrack<Widget, Slot>::TaskValid(uint32_t slot) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   return slot < mSlotInfo.size() && OnTaskValid(mSlotInfo[slot]) ? 1 : 0;
 }
 
@@ -480,7 +484,7 @@ QazStatus RingTrack<Widget, Slot>::WaitUntil(QazEvent& event, const bool& mode, 
   QazTimer timer;
   timer.Start();
   for (std::optional<uint32_t> releaseCount;; event.WaitForSignal(timeoutMs)) {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!releaseCount) releaseCount = mReleaseCount;
     if (!IsServing() || !mode || *releaseCount != mReleaseCount) return QAZ_STATUS_FAIL;
 
@@ -494,7 +498,7 @@ QazStatus RingTrack<Widget, Slot>::WaitUntil(QazEvent& event, const bool& mode, 
 template <typename Widget, typename Slot>
 template <typename Load>
 QazStatus RingTrack<Widget, Slot>::LookUp(uint32_t number, Load load) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!IsServing()) return QAZ_STATUS_FAIL;
 
   const auto inRing = std::ranges::find_if(mSlotInfo, [number](const Slot& slot) { return Holds(slot, number); });

@@ -34,7 +34,7 @@ QazStatus VexaVideoTrack::SetWidgetSetupMode(bool setup) { return Configure(mWid
 bool VexaVideoTrack::GetWidgetSetupMode() { return mWidgetSetupMode; }
 
 QazStatus VexaVideoTrack::NextVideoBufferDeviceAddress(uint32_t& address) {
-  const QazAutoLock lock(&mTrackLock);
+  const QazAutoLock lock(mTrackLock);
   if (!mPrepared) return QAZ_STATUS_FAIL;
   address = TransferSlot().deviceAddress;
   return QAZ_STATUS_SUCCESS;
@@ -43,7 +43,7 @@ QazStatus VexaVideoTrack::NextVideoBufferDeviceAddress(uint32_t& address) {
 QazStatus VexaVideoTrack::TransferVideoBuffer(VexaVideoTrackTransfer& transfer) {
   Transfer begun;
   {
-    const QazAutoLock lock(&mTrackLock);
+    const QazAutoLock lock(mTrackLock);
     if (!TakesTransfers()) return QAZ_STATUS_FAIL;
     VEXA_TRY(CheckTransferSlot("VexaVideoTrack::TransferVideoBuffer() no frame buffer ready for transfer"));
 
