@@ -52,21 +52,24 @@ void ExpectGetters(sim::Board& board, Widget& widget, std::initializer_list<Gett
   }
 }
 
-/// Getters that take what the register cache read, whatever the status: the driver's answer (0 here) once the message
-/// was delivered, and the caller's own `held` when it was not. Each register must hold a word that reads as `held`.
+/// Getters that take what the register cache read, whatever the status, and answer the read's own status, a 1
+/// included: the driver's answer (0 here) once the message was delivered, and the caller's own `held` when it was not.
+/// Each register must hold a word that reads as `held`.
 template <typename Widget, typename Value>
 void ExpectReadsAsTheCacheLeftThem(sim::Board& board, Widget& widget,
                                    std::initializer_list<std::pair<QazStatus (Widget::*)(Value&), uint32_t>> cases,
                                    Value held) {
   for (const auto& [get, reg] : cases) {
     SCOPED_TRACE(testing::Message() << "register " << reg);
-    Value value = held;
-    board.FailReads(reg, sim::Failure::Status(QAZ_STATUS_FAIL));
-    EXPECT_EQ((widget.*get)(value), QAZ_STATUS_FAIL);
-    EXPECT_EQ(value, Value{});
-    board.ClearFailures();
+    for (const QazStatus answer : {QAZ_STATUS_FAIL, QazStatus{1}}) {
+      board.FailReads(reg, sim::Failure::Status(answer));
+      Value value = held;
+      EXPECT_EQ((widget.*get)(value), answer);
+      EXPECT_EQ(value, Value{});
+      board.ClearFailures();
+    }
     board.FailReads(reg, sim::Failure::Transport());
-    value = held;
+    Value value = held;
     EXPECT_EQ((widget.*get)(value), QAZ_STATUS_IO);
     EXPECT_EQ(value, held);
     board.ClearFailures();

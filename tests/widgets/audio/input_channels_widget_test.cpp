@@ -120,6 +120,8 @@ TEST_F(AudioProcV2, PlacesGainAndPhaseAroundTheUnusedRegister) {
               ElementsAre(Write(1344, 128, 0x3FF, 0), Write(1483, 16, 0x3FF0000, 16), Write(1481, 1, 0x80000000, 31)));
   EXPECT_EQ(GetAt<int32_t>(widget, &Proc::GetGain, "MixDown2", 1), -36);
   EXPECT_TRUE(GetAt<bool>(widget, &Proc::GetPhaseInversion, "AudioSG", 1));
+  bool invert = false;
+  ExpectEveryFailureReported([&] { return widget.GetPhaseInversion("AES", 0, invert); }, StatusOne::kPassesOn);
 
   EXPECT_EQ(TotalsOf(widget), (Totals{139, 556, 0}));
   EXPECT_EQ(Layout(widget, "MixDown2"),

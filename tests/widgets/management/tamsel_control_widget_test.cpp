@@ -130,6 +130,10 @@ TEST_F(TamselControl, AnswersTheLinkWithTheStatusOfItsSecondRead) {
   uint32_t lanes = 0;
   board.FailMessage(1, sim::Failure::Status(QazStatus(1)));
   EXPECT_EQ(widget.GetPCIInfo(generation, lanes), 1);
+  board.ClearFailures();
+  // A width read answered 1 goes on to the generation, whose answer is the link's.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetPCIInfo(generation, lanes); }),
+              ElementsAre(2, 1));
 }
 
 TEST_F(TamselControl, NamesItsSourceInItsReport) {

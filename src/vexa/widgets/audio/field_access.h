@@ -7,7 +7,7 @@
 #include "vexa/device/registers/register_bank.h"
 #include "vexa/widgets/audio/gain_table.h"
 
-// What several audio blocks do with their fields. A failure leaves the output alone.
+// What several audio blocks do with their fields. Unless a helper says otherwise, a failure leaves the output alone.
 namespace vexa::audio {
 
 /// The blocks here reach only two of a board's processors.
