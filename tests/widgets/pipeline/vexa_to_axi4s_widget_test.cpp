@@ -90,6 +90,49 @@ TEST_F(VexaToAxi4s, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
       board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 3}}, VEXA_VexaToAxi4s420VInterpolator_SampleHold);
 }
 
+TEST_F(VexaToAxi4s, PassesOnTheStatusOfEachAccess) {
+  VexaVexaToAxi4sPixelFormat format{};
+  bool flag = false;
+  uint32_t count = 0;
+  ExpectEveryFailureReported([&] { return widget.SetPixelFormat(VEXA_VexaToAxi4sPixelFormat_RGB); },
+                             StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetPixelFormat(format); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetAxiOutEnable(flag); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetBlkgRegenActiveLines(count); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.ResetIrqLatencyDropFrameCount(); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetVideoSource(VEXA_VideoSource_TimecodeBurn1); },
+                             StatusOne::kPassesOn);
+  // A select read answered 1 still counts: its code 0 is looked up, and the lookup gives the answer.
+  VexaVideoSource source{};
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetVideoSource(source); }),
+              ElementsAre(QAZ_STATUS_SUCCESS));
+}
+
+TEST_F(VexaToAxi4s, GivesInvalidButKeepsCountsAndSourceAfterAFailedRead) {
+  board.SetRegister(kBase, 0x106);
+  board.SetRegister(kBase + 2, 0x50);
+  board.SetRegister(kBase + 63, 0x2700);
+  for (const sim::Failure& failure : {sim::Failure::Transport(), sim::Failure::Status(QAZ_STATUS_FAIL)}) {
+    for (const uint32_t reg : {kBase, kBase + 2, kBase + 63}) board.FailReads(reg, failure);
+    auto format = VEXA_VexaToAxi4sPixelFormat_RGBA;
+    auto depth = VEXA_VexaToAxi4sBitDepth_10;
+    uint32_t lines = 77;
+    uint8_t code = 37;
+    auto source = VEXA_VideoSource_TestSignalGenerator1;
+    EXPECT_LT(widget.GetPixelFormat(format), 1);
+    EXPECT_LT(widget.GetBitDepth(depth), 1);
+    EXPECT_LT(widget.GetBlkgRegenActiveLines(lines), 1);
+    EXPECT_LT(widget.GetVexaToAxi4sInputSelect(code), 1);
+    EXPECT_LT(widget.GetVideoSource(source), 1);
+    EXPECT_EQ(format, VEXA_VexaToAxi4sPixelFormat_Invalid);
+    EXPECT_EQ(depth, VEXA_VexaToAxi4sBitDepth_Invalid);
+    EXPECT_EQ(lines, 77u);
+    EXPECT_EQ(code, 37);
+    EXPECT_EQ(source, VEXA_VideoSource_TestSignalGenerator1);
+    board.ClearFailures();
+  }
+}
+
 TEST_F(VexaToAxi4s, DescribesItsRegisters) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 8u);
   EXPECT_EQ(CountFields(widget), 25u);
