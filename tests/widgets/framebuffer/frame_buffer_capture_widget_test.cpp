@@ -50,6 +50,20 @@ TEST_F(CaptureBuffer, SwitchesItsSourceAtOnceAndAlwaysRestoresTheSync) {
   EXPECT_EQ(board.Register(kControl), 0x100000u);
 }
 
+TEST_F(CaptureBuffer, AnswersTheSwitchsFailureWhenTheSyncWrittenBackFailsToo) {
+  // The messages: the sync read, immediate, the source select (none for a refused source), the sync written back.
+  const size_t before = board.MessageCount();
+  board.FailMessage(2, sim::Failure::Transport());
+  board.FailMessage(3, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_FemuVP1, true), QAZ_STATUS_IO);
+  EXPECT_EQ(board.MessageCount() - before, 4u);
+
+  board.ClearFailures();
+  board.FailMessage(2, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.SetVideoSource(static_cast<VexaVideoSource>(241), true), QAZ_STATUS_RANGE);
+  EXPECT_EQ(board.MessageCount() - before, 7u);
+}
+
 TEST_F(CaptureBuffer, SplitsA4k10BitLineAfterTheSharedCadence) {
   const struct {
     VexaVideoChannel channel;
