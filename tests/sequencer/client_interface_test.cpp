@@ -94,9 +94,19 @@ TEST(SequencerClient, ReachesTheFieldsOfEachKindOfSlot) {
   VexaAudioTrackBufferStatus audioStatus;
   VexaFrameTrackBufferStatus frameStatus;
   VexaRegisterTrackSyncStatus exchangeStatus;
-  VexaAudioTrack::LoadSlotStatus(&audio, audioStatus);
-  VexaFrameTrack::LoadSlotStatus(&frame, frameStatus);
-  VexaRegisterTrack::LoadSlotStatus(&exchange, exchangeStatus);
+  // A member of each track, as a pointer to it shows.
+  void (VexaAudioTrack::*loadAudio)(const VexaAudioTrack::SlotInfo*, VexaAudioTrackBufferStatus&) =
+      &VexaAudioTrack::LoadSlotStatus;
+  void (VexaFrameTrack::*loadFrame)(const VexaFrameTrack::SlotInfo*, VexaFrameTrackBufferStatus&) =
+      &VexaFrameTrack::LoadSlotStatus;
+  void (VexaRegisterTrack::*loadExchange)(const VexaRegisterTrack::SlotInfo*, VexaRegisterTrackSyncStatus&) =
+      &VexaRegisterTrack::LoadSlotStatus;
+  VexaAudioTrack audioTrack;
+  VexaFrameTrack frameTrack;
+  VexaRegisterTrack exchangeTrack;
+  (audioTrack.*loadAudio)(&audio, audioStatus);
+  (frameTrack.*loadFrame)(&frame, frameStatus);
+  (exchangeTrack.*loadExchange)(&exchange, exchangeStatus);
   EXPECT_EQ(std::pair(audioStatus.bufferNumber, audioStatus.transferStatus), std::pair(3u, -11));
   EXPECT_EQ(std::pair(frameStatus.bufferNumber, frameStatus.slotStatus), std::pair(4u, -2));
   EXPECT_EQ(exchangeStatus.syncNumber, 5u);
@@ -133,7 +143,7 @@ TEST(SequencerClient, ReachesTheFieldsOfARegisterSlot) {
   EXPECT_EQ(run, nullptr);
   slot.sequencerOwned = 1;
   VexaRegisterTrackSyncStatus status;
-  VexaRegisterTrack::LoadSlotStatus(&slot, status);
+  VexaRegisterTrack().LoadSlotStatus(&slot, status);
   EXPECT_FALSE(status.bufferComplete);
 }
 

@@ -120,7 +120,7 @@ class VexaAudioTrack : public vexa::BufferTrack<VexaAudioTrackWidget, vexa::Audi
   QazStatus TaskRead(uint32_t slot, _VexaRegSequenceTask* tasks) override;
   QazStatus SequenceState(VexaSequencerData* data, VexaSequencerTrackData* trackData) override;
 
-  static void LoadSlotStatus(const SlotInfo* slot, VexaAudioTrackBufferStatus& status);
+  void LoadSlotStatus(const SlotInfo* slot, VexaAudioTrackBufferStatus& status);
 
  protected:
   QazStatus GetWidgetNumTasks(VexaAudioTrackWidget& widget, uint32_t& count) override;

@@ -117,7 +117,7 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(std::list<VexaDmaTransferBase*>* t
   VEXA_SEQUENCER_INFO(kSource, kUnit, "VexaFrameTrack::TransferTrackBuffer() transfer %s  slot %d", begun.Direction(),
                       begun.slot.slot);
   const QazStatus moved = Reported(RunList(transfers), "VexaFrameTrack::TransferTrackBuffer() frame dma failed");
-  return FinishTransfer(begun, moved, [status](const SlotInfo& slot) {
+  return FinishTransfer(begun, moved, [this, status](const SlotInfo& slot) {
     if (status != nullptr) LoadSlotStatus(&slot, *status);
   });
 }

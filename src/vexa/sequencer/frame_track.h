@@ -108,7 +108,7 @@ class VexaFrameTrack : public vexa::BufferTrack<VexaFrameTrackWidget, vexa::Fram
   QazStatus TaskWrite(uint32_t slot, _VexaRegSequenceTask* tasks) override;
   QazStatus TaskRead(uint32_t slot, _VexaRegSequenceTask* tasks) override;
 
-  static void LoadSlotStatus(const SlotInfo* slot, VexaFrameTrackBufferStatus& status);
+  void LoadSlotStatus(const SlotInfo* slot, VexaFrameTrackBufferStatus& status);
 
  protected:
   enum class Direction { kPlayback, kCapture };

@@ -60,7 +60,7 @@ class VexaRegisterTrack : public vexa::RingTrack<VexaRegisterTrackWidget, vexa::
   bool TaskReadRequired() override;
   QazStatus TaskInit(uint32_t slot, _VexaRegSequenceTask* tasks) override;
 
-  static void LoadSlotStatus(const SlotInfo* slot, VexaRegisterTrackSyncStatus& status);
+  void LoadSlotStatus(const SlotInfo* slot, VexaRegisterTrackSyncStatus& status);
   uint32_t NextSyncNumber(uint32_t slot);
   void AdvanceWriteSlot() { Advance(mTransferSlot); }
   void AdvanceReadSlot() { Advance(mCompleteSlot); }

@@ -86,7 +86,7 @@ class VexaVideoTrack : public vexa::BufferTrack<VexaVideoTrackWidget, vexa::Vide
   bool TaskInitRequired() override;
   QazStatus TaskInit(uint32_t slot, _VexaRegSequenceTask* tasks) override;
 
-  static void LoadSlotStatus(const SlotInfo* slot, VexaVideoTrackBufferStatus& status);
+  void LoadSlotStatus(const SlotInfo* slot, VexaVideoTrackBufferStatus& status);
   uint32_t NextBufferNumber(uint32_t slot);
 
  protected:
