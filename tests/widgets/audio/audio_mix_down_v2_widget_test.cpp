@@ -55,6 +55,11 @@ TEST_F(AudioMixDownV2, ReportsAFailedRightCentre) {
   EXPECT_EQ(board.Register(1793), 0x10800000u);
 }
 
+TEST_F(AudioMixDownV2, AnswersWithTheLocationsOwnWrite) {
+  ExpectEveryFailureReported([&] { return widget.SetGain(1, 4, 0); }, StatusOne::kPassesOn);
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetValid(0, 2, true); }), ElementsAre(2, 1));
+}
+
 TEST_F(AudioMixDownV2, RefusesArgumentsOutOfRange) {
   const std::string lines = StandardErrorOf([&] {
     uint32_t value = 0;

@@ -212,6 +212,16 @@ TEST_F(VelmMixDown, ReportsAFailedRightCentreAndStillWritesTheLeft) {
   EXPECT_EQ(board.Register(2561), 0x108000E2u);
 }
 
+TEST_F(VelmMixDown, AnswersWithTheLocationsOwnWriteUnlessTheRightCentreFailed) {
+  ExpectEveryFailureReported([&] { return widget.SetCrosspoint(0, 0, 64); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetGain(1, 4, 0); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.SetValid(0, 6, true); }, StatusOne::kPassesOn);
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetCrosspoint(0, 2, 226); }),
+              ElementsAre(2, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetGain(1, 2, 0); }), ElementsAre(2, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetValid(1, 2, false); }), ElementsAre(2, 1));
+}
+
 TEST_F(VelmMixDown, RefusesArgumentsOutOfRange) {
   const std::string lines = StandardErrorOf([&] {
     EXPECT_EQ(widget.SetCrosspoint(0, 0, 232), QAZ_STATUS_RANGE);

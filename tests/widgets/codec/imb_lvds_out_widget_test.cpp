@@ -33,6 +33,13 @@ TEST_F(LvdsOut, ProgramsTheRasterAndOnlyThe4KBitOfItsModes) {
   ExpectEveryFailureReported([&] { return SetFormat(k1080p24); }, StatusOne::kSucceeds);
 }
 
+TEST_F(LvdsOut, ProgramsARowGivenAsThirteenWords) {
+  const VexaIMBLVDSOutHwCfg row{161, 0x80000000, 4096, 5500, 1100, 18, 1097, 7, 8, 9, 0, 0, 5156};
+  board.SetRegisters(kBase, {0xFFFFFBFF});
+  EXPECT_EQ(widget.SetupHardwareConfig(&row), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Registers(kBase, 11), (Words{0xFFFFFFFF, 0, 4096, 5500, 1100, 18, 1097, 7, 8, 9, 5156}));
+}
+
 TEST_F(LvdsOut, WritesNothingForWhatItRefuses) {
   EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
   EXPECT_EQ(SetFormat(k1080i), QAZ_STATUS_UNSUPPORTED);

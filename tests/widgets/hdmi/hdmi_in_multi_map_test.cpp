@@ -385,6 +385,18 @@ TEST_F(HdmiInV2, WaitsForSoundMeasurementsAndTheAviInfoFrame) {
   EXPECT_EQ(Settle(), 35);
 }
 
+TEST_F(HdmiInV2, TakesA3DSourceWhoseVendorInfoFrameCannotBeReadAsNot3D) {
+  HdmiSignal framePacked = sim::kHdmi1080p24;
+  framePacked.structure3D = 0;
+  ASSERT_EQ(Follow(framePacked), 0);
+  ASSERT_EQ(Get(widget, &V2::Get3DFormat), VEXA_HDMI_3D_FORMAT_FramePacked);
+
+  FailChipRegister(Input::kInfoFrame, 0xEC);
+  EXPECT_EQ(Settle(), 27);
+  EXPECT_EQ(Get(widget, &V2::Get3DFormat), VEXA_HDMI_3D_FORMAT_None);
+  EXPECT_EQ(board.Register(kVideoSetup) & 0x80000000, 0u);
+}
+
 TEST_F(HdmiInV2, DoesNotWriteBackARegisterThatItCouldNotRead) {
   io.SetRegister(0x02, 0xF0);
   board.OnWrite(kBase, [&](uint32_t control) {

@@ -19,8 +19,9 @@ Field DownMixer::AtRightCenter(const Field& field) const { return field.Moved(ri
 
 QazStatus DownMixer::Write(const RegisterBank& bank, uint32_t location, const Field& field, uint32_t value) const {
   const bool center = location == VEXA_SpeakerLocation_Center;
-  return FirstFailure(
-      {center ? bank.Write(AtRightCenter(field), value) : QAZ_STATUS_SUCCESS, bank.Write(At(location, field), value)});
+  const QazStatus right = center ? bank.Write(AtRightCenter(field), value) : QAZ_STATUS_SUCCESS;
+  const QazStatus own = bank.Write(At(location, field), value);
+  return QazFailed(right) ? right : own;
 }
 
 }  // namespace vexa

@@ -25,7 +25,8 @@ struct DownMixer {
   Field At(uint32_t location, const Field& field) const;
   Field AtRightCenter(const Field& field) const;
 
-  /// Writes the centre on the right and then on the left, whatever came of the first, and gives the first failure.
+  /// Writes the centre on the right and then on the left, whatever came of the first. A failure on the right is the
+  /// answer; otherwise the location's own write gives it.
   [[nodiscard]] QazStatus Write(const RegisterBank& bank, uint32_t location, const Field& field, uint32_t value) const;
 
   uint32_t leftGroup = 0;

@@ -13,7 +13,7 @@ constexpr uint32_t kWidest2K = 2048;
 // Read FIFO B starts with the last pixel of the first fifteen sixteenths of a line.
 constexpr VexaIMBLVDSOutHwCfg Raster(VexaVideoFormat format, uint32_t activePixels, uint32_t totalPixels,
                                      VexaIMBLVDSOutHwCfg::Lines lines) {
-  return {.format = format,
+  return {.format = static_cast<uint32_t>(format),
           .activePixels = activePixels,
           .totalPixels = totalPixels,
           .field1 = lines,
@@ -59,7 +59,7 @@ QazStatus VexaIMBLVDSOutWidget::SetSourceConfiguration(const VexaVideoConfigurat
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   VexaVideoFormat format{};
   VEXA_TRY(configuration->GetVideoFormat(format));
-  const auto* raster = vexa::FindRow(hwcfg, &VexaIMBLVDSOutHwCfg::format, format);
+  const auto* raster = vexa::FindRow(hwcfg, &VexaIMBLVDSOutHwCfg::format, static_cast<uint32_t>(format));
   return raster != nullptr ? SetupHardwareConfig(raster) : QAZ_STATUS_UNSUPPORTED;
 }
 

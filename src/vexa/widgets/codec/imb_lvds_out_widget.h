@@ -8,7 +8,7 @@
 
 class VexaVideoConfiguration;
 
-/// The display raster of the LVDS links for one format.
+/// The display raster of the LVDS links for one format: thirteen words, the first of them a VexaVideoFormat.
 struct VexaIMBLVDSOutHwCfg {
   struct Lines {
     uint32_t total = 0;
@@ -16,7 +16,7 @@ struct VexaIMBLVDSOutHwCfg {
     uint32_t lastActive = 0;
   };
 
-  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
+  uint32_t format = VEXA_VideoFormat_Unknown;
   uint32_t flags = 0x80000000;  ///< Not used.
   uint32_t activePixels = 0;    ///< More than 2048 select the 4K mode.
   uint32_t totalPixels = 0;
@@ -25,6 +25,7 @@ struct VexaIMBLVDSOutHwCfg {
   std::array<uint32_t, 2> reserved = {};
   uint32_t readFifoBStart = 0;
 };
+static_assert(sizeof(VexaIMBLVDSOutHwCfg) == 13 * sizeof(uint32_t));
 
 /// The two LVDS links that take a media block's picture to a cinema projector.
 class VexaIMBLVDSOutWidget : public VexaWidget {
