@@ -146,7 +146,7 @@ QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t& by
 QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t count, uint8_t* bytes) {
   if (count == 0) return QAZ_STATUS_RANGE;
   if (bytes == nullptr) return QAZ_STATUS_NULL;
-  VEXA_TRY(Transact(kRead, address, command, count));
+  VEXA_TRY_EXACT(Transact(kRead, address, command, count));
   for (uint32_t i = 0; i < count; ++i) VEXA_TRY(mBank.Read(kReadData.Moved(i), bytes[i]));
   return QAZ_STATUS_SUCCESS;
 }
@@ -154,7 +154,8 @@ QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t cou
 QazStatus VexaPMBusWidget::Transact(const vexa::Field& direction, uint8_t address, uint8_t command, uint8_t count) {
   const uint32_t control = kCommand.Pack(command) | kAddress.Pack(address) | direction.Mask() | kByteCount.Pack(count);
   VEXA_TRY(WriteControl(control));
-  if (QazSucceeded(WaitForDone(kTransactionMs, kMsBetweenLooks))) return QAZ_STATUS_SUCCESS;
+  // Only a wait that saw the block finish counts; anything else gets one more try.
+  if (vexa::IsExactSuccess(WaitForDone(kTransactionMs, kMsBetweenLooks))) return QAZ_STATUS_SUCCESS;
 
   std::ignore = Reset();
   VEXA_TRY(WriteControl(control));
