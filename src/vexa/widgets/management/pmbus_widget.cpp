@@ -188,13 +188,13 @@ QazStatus VexaPMBusWidget::ReadData(uint32_t offset, uint32_t& value) {
   return offset <= kControl.offset ? mBank.Read(kData.Moved(offset), value) : QAZ_STATUS_RANGE;
 }
 
-double VexaPMBusWidget::ConvertFromLinear11(uint16_t word) const {
+double VexaPMBusWidget::ConvertFromLinear11(uint16_t word) {
   return std::ldexp(vexa::SignExtend(word, kMantissa.width), vexa::SignExtend(kExponent.Unpack(word), kExponent.width));
 }
 
-double VexaPMBusWidget::ConvertFromLinear16(uint16_t word) const { return std::ldexp(word, kLinear16Exponent); }
+double VexaPMBusWidget::ConvertFromLinear16(uint16_t word) { return std::ldexp(word, kLinear16Exponent); }
 
-uint16_t VexaPMBusWidget::ConvertToLinear11(double value) const {
+uint16_t VexaPMBusWidget::ConvertToLinear11(double value) {
   if (value == 0 || std::isnan(value)) return 0;
 
   // The leading bit goes to bit 9, below the sign. frexp is exact; a logarithm can round a power of two down, and the
@@ -209,7 +209,7 @@ uint16_t VexaPMBusWidget::ConvertToLinear11(double value) const {
   return Linear11(vexa::SaturatingCast<int32_t>(std::ldexp(value, -exponent)), exponent);
 }
 
-uint16_t VexaPMBusWidget::ConvertToLinear16(double value) const {
+uint16_t VexaPMBusWidget::ConvertToLinear16(double value) {
   return vexa::SaturatingCast<uint16_t>(std::ldexp(value, -kLinear16Exponent));
 }
 
