@@ -51,6 +51,24 @@ TEST(Cea608, CompletesCharactersToOddParity) {
   EXPECT_EQ((Bytes{char1, char2, valid}), (Bytes{'H', 'i', false}));
 }
 
+// A pair whose byte operations refuse everything.
+class RefusingPair : public VexaAncillaryData_Cea608 {
+ public:
+  QazStatus SetCEA608Bytes(uint8_t, uint8_t) override { return QAZ_STATUS_FAIL; }
+  QazStatus GetCEA608Bytes(uint8_t&, uint8_t&, bool&) const override { return QAZ_STATUS_FAIL; }
+};
+
+TEST(Cea608, KeepsItsCharactersApartFromTheByteOperations) {
+  RefusingPair packet;
+  EXPECT_EQ(packet.SetCEA608Characters(0x14, 0x2C), QAZ_STATUS_SUCCESS);
+  uint8_t char1 = 0, char2 = 0;
+  bool valid = true;
+  EXPECT_EQ(packet.GetCEA608Characters(char1, char2, valid), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ((Bytes{char1, char2, valid}), (Bytes{0x14, 0x2C, false}));
+  EXPECT_EQ(packet.VexaAncillaryData_Cea608::GetCEA608Bytes(char1, char2, valid), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ((Bytes{char1, char2}), (Bytes{0x94, 0x2C}));
+}
+
 TEST(Cea608Vanc, SendsFieldLineAndBytes) {
   VexaAncillaryData_Cea608_Vanc packet;
   packet.SetDID(0);

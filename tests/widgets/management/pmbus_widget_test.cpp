@@ -99,6 +99,36 @@ TEST_F(Pmbus, GivesUpOnATransactionThatEndsOnlyAfterItsTime) {
   EXPECT_EQ(reads, 4);
 }
 
+// A block whose first waits answer as the test says.
+class ScriptedWaits : public VexaPMBusWidget {
+ public:
+  QazStatus WaitForDone(uint32_t timeoutMs, uint32_t sleepMs) override {
+    if (answers.empty()) return VexaPMBusWidget::WaitForDone(timeoutMs, sleepMs);
+    const QazStatus answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+
+  std::vector<QazStatus> answers;
+};
+
+using PmbusWaits = WidgetTest<ScriptedWaits, kTamsel>;
+
+TEST_F(PmbusWaits, CountsOnlyAWaitThatSucceededAsTheEndOfATransaction) {
+  board.Attach<sim::PmbusMaster>(kBase);
+  widget.answers = {QazStatus{1}};
+  EXPECT_EQ(widget.Send(0x41, 0x03), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Writes(), ElementsAre(Write(kControl, 0x44103), Write(kControl, 1, 0x80000, 19),
+                                          Write(kControl, 0, 0x80000, 19), Write(kControl, 0x44103)));
+
+  board.ClearLog();
+  widget.answers = {QazStatus{1}, QazStatus{1}};
+  uint8_t byte = 7;
+  EXPECT_EQ(widget.Receive(0x41, 0x88, byte), QazStatus{1});
+  EXPECT_EQ(byte, 7);
+  EXPECT_THAT(board.Reads(), IsEmpty());
+}
+
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
   const std::pair<double, uint16_t> cases[] = {
       {0.0, 0},

@@ -22,15 +22,16 @@ QazStatus VexaAncillaryData_Cea608::GetCEA608Bytes(uint8_t& byte1, uint8_t& byte
   return QAZ_STATUS_SUCCESS;
 }
 
+// The characters go to and come from the pair itself, not through the byte operations that a subclass may override.
 QazStatus VexaAncillaryData_Cea608::SetCEA608Characters(uint8_t char1, uint8_t char2) {
-  return SetCEA608Bytes(AddOddParity(char1), AddOddParity(char2));
+  return vexa::Assign(mContent, {AddOddParity(char1), AddOddParity(char2)});
 }
 
 QazStatus VexaAncillaryData_Cea608::GetCEA608Characters(uint8_t& char1, uint8_t& char2, bool& isValid) const {
-  const QazStatus status = GetCEA608Bytes(char1, char2, isValid);
-  char1 &= kCharacterBits;
-  char2 &= kCharacterBits;
-  return status;
+  char1 = mContent.byte1 & kCharacterBits;
+  char2 = mContent.byte2 & kCharacterBits;
+  isValid = GotValidReceiveData();
+  return QAZ_STATUS_SUCCESS;
 }
 
 uint8_t VexaAncillaryData_Cea608::AddOddParity(uint8_t value) const {

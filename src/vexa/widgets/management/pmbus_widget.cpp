@@ -146,7 +146,7 @@ QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t& by
 QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t count, uint8_t* bytes) {
   if (count == 0) return QAZ_STATUS_RANGE;
   if (bytes == nullptr) return QAZ_STATUS_NULL;
-  VEXA_TRY(Transact(kRead, address, command, count));
+  VEXA_TRY_EXACT(Transact(kRead, address, command, count));
   for (uint32_t i = 0; i < count; ++i) VEXA_TRY(mBank.Read(kReadData.Moved(i), bytes[i]));
   return QAZ_STATUS_SUCCESS;
 }
@@ -154,7 +154,8 @@ QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t cou
 QazStatus VexaPMBusWidget::Transact(const vexa::Field& direction, uint8_t address, uint8_t command, uint8_t count) {
   const uint32_t control = kCommand.Pack(command) | kAddress.Pack(address) | direction.Mask() | kByteCount.Pack(count);
   VEXA_TRY(WriteControl(control));
-  if (QazSucceeded(WaitForDone(kTransactionMs, kMsBetweenLooks))) return QAZ_STATUS_SUCCESS;
+  // Only a wait that saw the block finish counts; anything else gets one more try.
+  if (vexa::IsExactSuccess(WaitForDone(kTransactionMs, kMsBetweenLooks))) return QAZ_STATUS_SUCCESS;
 
   std::ignore = Reset();
   VEXA_TRY(WriteControl(control));
@@ -187,13 +188,13 @@ QazStatus VexaPMBusWidget::ReadData(uint32_t offset, uint32_t& value) {
   return offset <= kControl.offset ? mBank.Read(kData.Moved(offset), value) : QAZ_STATUS_RANGE;
 }
 
-double VexaPMBusWidget::ConvertFromLinear11(uint16_t word) const {
+double VexaPMBusWidget::ConvertFromLinear11(uint16_t word) {
   return std::ldexp(vexa::SignExtend(word, kMantissa.width), vexa::SignExtend(kExponent.Unpack(word), kExponent.width));
 }
 
-double VexaPMBusWidget::ConvertFromLinear16(uint16_t word) const { return std::ldexp(word, kLinear16Exponent); }
+double VexaPMBusWidget::ConvertFromLinear16(uint16_t word) { return std::ldexp(word, kLinear16Exponent); }
 
-uint16_t VexaPMBusWidget::ConvertToLinear11(double value) const {
+uint16_t VexaPMBusWidget::ConvertToLinear11(double value) {
   if (value == 0 || std::isnan(value)) return 0;
 
   // The leading bit goes to bit 9, below the sign. frexp is exact; a logarithm can round a power of two down, and the
@@ -208,7 +209,7 @@ uint16_t VexaPMBusWidget::ConvertToLinear11(double value) const {
   return Linear11(vexa::SaturatingCast<int32_t>(std::ldexp(value, -exponent)), exponent);
 }
 
-uint16_t VexaPMBusWidget::ConvertToLinear16(double value) const {
+uint16_t VexaPMBusWidget::ConvertToLinear16(double value) {
   return vexa::SaturatingCast<uint16_t>(std::ldexp(value, -kLinear16Exponent));
 }
 

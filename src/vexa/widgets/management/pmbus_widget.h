@@ -51,13 +51,13 @@ class VexaPMBusWidget : public VexaWidget {
   QazStatus ReceiveText(uint32_t address, uint8_t command, uint8_t length, char* text);
 
   /// The PMBus number formats, with Linear16's exponent fixed at -12. Encoding truncates and saturates.
-  double ConvertFromLinear11(uint16_t word) const;
-  double ConvertFromLinear16(uint16_t word) const;
-  uint16_t ConvertToLinear11(double value) const;
-  uint16_t ConvertToLinear16(double value) const;
+  double ConvertFromLinear11(uint16_t word);
+  double ConvertFromLinear16(uint16_t word);
+  uint16_t ConvertToLinear11(double value);
+  uint16_t ConvertToLinear16(double value);
 
  private:
-  using Decoder = double (VexaPMBusWidget::*)(uint16_t) const;
+  using Decoder = double (VexaPMBusWidget::*)(uint16_t);
 
   QazStatus Transact(const vexa::Field& direction, uint8_t address, uint8_t command, uint8_t count);
   QazStatus SendByte(uint8_t address, uint8_t command, uint8_t byte);
