@@ -91,6 +91,18 @@ TEST_F(LocalIO, GivesUpTheDescriptorWhenClosingFails) {
               ElementsAre(Report{6, 3, "QazLocalIO::Close() device /dev/null failed to close, error 9\n"}));
 }
 
+// A derived transport may renumber the base's instance; the node's own instance stays that of the record.
+TEST(LocalIOInstance, AnswersTheInstanceOfItsRecord) {
+  struct Renumbered : VexaLocalIO {
+    void Renumber(uint32_t instance) { mInstance = instance; }
+  } io;
+  EXPECT_EQ(io.GetDeviceInstance(), 0u);
+  ASSERT_EQ(io.Initialize({.instance = 2}), QAZ_STATUS_SUCCESS);
+  io.Renumber(5);
+  EXPECT_EQ(io.GetDeviceInstance(), 2u);
+  EXPECT_EQ(io.VexaBaseIO::GetDeviceInstance(), 5u);
+}
+
 TEST_F(LocalIO, OpensTheNodeOfItsInstanceOnce) {
   vexa::sim::Driver driver;
   {

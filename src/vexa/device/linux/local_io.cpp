@@ -26,6 +26,7 @@ std::string VexaLocalIO::NodePath(uint32_t instance) { return "/dev/vexavideo" +
 QazStatus VexaLocalIO::Initialize(const DeviceInformationType& record) {
   VEXA_TRY(VexaBaseIO::Initialize(record));
   mNodePath = record.address.empty() ? NodePath(record.instance) : record.address;
+  mNodeInstance = record.instance;
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -54,6 +55,8 @@ QazStatus VexaLocalIO::Close() {
 }
 
 bool VexaLocalIO::IsOpen() const { return mDescriptor >= 0; }
+
+uint32_t VexaLocalIO::GetDeviceInstance() const { return mNodeInstance; }
 
 QazStatus VexaLocalIO::SendVexaMessage(_VexaMessageHeader* message) {
   const int descriptor = mDescriptor.load(std::memory_order_relaxed);

@@ -24,6 +24,10 @@ class VexaLocalIO : public VexaBaseIO {
   QazStatus Close() override;
 
   bool IsOpen() const override;
+
+  /// The instance of the record that initialised this transport, kept apart from the one that the base holds.
+  uint32_t GetDeviceInstance() const override;
+
   QazStatus SendVexaMessage(_VexaMessageHeader* message) override;
 
  private:
@@ -32,4 +36,5 @@ class VexaLocalIO : public VexaBaseIO {
   // A device is closed before its interrupt and monitor threads are stopped.
   std::atomic<int> mDescriptor = kClosed;
   std::string mNodePath;
+  uint32_t mNodeInstance = 0;
 };
