@@ -346,6 +346,7 @@
 #include "vexa/widgets/management/yarrel_boot_widget.h"
 #include "vexa/widgets/management/yarrel_control_widget.h"
 #include "vexa/widgets/pipeline/aurora_wyn_widget.h"
+#include "vexa/widgets/pipeline/axi4s_bridge.h"
 #include "vexa/widgets/pipeline/axi4s_to_vexa_widget.h"
 #include "vexa/widgets/pipeline/down_convert_widget.h"
 #include "vexa/widgets/pipeline/fast_converter_widget.h"

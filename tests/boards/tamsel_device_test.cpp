@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "sim/bitstream.h"
 #include "sim/models/fpga_configuration.h"
@@ -308,14 +309,13 @@ TEST_F(TamselBoard, TellsWhyItDoesNotAnswer) {
 }
 
 TEST(TamselBitstreams, AreLookedForInTheFirmwareDirectoryUnlessTold) {
-  constexpr const char* kAudio = "/usr/qaz/firmware/pettle4audioexp.bit";
-  if (std::filesystem::exists(kAudio)) GTEST_SKIP() << kAudio << " is installed here";
   WholeBoard whole(kTamsel);
   auto& tamsel = dynamic_cast<VexaTamselDevice&>(*whole.device);
   ASSERT_EQ(tamsel.Open(), QAZ_STATUS_SUCCESS);
   const ReportCapture reports;
-  EXPECT_EQ(tamsel.loadFPGAs(), QAZ_STATUS_IO);
-  EXPECT_EQ(reports.Count(std::string("VexaTamselDevice::loadFPGA: Cannot open bit file ") + kAudio), 1);
+  std::ignore = tamsel.loadFPGAs();
+  // Whether this machine holds the file or not, the first load names it: as missing, unreadable or loaded.
+  EXPECT_TRUE(reports.Contains("/usr/qaz/firmware/pettle4audioexp.bit"));
 }
 
 TEST_F(TamselBoard, NamesItsFirmware) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tests/support/accessors.h"
+#include "tests/widgets/pipeline/axi4s_bridge_test.h"
 #include "tests/widgets/pipeline/video_format_test.h"
 
 namespace vexa::test {
@@ -141,19 +142,8 @@ TEST_F(Axi4sToVexa, GivesTheModuleStateAsTheCacheLeftIt) {
 }
 
 TEST_F(Axi4sToVexa, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
-  board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
-  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget,
-                                              {{&Widget::GetSoftwareReset, kBase},
-                                               {&Widget::GetBadFormatError, kBase},
-                                               {&Widget::GetAxiVideoUnlockedError, kBase},
-                                               {&Widget::GetFifoOverflowError, kBase},
-                                               {&Widget::GetFifoUnderflowError, kBase},
-                                               {&Widget::Get420ConvertEnable, kBase + 2},
-                                               {&Widget::Get420ConvertBypass, kBase + 2},
-                                               {&Widget::Get420ConvertPresent, kBase + 2}},
-                                              true);
-  ExpectReadsAsTheCacheLeftThem<Widget, VexaAxi4sToVexa420VInterpolator>(
-      board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 2}}, VEXA_Axi4sToVexa420VInterpolator_SampleHold);
+  ExpectBridgeReadsAsTheCacheLeftThem(board, widget, kBase, kBase + 2);
+  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget, {{&Widget::GetAxiVideoUnlockedError, kBase}}, true);
 }
 
 TEST_F(Axi4sToVexa, DescribesItsRegisters) {

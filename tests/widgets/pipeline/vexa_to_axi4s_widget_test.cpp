@@ -1,6 +1,7 @@
 #include "vexa/widgets/pipeline/vexa_to_axi4s_widget.h"
 
 #include "tests/support/accessors.h"
+#include "tests/widgets/pipeline/axi4s_bridge_test.h"
 #include "vexa/device/device_control.h"
 #include "vexa/device/registers/register_cache.h"
 
@@ -74,20 +75,10 @@ TEST_F(VexaToAxi4s, WritesItsSourceAsAWholeWordEvenThroughTheWriteCache) {
 }
 
 TEST_F(VexaToAxi4s, GivesItsSwitchesFlagsAndInterpolatorAsTheCacheLeftThem) {
-  board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
-  ExpectReadsAsTheCacheLeftThem<Widget, bool>(board, widget,
-                                              {{&Widget::GetAxiOutEnable, kBase},
-                                               {&Widget::GetSoftwareReset, kBase},
-                                               {&Widget::GetBadFormatError, kBase},
-                                               {&Widget::GetFifoOverflowError, kBase},
-                                               {&Widget::GetFifoUnderflowError, kBase},
-                                               {&Widget::GetBlankingRegeneratorEnable, kBase + 2},
-                                               {&Widget::Get420ConvertEnable, kBase + 3},
-                                               {&Widget::Get420ConvertBypass, kBase + 3},
-                                               {&Widget::Get420ConvertPresent, kBase + 3}},
-                                              true);
-  ExpectReadsAsTheCacheLeftThem<Widget, VexaVexaToAxi4s420VInterpolator>(
-      board, widget, {{&Widget::Get420ConvertVInterpolator, kBase + 3}}, VEXA_VexaToAxi4s420VInterpolator_SampleHold);
+  ExpectBridgeReadsAsTheCacheLeftThem(board, widget, kBase, kBase + 3);
+  board.SetRegister(kBase + 2, 0xFFFFFFFF);
+  ExpectReadsAsTheCacheLeftThem<Widget, bool>(
+      board, widget, {{&Widget::GetAxiOutEnable, kBase}, {&Widget::GetBlankingRegeneratorEnable, kBase + 2}}, true);
 }
 
 TEST_F(VexaToAxi4s, PassesOnTheStatusOfEachAccess) {

@@ -89,6 +89,8 @@ SyncPulses EstimateSyncPulses(VexaVideoFormat format) {
 
 }  // namespace
 
+VexaAxi4sToVexaWidget::VexaAxi4sToVexaWidget() : Axi4sBridge(k420) {}
+
 QazStatus VexaAxi4sToVexaWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
   return BindRegisters(VEXA_Feature_Axi4sToVexaWidget);
@@ -118,45 +120,8 @@ QazStatus VexaAxi4sToVexaWidget::GetVideoFill(VexaAxi4sToVexaVideoFill& fill) {
   return ReadListed(mBank, kVideoFill, fill, VEXA_Axi4sToVexaVideoFill_Invalid);
 }
 
-QazStatus VexaAxi4sToVexaWidget::SetSoftwareReset(bool reset) { return mBank.Write(kReset, reset); }
-QazStatus VexaAxi4sToVexaWidget::GetSoftwareReset(bool& reset) { return mBank.Straight().Read(kReset, reset); }
-QazStatus VexaAxi4sToVexaWidget::GetBadFormatError(bool& error) { return mBank.Straight().Read(kBadFormat, error); }
 QazStatus VexaAxi4sToVexaWidget::GetAxiVideoUnlockedError(bool& error) {
   return mBank.Straight().Read(kUnlocked, error);
-}
-QazStatus VexaAxi4sToVexaWidget::GetFifoOverflowError(bool& error) {
-  return mBank.Straight().Read(kFifoOverflow, error);
-}
-QazStatus VexaAxi4sToVexaWidget::GetFifoUnderflowError(bool& error) {
-  return mBank.Straight().Read(kFifoUnderflow, error);
-}
-QazStatus VexaAxi4sToVexaWidget::Set420ConvertEnable(bool enable) { return mBank.Write(k420.enable, enable); }
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertEnable(bool& enable) {
-  return mBank.Straight().Read(k420.enable, enable);
-}
-
-QazStatus VexaAxi4sToVexaWidget::Set420ConvertVideoTransport(VexaAxi4sToVexaVideoTransport transport) {
-  return WriteListed(mBank, k420.transport, transport, VEXA_Axi4sToVexaVideoTransport_Invalid);
-}
-
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertVideoTransport(VexaAxi4sToVexaVideoTransport& transport) {
-  return ReadListed(mBank, k420.transport, transport, VEXA_Axi4sToVexaVideoTransport_Invalid);
-}
-
-QazStatus VexaAxi4sToVexaWidget::Set420ConvertVInterpolator(VexaAxi4sToVexa420VInterpolator interpolator) {
-  return mBank.Write(k420.interpolator, interpolator == VEXA_Axi4sToVexa420VInterpolator_SampleHold);
-}
-
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertVInterpolator(VexaAxi4sToVexa420VInterpolator& interpolator) {
-  return mBank.Straight().Read(k420.interpolator, interpolator);
-}
-
-QazStatus VexaAxi4sToVexaWidget::Set420ConvertBypass(bool bypass) { return mBank.Write(k420.bypass, bypass); }
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertBypass(bool& bypass) {
-  return mBank.Straight().Read(k420.bypass, bypass);
-}
-QazStatus VexaAxi4sToVexaWidget::Get420ConvertPresent(bool& present) {
-  return mBank.Straight().Read(k420.present, present);
 }
 
 QazStatus VexaAxi4sToVexaWidget::SetSyncGenHCadence(uint8_t cadence) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vexa/common/video/video_format.h"
-#include "vexa/device/widget.h"
+#include "vexa/widgets/pipeline/axi4s_bridge.h"
 
 enum VexaAxi4sToVexaPixelFormat : int32_t {
   VEXA_Axi4sToVexaPixelFormat_YUV422 = 0,
@@ -49,10 +49,13 @@ enum VexaAxi4sToVexa420VInterpolator : int32_t {
 ///
 /// A number too large for its field is limited to the largest that fits. An enumerated setter refuses Invalid and
 /// anything unlisted with QAZ_STATUS_RANGE; its getter gives Invalid after a failed read.
-/// The switch, flag and interpolator getters take what the register cache read, whatever the status: the
-/// driver's answer once the message was delivered, and the caller's own value when it was not.
-class VexaAxi4sToVexaWidget : public VexaWidget {
+/// The switch and flag getters take what the register cache read, whatever the status: the driver's answer once the
+/// message was delivered, and the caller's own value when it was not.
+class VexaAxi4sToVexaWidget
+    : public vexa::Axi4sBridge<VexaAxi4sToVexaVideoTransport, VEXA_Axi4sToVexaVideoTransport_Invalid,
+                               VexaAxi4sToVexa420VInterpolator, VEXA_Axi4sToVexa420VInterpolator_SampleHold> {
  public:
+  VexaAxi4sToVexaWidget();
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;
 
@@ -66,26 +69,8 @@ class VexaAxi4sToVexaWidget : public VexaWidget {
   virtual QazStatus SetVideoFill(VexaAxi4sToVexaVideoFill fill);
   virtual QazStatus GetVideoFill(VexaAxi4sToVexaVideoFill& fill);
 
-  virtual QazStatus SetSoftwareReset(bool reset);
-  virtual QazStatus GetSoftwareReset(bool& reset);
-
-  /// Reading does not clear an error.
-  virtual QazStatus GetBadFormatError(bool& error);
+  /// Reading does not clear the error.
   virtual QazStatus GetAxiVideoUnlockedError(bool& error);
-  virtual QazStatus GetFifoOverflowError(bool& error);
-  virtual QazStatus GetFifoUnderflowError(bool& error);
-
-  /// The 4:2:0 converter, which not every instance of the block has.
-  virtual QazStatus Set420ConvertEnable(bool enable);
-  virtual QazStatus Get420ConvertEnable(bool& enable);
-  virtual QazStatus Set420ConvertVideoTransport(VexaAxi4sToVexaVideoTransport transport);
-  virtual QazStatus Get420ConvertVideoTransport(VexaAxi4sToVexaVideoTransport& transport);
-  /// Any value but SampleHold selects Bilinear.
-  virtual QazStatus Set420ConvertVInterpolator(VexaAxi4sToVexa420VInterpolator interpolator);
-  virtual QazStatus Get420ConvertVInterpolator(VexaAxi4sToVexa420VInterpolator& interpolator);
-  virtual QazStatus Set420ConvertBypass(bool bypass);
-  virtual QazStatus Get420ConvertBypass(bool& bypass);
-  virtual QazStatus Get420ConvertPresent(bool& present);
 
   /// The sync generator counts clocks of the internal pixel rate, 148.5 MHz or 148.5/1.001 MHz, in 16 bits. The cadence
   /// adds 0 to 7 sevenths of a clock to each line.

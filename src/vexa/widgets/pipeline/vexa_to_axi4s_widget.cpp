@@ -7,6 +7,8 @@
 using namespace vexa::axi4s;
 using namespace vexa::axi4s::output;
 
+VexaVexaToAxi4sWidget::VexaVexaToAxi4sWidget() : Axi4sBridge(k420) {}
+
 QazStatus VexaVexaToAxi4sWidget::Initialize(VexaDeviceControl* control, uint32_t instance) {
   VEXA_TRY(VexaWidget::Initialize(control, instance));
   return BindRegisters(VEXA_Feature_VexaToAxi4sWidget);
@@ -30,15 +32,6 @@ QazStatus VexaVexaToAxi4sWidget::GetBitDepth(VexaVexaToAxi4sBitDepth& depth) {
 
 QazStatus VexaVexaToAxi4sWidget::SetAxiOutEnable(bool enable) { return mBank.Write(kOutputEnable, enable); }
 QazStatus VexaVexaToAxi4sWidget::GetAxiOutEnable(bool& enable) { return mBank.Straight().Read(kOutputEnable, enable); }
-QazStatus VexaVexaToAxi4sWidget::SetSoftwareReset(bool reset) { return mBank.Write(kReset, reset); }
-QazStatus VexaVexaToAxi4sWidget::GetSoftwareReset(bool& reset) { return mBank.Straight().Read(kReset, reset); }
-QazStatus VexaVexaToAxi4sWidget::GetBadFormatError(bool& error) { return mBank.Straight().Read(kBadFormat, error); }
-QazStatus VexaVexaToAxi4sWidget::GetFifoOverflowError(bool& error) {
-  return mBank.Straight().Read(kFifoOverflow, error);
-}
-QazStatus VexaVexaToAxi4sWidget::GetFifoUnderflowError(bool& error) {
-  return mBank.Straight().Read(kFifoUnderflow, error);
-}
 
 QazStatus VexaVexaToAxi4sWidget::SetBlankingRegeneratorEnable(bool enable) { return mBank.Write(kRegenEnable, enable); }
 
@@ -78,34 +71,6 @@ QazStatus VexaVexaToAxi4sWidget::GetBlkgRegenField2BlkgLines(uint32_t& lines) {
   return mBank.Read(kRegenField2Lines, lines);
 }
 
-QazStatus VexaVexaToAxi4sWidget::Set420ConvertEnable(bool enable) { return mBank.Write(k420.enable, enable); }
-QazStatus VexaVexaToAxi4sWidget::Get420ConvertEnable(bool& enable) {
-  return mBank.Straight().Read(k420.enable, enable);
-}
-
-QazStatus VexaVexaToAxi4sWidget::Set420ConvertVideoTransport(VexaVexaToAxi4sVideoTransport transport) {
-  return WriteListed(mBank, k420.transport, transport, VEXA_VexaToAxi4sVideoTransport_Invalid);
-}
-
-QazStatus VexaVexaToAxi4sWidget::Get420ConvertVideoTransport(VexaVexaToAxi4sVideoTransport& transport) {
-  return ReadListed(mBank, k420.transport, transport, VEXA_VexaToAxi4sVideoTransport_Invalid);
-}
-
-QazStatus VexaVexaToAxi4sWidget::Set420ConvertVInterpolator(VexaVexaToAxi4s420VInterpolator interpolator) {
-  return mBank.Write(k420.interpolator, interpolator == VEXA_VexaToAxi4s420VInterpolator_SampleHold);
-}
-
-QazStatus VexaVexaToAxi4sWidget::Get420ConvertVInterpolator(VexaVexaToAxi4s420VInterpolator& interpolator) {
-  return mBank.Straight().Read(k420.interpolator, interpolator);
-}
-
-QazStatus VexaVexaToAxi4sWidget::Set420ConvertBypass(bool bypass) { return mBank.Write(k420.bypass, bypass); }
-QazStatus VexaVexaToAxi4sWidget::Get420ConvertBypass(bool& bypass) {
-  return mBank.Straight().Read(k420.bypass, bypass);
-}
-QazStatus VexaVexaToAxi4sWidget::Get420ConvertPresent(bool& present) {
-  return mBank.Straight().Read(k420.present, present);
-}
 QazStatus VexaVexaToAxi4sWidget::GetIrqLatencyDropFrameCount(uint32_t& count) { return mBank.Read(kIrqDrops, count); }
 QazStatus VexaVexaToAxi4sWidget::ResetIrqLatencyDropFrameCount() { return mBank.Write(kDebug.reg, 0); }
 

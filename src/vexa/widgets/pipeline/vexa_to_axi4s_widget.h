@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vexa/device/widget.h"
+#include "vexa/widgets/pipeline/axi4s_bridge.h"
 
 enum VexaVexaToAxi4sPixelFormat : int32_t {
   VEXA_VexaToAxi4sPixelFormat_YUV422 = 0,
@@ -42,10 +42,13 @@ enum VexaVexaToAxi4s420VInterpolator : int32_t {
 ///
 /// A number too large for its field is limited to the largest that fits. An enumerated setter refuses Invalid and
 /// anything unlisted with QAZ_STATUS_RANGE; its getter gives Invalid after a failed read.
-/// The switch, flag and interpolator getters take what the register cache read, whatever the status: the
-/// driver's answer once the message was delivered, and the caller's own value when it was not.
-class VexaVexaToAxi4sWidget : public VexaWidget {
+/// The switch and flag getters take what the register cache read, whatever the status: the driver's answer once the
+/// message was delivered, and the caller's own value when it was not.
+class VexaVexaToAxi4sWidget
+    : public vexa::Axi4sBridge<VexaVexaToAxi4sVideoTransport, VEXA_VexaToAxi4sVideoTransport_Invalid,
+                               VexaVexaToAxi4s420VInterpolator, VEXA_VexaToAxi4s420VInterpolator_SampleHold> {
  public:
+  VexaVexaToAxi4sWidget();
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
   QazStatus BuildRegisterIndex() override;
 
@@ -57,13 +60,6 @@ class VexaVexaToAxi4sWidget : public VexaWidget {
 
   virtual QazStatus SetAxiOutEnable(bool enable);
   virtual QazStatus GetAxiOutEnable(bool& enable);
-  virtual QazStatus SetSoftwareReset(bool reset);
-  virtual QazStatus GetSoftwareReset(bool& reset);
-
-  /// Reading does not clear an error.
-  virtual QazStatus GetBadFormatError(bool& error);
-  virtual QazStatus GetFifoOverflowError(bool& error);
-  virtual QazStatus GetFifoUnderflowError(bool& error);
 
   /// The blanking regenerator: up to 4095 active lines, and 255 of blanking in each field.
   virtual QazStatus SetBlankingRegeneratorEnable(bool enable);
@@ -76,18 +72,6 @@ class VexaVexaToAxi4sWidget : public VexaWidget {
   virtual QazStatus GetBlkgRegenField1BlkgLines(uint32_t& lines);
   virtual QazStatus SetBlkgRegenField2BlkgLines(uint32_t lines);
   virtual QazStatus GetBlkgRegenField2BlkgLines(uint32_t& lines);
-
-  /// The 4:2:0 converter, which not every instance of the block has.
-  virtual QazStatus Set420ConvertEnable(bool enable);
-  virtual QazStatus Get420ConvertEnable(bool& enable);
-  virtual QazStatus Set420ConvertVideoTransport(VexaVexaToAxi4sVideoTransport transport);
-  virtual QazStatus Get420ConvertVideoTransport(VexaVexaToAxi4sVideoTransport& transport);
-  /// Any value but SampleHold selects Bilinear.
-  virtual QazStatus Set420ConvertVInterpolator(VexaVexaToAxi4s420VInterpolator interpolator);
-  virtual QazStatus Get420ConvertVInterpolator(VexaVexaToAxi4s420VInterpolator& interpolator);
-  virtual QazStatus Set420ConvertBypass(bool bypass);
-  virtual QazStatus Get420ConvertBypass(bool& bypass);
-  virtual QazStatus Get420ConvertPresent(bool& present);
 
   /// Dropped frames, counted in 8 bits. A reset also clears the diagnostics that share the counter's register.
   virtual QazStatus GetIrqLatencyDropFrameCount(uint32_t& count);
