@@ -116,6 +116,43 @@ TEST_F(Bank, ReadsStraightWhateverTheCallersValueHolds) {
   EXPECT_EQ(kept, Outputs{});
 }
 
+TEST_F(Bank, ReadsStraightTheDriversFailedAnswerWhateverItIs) {
+  // A driver that refuses every register read and answers all ones: the answer is delivered, so each output takes it,
+  // even where the caller's value could never have been read back.
+  struct AllOnes : sim::Model {
+    explicit AllOnes(sim::Board& board) : Model(board) {}
+    std::optional<QazStatus> OnMessage(sim::Message& message) override {
+      if (message.Type() != 5 || (message.Word(56) & 1) != 0) return std::nullopt;
+      message.SetWord(72, 0xFFFFFFFF);
+      return QAZ_STATUS_DISABLED;
+    }
+  };
+  board.Attach<AllOnes>();
+  const RegisterBank straight = bank.Straight();
+  constexpr auto kCodes = MakeCodeTable<int>({{5, 0}});
+  uint64_t wide = 0x1'0000'0000;
+  uint16_t part = 16;
+  int coded = 7;
+  int16_t high = 2048;
+  uint32_t masked = 9;
+  EXPECT_THAT((std::vector{straight.Read(Unlisted(4).Whole(), wide),
+                           straight.ReadTogether(Unlisted(3), FieldRead{Unlisted(3).Bits(0, 3), part}),
+                           straight.ReadCodeOr(Unlisted(4).Whole(), kCodes, coded, -1),
+                           straight.ReadSigned(kHigh, high), straight.ReadMasked(2, masked, 0, 0)}),
+              testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(wide, 0xFFFFFFFFu);
+  EXPECT_EQ(part, 15);
+  EXPECT_EQ(coded, -1);
+  EXPECT_EQ(high, -1);
+  EXPECT_EQ(masked, 0xFFFFFFFFu);
+
+  // The other rules store nothing from a failed read.
+  uint32_t kept = 9;
+  EXPECT_EQ(bank.Read(Unlisted(4).Whole(), kept), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(bank.Exact().ReadMasked(2, kept, 0, 0), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(kept, 9u);
+}
+
 TEST_F(Bank, PollsUntilTheValueOrTheLimit) {
   EXPECT_EQ(PollField(bank, kLow, 1, {.looks = 3, .sleepMs = 5}), QAZ_STATUS_TIMEOUT);
   EXPECT_EQ(board.Reads().size(), 3u);

@@ -3,6 +3,7 @@
 #include "vexa/device/driver/base_io.h"
 #include "vexa/device/driver/dma_messages.h"
 #include "vexa/device/driver/messages.h"
+#include "vexa/device/driver/read_receipt.h"
 #include "vexa/device/driver/register_cache_data.h"
 
 using vexa::MessageResult;
@@ -51,7 +52,7 @@ QazStatus VexaLocalMessage::RegisterIORead(uint32_t reg, uint32_t* value, uint32
   message.shift = shift;
 
   const QazStatus delivery = Deliver(message.header);
-  if (delivery == QAZ_STATUS_SUCCESS) StoreAnswer(value, message.value);
+  if (delivery == QAZ_STATUS_SUCCESS) vexa::StoreReadAnswer(value, static_cast<uint32_t>(message.value));
   return MessageResult(delivery, message.header);
 }
 

@@ -6,6 +6,7 @@
 
 #include "vexa/device/driver/base_io.h"
 #include "vexa/device/driver/dma_messages.h"
+#include "vexa/device/driver/read_receipt.h"
 #include "vexa/device/network/access_message.h"
 
 using vexa::MessageResult;
@@ -127,7 +128,7 @@ QazStatus VexaNetworkMessage::RegisterIORead(uint32_t reg, uint32_t* value, uint
   if (!value) return QAZ_STATUS_NULL;
   auto message = RegisterMessage(reg, *value, mask, shift, flags & ~VEXA_RegisterIOFlag_Write);
   const QazStatus delivery = Deliver(mTransport, message);
-  if (delivery == QAZ_STATUS_SUCCESS) StoreAnswer(value, message.value);
+  if (delivery == QAZ_STATUS_SUCCESS) vexa::StoreReadAnswer(value, static_cast<uint32_t>(message.value));
   return MessageResult(delivery, message.header);
 }
 

@@ -1,5 +1,6 @@
 #include "vexa/device/registers/register_bank.h"
 
+#include "vexa/device/driver/read_receipt.h"
 #include "vexa/device/registers/register_cache.h"
 
 namespace vexa {
@@ -28,12 +29,21 @@ QazStatus RegisterBank::WriteNoCache(const Field& field, uint32_t value) const {
 }
 
 QazStatus RegisterBank::ReadMasked(uint32_t offset, uint32_t& value, uint32_t mask, uint32_t shift) const {
-  if (mCache == nullptr) return QAZ_STATUS_NULL;
-  if (mRule == Rule::kStraight) return mCache->RegisterRead(mBase + offset, &value, mask, shift);
+  return ReadWord(offset, value, mask, shift).status;
+}
+
+RegisterBank::WordRead RegisterBank::ReadWord(uint32_t offset, uint32_t& word, uint32_t mask, uint32_t shift) const {
+  if (mCache == nullptr) return {QAZ_STATUS_NULL, false};
+  if (mRule == Rule::kStraight) {
+    const ReadReceipt receipt(&word);
+    const QazStatus status = mCache->RegisterRead(mBase + offset, &word, mask, shift);
+    return {status, QazSucceeded(status) || receipt.Written()};
+  }
   uint32_t bits = 0;
   const QazStatus status = mCache->RegisterRead(mBase + offset, &bits, mask, shift);
-  if (Accepts(status)) value = bits;
-  return status;
+  if (!Accepts(status)) return {status, false};
+  word = bits;
+  return {status, true};
 }
 
 QazStatus RegisterBank::WriteMasked(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) const {

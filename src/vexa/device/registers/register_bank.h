@@ -75,11 +75,9 @@ class RegisterBank {
   /// A flag is true for any value but 0.
   template <FieldValue T>
   [[nodiscard]] QazStatus Read(const Field& field, T& value) const {
-    const auto own = static_cast<uint32_t>(value);
-    const uint32_t seed = static_cast<T>(own) == value ? own : kNoAnswer;
-    uint32_t bits = seed;
-    const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
-    if (Stores(status, bits, seed)) value = static_cast<T>(bits);
+    auto bits = static_cast<uint32_t>(value);
+    const auto [status, stored] = ReadField(field, bits);
+    if (stored) value = static_cast<T>(bits);
     return status;
   }
 
@@ -91,11 +89,9 @@ class RegisterBank {
   /// Reads the field as a two's complement number of its own width.
   template <std::signed_integral T>
   [[nodiscard]] QazStatus ReadSigned(const Field& field, T& value) const {
-    const uint32_t own = static_cast<uint32_t>(value) & LowBits(field.width);
-    const uint32_t seed = static_cast<T>(SignExtend(own, field.width)) == value ? own : kNoAnswer;
-    uint32_t bits = seed;
-    const QazStatus status = ReadMasked(field.offset, bits, field.Mask(), field.shift);
-    if (Stores(status, bits, seed)) value = static_cast<T>(SignExtend(bits, field.width));
+    uint32_t bits = static_cast<uint32_t>(value) & LowBits(field.width);
+    const auto [status, stored] = ReadField(field, bits);
+    if (stored) value = static_cast<T>(SignExtend(bits, field.width));
     return status;
   }
 
@@ -103,12 +99,9 @@ class RegisterBank {
   /// store from leaves every output alone.
   template <FieldValue... T>
   [[nodiscard]] QazStatus ReadTogether(const Register& reg, FieldRead<T>... fields) const {
-    const uint32_t own = (fields.field.Pack(static_cast<uint32_t>(fields.value)) | ... | 0u);
-    const bool held = ((static_cast<T>(fields.field.Unpack(own)) == fields.value) && ...);
-    const uint32_t seed = held ? own : kNoAnswer;
-    uint32_t word = seed;
-    const QazStatus status = Read(reg, word);
-    if (Stores(status, word, seed)) ((fields.value = static_cast<T>(fields.field.Unpack(word))), ...);
+    uint32_t word = (fields.field.Pack(static_cast<uint32_t>(fields.value)) | ... | 0u);
+    const auto [status, stored] = ReadField(reg.Whole(), word);
+    if (stored) ((fields.value = static_cast<T>(fields.field.Unpack(word))), ...);
     return status;
   }
 
@@ -156,9 +149,9 @@ class RegisterBank {
   template <typename Value, size_t N>
   [[nodiscard]] QazStatus ReadCodeOr(const Field& field, const CodeTable<Value, N>& codes, Value& value,
                                      std::type_identity_t<Value> fallback) const {
-    uint32_t code = kNoAnswer;
-    const QazStatus status = Read(field, code);
-    if (Stores(status, code, kNoAnswer)) value = codes.Decode(code).value_or(fallback);
+    uint32_t code = 0;
+    const auto [status, stored] = ReadField(field, code);
+    if (stored) value = codes.Decode(code).value_or(fallback);
     return status;
   }
 
@@ -170,15 +163,18 @@ class RegisterBank {
   [[nodiscard]] QazStatus WriteMasked(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift) const;
 
  private:
-  /// A code that no field narrower than its register reads: under the straight rule, the word the cache left alone.
-  static constexpr uint32_t kNoAnswer = 0xFFFFFFFF;
+  /// A read's status, and whether its word now holds what the bank's rule stores in the caller's output.
+  struct WordRead {
+    QazStatus status;
+    bool stored;
+  };
 
-  /// Whether a read that gave `status` stores its output. Under the straight rule `word` started as `seed`: the
-  /// output's own bits where they read back as the output, so that an answer equal to them changes nothing, else
-  /// `kNoAnswer`. A status above 0 comes only from a delivered message or a fetched cached register, which wrote
-  /// `word`; after a failure only a changed `word` shows that the cache wrote it.
-  constexpr bool Stores(QazStatus status, uint32_t word, uint32_t seed) const {
-    return mRule == Rule::kStraight ? QazSucceeded(status) || word != seed : Accepts(status);
+  /// Under the straight rule the cache reads into `word` itself, which holds its answer exactly when the cache says
+  /// that it wrote it: a delivered message, whatever the driver's status, or a fetched cached register. Under the other
+  /// rules `word` takes the answer only when the rule accepts the status.
+  WordRead ReadWord(uint32_t offset, uint32_t& word, uint32_t mask, uint32_t shift) const;
+  WordRead ReadField(const Field& field, uint32_t& word) const {
+    return ReadWord(field.offset, word, field.Mask(), field.shift);
   }
 
   VexaRegisterCache* mCache = nullptr;

@@ -5,6 +5,7 @@
 
 #include "vexa/common/status.h"
 #include "vexa/device/driver/base_message.h"
+#include "vexa/device/driver/read_receipt.h"
 #include "vexa/device/driver/register_cache_data.h"
 #include "vexa/device/message_for.h"
 
@@ -64,7 +65,7 @@ QazStatus VexaRegisterCache::RegisterRead(uint32_t reg, uint32_t* value, uint32_
     if (entry.flags & kReadCached) {
       if (!(entry.flags & kValid)) VEXA_TRY(Fetch(entry, QazSucceeded));
       if (value == nullptr) return QAZ_STATUS_NULL;
-      *value = shift < 32 ? (entry.value & mask) >> shift : 0;
+      vexa::StoreReadAnswer(value, shift < 32 ? (entry.value & mask) >> shift : 0);
       return QAZ_STATUS_SUCCESS;
     }
   }
