@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "tests/support/value_of.h"
@@ -296,6 +297,59 @@ TEST_F(C763State, FitsTheSourceToTheDestination) {
   EXPECT_THAT(fit(VEXA_C763AutoTransformMode_ShrinkOnly), ElementsAre(0.5, 1, 0, 0));
 }
 
+// Records which of its setters the automatic fit calls, and passes each call on.
+class RecordingTransform : public VexaXCVTransform2D {
+ public:
+  std::vector<std::string> calls;
+
+  void Clear() override {
+    calls.push_back("Clear");
+    VexaXCVTransform2D::Clear();
+  }
+  QazStatus SetScale(double h, double v) override {
+    calls.push_back("SetScale");
+    return VexaXCVTransform2D::SetScale(h, v);
+  }
+  QazStatus SetHScale(double scale) override {
+    calls.push_back("SetHScale");
+    return VexaXCVTransform2D::SetHScale(scale);
+  }
+  QazStatus SetVScale(double scale) override {
+    calls.push_back("SetVScale");
+    return VexaXCVTransform2D::SetVScale(scale);
+  }
+  QazStatus SetPosition(double h, double v) override {
+    calls.push_back("SetPosition");
+    return VexaXCVTransform2D::SetPosition(h, v);
+  }
+  QazStatus SetHPosition(double position) override {
+    calls.push_back("SetHPosition");
+    return VexaXCVTransform2D::SetHPosition(position);
+  }
+  QazStatus SetVPosition(double position) override {
+    calls.push_back("SetVPosition");
+    return VexaXCVTransform2D::SetVPosition(position);
+  }
+};
+
+TEST_F(C763State, FitsThroughTheTransformsOwnSetters) {
+  const auto calls = [&](VEXA_C763AutoTransformMode mode) {
+    RecordingTransform t;
+    state.SetAutoTransformMode(mode, kDefer);
+    state.MakeAutoTransform(t);
+    return t.calls;
+  };
+  state.SetVideoSourceSpecs({.activeWidth = 720, .fieldActiveLines = 243, .frameActiveLines = 486}, {}, kDefer);
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_Stretch), ElementsAre("SetHScale", "SetVScale"));
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_Fit), ElementsAre("SetHScale", "SetVScale", "SetHPosition"));
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_ShrinkOnly), IsEmpty());
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_None), ElementsAre("Clear"));
+
+  state.SetVideoSourceSpecs({.activeWidth = 3839, .frameActiveLines = 1000}, {}, kDefer);
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_Fit), ElementsAre("SetHScale", "SetVScale", "SetVPosition"));
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_ShrinkOnly), ElementsAre("SetHScale"));
+}
+
 TEST_F(C763State, RefusesARasterTooSmallToFit) {
   const auto status = [&](VEXA_C763InputVideoSpecs source, VEXA_C763OutputVideoSpecs destination) {
     state.SetVideoSourceSpecs(source, {}, kDefer);
@@ -569,13 +623,27 @@ TEST_F(C763State, AlternatesBetweenTheFullGammaTables) {
   state.SetVidProcGamma(0.0, kNow);
   EXPECT_THAT(GammaOf(state), testing::FieldsAre(0, 0, nullptr));
   EXPECT_TRUE(Holds(state, {{VEXA_C763Param_GMCT, 0x300}}));
+}
 
+TEST_F(C763State, BuildsNoGammaTableWithoutMemory) {
   struct Starved : State {
+    int frees = 0;
+    QazStatus FreeGammaLutMemory() override {
+      ++frees;
+      return State::FreeGammaLutMemory();
+    }
     uint16_t* AllocGammaLutMemory(VEXA_C763VidProcGammaMode mode, uint32_t) override {
       return State::AllocGammaLutMemory(mode, 0);
     }
   } starved;
+  starved.SetVidProcEnable(true, kDefer);
+  starved.frees = 0;
   EXPECT_EQ(starved.SetVidProcGamma(0.2, kNow), QAZ_STATUS_NULL);
+  EXPECT_EQ(starved.frees, 1);  // Only the one that the allocation makes.
+  EXPECT_THAT(GammaOf(starved), testing::FieldsAre(0, 0, nullptr));
+  double gamma = 0.0;
+  starved.GetVidProcGamma(gamma);
+  EXPECT_EQ(gamma, 0.2);
 }
 
 TEST_F(C763State, CorrectsKeystone) {
