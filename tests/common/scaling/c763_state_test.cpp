@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "tests/support/value_of.h"
@@ -296,6 +298,70 @@ TEST_F(C763State, FitsTheSourceToTheDestination) {
   EXPECT_THAT(fit(VEXA_C763AutoTransformMode_ShrinkOnly), ElementsAre(0.5, 1, 0, 0));
 }
 
+// Records which of its setters the automatic fit calls, and passes each call on.
+class RecordingTransform : public VexaXCVTransform2D {
+ public:
+  std::vector<std::string> calls;
+
+  void Clear() override {
+    calls.push_back("Clear");
+    VexaXCVTransform2D::Clear();
+  }
+  QazStatus SetScale(double h, double v) override {
+    calls.push_back("SetScale");
+    return VexaXCVTransform2D::SetScale(h, v);
+  }
+  QazStatus SetHScale(double scale) override {
+    calls.push_back("SetHScale");
+    return VexaXCVTransform2D::SetHScale(scale);
+  }
+  QazStatus SetVScale(double scale) override {
+    calls.push_back("SetVScale");
+    return VexaXCVTransform2D::SetVScale(scale);
+  }
+  QazStatus SetPosition(double h, double v) override {
+    calls.push_back("SetPosition");
+    return VexaXCVTransform2D::SetPosition(h, v);
+  }
+  QazStatus SetHPosition(double position) override {
+    calls.push_back("SetHPosition");
+    return VexaXCVTransform2D::SetHPosition(position);
+  }
+  QazStatus SetVPosition(double position) override {
+    calls.push_back("SetVPosition");
+    return VexaXCVTransform2D::SetVPosition(position);
+  }
+};
+
+TEST_F(C763State, DesignsItsFiltersThroughPlainMembers) {
+  constexpr int32_t (State::*romSet)(int32_t, int32_t) = &State::FindBestROMScalerFilterMatch;
+  constexpr QazStatus (State::*sixTaps)(double, double, int32_t*) = &State::CalcLUT6;
+  constexpr QazStatus (State::*eightTaps)(double, double, int32_t*) = &State::CalcLUT8;
+  EXPECT_EQ((state.*romSet)(50, 50), 7);
+  int32_t taps[33] = {};
+  EXPECT_EQ((state.*sixTaps)(1.0, 0.3, taps), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(std::span(taps, 4), ElementsAre(1, 3, 5, 5));
+  EXPECT_EQ((state.*eightTaps)(1.0, 0.3, taps), QAZ_STATUS_SUCCESS);
+}
+
+TEST_F(C763State, FitsThroughTheTransformsOwnSetters) {
+  const auto calls = [&](VEXA_C763AutoTransformMode mode) {
+    RecordingTransform t;
+    state.SetAutoTransformMode(mode, kDefer);
+    state.MakeAutoTransform(t);
+    return t.calls;
+  };
+  state.SetVideoSourceSpecs({.activeWidth = 720, .fieldActiveLines = 243, .frameActiveLines = 486}, {}, kDefer);
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_Stretch), ElementsAre("SetHScale", "SetVScale"));
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_Fit), ElementsAre("SetHScale", "SetVScale", "SetHPosition"));
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_ShrinkOnly), IsEmpty());
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_None), ElementsAre("Clear"));
+
+  state.SetVideoSourceSpecs({.activeWidth = 3839, .frameActiveLines = 1000}, {}, kDefer);
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_Fit), ElementsAre("SetHScale", "SetVScale", "SetVPosition"));
+  EXPECT_THAT(calls(VEXA_C763AutoTransformMode_ShrinkOnly), ElementsAre("SetHScale"));
+}
+
 TEST_F(C763State, RefusesARasterTooSmallToFit) {
   const auto status = [&](VEXA_C763InputVideoSpecs source, VEXA_C763OutputVideoSpecs destination) {
     state.SetVideoSourceSpecs(source, {}, kDefer);
@@ -374,7 +440,7 @@ TEST_F(C763State, RunsOneStageOfEachAxis) {
   EXPECT_THAT(Values(state, VEXA_C763Param_SHRNKADJ, 9), ElementsAre(2, 0, kAll, 0, 0, kAll, 0, 0, 0));
 
   int32_t slightZoom[33] = {};
-  EXPECT_EQ(State::CalcLUT8(1.1, 0.3, slightZoom), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(state.CalcLUT8(1.1, 0.3, slightZoom), QAZ_STATUS_SUCCESS);
   state.SetHScaleRegisters(1.1);
   EXPECT_THAT(Values(state, VEXA_C763Param_HZLUT_0, 32), ElementsAreArray(slightZoom, 32));
 }
@@ -390,25 +456,26 @@ TEST_F(C763State, KeepsStepsAndCompensationsWithinTheirRegisters) {
 }
 
 TEST(C763Filters, EveryPhaseHasUnityGain) {
+  State state;
   for (int percent = 1; percent <= 120; ++percent) {
     int32_t taps[25] = {};
-    ASSERT_EQ(State::CalcLUT6(percent / 100.0, 0.5, taps), QAZ_STATUS_SUCCESS);
+    ASSERT_EQ(state.CalcLUT6(percent / 100.0, 0.5, taps), QAZ_STATUS_SUCCESS);
     std::array<int32_t, 8> gains = {};
     for (int i = 0; i < 47; ++i) gains[i % 8] += static_cast<int8_t>(taps[std::min(i, 46 - i)]);
     EXPECT_THAT(gains, Each(64)) << percent;
   }
-  EXPECT_EQ(State::CalcLUT6(1.0, 0.3, nullptr), QAZ_STATUS_NULL);
+  EXPECT_EQ(state.CalcLUT6(1.0, 0.3, nullptr), QAZ_STATUS_NULL);
 }
 
 TEST(C763Filters, ChoosesTheNearestRomSet) {
   const int32_t kCases[][3] = {{50, 50, 7},    {100, 150, 47},  {100, 250, 48},         {65, 0, 8},
                                {-2000, 0, 44}, {50, -5000, 44}, {INT_MIN, INT_MIN, 44}, {500, INT_MAX, 63}};
-  for (const auto& [cutoff, secondary, set] : kCases)
-    EXPECT_EQ(State::FindBestROMScalerFilterMatch(cutoff, secondary), set);
-
   struct RomState : State {
     RomState() { mUseROMScalerFilters = true; }
   } state;
+  for (const auto& [cutoff, secondary, set] : kCases)
+    EXPECT_EQ(state.FindBestROMScalerFilterMatch(cutoff, secondary), set);
+
   state.SetHScaleRegisters(0.75);
   state.SetVScaleRegisters(2.0);
   EXPECT_TRUE(Holds(state, {{VEXA_C763Param_HSHRNKCT, 71}, {VEXA_C763Param_VZOOMCT, 71}}));
@@ -569,13 +636,27 @@ TEST_F(C763State, AlternatesBetweenTheFullGammaTables) {
   state.SetVidProcGamma(0.0, kNow);
   EXPECT_THAT(GammaOf(state), testing::FieldsAre(0, 0, nullptr));
   EXPECT_TRUE(Holds(state, {{VEXA_C763Param_GMCT, 0x300}}));
+}
 
+TEST_F(C763State, BuildsNoGammaTableWithoutMemory) {
   struct Starved : State {
+    int frees = 0;
+    QazStatus FreeGammaLutMemory() override {
+      ++frees;
+      return State::FreeGammaLutMemory();
+    }
     uint16_t* AllocGammaLutMemory(VEXA_C763VidProcGammaMode mode, uint32_t) override {
       return State::AllocGammaLutMemory(mode, 0);
     }
   } starved;
+  starved.SetVidProcEnable(true, kDefer);
+  starved.frees = 0;
   EXPECT_EQ(starved.SetVidProcGamma(0.2, kNow), QAZ_STATUS_NULL);
+  EXPECT_EQ(starved.frees, 1);  // Only the one that the allocation makes.
+  EXPECT_THAT(GammaOf(starved), testing::FieldsAre(0, 0, nullptr));
+  double gamma = 0.0;
+  starved.GetVidProcGamma(gamma);
+  EXPECT_EQ(gamma, 0.2);
 }
 
 TEST_F(C763State, CorrectsKeystone) {

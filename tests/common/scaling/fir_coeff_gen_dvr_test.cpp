@@ -37,6 +37,16 @@ class FirCoefficients : public testing::Test {
   VexaFIRCoeffGenDvr generator{32, 5};
 };
 
+TEST_F(FirCoefficients, WorkOutTheirScalarFunctionsThroughPlainMembers) {
+  constexpr double (VexaFIRCoeffGenDvr::*cubic)(double) const = &VexaFIRCoeffGenDvr::oh4_cubic_function;
+  constexpr double (VexaFIRCoeffGenDvr::*sinc)(double, double) const = &VexaFIRCoeffGenDvr::sinc_lpf_function;
+  constexpr double (VexaFIRCoeffGenDvr::*bessel)(double) const = &VexaFIRCoeffGenDvr::I0;
+  EXPECT_EQ((generator.*cubic)(0.0), 1.0);
+  EXPECT_EQ((generator.*sinc)(0.0, 0.5), 1.0);
+  EXPECT_NEAR((generator.*sinc)(1.0, 0.5), 2.0 / M_PI, 1e-15);
+  EXPECT_EQ((generator.*bessel)(0.0), 1.0);
+}
+
 TEST_F(FirCoefficients, StartAsACubicInRowsOf64) {
   ASSERT_EQ(generator.getCoeffTblSize(), 1056u);
   const tblElement* table = generator.getHCoeffs();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numeric>
+#include <sstream>
+#include <type_traits>
 
 #include "vexa/common/scaling/xcv_coefficients.h"
 #include "vexa/common/scaling/xcv_interpolator.h"
@@ -57,6 +59,41 @@ TEST(XCVFilter, MirrorsAFixedDesign) {
               ElementsAre(0, 0, -550, 885, -546, -1267, 4748, -9120, 12815, 51606, 12815, -9120, 4748, -1267, -546, 885,
                           -550, 0, 0));
   EXPECT_EQ(VEXA_XCV_DownscaleFilterCoefs_H0p75[2], -0.00839233);
+}
+
+TEST(XCVFilter, ExportsEachTableAsAPlainArrayOfDoubles) {
+  const double* design = VEXA_XCV_DownscaleFilterCoefs_H0p75;
+  EXPECT_EQ(design[9], 0.78744507);
+  static_assert(sizeof(VEXA_XCV_DownscaleFilterCoefs_H0p75) == 10 * sizeof(double));
+  const double* kernel = VEXA_XCV_DownscaleInterpolatorCoefs_CatmullRom;
+  EXPECT_EQ(kernel[8 * 4 + 1], 0.5625);
+  static_assert(sizeof(VEXA_XCV_UpscaleInterpolatorCoefs_14pt) == 224 * sizeof(double));
+  const double* window = VEXA_XCV_DownscaleFilterWindow_Rectangle19;
+  EXPECT_EQ(window[18], 1.0);
+  const double* longWindow = VEXA_XCV_InterpolatorWindow_Bartlett14x16;
+  EXPECT_EQ(longWindow[112], 1.0);
+  static_assert(sizeof(VEXA_XCV_InterpolatorWindow_Kaiser14x16_10p0) == 224 * sizeof(double));
+}
+
+TEST(XCVFilter, PrintsItsDimensionsAsNumbers) {
+  std::ostringstream printed;
+  printed << VEXA_XCV_NumDownscaleDecimatorFilterTaps << ' ' << VEXA_XCV_NumDownscaleDecimatorFilterCoefs << ' '
+          << VEXA_XCV_NumDownscaleDecimatorFilters << ' ' << VEXA_XCV_NumDownscaleInterpolatorFilters << ' '
+          << VEXA_XCV_NumDownscaleInterpolatorCoefs << ' ' << VEXA_XCV_NumCoefsPerDownscaleInterpolator << ' '
+          << VEXA_XCV_NumUpscaleInterpolatorFilters << ' ' << VEXA_XCV_NumUpscaleInterpolatorCoefs << ' '
+          << VEXA_XCV_NumCoefsPerUpscaleInterpolator;
+  EXPECT_EQ(printed.str(), "19 10 16 16 4 64 16 14 224");
+}
+
+TEST(XCVFilter, WorksOutItsSincAsAPlainMember) {
+  static_assert(std::is_same_v<decltype(&VexaXCVFilter::Sinc), double (VexaXCVFilter::*)(double)>);
+  static_assert(std::is_same_v<decltype(&VexaXCVInterpolator::Sinc), double (VexaXCVInterpolator::*)(double)>);
+  VexaXCVFilter filter;
+  VexaXCVInterpolator interpolator;
+  EXPECT_EQ(filter.Sinc(0.0), 1.0);
+  EXPECT_NEAR(filter.Sinc(0.5), 2.0 / M_PI, 1e-15);
+  EXPECT_NEAR(interpolator.Sinc(-0.5), 2.0 / M_PI, 1e-15);
+  EXPECT_NEAR(interpolator.Sinc(3.0), 0.0, 1e-15);
 }
 
 TEST(XCVFilter, GivesEveryDesignUnitGainAndAboutHalfAtItsCutoff) {

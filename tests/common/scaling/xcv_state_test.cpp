@@ -207,6 +207,18 @@ TEST(XCVState, ChoosesTheFrameRateConversion) {
   }
 }
 
+TEST(XCVState, TellsTheVideoTypeThroughAPlainMember) {
+  constexpr VexaXCVVideoType (State::*videoType)(const VexaVideoConfiguration*) const = &State::GetVideoType;
+  const State state;
+  int types[4] = {};
+  int* next = types;
+  for (const auto format : {k1080i, k1080psf, k1080p30, k1080p60}) {
+    const VexaVideoConfiguration configuration(format);
+    *next++ = (state.*videoType)(&configuration);
+  }
+  EXPECT_THAT(types, ElementsAre(1, 2, 3, 4));
+}
+
 TEST(XCVState, CountsTheReadStreamsOfEachDeinterlacer) {
   const std::vector<int> byMotionMode[] = {
       {2, 2, 3, 2, 2, 3}, {3, 3, 3, 3, 3, 3}, {4, 4, 4, 4, 4, 4}, {1, 2, 3, 1, 2, 3}};

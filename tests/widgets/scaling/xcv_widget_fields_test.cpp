@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "tests/support/widget_test.h"
 #include "vexa/widgets/scaling/xcv_widget.h"
@@ -226,11 +227,41 @@ TEST_F(XCVFields, AnswersACountWithTheStatusOfItsRead) {
   EXPECT_EQ(std::pair(channels, streams), std::pair(uint8_t{3}, uint8_t{2}));
 }
 
+TEST_F(XCVFields, ConvertsAndNamesFormatsThroughPlainMembers) {
+  constexpr int32_t (W::*toS15p16)(double, bool) = &W::ConvertFloatToInt_s15p16;
+  constexpr double (W::*fromS15p16)(int32_t) = &W::ConvertInt_s15p16ToFloat;
+  constexpr int16_t (W::*toS11p4)(double, bool) = &W::ConvertFloatToInt_s11p4;
+  constexpr double (W::*fromS11p4)(int16_t) = &W::ConvertInt_s11p4ToFloat;
+  constexpr VexaVideoFormat (W::*format)(uint16_t, uint16_t, uint16_t, VexaXCVVideoScan, VexaXCVVideoContent) =
+      &W::GetVideoFormat;
+  EXPECT_EQ((widget.*toS15p16)(1.5, false), 0x18000);
+  EXPECT_EQ((widget.*fromS15p16)(0x8000), 0.5);
+  EXPECT_EQ((widget.*toS11p4)(-2.0, true), -31);  // Half a unit up, then toward zero.
+  EXPECT_EQ((widget.*fromS11p4)(24), 1.5);
+  EXPECT_EQ((widget.*format)(1920, 1080, 4400, VEXA_XCV_VideoScan_Progressive, VEXA_XCV_VideoContent_Progressive),
+            VEXA_VideoFormat_1920x1080p_2997);
+}
+
+TEST(XCVConstants, PrintAsNumbers) {
+  std::ostringstream printed;
+  for (const uint32_t constant :
+       {VEXA_XCV_NumFiltersPerBank, VEXA_XCV_FilterBankAStart, VEXA_XCV_FilterBankBStart,
+        VEXA_XCV_FirstUpscaleFilterIndex, VEXA_XCV_FirstUpscaleInterpolatorCoef, VEXA_XCV_FirstDownscaleFilterIndex,
+        VEXA_XCV_FirstDownscaleDecimatorFilterCoef, VEXA_XCV_FirstDownscaleInterpolatorCoef, VEXA_XCV_MaxNumChannels,
+        VEXA_XCV_MaxNumReadStreams, VEXA_XCV_MaxFrameOffset}) {
+    printed << constant << ' ';
+  }
+  EXPECT_EQ(printed.str(), "32 0 32 0 2 16 2 12 3 3 12 ");
+  std::ostringstream offset;
+  offset << VEXA_XCV_MaxFrameOffset << VEXA_XCV_FirstDownscaleFilterIndex;
+  EXPECT_EQ(offset.str(), "1216");
+}
+
 TEST_F(XCVFields, SaturatesAt32BitsAndWrapsAt16) {
-  EXPECT_EQ(W::ConvertFloatToInt_s15p16(1e6, false), 0x7FFFFFFF);
-  EXPECT_EQ(W::ConvertFloatToInt_s15p16(NAN, true), 0);
-  EXPECT_EQ(W::ConvertFloatToInt_s11p4(2048.0, true), -32768);
-  EXPECT_EQ(W::ConvertFloatToInt_s11p4(NAN, true), 0);
+  EXPECT_EQ(widget.ConvertFloatToInt_s15p16(1e6, false), 0x7FFFFFFF);
+  EXPECT_EQ(widget.ConvertFloatToInt_s15p16(NAN, true), 0);
+  EXPECT_EQ(widget.ConvertFloatToInt_s11p4(2048.0, true), -32768);
+  EXPECT_EQ(widget.ConvertFloatToInt_s11p4(NAN, true), 0);
   EXPECT_EQ(widget.ConvertFloatToInt_s7p24(NAN), 0);
 }
 

@@ -220,12 +220,12 @@ class VexaC763State {
   QazStatus SetVScaleRegisters(double scale);
 
   /// The filter set in the chip's ROM with the nearest cutoff (in per cent), and then the nearest secondary value.
-  static int32_t FindBestROMScalerFilterMatch(int32_t cutoff, int32_t secondary);
+  int32_t FindBestROMScalerFilterMatch(int32_t cutoff, int32_t secondary);
 
   /// Half of a symmetric filter of 8 phases and 6 or 8 taps: 24 or 32 bytes in two's complement. `coefficients` needs
   /// room for one more. QAZ_STATUS_FAIL if the phases cannot be made to sum to 64.
-  static QazStatus CalcLUT6(double bandwidth, double taper, int32_t* coefficients);
-  static QazStatus CalcLUT8(double bandwidth, double taper, int32_t* coefficients);
+  QazStatus CalcLUT6(double bandwidth, double taper, int32_t* coefficients);
+  QazStatus CalcLUT8(double bandwidth, double taper, int32_t* coefficients);
 
  protected:
   /// For a subclass that prefers the filters in the chip's ROM to computed ones. Clear turns it off.

@@ -269,14 +269,17 @@ QazStatus VexaC763State::MakeAutoTransform(VexaXCVTransform2D& transform) const 
   const double v = FitRatio(mSourceSpecs.frameActiveLines, mDestinationSpecs.fieldActiveLines);
   switch (mAutoTransformMode) {
     case VEXA_C763AutoTransformMode_Stretch:
-      transform.SetScale(h, v);
+      transform.SetHScale(h);
+      transform.SetVScale(v);
       break;
     case VEXA_C763AutoTransformMode_Fit:
       if (h < v) {
-        transform.SetScale(h, h);
+        transform.SetHScale(h);
+        transform.SetVScale(h);
         transform.SetVPosition((mDestinationSpecs.fieldActiveLines - mSourceSpecs.frameActiveLines * h) / 2.0);
       } else {
-        transform.SetScale(v, v);
+        transform.SetHScale(v);
+        transform.SetVScale(v);
         transform.SetHPosition((mDestinationSpecs.activeWidth - mSourceSpecs.activeWidth * v) / 2.0);
       }
       break;
@@ -299,17 +302,18 @@ QazStatus VexaC763State::CalculateScalerTransformRegisters() {
     return QAZ_STATUS_RANGE;
   }
 
-  VexaXCVTransform2D normalize;
-  normalize.SetScale(2.0 / destination.activeWidth, -2.0 / destination.frameActiveLines);
-  normalize.SetPosition(-1.0, 1.0);
-  VexaXCVTransform2D toPixels;
-  normalize.GetInverse(&toPixels);
-
   mEffectiveTransform.Clear();
   MakeAutoTransform(mEffectiveTransform);
+
+  VexaXCVTransform2D normalize;
+  normalize.SetHScale(2.0 / destination.activeWidth);
+  normalize.SetVScale(-2.0 / destination.frameActiveLines);
+  normalize.SetHPosition(-1.0);
+  normalize.SetVPosition(1.0);
   mEffectiveTransform.Append(&normalize);
   mEffectiveTransform.Append(&mScalerTransform);
-  mEffectiveTransform.Append(&toPixels);
+  normalize.Invert();
+  mEffectiveTransform.Append(&normalize);
 
   // The scaler gets whole frames from the deinterlacer, and puts out one field at a time.
   mSourceRect.Set(0.0, 0.0, source.activeWidth, source.frameActiveLines);

@@ -235,9 +235,12 @@ QazStatus VexaC763State::SetVidProcGamma(double gamma, bool deferCalculation) {
     const uint32_t bank = (mGammaLutBank + 1) % 2;
     const auto mode = bank == 0 ? VEXA_C763VidProcGammaMode_Full1 : VEXA_C763VidProcGammaMode_Full2;
     uint16_t* table = AllocGammaLutMemory(mode, VEXA_C763FullGammaEntries);
-    if (table && QazSucceeded(FillPowerCurve(table, gamma + 1.0))) {
+    if (!table) {
+      status = QAZ_STATUS_NULL;
+    } else if (QazSucceeded(FillPowerCurve(table, gamma + 1.0))) {
       mGammaLutBank = bank;
     } else {
+      // Out of memory for the curve: no table rather than one of zeros.
       FreeGammaLutMemory();
       status = QAZ_STATUS_NULL;
     }

@@ -168,7 +168,7 @@ QazStatus StopStage(VexaC763State& state, const Stage& stage) {
 QazStatus StartStage(VexaC763State& state, const Stage& stage, uint32_t step, const Filter& filter, bool useRom) {
   QazStatus designed = QAZ_STATUS_SUCCESS;
   if (useRom) {
-    const int32_t set = VexaC763State::FindBestROMScalerFilterMatch(filter.cutoff, filter.secondary);
+    const int32_t set = state.FindBestROMScalerFilterMatch(filter.cutoff, filter.secondary);
     VEXA_TRY(Write(state, {{stage.romSet, set}, {stage.tableSelect, stage.table}}));
   } else {
     int32_t taps[kEightTapBytes + 1] = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -35,6 +36,8 @@ constexpr double SinPi(double x) {
 constexpr double CosPi(double x) { return SinPi(x + 0.5); }
 
 constexpr double Sinc(double x) { return x == 0.0 ? 1.0 : SinPi(x) / (kPi * x); }
+/// The same from the C library, for the filters built at run time.
+inline double RunTimeSinc(double x) { return x == 0.0 ? 1.0 : std::sin(kPi * x) / (kPi * x); }
 
 /// For x of 0 or more.
 constexpr double Exp(double x) {

@@ -152,17 +152,19 @@ void VexaFIRCoeffGenDvr::build_linear_interp(double* kernel) const {
   FillByDistance(kernel, [](double x) { return std::max(1.0 - std::abs(x), 0.0); });
 }
 
-void VexaFIRCoeffGenDvr::build_oh4_cubic(double* kernel) const { FillByDistance(kernel, oh4_cubic_function); }
+void VexaFIRCoeffGenDvr::build_oh4_cubic(double* kernel) const {
+  FillByDistance(kernel, [this](double x) { return oh4_cubic_function(x); });
+}
 
 void VexaFIRCoeffGenDvr::build_sinc_lpf_table(double* kernel, double cutoff) const {
-  FillByDistance(kernel, [cutoff](double x) { return sinc_lpf_function(x, cutoff); });
+  FillByDistance(kernel, [this, cutoff](double x) { return sinc_lpf_function(x, cutoff); });
 }
 
 void VexaFIRCoeffGenDvr::build_zero_order_kernel(double* kernel) const {
   FillByDistance(kernel, [](double x) { return x >= -0.5 && x < 0.5 ? 1.0 : 0.0; });
 }
 
-double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) {
+double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) const {
   const double a = std::abs(x);
   const double square = a * a;
   const double cube = square * a;
@@ -172,12 +174,12 @@ double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) {
   return 0.0;
 }
 
-double VexaFIRCoeffGenDvr::sinc_lpf_function(double x, double cutoff) {
+double VexaFIRCoeffGenDvr::sinc_lpf_function(double x, double cutoff) const {
   const double angle = kPi * x * cutoff;
   return angle == 0.0 ? 1.0 : std::sin(angle) / angle;
 }
 
-double VexaFIRCoeffGenDvr::I0(double x) {
+double VexaFIRCoeffGenDvr::I0(double x) const {
   double sum = 1.0;
   for (double term = 1.0, m = 2.0; term > sum * kBesselPrecision; m += 2.0) {
     term *= x * x / (m * m);

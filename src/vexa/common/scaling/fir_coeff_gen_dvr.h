@@ -67,10 +67,10 @@ class VexaFIRCoeffGenDvr {
   void build_sinc_lpf_table(double* kernel, double cutoff) const;
   void build_zero_order_kernel(double* kernel) const;
 
-  static double oh4_cubic_function(double x);
-  static double sinc_lpf_function(double x, double cutoff);
+  double oh4_cubic_function(double x) const;
+  double sinc_lpf_function(double x, double cutoff) const;
   /// The modified Bessel function of order 0, to about nine digits.
-  static double I0(double x);
+  double I0(double x) const;
 
   void build_rectangle_window(double* window) const;
   void build_bartlett_window(double* window) const;

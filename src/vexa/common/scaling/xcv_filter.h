@@ -83,7 +83,7 @@ class VexaXCVFilter {
   QazStatus FreeCoefMemory();
 
   /// sin(πx) / πx
-  static double Sinc(double x);
+  double Sinc(double x);
 
  private:
   std::vector<double> mCoefficients;

@@ -5,7 +5,7 @@
 
 #include "vexa/common/scaling/filter_math.h"
 #include "vexa/common/scaling/xcv_coefficients.h"
-#include "vexa/common/scaling/xcv_filter.h"
+#include "vexa/common/scaling/xcv_tables.h"
 #include "vexa/common/status.h"
 #include "vexa/common/table.h"
 
@@ -15,45 +15,6 @@ namespace {
 
 constexpr uint32_t kTablePhases = VEXA_XCV_NumUpscaleInterpolatorFilters;
 
-// By VexaXCVInterpolatorType.
-constexpr std::span<const double> kKernels[] = {
-    {},
-    VEXA_XCV_DownscaleInterpolatorCoefs_Bilinear,
-    VEXA_XCV_DownscaleInterpolatorCoefs_CatmullRom,
-    VEXA_XCV_DownscaleInterpolatorCoefs_CubicBSpline,
-    VEXA_XCV_DownscaleInterpolatorCoefs_CubicLagrange,
-    VEXA_XCV_DownscaleInterpolatorCoefs_Lanczos2,
-    VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos3,
-    VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos4,
-    VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos5,
-    VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos6,
-    VEXA_XCV_UpscaleInterpolatorCoefs_Lanczos7,
-    VEXA_XCV_UpscaleInterpolatorCoefs_14pt,
-};
-
-// By VEXA_XCV_InterpolatorWindowType.
-constexpr const VexaXCVInterpolatorWindow* kWindows[] = {
-    nullptr,
-    &VEXA_XCV_InterpolatorWindow_Rectangle14x16,
-    &VEXA_XCV_InterpolatorWindow_Bartlett14x16,
-    &VEXA_XCV_InterpolatorWindow_Gaussian14x16_3p0,
-    nullptr,  // Kaiser
-    &VEXA_XCV_InterpolatorWindow_Lanczos14x16,
-};
-
-constexpr const VexaXCVInterpolatorWindow* kKaiserWindows[math::kKaiserWindowCount] = {
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_1p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_1p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_2p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_2p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_3p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_3p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_4p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_4p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_5p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_5p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_6p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_6p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_7p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_7p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_8p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_8p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_9p0,  &VEXA_XCV_InterpolatorWindow_Kaiser14x16_9p5,
-    &VEXA_XCV_InterpolatorWindow_Kaiser14x16_10p0,
-};
-
 }  // namespace
 
 VexaXCVInterpolator::VexaXCVInterpolator(VexaXCVInterpolatorType type, uint32_t taps, uint32_t phases) {
@@ -61,7 +22,7 @@ VexaXCVInterpolator::VexaXCVInterpolator(VexaXCVInterpolatorType type, uint32_t 
 }
 
 QazStatus VexaXCVInterpolator::Init(VexaXCVInterpolatorType type, uint32_t taps, uint32_t phases) {
-  const std::span<const double> kernel = vexa::RowOrFirst(kKernels, type);
+  const std::span<const double> kernel = vexa::RowOrFirst(vexa::xcv::kInterpolatorKernels, type);
   if (kernel.empty()) return QAZ_STATUS_RANGE;
   const size_t kernelTaps = kernel.size() / kTablePhases;
   if (kernelTaps > taps || phases != kTablePhases) return QAZ_STATUS_FAIL;
@@ -102,11 +63,12 @@ QazStatus VexaXCVInterpolator::LoadSincFunction(double cutoff) {
 
 QazStatus VexaXCVInterpolator::ApplyWindow(VEXA_XCV_InterpolatorWindowType window, double windowParameter) {
   if (mCoefficients.empty()) return QAZ_STATUS_NULL;
-  const VexaXCVInterpolatorWindow* table = window == VEXA_XCV_InterpolatorWindowType_Kaiser
-                                               ? kKaiserWindows[math::KaiserWindowIndex(windowParameter)]
-                                               : vexa::RowOrFirst(kWindows, window);
-  if (!table || mTaps != VEXA_XCV_NumUpscaleInterpolatorCoefs || mPhases > kTablePhases) return QAZ_STATUS_RANGE;
-  math::Multiply(mCoefficients, *table);
+  const std::span<const double> table =
+      window == VEXA_XCV_InterpolatorWindowType_Kaiser
+          ? vexa::xcv::kInterpolatorKaiserWindows[math::KaiserWindowIndex(windowParameter)]
+          : vexa::RowOrFirst(vexa::xcv::kInterpolatorWindows, window);
+  if (table.empty() || mTaps != VEXA_XCV_NumUpscaleInterpolatorCoefs || mPhases > kTablePhases) return QAZ_STATUS_RANGE;
+  math::Multiply(mCoefficients, table);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -142,4 +104,4 @@ QazStatus VexaXCVInterpolator::FreeCoefMemory() {
   return QAZ_STATUS_SUCCESS;
 }
 
-double VexaXCVInterpolator::Sinc(double x) { return VexaXCVFilter::Sinc(x); }
+double VexaXCVInterpolator::Sinc(double x) { return math::RunTimeSinc(x); }

@@ -63,7 +63,7 @@ class VexaXCVInterpolator {
   QazStatus FreeCoefMemory();
 
   /// sin(πx) / πx
-  static double Sinc(double x);
+  double Sinc(double x);
 
  private:
   std::vector<double> mCoefficients;

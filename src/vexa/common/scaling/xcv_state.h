@@ -164,7 +164,7 @@ class VexaXCVState {
   virtual QazStatus UpdateStreamCount();
   virtual QazStatus UpdateVideoFormats();
   VexaXCVFrameRateConvertMode FindBestFrameRateConvertMode() const;
-  static VexaXCVVideoType GetVideoType(const VexaVideoConfiguration* configuration);
+  VexaXCVVideoType GetVideoType(const VexaVideoConfiguration* configuration) const;
 
   virtual QazStatus CalculateHTransformRegisters();
   virtual QazStatus CalculateVTransformRegisters();

@@ -126,7 +126,7 @@ QazStatus VexaXCVState::UpdateStreamCount() {
   return QAZ_STATUS_SUCCESS;
 }
 
-VexaXCVVideoType VexaXCVState::GetVideoType(const VexaVideoConfiguration* configuration) {
+VexaXCVVideoType VexaXCVState::GetVideoType(const VexaVideoConfiguration* configuration) const {
   const VexaVideoTransport transport(configuration);
   VexaVideoRate rate{};
   transport.GetVideoFrameRate(rate);

@@ -78,19 +78,19 @@ enum VexaXCVCaptionDownconvertSetup : int32_t {
 };
 
 /// The layout of the coefficient memory. Filter numbers count within a bank; `Coef` is a slot of a filter.
-inline constexpr uint8_t VEXA_XCV_NumFiltersPerBank = 32;
-inline constexpr uint8_t VEXA_XCV_FilterBankAStart = 0;
-inline constexpr uint8_t VEXA_XCV_FilterBankBStart = VEXA_XCV_NumFiltersPerBank;
-inline constexpr uint8_t VEXA_XCV_FirstUpscaleFilterIndex = 0;
-inline constexpr uint8_t VEXA_XCV_FirstUpscaleInterpolatorCoef = 2;
-inline constexpr uint8_t VEXA_XCV_FirstDownscaleFilterIndex = 16;
-inline constexpr uint8_t VEXA_XCV_FirstDownscaleDecimatorFilterCoef = 2;
-inline constexpr uint8_t VEXA_XCV_FirstDownscaleInterpolatorCoef = 12;
+inline constexpr uint32_t VEXA_XCV_NumFiltersPerBank = 32;
+inline constexpr uint32_t VEXA_XCV_FilterBankAStart = 0;
+inline constexpr uint32_t VEXA_XCV_FilterBankBStart = VEXA_XCV_NumFiltersPerBank;
+inline constexpr uint32_t VEXA_XCV_FirstUpscaleFilterIndex = 0;
+inline constexpr uint32_t VEXA_XCV_FirstUpscaleInterpolatorCoef = 2;
+inline constexpr uint32_t VEXA_XCV_FirstDownscaleFilterIndex = 16;
+inline constexpr uint32_t VEXA_XCV_FirstDownscaleDecimatorFilterCoef = 2;
+inline constexpr uint32_t VEXA_XCV_FirstDownscaleInterpolatorCoef = 12;
 
 /// The largest values of their register fields. The two counts are held there minus one.
-inline constexpr uint8_t VEXA_XCV_MaxNumChannels = 3;
-inline constexpr uint8_t VEXA_XCV_MaxNumReadStreams = 3;
-inline constexpr uint8_t VEXA_XCV_MaxFrameOffset = 12;
+inline constexpr uint32_t VEXA_XCV_MaxNumChannels = 3;
+inline constexpr uint32_t VEXA_XCV_MaxNumReadStreams = 3;
+inline constexpr uint32_t VEXA_XCV_MaxFrameOffset = 12;
 
 /// The windows of the filters and interpolators that the widget computes.
 inline constexpr auto VEXA_XCV_DefaultFilterWindowType = VEXA_XCV_DownscaleFilterWindowType_Kaiser;
@@ -425,8 +425,8 @@ class VexaXCVWidget : public VexaWidget {
   virtual QazStatus GetDestinationVideoFieldIDStartLineF2(uint16_t& line);
 
   /// The format of a raster, or Unknown. Of a rate and its 1001 twin it gives the twin.
-  static VexaVideoFormat GetVideoFormat(uint16_t activePixels, uint16_t activeLines, uint16_t totalHClocks,
-                                        VexaXCVVideoScan scan, VexaXCVVideoContent content);
+  VexaVideoFormat GetVideoFormat(uint16_t activePixels, uint16_t activeLines, uint16_t totalHClocks,
+                                 VexaXCVVideoScan scan, VexaXCVVideoContent content);
 
   // Single coefficients, raw as s15.16. A processor has 64 filters of 16 slots. Writing the data advances the slot.
 
@@ -493,10 +493,10 @@ class VexaXCVWidget : public VexaWidget {
 
   /// The fixed-point formats. A value is cut toward zero, after half a unit is added if `round` asks for it, whatever
   /// the sign. It saturates at 32 bits, of which s11.4 keeps the low 16. A NaN gives 0.
-  static int32_t ConvertFloatToInt_s15p16(double value, bool round);
-  static double ConvertInt_s15p16ToFloat(int32_t raw);
-  static int16_t ConvertFloatToInt_s11p4(double value, bool round);
-  static double ConvertInt_s11p4ToFloat(int16_t raw);
+  int32_t ConvertFloatToInt_s15p16(double value, bool round);
+  double ConvertInt_s15p16ToFloat(int32_t raw);
+  int16_t ConvertFloatToInt_s11p4(double value, bool round);
+  double ConvertInt_s11p4ToFloat(int16_t raw);
   virtual int32_t ConvertFloatToInt_s7p24(double value);
   virtual double ConvertInt_s7p24ToFloat(int32_t raw);
 

@@ -219,7 +219,7 @@ QazStatus ReadRaster(Widget& widget, const Side& side, VexaVideoConfiguration* c
   const bool paired = scan == VEXA_XCV_VideoScan_ProgressiveTwoFrameCadence;
   if (twoFrames) *twoFrames = paired;
   const VexaVideoFormat format =
-      Widget::GetVideoFormat(pixels, lines, clocks, paired ? VEXA_XCV_VideoScan_Progressive : scan, content);
+      widget.GetVideoFormat(pixels, lines, clocks, paired ? VEXA_XCV_VideoScan_Progressive : scan, content);
   VEXA_TRY(format == VEXA_VideoFormat_Unknown ? configuration->SetVideoFormat(format)
                                               : configuration->SetDefaultFormat(format));
   // The source answers with its scan read, the destination with success.
