@@ -129,6 +129,28 @@ TEST_F(PmbusWaits, CountsOnlyAWaitThatSucceededAsTheEndOfATransaction) {
   EXPECT_THAT(board.Reads(), IsEmpty());
 }
 
+TEST_F(PmbusWaits, LeavesADevicesValueAsItWasAfterATransactionThatDidNotFinish) {
+  board.Attach<sim::PmbusMaster>(kBase).SetBytes(0x41, 0x88, {0xD3, 0x00});
+  const auto unfinished = [&] { widget.answers = {QazStatus{1}, QazStatus{1}}; };
+
+  double volts = 5.5;
+  unfinished();
+  EXPECT_EQ(widget.ReadVin(0x41, volts), QazStatus{1});
+  EXPECT_EQ(volts, 5.5);
+  uint32_t page = 3;
+  unfinished();
+  EXPECT_EQ(widget.GetPage(0x41, page), QazStatus{1});
+  EXPECT_EQ(page, 3u);
+  char text[7] = "abcdef";
+  unfinished();
+  EXPECT_EQ(widget.ReadMfrDate(0x41, text), QazStatus{1});
+  EXPECT_STREQ(text, "");
+  EXPECT_THAT(board.Reads(), IsEmpty());
+
+  EXPECT_EQ(widget.ReadVin(0x41, volts), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(volts, 12.0);
+}
+
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
   const std::pair<double, uint16_t> cases[] = {
       {0.0, 0},
