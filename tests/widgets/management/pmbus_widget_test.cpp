@@ -102,6 +102,9 @@ TEST_F(Pmbus, GivesUpOnATransactionThatEndsOnlyAfterItsTime) {
 // A block whose first waits answer as the test says.
 class ScriptedWaits : public VexaPMBusWidget {
  public:
+  // A transaction writes the control register itself.
+  QazStatus WriteControl(uint32_t) override { return QAZ_STATUS_FAIL; }
+
   QazStatus WaitForDone(uint32_t timeoutMs, uint32_t sleepMs) override {
     if (answers.empty()) return VexaPMBusWidget::WaitForDone(timeoutMs, sleepMs);
     const QazStatus answer = answers.front();

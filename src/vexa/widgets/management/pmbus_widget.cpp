@@ -154,12 +154,12 @@ QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t cou
 
 QazStatus VexaPMBusWidget::Transact(const vexa::Field& direction, uint8_t address, uint8_t command, uint8_t count) {
   const uint32_t control = kCommand.Pack(command) | kAddress.Pack(address) | direction.Mask() | kByteCount.Pack(count);
-  VEXA_TRY(WriteControl(control));
+  VEXA_TRY(mBank.Write(kControl, control));
   // Only a wait that saw the block finish counts; anything else gets one more try.
   if (vexa::IsExactSuccess(WaitForDone(kTransactionMs, kMsBetweenLooks))) return QAZ_STATUS_SUCCESS;
 
   std::ignore = Reset();
-  VEXA_TRY(WriteControl(control));
+  VEXA_TRY(mBank.Write(kControl, control));
   return WaitForDone(kTransactionMs, kMsBetweenLooks);
 }
 
