@@ -1,9 +1,13 @@
 // Written only from the interfaces that a client of the packets is given: the constructors from a pointer convert.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <tuple>
+#include <type_traits>
 
+#include "vexa/common/anc/ancillary_data_cea608_line21.h"
 #include "vexa/common/anc/ancillary_data_cea608_vanc.h"
+#include "vexa/common/anc/ancillary_data_timecode_vitc.h"
 
 namespace {
 
@@ -34,6 +38,33 @@ TEST(AncillaryClient, TurnsPointersIntoPacketsWithoutNamingTheClass) {
   const VexaAncillaryData_Cea608 pair = static_cast<const VexaAncillaryData_Cea608*>(&original);
   ASSERT_EQ(pair.GetCEA608Bytes(first, second, valid), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(first, 0xC8);
+}
+
+// The helpers of the packet kinds are members of their packets, the recognisers are not.
+template <auto F>
+constexpr bool kMember = std::is_member_function_pointer_v<decltype(F)>;
+
+using Line21 = VexaAncillaryData_Cea608_Line21;
+using Vitc = VexaAncillaryData_Timecode_VITC;
+static_assert(kMember<&VexaAncillaryData_Timecode::GetTimecodeFormatFromTimeBase>);
+static_assert(kMember<&Line21::EncodeCharacter> && kMember<&Line21::EncodeTransition>);
+static_assert(kMember<&Line21::CheckDecodeClock> && kMember<&Line21::DecodeCharacters>);
+static_assert(kMember<&Vitc::getVITCLevel> && kMember<&Vitc::addToCRC> && kMember<&Vitc::DoVITCBitPair>);
+static_assert(kMember<&Vitc::DoNormalTransition> && kMember<&Vitc::DoHalfTransition> && kMember<&Vitc::DoVITCPixel>);
+static_assert(!kMember<&Line21::RecognizeThisAncillaryData> && !kMember<&Vitc::RecognizeThisAncillaryData>);
+
+TEST(AncillaryClient, DrawsAndReadsLinesThroughThePacketsHelpers) {
+  Line21 caption;
+  std::array<uint8_t, 720> line{};
+  EXPECT_EQ(caption.EncodeTransition(line.data(), 0, 1), line.data() + 3);
+  EXPECT_EQ(std::tuple(line[0], line[1], line[2]), std::tuple(36, 71, 106));
+
+  const Vitc timeCode;
+  uint32_t sample = 4;
+  timeCode.DoNormalTransition(line.data(), sample, false, true);
+  EXPECT_EQ(sample, 8u);
+  EXPECT_TRUE(timeCode.getVITCLevel(6, line.data()));
+  EXPECT_FALSE(timeCode.getVITCLevel(4, line.data()));
 }
 
 }  // namespace

@@ -81,6 +81,21 @@ TEST_F(ExtractorV2, ChoosesTheIgnoreListByPixelRateButOnEnablingByTransport) {
   EXPECT_EQ(board.Registers(kBase + 12, 5), Words(5, 0));
 }
 
+TEST_F(ExtractorV2, WritesItsOwnIgnoreListsWithoutAskingADerivedClass) {
+  struct Derived : Widget {
+    QazStatus GetDefaultPacketIgnoreDIDsSD(uint8_t*) override { return ++asked, QAZ_STATUS_FAIL; }
+    QazStatus GetDefaultPacketIgnoreDIDsHD(uint8_t*) override { return ++asked, QAZ_STATUS_FAIL; }
+    int asked = 0;
+  };
+  Derived& derived = Map<Derived>();
+  EXPECT_EQ(SetSource(derived, k486i), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Registers(kBase + 12, 5), (Words{0xF9FBFDFF, 0xF8FAFCFE, 0xECEDEEEF, 0xC1, 0}));
+  EXPECT_EQ(SetSource(derived, k1080i), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(derived.EnableExtraction(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Registers(kBase + 12, 5), (Words{0xE4E5E6E7, 0xE0E1E2E3, 0xA4A5A6A7, 0xA0A1A2A3, 0xC1}));
+  EXPECT_EQ(derived.asked, 0);
+}
+
 TEST_F(ExtractorV2, RefusesASourceWithoutAStandardAndKeepsTheOldOne) {
   ASSERT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
   board.ClearLog();

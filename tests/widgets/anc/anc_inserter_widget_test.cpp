@@ -222,6 +222,19 @@ TEST_F(Inserter, FindsTheLowestFormatWithTheProgrammedRaster) {
   }
 }
 
+TEST_F(Inserter, ReadsTheSecondPayloadLineButDoesNotMatchIt) {
+  ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
+  ASSERT_EQ(widget.SetPayloadIDField2Line(600), QAZ_STATUS_SUCCESS);
+  VexaVideoConfiguration configuration;
+  board.ClearLog();
+  EXPECT_EQ(widget.GetSourceConfiguration(&configuration), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(configuration, VexaVideoConfiguration(k1080i));
+  EXPECT_THAT(board.Log(), testing::Contains(Read(kBase + 9, 0x7FF0000, 16)));
+
+  board.FailReads(kBase + 9, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.GetSourceConfiguration(&configuration), QazStatus{1});
+}
+
 TEST_F(Inserter, FindsNoFormatForARasterThatItDidNotProgram) {
   VexaVideoConfiguration configuration(k1080p);
   ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);

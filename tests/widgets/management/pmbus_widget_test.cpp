@@ -102,6 +102,9 @@ TEST_F(Pmbus, GivesUpOnATransactionThatEndsOnlyAfterItsTime) {
 // A block whose first waits answer as the test says.
 class ScriptedWaits : public VexaPMBusWidget {
  public:
+  // A transaction writes the control register itself.
+  QazStatus WriteControl(uint32_t) override { return QAZ_STATUS_FAIL; }
+
   QazStatus WaitForDone(uint32_t timeoutMs, uint32_t sleepMs) override {
     if (answers.empty()) return VexaPMBusWidget::WaitForDone(timeoutMs, sleepMs);
     const QazStatus answer = answers.front();
@@ -127,6 +130,28 @@ TEST_F(PmbusWaits, CountsOnlyAWaitThatSucceededAsTheEndOfATransaction) {
   EXPECT_EQ(widget.Receive(0x41, 0x88, byte), QazStatus{1});
   EXPECT_EQ(byte, 7);
   EXPECT_THAT(board.Reads(), IsEmpty());
+}
+
+TEST_F(PmbusWaits, LeavesADevicesValueAsItWasAfterATransactionThatDidNotFinish) {
+  board.Attach<sim::PmbusMaster>(kBase).SetBytes(0x41, 0x88, {0xD3, 0x00});
+  const auto unfinished = [&] { widget.answers = {QazStatus{1}, QazStatus{1}}; };
+
+  double volts = 5.5;
+  unfinished();
+  EXPECT_EQ(widget.ReadVin(0x41, volts), QazStatus{1});
+  EXPECT_EQ(volts, 5.5);
+  uint32_t page = 3;
+  unfinished();
+  EXPECT_EQ(widget.GetPage(0x41, page), QazStatus{1});
+  EXPECT_EQ(page, 3u);
+  char text[7] = "abcdef";
+  unfinished();
+  EXPECT_EQ(widget.ReadMfrDate(0x41, text), QazStatus{1});
+  EXPECT_STREQ(text, "");
+  EXPECT_THAT(board.Reads(), IsEmpty());
+
+  EXPECT_EQ(widget.ReadVin(0x41, volts), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(volts, 12.0);
 }
 
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {

@@ -82,6 +82,33 @@ TEST_F(Si5345, PacksAChipAddressIntoEachFifoWord) {
   EXPECT_EQ(board.Register(kBase + 2), 0x0B2400u);
 }
 
+TEST_F(Si5345, AsksADerivedBlockOnlyForTheFormThatItCalls) {
+  struct Derived : Widget {
+    QazStatus SetHostFifoDataWrite(uint32_t word) override { return words.push_back(word), QAZ_STATUS_FAIL; }
+    QazStatus GetHostFifoDataWrite(uint32_t& word) override { return words.push_back(word), QAZ_STATUS_FAIL; }
+    QazStatus SetSpiReadAddress(uint32_t address) override { return words.push_back(address), QAZ_STATUS_FAIL; }
+    QazStatus GetSpiReadAddress(uint32_t& address) override { return words.push_back(address), QAZ_STATUS_FAIL; }
+    using Widget::GetHostFifoDataWrite, Widget::GetSpiReadAddress, Widget::SetHostFifoDataWrite,
+        Widget::SetSpiReadAddress;
+    std::vector<uint32_t> words;
+  };
+  board.Attach<sim::Si5345>(kBase);
+  Derived& derived = Map<Derived>();
+  EXPECT_EQ(derived.ConfigureSi5345(kList, 2, true), QAZ_STATUS_SUCCESS);
+  uint8_t value = 0;
+  EXPECT_EQ(derived.ReadSi5345Register(0x12, 0x34, value), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 0x56);
+
+  uint8_t page = 0;
+  uint8_t offset = 0;
+  uint8_t data = 0;
+  EXPECT_EQ(derived.SetHostFifoDataWrite(0x12, 0x34, 0x56), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(derived.GetHostFifoDataWrite(page, offset, data), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(derived.GetSpiReadAddress(page, offset), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(page, offset), (std::pair<uint8_t, uint8_t>(0x12, 0x34)));
+  EXPECT_THAT(derived.words, IsEmpty());
+}
+
 TEST_F(Si5345, ReportsEachStatusBitOfTheBlock) {
   EXPECT_EQ(widget.SetSpiReset(true), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Log(), ElementsAre(Write(kBase, 1, 0x20, 5)));

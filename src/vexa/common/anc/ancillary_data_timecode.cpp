@@ -163,7 +163,7 @@ QazStatus VexaAncillaryData_Timecode::GetTimecode(QazTimeCode& timeCode, const Q
   return QAZ_STATUS_SUCCESS;
 }
 
-Format VexaAncillaryData_Timecode::GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) {
+Format VexaAncillaryData_Timecode::GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) const {
   int64_t rate = 0;
   int64_t duration = 0;
   timeBase.GetFrameRate(rate, duration);

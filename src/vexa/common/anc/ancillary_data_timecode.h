@@ -57,7 +57,8 @@ class VexaAncillaryData_Timecode
   /// The time and the drop-frame flag, in the format nearest to the time base.
   virtual QazStatus SetTimecode(const QazTimeCode& timeCode, const QazTimeBase& timeBase, bool dropFrame);
   virtual QazStatus GetTimecode(QazTimeCode& timeCode, const QazTimeBase& timeBase) const;
-  static VexaAncillaryData_Timecode_Format GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase);
+  /// Reads nothing of the packet.
+  VexaAncillaryData_Timecode_Format GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) const;
 
   /// The bits under `mask` of one binary group; index 0 is group 1.
   virtual QazStatus SetBinaryGroupHexValue(uint8_t groupIndex, uint8_t value, uint8_t mask);

@@ -56,14 +56,14 @@ constexpr CheckForm kCheckForms[] = {
 // Two nibbles of the time code make the byte of a group.
 constexpr ByteField NibbleOf(uint32_t index) { return {.byte = index / 2, .lowBit = index % 2 * 4, .width = 4}; }
 
-void DrawLevel(uint8_t* line, uint32_t& sample, bool bit, uint32_t width) {
-  for (uint32_t i = 0; i < width; ++i) Vitc::DoVITCPixel(line, sample++, bit ? VITC_YUV8_HI : VITC_YUV8_LO);
+void DrawLevel(const Vitc& packet, uint8_t* line, uint32_t& sample, bool bit, uint32_t width) {
+  for (uint32_t i = 0; i < width; ++i) packet.DoVITCPixel(line, sample++, bit ? VITC_YUV8_HI : VITC_YUV8_LO);
 }
 
 // Follows the groups of a line, finding its place anew at the falling edge within each sync pair.
 class LineReader {
  public:
-  explicit LineReader(const uint8_t* line) : mLine(line) {}
+  LineReader(const Vitc& packet, const uint8_t* line) : mPacket(packet), mLine(line) {}
 
   bool FindFirstSyncBit() {
     mPosition = VITC_DECODE_START_WINDOW;
@@ -77,15 +77,15 @@ class LineReader {
 
   std::optional<uint8_t> ReadGroup() {
     if (!Seek(false, mPosition + kSyncEdgeWindow)) return std::nullopt;
-    Vitc::addToCRC(true, mCheck);
-    Vitc::addToCRC(false, mCheck);
+    mPacket.addToCRC(true, mCheck);
+    mPacket.addToCRC(false, mCheck);
     mPosition += kSyncEdgeToData;
 
     uint8_t byte = 0;
     for (uint32_t bit = 0; bit < kBitsPerByte; ++bit) {
       // Edges that come late in every group push the check byte off the end of the line.
       if (mPosition >= VexaAncillaryData_VITC_PayloadSize) return std::nullopt;
-      Vitc::addToCRC(Level(), mCheck);
+      mPacket.addToCRC(Level(), mCheck);
       byte |= Level() << bit;
       mPosition += kBitSteps[bit % 2];
     }
@@ -95,7 +95,7 @@ class LineReader {
   uint8_t Check() const { return mCheck; }
 
  private:
-  bool Level() const { return Vitc::getVITCLevel(mPosition, mLine); }
+  bool Level() const { return mPacket.getVITCLevel(mPosition, mLine); }
 
   // Moves on to the next sample at that level, but not beyond `last`.
   bool Seek(bool level, uint32_t last) {
@@ -105,6 +105,7 @@ class LineReader {
     return false;
   }
 
+  const Vitc& mPacket;
   const uint8_t* mLine;
   uint32_t mPosition = 0;
   uint8_t mCheck = 0;
@@ -144,7 +145,7 @@ bool VexaAncillaryData_Timecode_VITC::EncodeLine(uint8_t* line) const {
     previous = second;
   };
 
-  DrawLevel(line, sample, false, kLeadIn);
+  DrawLevel(*this, line, sample, false, kLeadIn);
   for (const uint8_t byte : data) {
     drawPair(true, false);
     for (uint32_t bit = 0; bit < kBitsPerByte; bit += 2) drawPair(Bit(byte, bit), Bit(byte, bit + 1));
@@ -156,12 +157,12 @@ bool VexaAncillaryData_Timecode_VITC::EncodeLine(uint8_t* line) const {
   for (uint32_t bit = kBitsPerByte; bit > 0; bit -= 2) drawPair(Bit(check, bit - 1), Bit(check, bit - 2));
 
   DoNormalTransition(line, sample, previous, false);
-  if (sample < GetDC()) DrawLevel(line, sample, false, GetDC() - sample);
+  if (sample < GetDC()) DrawLevel(*this, line, sample, false, GetDC() - sample);
   return true;
 }
 
 bool VexaAncillaryData_Timecode_VITC::DecodeLine(const uint8_t* line) {
-  LineReader reader(line);
+  LineReader reader(*this, line);
   if (!line || !reader.FindFirstSyncBit()) return false;
   std::array<uint8_t, kDataGroups + 1> bytes{};
   for (uint8_t& byte : bytes) {
@@ -177,29 +178,29 @@ bool VexaAncillaryData_Timecode_VITC::DecodeLine(const uint8_t* line) {
   return true;
 }
 
-bool VexaAncillaryData_Timecode_VITC::getVITCLevel(uint32_t sample, const uint8_t* line) {
+bool VexaAncillaryData_Timecode_VITC::getVITCLevel(uint32_t sample, const uint8_t* line) const {
   return line[sample] > VITC_Y_CLIP;
 }
 
 // The generator is x^8 + 1.
-void VexaAncillaryData_Timecode_VITC::addToCRC(bool bit, uint8_t& crc) { crc = std::rotl(crc, 1) ^ bit; }
+void VexaAncillaryData_Timecode_VITC::addToCRC(bool bit, uint8_t& crc) const { crc = std::rotl(crc, 1) ^ bit; }
 
 void VexaAncillaryData_Timecode_VITC::DoVITCBitPair(uint8_t* line, uint32_t& sample, bool previousBit, bool firstBit,
-                                                    bool secondBit) {
+                                                    bool secondBit) const {
   DoNormalTransition(line, sample, previousBit, firstBit);
-  DrawLevel(line, sample, firstBit, kFlatWidth);
+  DrawLevel(*this, line, sample, firstBit, kFlatWidth);
   DoHalfTransition(line, sample, firstBit, secondBit);
-  DrawLevel(line, sample, secondBit, kFlatWidth);
+  DrawLevel(*this, line, sample, secondBit, kFlatWidth);
 }
 
-void VexaAncillaryData_Timecode_VITC::DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) {
+void VexaAncillaryData_Timecode_VITC::DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const {
   for (const uint8_t value : kNormalTransitions[fromBit][toBit]) DoVITCPixel(line, sample++, value);
 }
 
-void VexaAncillaryData_Timecode_VITC::DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) {
+void VexaAncillaryData_Timecode_VITC::DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const {
   for (const uint8_t value : kHalfTransitions[fromBit][toBit]) DoVITCPixel(line, sample++, value);
 }
 
-void VexaAncillaryData_Timecode_VITC::DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value) {
+void VexaAncillaryData_Timecode_VITC::DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value) const {
   line[sample] = value;
 }

@@ -55,10 +55,10 @@ class VexaAncillaryData_Timecode_VITC
 
   /// The steps of those two. The ones that take `sample` by reference advance it past what they draw: 15 samples for a
   /// pair of bits, 4 for the transition into a pair and 3 for the one within it.
-  static bool getVITCLevel(uint32_t sample, const uint8_t* line);
-  static void addToCRC(bool bit, uint8_t& crc);
-  static void DoVITCBitPair(uint8_t* line, uint32_t& sample, bool previousBit, bool firstBit, bool secondBit);
-  static void DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit);
-  static void DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit);
-  static void DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value);
+  bool getVITCLevel(uint32_t sample, const uint8_t* line) const;
+  void addToCRC(bool bit, uint8_t& crc) const;
+  void DoVITCBitPair(uint8_t* line, uint32_t& sample, bool previousBit, bool firstBit, bool secondBit) const;
+  void DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const;
+  void DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const;
+  void DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value) const;
 };

@@ -93,8 +93,10 @@ QazStatus VexaAncExtractorV2Widget::GetDefaultPacketIgnoreDIDsHD(uint8_t* dids) 
 }
 
 QazStatus VexaAncExtractorV2Widget::RestoreIgnoreList(bool standardDefinition) {
+  // This widget's own lists, whatever a derived class gives out as its defaults.
   uint8_t dids[kIgnoreListSize] = {};
-  VEXA_TRY(standardDefinition ? GetDefaultPacketIgnoreDIDsSD(dids) : GetDefaultPacketIgnoreDIDsHD(dids));
+  VEXA_TRY(standardDefinition ? VexaAncExtractorV2Widget::GetDefaultPacketIgnoreDIDsSD(dids)
+                              : VexaAncExtractorV2Widget::GetDefaultPacketIgnoreDIDsHD(dids));
   return SetPacketIgnoreDIDs(dids);
 }
 

@@ -29,13 +29,13 @@ QazStatus CompareRaster(const RegisterBank& bank, const Raster& raster, bool& eq
   VEXA_TRY_EXACT(CompareFields(bank, {{kPayloadLineF1, raster.payloadLines.field1}}, equal));
   if (!equal) return QAZ_STATUS_FAIL;
 
-  return CompareFields(bank,
-                       {{kFidHigh, raster.fidHigh},
-                        {kFidLow, raster.fidLow},
-                        {kPayloadLineF2, raster.payloadLines.field2},
-                        {kProgressive, raster.progressive},
-                        {kPayloadInC, raster.payloadInChroma}},
-                       equal);
+  VEXA_TRY_EXACT(CompareFields(bank, {{kFidHigh, raster.fidHigh}, {kFidLow, raster.fidLow}}, equal));
+  if (!equal) return QAZ_STATUS_SUCCESS;
+
+  // The field-2 line is read, but decides nothing.
+  uint32_t field2Line = 0;
+  VEXA_TRY_EXACT(bank.Read(kPayloadLineF2, field2Line));
+  return CompareFields(bank, {{kProgressive, raster.progressive}, {kPayloadInC, raster.payloadInChroma}}, equal);
 }
 
 }  // namespace

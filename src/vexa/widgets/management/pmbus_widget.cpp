@@ -110,15 +110,16 @@ QazStatus VexaPMBusWidget::SendByte(uint8_t address, uint8_t command, uint8_t by
 }
 
 QazStatus VexaPMBusWidget::ReceiveByte(uint8_t address, uint8_t command, uint32_t& value) {
+  // A transaction that did not finish read nothing, whatever its status.
   uint8_t byte = 0;
-  VEXA_TRY(Receive(address, command, byte));
+  VEXA_TRY_EXACT(Receive(address, command, byte));
   value = byte;
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaPMBusWidget::ReceiveNumber(uint8_t address, uint8_t command, Decoder decode, double& value) {
   uint8_t bytes[2] = {};
-  VEXA_TRY(Receive(address, command, sizeof bytes, bytes));
+  VEXA_TRY_EXACT(Receive(address, command, sizeof bytes, bytes));
   value = (this->*decode)(vexa::LoadBigEndian<uint16_t>(bytes));
   return QAZ_STATUS_SUCCESS;
 }
@@ -126,7 +127,7 @@ QazStatus VexaPMBusWidget::ReceiveNumber(uint8_t address, uint8_t command, Decod
 QazStatus VexaPMBusWidget::ReceiveText(uint32_t address, uint8_t command, uint8_t length, char* text) {
   if (text == nullptr) return QAZ_STATUS_NULL;
   const QazStatus status = Receive(address, command, length, reinterpret_cast<uint8_t*>(text));
-  text[QazSucceeded(status) ? length : 0] = '\0';
+  text[vexa::IsExactSuccess(status) ? length : 0] = '\0';
   return status;
 }
 
@@ -153,12 +154,12 @@ QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t cou
 
 QazStatus VexaPMBusWidget::Transact(const vexa::Field& direction, uint8_t address, uint8_t command, uint8_t count) {
   const uint32_t control = kCommand.Pack(command) | kAddress.Pack(address) | direction.Mask() | kByteCount.Pack(count);
-  VEXA_TRY(WriteControl(control));
+  VEXA_TRY(mBank.Write(kControl, control));
   // Only a wait that saw the block finish counts; anything else gets one more try.
   if (vexa::IsExactSuccess(WaitForDone(kTransactionMs, kMsBetweenLooks))) return QAZ_STATUS_SUCCESS;
 
   std::ignore = Reset();
-  VEXA_TRY(WriteControl(control));
+  VEXA_TRY(mBank.Write(kControl, control));
   return WaitForDone(kTransactionMs, kMsBetweenLooks);
 }
 

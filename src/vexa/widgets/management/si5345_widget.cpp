@@ -135,19 +135,20 @@ QazStatus VexaSi5345Widget::GetSi5345Reset(bool& set) { return mBank.Read(kSi534
 QazStatus VexaSi5345Widget::SetNumHostFifoConfigRegisters(uint32_t count) { return mBank.Write(kFifoCount, count); }
 QazStatus VexaSi5345Widget::GetNumHostFifoConfigRegisters(uint32_t& count) { return mBank.Read(kFifoCount, count); }
 
+// The overloads below reach the register themselves: a derived class that overrides one form is not asked for another.
 QazStatus VexaSi5345Widget::SetHostFifoDataWrite(uint8_t page, uint8_t offset, uint8_t data) {
-  return SetHostFifoDataWrite(ChipAddress(page, offset), data);
+  return VexaSi5345Widget::SetHostFifoDataWrite(ChipAddress(page, offset), data);
 }
 
 QazStatus VexaSi5345Widget::SetHostFifoDataWrite(uint32_t address, uint8_t data) {
-  return SetHostFifoDataWrite(kWriteAddress.Pack(address) | kWriteData.Pack(data));
+  return VexaSi5345Widget::SetHostFifoDataWrite(kWriteAddress.Pack(address) | kWriteData.Pack(data));
 }
 
 QazStatus VexaSi5345Widget::SetHostFifoDataWrite(uint32_t word) { return mBank.Write(kFifo, word); }
 
 QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint8_t& page, uint8_t& offset, uint8_t& data) {
   uint32_t word = 0;
-  VEXA_TRY(GetHostFifoDataWrite(word));
+  VEXA_TRY(VexaSi5345Widget::GetHostFifoDataWrite(word));
   page = kWritePage.Unpack(word);
   offset = kWriteOffset.Unpack(word);
   data = kWriteData.Unpack(word);
@@ -156,7 +157,7 @@ QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint8_t& page, uint8_t& offset,
 
 QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint32_t& address, uint8_t& data) {
   uint32_t word = 0;
-  VEXA_TRY(GetHostFifoDataWrite(word));
+  VEXA_TRY(VexaSi5345Widget::GetHostFifoDataWrite(word));
   address = kWriteAddress.Unpack(word);
   data = kWriteData.Unpack(word);
   return QAZ_STATUS_SUCCESS;
@@ -165,12 +166,12 @@ QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint32_t& address, uint8_t& dat
 QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint32_t& word) { return mBank.Read(kFifo, word); }
 
 QazStatus VexaSi5345Widget::SetSpiReadAddress(uint8_t page, uint8_t offset) {
-  return SetSpiReadAddress(ChipAddress(page, offset));
+  return VexaSi5345Widget::SetSpiReadAddress(ChipAddress(page, offset));
 }
 
 QazStatus VexaSi5345Widget::GetSpiReadAddress(uint8_t& page, uint8_t& offset) {
   uint32_t address = 0;
-  VEXA_TRY(GetSpiReadAddress(address));
+  VEXA_TRY(VexaSi5345Widget::GetSpiReadAddress(address));
   page = static_cast<uint8_t>(address >> 8);
   offset = static_cast<uint8_t>(address);
   return QAZ_STATUS_SUCCESS;
