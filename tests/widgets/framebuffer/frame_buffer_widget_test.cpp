@@ -389,6 +389,31 @@ TEST_F(FrameBuffer, WritesThreeTasksForASlot) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+// A frame buffer whose field address setters a client replaced.
+class OwnFieldAddresses : public Widget {
+ public:
+  QazStatus SetFrameField1Address(uint32_t address) override {
+    set.push_back(address);
+    return QAZ_STATUS_SUCCESS;
+  }
+  QazStatus SetFrameField2Address(uint32_t address) override {
+    set.push_back(address);
+    return QAZ_STATUS_SUCCESS;
+  }
+
+  std::vector<uint32_t> set;
+};
+
+using FrameBufferWithOwnFieldAddresses = WidgetTest<OwnFieldAddresses, kGorrin, 1>;
+
+TEST_F(FrameBufferWithOwnFieldAddresses, MovesToAFrameThroughItsOwnRegisterWrites) {
+  ASSERT_EQ(Configure(widget, Ring(k1080i)), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.UpdateFrameBufferNumber(3), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(widget.set, IsEmpty());
+  EXPECT_THAT(board.Registers(kBase + 2, 2), ElementsAre(0x16000000, 0x16000000 + 5120));
+  EXPECT_EQ(board.Register(kVirtualBase + 10), 3u);
+}
+
 TEST_F(FrameBuffer, IsSetUpForASequenceOnlyOnRequest) {
   board.SetRegister(kControl, 0x300002);
   EXPECT_EQ(widget.PrepareSequence(true, false), QAZ_STATUS_SUCCESS);

@@ -26,6 +26,29 @@ TEST_F(SyncGenerator, TimesInputSideOutputSideAndClockAndSharesTheConfiguration)
   EXPECT_EQ(widget.SetConfiguration(nullptr, nullptr, false), QAZ_STATUS_NULL);
 }
 
+// A configuration that a client derived, and that notes what it is asked.
+class NotedConfiguration : public VexaVideoConfiguration {
+ public:
+  using VexaVideoConfiguration::VexaVideoConfiguration;
+
+  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+    asked.push_back("format");
+    return VexaVideoConfiguration::GetVideoFormat(format);
+  }
+  uint32_t SaveState(uint32_t index) const override {
+    if (index == 0) asked.push_back("stored");
+    return VexaVideoConfiguration::SaveState(index);
+  }
+
+  mutable std::vector<std::string> asked;
+};
+
+TEST_F(SyncGenerator, TimesTheInputSideBeforeItTakesTheFormatAndStoresTheConfiguration) {
+  const NotedConfiguration picture(VEXA_VideoFormat_1920x1080i_2997);
+  ASSERT_EQ(widget.SetConfiguration(&picture, nullptr, false), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(picture.asked, ElementsAre("format", "format", "stored"));
+}
+
 TEST_F(SyncGenerator, ReadsItsCodesBackOnlyOnSuccessItself) {
   ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2500), QAZ_STATUS_SUCCESS);
   board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));

@@ -266,8 +266,7 @@ QazStatus VexaFrameBufferBaseWidget::UpdateFrameBufferNumber(uint32_t frame) {
   FieldAddresses fields;
   VEXA_TRY(ComputeFrameBufferAddress(frame, address, size));
   VEXA_TRY(LocateFields(address, fields));
-  VEXA_TRY(SetFrameField1Address(fields.field1));
-  VEXA_TRY(SetFrameField2Address(fields.field2));
+  VEXA_TRY(mBank.WriteEach({{kField1Address, fields.field1}, {kField2Address, fields.field2}}));
   return StoreState(&mConfiguration, kConfiguration);
 }
 

@@ -139,6 +139,7 @@ QazStatus VexaSyncGeneratorWidget::GetReferenceSource(VexaSyncGeneratorReference
 QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration* configuration,
                                                     const VexaSDITransport* transport, bool) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
+  const auto input = vexa::sync::CadenceOf(configuration);
   VexaVideoFormat format = VEXA_VideoFormat_Unknown;
   VEXA_TRY(configuration->GetVideoFormat(format));
   VexaSDITransport usual;
@@ -148,7 +149,6 @@ QazStatus VexaSyncGeneratorWidget::SetConfiguration(const VexaVideoConfiguration
   }
   VEXA_TRY(StoreConfiguration(*configuration, *transport));
 
-  const auto input = vexa::sync::CadenceOf(configuration);
   VEXA_TRY(SetFrameRate(input.rate));
   VEXA_TRY(SetProgressiveMode(input.progressive));
 
