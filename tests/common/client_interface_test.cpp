@@ -2,6 +2,8 @@
 // client declares its variables with, and the members that a derived class reaches.
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "vexa/common/audio/audio_buffer_configuration.h"
 #include "vexa/common/audio/audio_configuration.h"
 #include "vexa/common/audio/ring_buffer_configuration.h"
@@ -85,16 +87,33 @@ TEST(ClientInterface, CopiesALutFromAPointerAndCountsItsEntries) {
   EXPECT_EQ(empty.Entries(), 0u);
 }
 
-TEST(ClientInterface, ReadiesTheCadenceTablesAsOftenAsItLikes) {
-  VexaAudioBufferConfiguration::InitializeCadenceTables();
-  VexaAudioBufferConfiguration::InitializeCadenceTables();
-  EXPECT_TRUE(VexaAudioBufferConfiguration::cCadenceInit);
-
+TEST(ClientInterface, ReadiesTheCadenceTablesThroughAnObjectAsOftenAsItLikes) {
+  void (VexaAudioBufferConfiguration::*ready)() = &VexaAudioBufferConfiguration::InitializeCadenceTables;
   VexaAudioBufferConfiguration buffer(VEXA_AudioFormat_16Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit);
-  buffer.InitializeCadenceTables();
+  (buffer.*ready)();
+  (buffer.*ready)();
+  EXPECT_TRUE(VexaAudioBufferConfiguration::cCadenceInit);
   uint32_t bytes = 0;
   EXPECT_EQ(buffer.GetMaxBytesPerCadenceFrame(VEXA_VideoRate_2997, bytes), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(bytes, 102528u);
+}
+
+TEST(ClientInterface, ReadsACadenceAsSignedWordsOfLengthMaximumAndEntries) {
+  const VexaAudioBufferConfiguration config(VEXA_AudioFormat_16Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit);
+  const int32_t* s = config.GetCadenceTable(VEXA_VideoRate_2997);
+  ASSERT_NE(s, nullptr);
+  const int n = s[0];
+  EXPECT_EQ(std::vector<int32_t>(s, s + 2 + n), (std::vector<int32_t>{5, 1602, 1602, 1601, 1602, 1601, 1602}));
+
+  const VexaAudioBufferConfiguration quads(VEXA_AudioFormat_8Channel_48kHz, VEXA_SampleFormat_4Sample_24Bit);
+  s = quads.GetCadenceTable(VEXA_VideoRate_11988);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(std::vector<int32_t>(s, s + 12),
+            (std::vector<int32_t>{10, 404, 400, 404, 400, 400, 400, 400, 400, 400, 400, 400}));
+  EXPECT_EQ(quads.GetCadenceTable(VexaVideoRate{18}), nullptr);
+  EXPECT_EQ(VexaAudioBufferConfiguration(VEXA_AudioFormat_2Channel_48kHz, VEXA_SampleFormat_1Sample_32Bit)
+                .GetCadenceTable(VEXA_VideoRate_2500),
+            nullptr);
 }
 
 TEST(ClientInterface, AlignsALongLongSamplePosition) {

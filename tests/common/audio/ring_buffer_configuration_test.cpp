@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/support/value_of.h"
 
 namespace {
@@ -24,6 +26,14 @@ TEST(RingBufferConfiguration, KnowsNoAlignmentWhenJustConstructed) {
   EXPECT_EQ(ring.GetCaptureAlignOffset(result), QAZ_STATUS_FAIL);
   EXPECT_EQ(ring.GetStreamAlignOffset(VEXA_AudioStream_AESOut, result), QAZ_STATUS_FAIL);
   EXPECT_EQ(ring.BurstAlign(1025), 1025u);
+}
+
+TEST(RingBufferConfiguration, AnObjectGivesTheLeastCommonMultiple) {
+  uint32_t (Ring::*lcm)(uint32_t, uint32_t) const = &Ring::LCM;
+  const Ring ring;
+  for (const auto& [a, b, multiple] : {std::tuple{0u, 5u, 0u}, {5u, 0u, 0u}, {1024u, 192u, 3072u}, {4u, 6u, 12u}}) {
+    EXPECT_EQ((ring.*lcm)(a, b), multiple) << a << " and " << b;
+  }
 }
 
 TEST(RingBufferConfiguration, RealignsWithEveryChangeOfFormat) {

@@ -119,4 +119,24 @@ TEST(CSCMatrix, OffsetsWrapAndCountOnlyForExactEquality) {
   EXPECT_EQ(matrix, unity);
 }
 
+// Counts the coefficient comparisons that IsEqual asks of it.
+struct CountingMatrix : VexaCSCMatrix {
+  using VexaCSCMatrix::VexaCSCMatrix;
+  bool CoefEqual(double a, double b, double tolerance) const override {
+    ++comparisons;
+    return VexaCSCMatrix::CoefEqual(a, b, tolerance);
+  }
+  mutable int comparisons = 0;
+};
+
+TEST(CSCMatrix, ComparesEveryRowUpToItsFirstDifference) {
+  const CountingMatrix unity;
+  for (const auto& [preset, comparisons] :
+       {std::pair{VEXA_CSCMatrix_Preset_Unity, 9}, {VEXA_CSCMatrix_Preset_RGBFullToYUV709, 3}}) {
+    unity.comparisons = 0;
+    EXPECT_EQ(unity.IsEqual(VexaCSCMatrix(preset), 1e-9), preset == VEXA_CSCMatrix_Preset_Unity);
+    EXPECT_EQ(unity.comparisons, comparisons) << preset;
+  }
+}
+
 }  // namespace

@@ -87,6 +87,16 @@ TEST(LUTConfiguration, RefusesAFourthChannelAndNullData) {
   EXPECT_EQ(configuration.GetLUT(3), configuration.GetChannel(0)->GetLut());
 }
 
+TEST(LUTChannel, AChannelLimitsALevelAndRotatesAWord) {
+  double (VexaLUTChannel::*limit)(double) const = &VexaLUTChannel::Limit;
+  uint32_t (VexaLUTChannel::*rotate)(uint32_t) const = &VexaLUTChannel::Rotate;
+  const VexaLUTChannel channel;
+  EXPECT_EQ((channel.*limit)(4095.5), 4095.0);
+  EXPECT_EQ((channel.*limit)(-0.5), 0.0);
+  EXPECT_EQ((channel.*limit)(12.25), 12.25);
+  EXPECT_EQ((channel.*rotate)(0x80000001u), 0x00000003u);
+}
+
 TEST(LUTChannel, StoresItsParametersInSinglePrecision) {
   const VexaLUTData data{1 / 2.2, 4095, 64, -2, 1024, 2047.5, 7, 0xCAFE};
   const uint32_t words[] = {0x3EE8BA2F, 0x457FF000, 0x42800000, 0xC0000000, 0x44800000, 0x44FFF000, 7, 0xCAFE, 0};

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,42 @@ TEST(VideoLut, ComposesOnlyWhileEveryLookupSucceeds) {
     EXPECT_THAT(appended.Entries(), ElementsAre(2, 0, 9, 1));
     EXPECT_THAT(prepended.Entries(), ElementsAre(2, 0, 9, 1));
   }
+}
+
+// Records each allocation and release that the table asks of itself.
+struct Recording : Lut {
+  using Lut::Lut;
+  using Lut::operator=;
+
+  QazStatus AllocLutMemory(uint32_t count) override {
+    calls.push_back("alloc " + std::to_string(count));
+    return Lut::AllocLutMemory(count);
+  }
+  QazStatus FreeLutMemory() override {
+    calls.push_back("free");
+    return Lut::FreeLutMemory();
+  }
+
+  std::vector<std::string> calls;
+};
+
+TEST(VideoLut, AllocatesAndReleasesThroughItsOwnOperations) {
+  Recording lut;
+  EXPECT_EQ(lut.Init(3, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(lut.GenerateLut(VEXA_VideoLut_Preset_Unity, 0, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(lut.AllocLutMemory(4), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(lut.calls, ElementsAre("alloc 4", "alloc 4", "free"));
+
+  lut.calls.clear();
+  EXPECT_EQ(lut.GenerateLut(VEXA_VideoLut_Preset_Unity, 0, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(lut.AppendLUT(Lut{1, 0, 3, 2}), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(lut.Entries(), ElementsAre(1, 0, 3, 2));
+  EXPECT_THAT(lut.calls, ElementsAre("alloc 4", "free"));
+
+  lut.calls.clear();
+  lut = Lut();
+  EXPECT_THAT(lut.calls, ElementsAre("free"));
+  EXPECT_TRUE(lut.Entries().empty());
 }
 
 TEST(VideoLut, ReversesAnotherTableOrItself) {

@@ -46,12 +46,14 @@ TEST(Text, AnAbsentKeyLeavesTheMapAlone) {
   EXPECT_EQ(text.mVideoRateText.size(), 13u);
 }
 
-TEST(Text, ReplaceDoesNotSearchWhatItInserts) {
+TEST(Text, AnInstanceReplacesWithoutSearchingWhatItInserts) {
+  void (VexaText::*replace)(std::string&, const std::string&, const std::string&) = &VexaText::Replace;
+  VexaText& text = *VexaText::GetInstance();
   std::string words = "a_b_c";
-  VexaText::Replace(words, "_", "__");
+  (text.*replace)(words, "_", "__");
   EXPECT_EQ(words, "a__b__c");
-  VexaText::Replace(words, "", "x");
-  VexaText::Replace(words, "_", "");
+  (text.*replace)(words, "", "x");
+  (text.*replace)(words, "_", "");
   EXPECT_EQ(words, "abc");
 }
 

@@ -1,5 +1,7 @@
 #include "vexa/common/audio/audio_buffer_configuration.h"
 
+#include <tuple>
+
 #include "vexa/common/assign.h"
 #include "vexa/common/audio/audio_cadences.h"
 #include "vexa/common/audio/audio_format_info.h"
@@ -8,6 +10,16 @@
 #include "vexa/common/table.h"
 
 using vexa::Assign;
+
+VexaAudioBufferConfiguration::VexaAudioBufferConfiguration()
+    : VexaAudioBufferConfiguration(VEXA_AudioFormat_Unknown, VEXA_SampleFormat_Unknown) {}
+
+VexaAudioBufferConfiguration::VexaAudioBufferConfiguration(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat) {
+  InitializeCadenceTables();
+  std::ignore = VexaAudioBufferConfiguration::SetDefaultFormat(audioFormat, sampleFormat);
+}
+
+void VexaAudioBufferConfiguration::InitializeCadenceTables() { cCadenceInit.store(true, std::memory_order_relaxed); }
 
 auto VexaAudioBufferConfiguration::Words(auto& self) { return std::tie(self.mAudioFormat, self.mSampleFormat); }
 
@@ -71,15 +83,30 @@ QazStatus VexaAudioBufferConfiguration::GetBytesPerInterleavedChannels(uint32_t&
   return Assign(bytes, BytesPerBufferSample() * VexaSampleFormatInfo::GetSamplesPerChannel(mSampleFormat));
 }
 
+// A sequence is its length, its largest entry, then the entries; the length is never 0, but a table that said so would
+// leave no entry to take.
+namespace {
+constexpr uint32_t kLength = 0;
+constexpr uint32_t kMaximum = 1;
+constexpr uint32_t kFirstEntry = 2;
+}  // namespace
+
+const int32_t* VexaAudioBufferConfiguration::Cadence(VexaVideoRate rate) const {
+  const int32_t* sequence = GetCadenceTable(rate);
+  return sequence && sequence[kLength] > 0 ? sequence : nullptr;
+}
+
 QazStatus VexaAudioBufferConfiguration::GetNumCadenceFrames(VexaVideoRate rate, uint32_t& frames) const {
-  const VexaAudioCadence* cadence = GetCadenceTable(rate);
-  return cadence ? Assign(frames, cadence->frames) : QAZ_STATUS_FAIL;
+  const int32_t* sequence = GetCadenceTable(rate);
+  return sequence ? Assign(frames, static_cast<uint32_t>(sequence[kLength])) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaAudioBufferConfiguration::GetSamplesPerCadenceFrame(VexaVideoRate rate, uint32_t frame,
                                                                   uint32_t& samples) const {
-  const VexaAudioCadence* cadence = GetCadenceTable(rate);
-  return cadence ? Assign(samples, cadence->samples[frame % cadence->frames]) : QAZ_STATUS_FAIL;
+  const int32_t* sequence = Cadence(rate);
+  if (!sequence) return QAZ_STATUS_FAIL;
+  const uint32_t entry = frame % static_cast<uint32_t>(sequence[kLength]);
+  return Assign(samples, static_cast<uint32_t>(sequence[kFirstEntry + entry]));
 }
 
 QazStatus VexaAudioBufferConfiguration::GetBytesPerCadenceFrame(VexaVideoRate rate, uint32_t frame,
@@ -90,26 +117,31 @@ QazStatus VexaAudioBufferConfiguration::GetBytesPerCadenceFrame(VexaVideoRate ra
 }
 
 QazStatus VexaAudioBufferConfiguration::GetMaxSamplesPerCadenceFrame(VexaVideoRate rate, uint32_t& samples) const {
-  const VexaAudioCadence* cadence = GetCadenceTable(rate);
-  return cadence ? Assign(samples, cadence->maximum) : QAZ_STATUS_FAIL;
+  const int32_t* sequence = GetCadenceTable(rate);
+  return sequence ? Assign(samples, static_cast<uint32_t>(sequence[kMaximum])) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaAudioBufferConfiguration::GetMaxBytesPerCadenceFrame(VexaVideoRate rate, uint32_t& bytes) const {
-  const VexaAudioCadence* cadence = GetCadenceTable(rate);
-  return cadence ? Assign(bytes, cadence->maximum * BytesPerBufferSample()) : QAZ_STATUS_FAIL;
+  const int32_t* sequence = GetCadenceTable(rate);
+  return sequence ? Assign(bytes, static_cast<uint32_t>(sequence[kMaximum]) * BytesPerBufferSample()) : QAZ_STATUS_FAIL;
 }
 
-const VexaAudioCadence* VexaAudioBufferConfiguration::GetCadenceTable(VexaVideoRate rate) const {
+const int32_t* VexaAudioBufferConfiguration::GetCadenceTable(VexaVideoRate rate) const {
   if (!vexa::IsOneOf(VexaAudioFormatInfo::GetNumberOfChannels(mAudioFormat), 8u, 16u)) return nullptr;
   if (rate == VEXA_VideoRate_Unknown) return nullptr;
 
   const bool is48kHz = VexaAudioFormatInfo::GetAudioRate(mAudioFormat) == VEXA_AudioRate_48kHz;
+  const vexa::CadenceFamily* family = nullptr;
   switch (mSampleFormat) {
     case VEXA_SampleFormat_1Sample_32Bit:
-      return vexa::RowAt(is48kHz ? vexa::cpCadence_1_48000 : vexa::cpCadence_1_96000, rate);
+      family = is48kHz ? &vexa::cpCadence_1_48000 : &vexa::cpCadence_1_96000;
+      break;
     case VEXA_SampleFormat_4Sample_24Bit:
-      return vexa::RowAt(is48kHz ? vexa::cpCadence_4_48000 : vexa::cpCadence_4_96000, rate);
+      family = is48kHz ? &vexa::cpCadence_4_48000 : &vexa::cpCadence_4_96000;
+      break;
     default:
       return nullptr;
   }
+  const int32_t* const* sequence = vexa::RowAt(*family, rate);
+  return sequence ? *sequence : nullptr;
 }

@@ -8,26 +8,16 @@
 #include "vexa/common/state_register_object.h"
 #include "vexa/common/video/video_rate.h"
 
-/// The audio samples that belong to each video frame, as a sequence that repeats after `frames` frames.
-struct VexaAudioCadence {
-  uint32_t frames = 0;
-  uint32_t maximum = 0;
-  uint32_t samples[10] = {};
-};
-
 /// How audio lies in a buffer on the card. The channels take turns, each with a run of one or more samples; one run of
 /// every channel is an interleave group. A size that depends on an unknown format reads as 0.
 class VexaAudioBufferConfiguration : public VexaStateRegisterObject {
  public:
-  VexaAudioBufferConfiguration() { InitializeCadenceTables(); }
-  VexaAudioBufferConfiguration(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat)
-      : mAudioFormat(audioFormat), mSampleFormat(sampleFormat) {
-    InitializeCadenceTables();
-  }
+  VexaAudioBufferConfiguration();
+  VexaAudioBufferConfiguration(VexaAudioFormat audioFormat, VexaSampleFormat sampleFormat);
 
   /// The cadence tables are constants and always ready; this sets cCadenceInit, as every constructor does. It may be
   /// called any number of times, from any thread.
-  static void InitializeCadenceTables() { cCadenceInit.store(true, std::memory_order_relaxed); }
+  void InitializeCadenceTables();
   /// Whether InitializeCadenceTables has run.
   static inline std::atomic<bool> cCadenceInit{false};
 
@@ -59,8 +49,9 @@ class VexaAudioBufferConfiguration : public VexaStateRegisterObject {
   virtual QazStatus GetMaxSamplesPerCadenceFrame(VexaVideoRate rate, uint32_t& samples) const;
   virtual QazStatus GetMaxBytesPerCadenceFrame(VexaVideoRate rate, uint32_t& bytes) const;
 
-  /// Null unless the buffer has 8 or 16 channels and the sample format and the rate are known.
-  const VexaAudioCadence* GetCadenceTable(VexaVideoRate rate) const;
+  /// The audio samples that belong to each video frame, as a sequence that repeats: its length N, its largest entry,
+  /// then the N entries. Null unless the buffer has 8 or 16 channels and the sample format and the rate are known.
+  const int32_t* GetCadenceTable(VexaVideoRate rate) const;
 
  protected:
   static constexpr uint32_t kStateSize = 8;
@@ -69,6 +60,7 @@ class VexaAudioBufferConfiguration : public VexaStateRegisterObject {
   static auto Words(auto& self);
 
   uint32_t BytesPerBufferSample() const;
+  const int32_t* Cadence(VexaVideoRate rate) const;
 
   VexaAudioFormat mAudioFormat = VEXA_AudioFormat_Unknown;
   VexaSampleFormat mSampleFormat = VEXA_SampleFormat_Unknown;

@@ -237,13 +237,18 @@ bool VexaCSCMatrix::InvertMatrix() {
   return true;
 }
 
+// Each row is compared until its first difference, and every row is compared.
 bool VexaCSCMatrix::IsEqual(const VexaCSCMatrix& other, double tolerance) const {
+  bool equal = true;
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      if (!CoefEqual(mCoef[row][column], other.mCoef[row][column], tolerance)) return false;
+      if (!CoefEqual(mCoef[row][column], other.mCoef[row][column], tolerance)) {
+        equal = false;
+        break;
+      }
     }
   }
-  return true;
+  return equal;
 }
 
 bool VexaCSCMatrix::CoefEqual(double a, double b, double tolerance) const { return std::fabs(a - b) < tolerance; }

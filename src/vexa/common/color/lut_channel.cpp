@@ -99,6 +99,6 @@ double VexaLUTChannel::GetPowerFunction(double level) const {
   return std::pow((level - mData.blackLevel) / span, mData.gamma) * span + mData.blackLevel;
 }
 
-double VexaLUTChannel::Limit(double value) { return std::clamp<double>(value, 0, kMaxLevel); }
+double VexaLUTChannel::Limit(double value) const { return std::clamp<double>(value, 0, kMaxLevel); }
 
-uint32_t VexaLUTChannel::Rotate(uint32_t value) { return std::rotl(value, 1); }
+uint32_t VexaLUTChannel::Rotate(uint32_t value) const { return std::rotl(value, 1); }

@@ -51,9 +51,9 @@ class VexaLUTChannel : public VexaStateRegisterObject {
   /// The power curve between black and white. Other levels pass through.
   double GetPowerFunction(double level) const;
   /// Limits a value to 0 to 4095.
-  static double Limit(double value);
+  double Limit(double value) const;
   /// Rotates left by one bit.
-  static uint32_t Rotate(uint32_t value);
+  uint32_t Rotate(uint32_t value) const;
 
  private:
   double RampLevel(double entry) const;

@@ -37,7 +37,11 @@ VexaVideoLut& VexaVideoLut::operator=(const VexaVideoLut& other) {
   mBlackInputLevel = other.mBlackInputLevel;
   mWhiteInputLevel = other.mWhiteInputLevel;
   mPreset = other.mPreset;
-  if (QazSucceeded(AllocLutMemory(static_cast<uint32_t>(other.mLut.size())))) mLut = other.mLut;
+  if (other.mLut.empty()) {
+    std::ignore = FreeLutMemory();
+  } else if (QazSucceeded(AllocLutMemory(static_cast<uint32_t>(other.mLut.size())))) {
+    mLut = other.mLut;
+  }
   return *this;
 }
 
@@ -158,9 +162,7 @@ QazStatus VexaVideoLut::Compose(const VexaVideoLut& other, bool otherFirst) {
     VEXA_TRY_EXACT(second.GetLUTValueForInputLevel(value, value));
     VEXA_TRY_EXACT(composed.SetLUTValueForInputLevel(level, value));
   }
-  mLut.swap(composed.mLut);
-  mNumEntries = composed.mNumEntries;
-  mPreset = VEXA_VideoLut_Preset_None;
+  *this = composed;
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -206,7 +208,7 @@ QazStatus VexaVideoLut::Clear() {
 }
 
 QazStatus VexaVideoLut::AllocLutMemory(uint32_t count) {
-  std::ignore = FreeLutMemory();
+  if (!mLut.empty()) std::ignore = FreeLutMemory();
   if (count == 0 || count > kMaxEntries) return QAZ_STATUS_FAIL;
   try {
     mLut.resize(count);

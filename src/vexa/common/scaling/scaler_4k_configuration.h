@@ -7,6 +7,7 @@
 #include "vexa/common/scaling/scaler_2d_element_dvr.h"
 #include "vexa/common/scaling/scaler_crop.h"
 #include "vexa/common/scaling/scaler_element_dvr.h"
+#include "vexa/common/video/video_configuration.h"
 #include "vexa/common/video/video_format.h"
 
 /// One of the 4K scaler's virtual registers, numbered from the first of them.
@@ -39,12 +40,15 @@ class VexaScaler4KConfiguration {
 
   const VexaScalerCrop& GetInputRect() const { return mInputRect; }
   const VexaScalerCrop& GetOutputRect() const { return mOutputRect; }
+  /// Default-constructed and left so: the scaler takes its rasters from SetImageRaster.
+  const VexaVideoConfiguration& GetVideoConfiguration() const { return mVideoConfiguration; }
   const Elements& GetElements() const { return mElements; }
   const VirtualRegs& GetVirtualRegs() const { return mVirtualRegs; }
 
  private:
   VexaScalerCrop mInputRect;
   VexaScalerCrop mOutputRect;
+  VexaVideoConfiguration mVideoConfiguration;
   Elements mElements{ScalerElementDvr(0), ScalerElementDvr(0), ScalerElementDvr(0), ScalerElementDvr(0)};
   Scaler2DElementDvr mScaler2D{&mElements[0], &mElements[1], &mElements[2], &mElements[3]};
   VirtualRegs mVirtualRegs;

@@ -11,10 +11,17 @@ namespace {
 
 constinit std::mutex instanceMutex;
 
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
 // "VEXA_PixelFormat_RGB_DPX" becomes "RGBDPX".
 std::string ValueWords(std::string name) {
   name.erase(0, name.find('_', name.find('_') + 1));
-  VexaText::Replace(name, "_", "");
+  ReplaceAll(name, "_", "");
   return name;
 }
 
@@ -23,8 +30,8 @@ std::string FormatWords(std::string name) {
   constexpr std::pair<const char*, const char*> kWidthMarkers[] = {
       {"2048x", "x2K_"}, {"3840x", "xQuad_"}, {"3860x", "xQuad_"}, {"4096x", "x4K_"}, {"4116x", "x4K_"}};
 
-  VexaText::Replace(name, "_Quad", "");
-  for (const auto& [width, marker] : kWidthMarkers) VexaText::Replace(name, width, marker);
+  ReplaceAll(name, "_Quad", "");
+  for (const auto& [width, marker] : kWidthMarkers) ReplaceAll(name, width, marker);
   name = ValueWords(std::move(name));
   if (const size_t x = name.find('x'); x != std::string::npos) name.erase(0, x + 1);
   return name;
@@ -71,8 +78,5 @@ void VexaText::initializeEnumToStringMappings() {
 }
 
 void VexaText::Replace(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
+  ReplaceAll(text, from, to);
 }

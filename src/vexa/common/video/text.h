@@ -38,7 +38,7 @@ class VexaText {
   virtual void initializeEnumToStringMappings();
 
   /// Replaces every `from` in `text` by `to`, without searching what it has put in.
-  static void Replace(std::string& text, const std::string& from, const std::string& to);
+  void Replace(std::string& text, const std::string& from, const std::string& to);
 
   VexaTextMap<VexaVideoFormat> mVideoFormatText;
   VexaTextMap<VexaVideoStandard> mVideoStandardText;
