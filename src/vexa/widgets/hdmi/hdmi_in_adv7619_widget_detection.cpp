@@ -174,7 +174,9 @@ QazStatus VexaHDMIInAdv7619Widget::Get3DFormat(VexaHDMI_3D_FORMAT& format3D) {
   return VexaHDMIInMultiMapBase::Get3DFormat(format3D);
 }
 
-QazStatus VexaHDMIInAdv7619Widget::GetVesaFormat(VexaVesaFormat& vesa) { return VexaHDMIInMultiMapBase::GetVesaFormat(vesa); }
+QazStatus VexaHDMIInAdv7619Widget::GetVesaFormat(VexaVesaFormat& vesa) {
+  return VexaHDMIInMultiMapBase::GetVesaFormat(vesa);
+}
 
 QazStatus VexaHDMIInAdv7619Widget::GetAVIframeData(VEXA_HDMI_AVI_Params& params) {
   return VexaHDMIInMultiMapBase::GetAVIframeData(params);

@@ -161,12 +161,12 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHardware(bool& configured) {
 }
 
 QazStatus VexaHDMIOutV4_1_1Widget::ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
-                             VexaHDMIOutV4AudioMode& mode, bool report) {
+                                                VexaHDMIOutV4AudioMode& mode, bool report) {
   return ResolveHDMIAudio(format, sink, mode, report);
 }
 
-QazStatus VexaHDMIOutV4_1_1Widget::ConfigureVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
-                             bool sinkHasScdc) {
+QazStatus VexaHDMIOutV4_1_1Widget::ConfigureVideo(const VexaVideoConfiguration* source,
+                                                  const VexaHDMIConfiguration* output, bool sinkHasScdc) {
   return ConfigureHDMIVideo(source, output, sinkHasScdc);
 }
 

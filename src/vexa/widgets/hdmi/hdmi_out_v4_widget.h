@@ -42,8 +42,8 @@ class VexaHDMIOutV4Widget : public vexa::HDMIOutV4Base {
   void ReportSink(const VexaDisplayIDSinkVideoStatus& video, const VexaDisplayIDSinkAudioStatus& audio) override;
   void ReportAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute) override;
   vexa::hdmi::SourceNames NamesToSend(const vexa::hdmi::SourceNames& given) override;
-  QazStatus ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
-                         VexaHDMIOutV4AudioMode& mode, bool report) override;
+  QazStatus ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink, VexaHDMIOutV4AudioMode& mode,
+                         bool report) override;
   QazStatus ConfigureVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
                            bool sinkHasScdc) override;
 
