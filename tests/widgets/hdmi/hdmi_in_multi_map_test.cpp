@@ -480,8 +480,28 @@ TEST_F(HdmiInV2, LogsAChipWriteThatDoesNotSucceed) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("I2C write failed 19 <- 80"));
 }
 
+// Hides each plain member of the widget with another result, which would not compile over a virtual one.
+class PlainV2 : public V2 {
+ public:
+  void GetVideoConfiguration(VexaVideoConfiguration* /*configuration*/) { ADD_FAILURE() << "asked"; }
+  void GetVideoFormat(VexaVideoFormat& /*format*/) {}
+  void Get3DFormat(VexaHDMI_3D_FORMAT& /*format3D*/) {}
+  void GetVesaFormat(VexaVesaFormat& /*vesa*/) {}
+  void GetAVIframeData(VEXA_HDMI_AVI_Params& /*params*/) {}
+  void GetHVLocked(bool& /*locked*/) {}
+  void IsProgressiveTransport(bool& /*progressive*/) {}
+  void DetermineInterlacedInput(bool& /*interlaced*/) {}
+};
+
+TEST(HdmiInV2Format, IsThatOfItsOwnConfiguration) {
+  PlainV2 widget;
+  VexaVideoFormat format = VEXA_VideoFormat_1920x1080i_2500;
+  EXPECT_EQ(widget.V2::GetVideoFormat(format), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
+}
+
 // A configuration given with a status of 1.
-class UnsureV2 : public V2 {
+class UnsureAdv : public Adv {
  public:
   QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration) override {
     configuration->SetVideoFormat(VEXA_VideoFormat_1920x1080i_2500);
@@ -489,11 +509,11 @@ class UnsureV2 : public V2 {
   }
 };
 
-TEST(HdmiInV2Format, IsThatOfAConfigurationGivenWithAnyStatusAboveZero) {
-  UnsureV2 widget;
-  VexaVideoFormat format = VEXA_VideoFormat_Unknown;
+TEST(HdmiInAdv7619Format, IsOnlyThatOfAConfigurationGivenWithSuccess) {
+  UnsureAdv widget;
+  VexaVideoFormat format = VEXA_VideoFormat_1280x720p_5000;
   EXPECT_EQ(widget.GetVideoFormat(format), QazStatus{1});
-  EXPECT_EQ(format, VEXA_VideoFormat_1920x1080i_2500);
+  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 
 TEST_F(HdmiInV2, CropsAndDescribesItsRegisters) {

@@ -5,6 +5,14 @@ namespace {
 
 using testing::Each;
 
+// Each hides a plain member of the widget with another result, which would not compile over a virtual one.
+struct PlainMembers : VexaHDMIOutV4_1_1Widget {
+  void IsNewHotPlugEvent() {}
+  void ResolveHDMIAudio(VexaAudioFormat, const VexaDisplayIDSinkAudioStatus*, VexaHDMIOutV4AudioMode&, bool) {}
+  void ConfigureHDMIVideo(const VexaVideoConfiguration*, const VexaHDMIConfiguration*, bool) {}
+};
+static_assert(std::is_member_function_pointer_v<decltype(&VexaHDMIOutV4_1_1Widget::IsNewHotPlugEvent)>);
+
 TEST_F(HdmiOutV411, PausesLongerOnlyAfterAClientsChange) {
   StartMonitor();
   EXPECT_TRUE(reports.Contains("VexaHDMIOutV4_1_1Widget::IsNewHotPlugEvent  Hot plug detected"));

@@ -5,6 +5,14 @@ namespace {
 
 using testing::HasSubstr;
 
+// Each hides a plain member of the widget with another result, which would not compile over a virtual one.
+struct PlainMembers : VexaHDMIOutV4Widget {
+  void IsNewHotPlugEvent() {}
+  void ResolveHDMIAudio(VexaAudioFormat, const VexaDisplayIDSinkAudioStatus*, VexaHDMIOutV4AudioMode&, bool) {}
+  void ConfigureHDMIVideo(const VexaVideoConfiguration*, const VexaHDMIConfiguration*, bool) {}
+};
+static_assert(std::is_member_function_pointer_v<decltype(&VexaHDMIOutV4Widget::IsNewHotPlugEvent)>);
+
 constexpr auto kIoError = sim::Failure::Transport();
 
 TEST_F(HdmiOutV4, SwitchesTheDriverOnOnlyForASteadySinkAndALockedClock) {

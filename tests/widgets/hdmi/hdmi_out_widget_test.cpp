@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <type_traits>
 
 #include "sim/models/hdmi_chip_output.h"
 #include "tests/support/widget_test.h"
@@ -187,6 +188,10 @@ TEST_F(HdmiOut, RefusesOtherAudioConfigurationsAndProtocols) {
   EXPECT_EQ(widget.SetupForVanillaSinkDevice(), QAZ_STATUS_SUCCESS);
   EXPECT_FALSE(IsEdidReadPaused());
 }
+
+// The frame-rate select is a member of the widget, not of its class.
+static_assert(std::is_same_v<decltype(&Widget::SetFrameRateSelect),
+                             void (Widget::*)(VEXA_I2cIoRegisterLoadItem*, VexaVideoRate)>);
 
 TEST_F(HdmiOut, KeepsItsOwnFrameRateByte) {
   const auto rateByte = [&](Widget& output, VexaVideoFormat format) {

@@ -20,8 +20,20 @@ class VexaHDMIInAdv7619Widget : public VexaHDMIInMultiMapBase {
   /// 600 ms if the chip does not answer.
   virtual QazStatus PeriodicUpdate(bool& changed);
 
+  /// What PeriodicUpdate last found. Without a format only the configuration's format changes, to Unknown; the format
+  /// is Unknown unless GetVideoConfiguration answers success itself.
+  virtual QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration);
+  virtual QazStatus GetVideoFormat(VexaVideoFormat& format);
+  virtual QazStatus Get3DFormat(VexaHDMI_3D_FORMAT& format3D);
+  virtual QazStatus GetVesaFormat(VexaVesaFormat& vesa);
+  virtual QazStatus GetAVIframeData(VEXA_HDMI_AVI_Params& params);
+
   /// What the block sees now; QAZ_STATUS_IO while it identifies no signal.
   virtual QazStatus GetFrameRate(VexaVideoRate& rate);
+  virtual QazStatus GetHVLocked(bool& locked);
+  virtual QazStatus IsProgressiveTransport(bool& progressive);
+  /// Reads the HDMI map.
+  virtual QazStatus DetermineInterlacedInput(bool& interlaced);
 
   // The steps of PeriodicUpdate.
 

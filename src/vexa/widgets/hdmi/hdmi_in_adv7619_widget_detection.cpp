@@ -164,6 +164,34 @@ QazStatus VexaHDMIInAdv7619Widget::CompareAVIframeData(VEXA_HDMI_AVI_Params& fro
   return Assign(to, from);
 }
 
+QazStatus VexaHDMIInAdv7619Widget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
+  return VexaHDMIInChipBase::GetVideoConfiguration(configuration);
+}
+
+QazStatus VexaHDMIInAdv7619Widget::GetVideoFormat(VexaVideoFormat& format) { return FormatThrough(*this, format); }
+
+QazStatus VexaHDMIInAdv7619Widget::Get3DFormat(VexaHDMI_3D_FORMAT& format3D) {
+  return VexaHDMIInMultiMapBase::Get3DFormat(format3D);
+}
+
+QazStatus VexaHDMIInAdv7619Widget::GetVesaFormat(VexaVesaFormat& vesa) {
+  return VexaHDMIInMultiMapBase::GetVesaFormat(vesa);
+}
+
+QazStatus VexaHDMIInAdv7619Widget::GetAVIframeData(VEXA_HDMI_AVI_Params& params) {
+  return VexaHDMIInMultiMapBase::GetAVIframeData(params);
+}
+
+QazStatus VexaHDMIInAdv7619Widget::GetHVLocked(bool& locked) { return VexaHDMIInMultiMapBase::GetHVLocked(locked); }
+
+QazStatus VexaHDMIInAdv7619Widget::IsProgressiveTransport(bool& progressive) {
+  return VexaHDMIInMultiMapBase::IsProgressiveTransport(progressive);
+}
+
+QazStatus VexaHDMIInAdv7619Widget::DetermineInterlacedInput(bool& interlaced) {
+  return VexaHDMIInMultiMapBase::DetermineInterlacedInput(interlaced);
+}
+
 QazStatus VexaHDMIInAdv7619Widget::GetFrameRate(VexaVideoRate& rate) {
   rate = VEXA_VideoRate_Unknown;
   uint32_t status = 0;

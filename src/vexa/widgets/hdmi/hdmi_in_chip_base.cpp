@@ -15,13 +15,6 @@ QazStatus VexaHDMIInChipBase::GetVideoConfiguration(VexaVideoConfiguration* conf
                                                   : configuration->SetVideoFormat(VEXA_VideoFormat_Unknown);
 }
 
-QazStatus VexaHDMIInChipBase::GetVideoFormat(VexaVideoFormat& format) {
-  format = VEXA_VideoFormat_Unknown;
-  VexaVideoConfiguration configuration;
-  VEXA_TRY_EXACT(GetVideoConfiguration(&configuration));
-  return configuration.GetVideoFormat(format);
-}
-
 void VexaHDMIInChipBase::DescribeI2cMaster(uint32_t number, std::span<const vexa::NamedValue> devices,
                                            std::initializer_list<Field> more) {
   using namespace vexa::i2c;

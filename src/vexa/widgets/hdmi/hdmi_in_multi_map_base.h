@@ -13,16 +13,16 @@
 class VexaHDMIInMultiMapBase : public VexaHDMIInChipBase {
  public:
   /// What PeriodicUpdate last found.
-  virtual QazStatus Get3DFormat(VexaHDMI_3D_FORMAT& format3D);
-  virtual QazStatus GetVesaFormat(VexaVesaFormat& vesa);
-  virtual QazStatus GetAVIframeData(VEXA_HDMI_AVI_Params& params);
+  QazStatus Get3DFormat(VexaHDMI_3D_FORMAT& format3D);
+  QazStatus GetVesaFormat(VexaVesaFormat& vesa);
+  QazStatus GetAVIframeData(VEXA_HDMI_AVI_Params& params);
 
   /// What the block sees now.
-  virtual QazStatus GetHVLocked(bool& locked);
-  virtual QazStatus IsProgressiveTransport(bool& progressive);
+  QazStatus GetHVLocked(bool& locked);
+  QazStatus IsProgressiveTransport(bool& progressive);
 
   /// Reads the HDMI map.
-  virtual QazStatus DetermineInterlacedInput(bool& interlaced);
+  QazStatus DetermineInterlacedInput(bool& interlaced);
 
   /// The block's registers, counted from its base.
   QazStatus RegisterWrite(uint32_t offset, uint32_t value, uint32_t mask, uint32_t shift);

@@ -28,7 +28,7 @@ class VexaHDMIInV2Widget : public VexaHDMIInMultiMapBase {
   /// What it last found. A DVI source has no colour space.
   QazStatus GetConnectionStatus(VexaHDMI_ConnectionStatus& status);
   /// Unknown unless GetVideoConfiguration succeeds.
-  QazStatus GetVideoFormat(VexaVideoFormat& format) override;
+  QazStatus GetVideoFormat(VexaVideoFormat& format);
   QazStatus GetDetectedColorspace(VexaHDMIInColorspace& colorspace);
   /// The rate within 0.6 % of its measurements.
   QazStatus GetFrameRate(VexaVideoRate& rate);

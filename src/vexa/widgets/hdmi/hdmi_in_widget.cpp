@@ -70,6 +70,12 @@ QazStatus VexaHDMIInWidget::InitializeHardware() {
   return mRGBSetupBus.EnableReadCycle();
 }
 
+QazStatus VexaHDMIInWidget::GetVideoConfiguration(VexaVideoConfiguration* configuration) {
+  return VexaHDMIInChipBase::GetVideoConfiguration(configuration);
+}
+
+QazStatus VexaHDMIInWidget::GetVideoFormat(VexaVideoFormat& format) { return FormatThrough(*this, format); }
+
 QazStatus VexaHDMIInWidget::PeriodicUpdate(bool& changed) {
   changed = false;
 

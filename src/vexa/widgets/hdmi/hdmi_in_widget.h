@@ -63,6 +63,10 @@ class VexaHDMIInWidget : public VexaHDMIInChipBase {
   /// Keeps the chip and the block in step with the source. `changed` tells of a new standard, whose format the next
   /// call finds. While the block identifies no signal this gives QAZ_STATUS_FAIL, and the last results stay.
   virtual QazStatus PeriodicUpdate(bool& changed);
+  /// What the last PeriodicUpdate found. Without a format only the configuration's format changes, to Unknown; the
+  /// format is Unknown unless GetVideoConfiguration answers success itself.
+  virtual QazStatus GetVideoConfiguration(VexaVideoConfiguration* configuration);
+  virtual QazStatus GetVideoFormat(VexaVideoFormat& format);
   virtual QazStatus GetInputDetected(bool& detected);
 
   // What the source sends.

@@ -160,6 +160,16 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHardware(bool& configured) {
   return Apply(snapshot, mResetRequested.exchange(false));
 }
 
+QazStatus VexaHDMIOutV4_1_1Widget::ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
+                                                VexaHDMIOutV4AudioMode& mode, bool report) {
+  return ResolveHDMIAudio(format, sink, mode, report);
+}
+
+QazStatus VexaHDMIOutV4_1_1Widget::ConfigureVideo(const VexaVideoConfiguration* source,
+                                                  const VexaHDMIConfiguration* output, bool sinkHasScdc) {
+  return ConfigureHDMIVideo(source, output, sinkHasScdc);
+}
+
 QazStatus VexaHDMIOutV4_1_1Widget::ResolveHDMIAudio(VexaAudioFormat /*format*/,
                                                     const VexaDisplayIDSinkAudioStatus* sink,
                                                     VexaHDMIOutV4AudioMode& mode, bool report) {

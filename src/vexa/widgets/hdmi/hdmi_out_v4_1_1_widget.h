@@ -24,20 +24,25 @@ class VexaHDMIOutV4_1_1Widget : public vexa::HDMIOutV4Base {
 
   // The monitor's steps.
 
-  bool IsNewHotPlugEvent() override;
+  bool IsNewHotPlugEvent();
   /// Programs what has changed, or everything if the monitor has asked for a reset. `configured` tells whether there
   /// was a client's change.
   QazStatus ConfigureHardware(bool& configured);
   QazStatus ResolveHDMIAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
-                             VexaHDMIOutV4AudioMode& mode, bool report) override;
+                             VexaHDMIOutV4AudioMode& mode, bool report);
+  /// Switches the audio off as well. What the block cannot make from the source gives QAZ_STATUS_FAIL.
   QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
-                               bool sinkHasScdc) override;
+                               bool sinkHasScdc);
 
  private:
   void Watch(const QazThread& thread) override;
   void ReportSink(const VexaDisplayIDSinkVideoStatus& video, const VexaDisplayIDSinkAudioStatus& audio) override;
   void ReportAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute) override;
   vexa::hdmi::SourceNames NamesToSend(const vexa::hdmi::SourceNames& given) override;
+  QazStatus ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink, VexaHDMIOutV4AudioMode& mode,
+                         bool report) override;
+  QazStatus ConfigureVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
+                           bool sinkHasScdc) override;
 
   void MakePass(uint32_t& unlockRetries);
   bool IsSinkKnown(bool hotPlug);

@@ -125,7 +125,7 @@ class HDMIOutV4Base : public VexaWidget {
   /// These are false if the block cannot be read. A hot plug is new only to the first client that asks.
   bool IsClockLocked();
   bool IsActiveI2C();
-  virtual bool IsNewHotPlugEvent();
+  bool IsNewHotPlugEvent();
 
   /// The two halves of UpdateSinkStatus.
   QazStatus ReadSinkData(uint32_t timeoutMs);
@@ -136,12 +136,6 @@ class HDMIOutV4Base : public VexaWidget {
   QazStatus ResolveHDMIVideo(const VexaVideoConfiguration* source, const VexaDisplayIDSinkVideoStatus* sink,
                              VexaHDMIConfiguration* output, VexaVideoColorRange defaultRange, bool centerCut,
                              bool report) const;
-  virtual QazStatus ResolveHDMIAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
-                                     VexaHDMIOutV4AudioMode& mode, bool report) = 0;
-
-  /// Switches the audio off as well. What the block cannot make from the source gives QAZ_STATUS_FAIL.
-  virtual QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
-                                       bool sinkHasScdc) = 0;
   QazStatus ConfigureHDMIAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute);
   QazStatus ConfigureHDMIName(const char* vendor, const char* product);
 
@@ -209,6 +203,11 @@ class HDMIOutV4Base : public VexaWidget {
   virtual void ReportAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute) = 0;
   /// The names to send when ConfigureHDMIName is given these.
   virtual hdmi::SourceNames NamesToSend(const hdmi::SourceNames& given) = 0;
+  /// The generation's ResolveHDMIAudio and ConfigureHDMIVideo, as the programming of the hardware runs them.
+  virtual QazStatus ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
+                                 VexaHDMIOutV4AudioMode& mode, bool report) = 0;
+  virtual QazStatus ConfigureVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
+                                   bool sinkHasScdc) = 0;
 
   bool IsSet(const Field& flag) const;
   hdmi::SourceNames Names();

@@ -81,7 +81,7 @@ QazStatus HDMIOutV4Base::Program(Snapshot& snapshot, bool reset) {
                    mClass, snapshot.Age(kSourceChange), snapshot.Age(kOutputChange), snapshot.Age(kCenterCutChange));
     if (hdmi::HasFormat(snapshot.settings.source)) {
       VEXA_TRY(ChooseOutput(snapshot));
-      VEXA_TRY(ConfigureHDMIVideo(&snapshot.settings.source, &snapshot.settings.output, snapshot.sinkVideo.scdc));
+      VEXA_TRY(ConfigureVideo(&snapshot.settings.source, &snapshot.settings.output, snapshot.sinkVideo.scdc));
       audioDue = true;
     }
   }
@@ -115,7 +115,7 @@ QazStatus HDMIOutV4Base::ProgramAudio(Snapshot& snapshot) {
   if (settings.audioFormat == VEXA_AudioFormat_Unknown) return QAZ_STATUS_SUCCESS;
 
   if (!settings.audioModeFixed) {
-    VEXA_TRY(ResolveHDMIAudio(settings.audioFormat, &snapshot.sinkAudio, settings.audioMode, /*report=*/true));
+    VEXA_TRY(ResolveAudio(settings.audioFormat, &snapshot.sinkAudio, settings.audioMode, /*report=*/true));
   }
   if (settings.audioMode == VEXA_HDMIOutV4AudioMode_Unknown) {
     VEXA_HDMI_INFO(mGeneration.sourceFile, kUnit, "%s::ConfigureHardware - using default sink audio config", mClass);

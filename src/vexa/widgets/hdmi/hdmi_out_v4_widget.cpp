@@ -225,6 +225,16 @@ bool VexaHDMIOutV4Widget::HasConfigChanged() { return HasChanges(); }
 
 QazStatus VexaHDMIOutV4Widget::ConfigureHardware(bool reset) { return Apply(TakeSnapshot(), reset); }
 
+QazStatus VexaHDMIOutV4Widget::ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
+                                            VexaHDMIOutV4AudioMode& mode, bool report) {
+  return ResolveHDMIAudio(format, sink, mode, report);
+}
+
+QazStatus VexaHDMIOutV4Widget::ConfigureVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
+                                              bool sinkHasScdc) {
+  return ConfigureHDMIVideo(source, output, sinkHasScdc);
+}
+
 QazStatus VexaHDMIOutV4Widget::ResolveHDMIAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
                                                 VexaHDMIOutV4AudioMode& mode, bool report) {
   if (sink == nullptr) return QAZ_STATUS_NULL;

@@ -30,9 +30,10 @@ class VexaHDMIOutV4Widget : public vexa::HDMIOutV4Base {
   /// Programs what has changed or, with `reset`, everything.
   QazStatus ConfigureHardware(bool reset);
   QazStatus ResolveHDMIAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink,
-                             VexaHDMIOutV4AudioMode& mode, bool report) override;
+                             VexaHDMIOutV4AudioMode& mode, bool report);
+  /// Switches the audio off as well. What the block cannot make from the source gives QAZ_STATUS_FAIL.
   QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
-                               bool sinkHasScdc) override;
+                               bool sinkHasScdc);
 
  private:
   struct MonitorState;
@@ -41,6 +42,10 @@ class VexaHDMIOutV4Widget : public vexa::HDMIOutV4Base {
   void ReportSink(const VexaDisplayIDSinkVideoStatus& video, const VexaDisplayIDSinkAudioStatus& audio) override;
   void ReportAudio(VexaAudioFormat format, VexaHDMIOutV4AudioMode mode, bool mute) override;
   vexa::hdmi::SourceNames NamesToSend(const vexa::hdmi::SourceNames& given) override;
+  QazStatus ResolveAudio(VexaAudioFormat format, const VexaDisplayIDSinkAudioStatus* sink, VexaHDMIOutV4AudioMode& mode,
+                         bool report) override;
+  QazStatus ConfigureVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* output,
+                           bool sinkHasScdc) override;
 
   void MakePass(MonitorState& state);
   bool IsSinkSettled(MonitorState& state);

@@ -132,7 +132,7 @@ class VexaHDMIOutWidget : public VexaWidget, public VexaEDIDReader {
   /// Programs the chip for the source's format and the pixel format. Without a format it gives QAZ_STATUS_FAIL.
   QazStatus I2cUpdate();
   /// Puts the chip's code for `rate` into the first item. The rates that have none leave it alone.
-  static void SetFrameRateSelect(VEXA_I2cIoRegisterLoadItem* list, VexaVideoRate rate);
+  void SetFrameRateSelect(VEXA_I2cIoRegisterLoadItem* list, VexaVideoRate rate);
   /// Programs the chip from scratch with this object's settings.
   QazStatus SetupForVanillaSinkDevice();
 
