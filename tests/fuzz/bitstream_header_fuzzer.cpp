@@ -15,7 +15,8 @@ void Parse(const uint8_t* data, size_t size) {
   std::string text;
   uint32_t date = 1;
   uint32_t time = 1;
-  const bool recognised = QazSucceeded(VexaTamselDevice::parseBitfileHeader(bytes.data(), size, text, date, time));
+  static VexaTamselDevice device;
+  const bool recognised = QazSucceeded(device.parseBitfileHeader(bytes.data(), size, text, date, time));
   const bool sound =
       recognised ? text.starts_with(" Date: ") && time <= 0x999999 : text == "  unknown" && date == 0 && time == 0;
   if (!sound) std::abort();

@@ -1,5 +1,7 @@
 #include "vexa/setup/tamsel_setup_utility.h"
 
+#include <type_traits>
+
 #include "sim/bitstream.h"
 #include "sim/models/hdmi_4k_output.h"
 #include "sim/models/sync_generator.h"
@@ -451,6 +453,8 @@ TEST_F(TamselSetup, RoutesPlayoutToAllOutputs) {
   EXPECT_EQ(FormatOf(HdmiPicture()), VEXA_VideoFormat_4096x2160p_2398_HDMI);
   EXPECT_FALSE(CenterCut());
   EXPECT_EQ(utility.getHDMIQuadFormat(VEXA_VideoFormat_3840x2160p_4800_Quad), VEXA_VideoFormat_3840x2160p_2400_HDMI);
+  static_assert(std::is_same_v<decltype(&VexaTamselSetupUtility::getHDMIQuadFormat),
+                               VexaVideoFormat (VexaTamselSetupUtility::*)(VexaVideoFormat)>);
 }
 
 TEST_F(TamselSetup, SendsEachLinkOfADualLinkOutputOnItsOwnCable) {

@@ -80,7 +80,7 @@ class VexaTamselSetupUtility : public vexa::SetupUtility {
   /// not used.
   QazStatus setupHDMIQuad(VexaVideoFormat format, VexaPixelFormat pixelFormat);
   /// What a 4K format becomes on HDMI, at half its rate if need be; Unknown if there is none.
-  static VexaVideoFormat getHDMIQuadFormat(VexaVideoFormat format);
+  VexaVideoFormat getHDMIQuadFormat(VexaVideoFormat format);
   /// Locks to the first SDI input and passes picture and audio straight to the outputs. Fails as determineInputConfig
   /// and deviceLock do.
   QazStatus SetEtoE();

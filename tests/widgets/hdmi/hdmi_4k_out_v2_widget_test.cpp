@@ -1,7 +1,10 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_widget.h"
 
+#include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "tests/support/report_capture.h"
 #include "tests/widgets/hdmi/hdmi_output_test.h"
@@ -538,6 +541,79 @@ TEST_F(Hdmi4kOutV2, SettersOnSeveralThreadsLoseNothing) {
   toggle(&Widget::SetCenterCut, &Widget::GetCenterCut);
   muting.join();
   EXPECT_THAT(board.Registers(kStored + 50, 2), ElementsAre(1, 1));
+}
+
+// Declares again, with the same signatures, the members that a derived class cannot replace, and notes each call.
+class PlainMembers : public Widget {
+ public:
+  bool IsConfigWriteActive() { return Note("IsConfigWriteActive"); }
+  bool IsSinkReadActive() { return Note("IsSinkReadActive"); }
+  QazStatus WaitForSinkRead(uint32_t /*timeoutMs*/) { return Note("WaitForSinkRead"), QAZ_STATUS_FAIL; }
+  bool IsNewHotPlugEvent() { return Note("IsNewHotPlugEvent"); }
+  QazStatus WaitForI2CWrite(uint32_t /*depth*/, uint32_t /*timeoutMs*/) {
+    return Note("WaitForI2CWrite"), QAZ_STATUS_FAIL;
+  }
+  QazStatus WriteI2C(uint16_t /*device*/, const uint16_t* /*list*/) { return Note("WriteI2C"), QAZ_STATUS_FAIL; }
+  QazStatus ConfigureHDMIName(const char* /*vendor*/, const char* /*product*/) {
+    return Note("ConfigureHDMIName"), QAZ_STATUS_FAIL;
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  bool Note(const char* call) {
+    calls.emplace_back(call);
+    return true;
+  }
+};
+
+TEST_F(Hdmi4kOutV2, ADerivedClassCannotReplaceTheQueueTheSinkReadOrTheHotPlug) {
+  static_assert(std::is_same_v<decltype(&Widget::IsQuadFormat), bool (Widget::*)(VexaVideoFormat)>);
+  auto& derived = Map<PlainMembers>();
+  Widget& output = derived;
+  const uint16_t list[] = {0x1A10, 0xFFFF};
+
+  EXPECT_FALSE(output.IsConfigWriteActive());
+  EXPECT_FALSE(output.IsSinkReadActive());
+  EXPECT_EQ(output.WaitForSinkRead(0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(output.WaitForI2CWrite(0, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(output.WriteI2C(0x39, list), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(output.ConfigureHDMIName("Vendor  ", "Product         "), QAZ_STATUS_SUCCESS);
+  model.Sink().Plug(sim::kDviMonitor);
+  EXPECT_TRUE(output.IsNewHotPlugEvent());
+  model.Sink().Plug(sim::kHdTelevision);
+  const VexaVideoConfiguration source = Source(k1080p60);
+  EXPECT_EQ(output.SetSourceConfiguration(&source), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(output.DisableOutput(), QAZ_STATUS_SUCCESS);
+  output.SetDynamicMode(true);
+  EXPECT_EQ(output.SetSourceConfiguration(&source), QAZ_STATUS_SUCCESS);
+  for (int i = 0; i < 600; ++i, clock.Advance(1)) ASSERT_EQ(output.UpdateConfiguration(0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(model.ChipRegister(0x1A), 0x01);
+  EXPECT_THAT(derived.calls, IsEmpty());
+}
+
+// Gives a sink status of its own, which the updates must not take for the one that they have just parsed.
+class OwnSinkStatus : public Widget {
+ public:
+  QazStatus GetVideoSinkStatus(VexaDisplayIDSinkVideoStatus& /*status*/) override {
+    ++asked;
+    return QAZ_STATUS_FAIL;
+  }
+
+  int asked = 0;
+};
+
+TEST_F(Hdmi4kOutV2, UpdatesTakeTheSinkStatusFromTheirOwnReader) {
+  auto& derived = Map<OwnSinkStatus>();
+  const VexaVideoConfiguration source = Source(k1080p60);
+  EXPECT_EQ(derived.SetSourceConfiguration(&source), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(derived.CanDoSourceConfiguration(&source, false));
+
+  derived.SetDynamicMode(true);
+  model.Sink().Plug(sim::kDviMonitor);
+  for (int i = 0; i < 1000; ++i, clock.Advance(1)) ASSERT_EQ(derived.UpdateConfiguration(0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Output(), Dvi(k1080p60));
+  EXPECT_EQ(derived.asked, 0);
 }
 
 TEST_F(Hdmi4kOutV2, SelectsFourSources) {

@@ -33,8 +33,8 @@ QazStatus HDMI4kOutBase::SetVideoSourceA(VexaVideoSource source) { return WriteS
 QazStatus HDMI4kOutBase::GetVideoSourceA(VexaVideoSource& source) { return ReadSource(kSourceA, source); }
 
 QazStatus HDMI4kOutBase::DisableOutput() {
-  VEXA_TRY(WriteI2C(kChipDevice, RegisterList().Add(ChipRegister::kLinkControl, kLinkOff).Items()));
-  return WaitForI2CWrite(0, kDisableTimeoutMs);
+  VEXA_TRY(SendList(kChipDevice, RegisterList().Add(ChipRegister::kLinkControl, kLinkOff).Items()));
+  return AwaitQueue(0, kDisableTimeoutMs);
 }
 
 uint32_t HDMI4kOutBase::VendorNameSize() { return hdmi::cVendorNameSize; }
@@ -58,9 +58,9 @@ hdmi::SourceNames HDMI4kOutBase::Names() {
   return mNames;
 }
 
-QazStatus HDMI4kOutBase::ConfigureHDMIName(const char* vendor, const char* product) {
+QazStatus HDMI4kOutBase::SendNameList(const char* vendor, const char* product) {
   if (vendor == nullptr || product == nullptr) return QAZ_STATUS_NULL;
-  return WriteI2C(kChipDevice, RegisterList().SetNames(vendor, product).Items());
+  return SendList(kChipDevice, RegisterList().SetNames(vendor, product).Items());
 }
 
 QazStatus HDMI4kOutBase::GetVideoSinkStatus(VexaDisplayIDSinkVideoStatus& status) {
@@ -84,9 +84,9 @@ bool HDMI4kOutBase::IsSet(const Field& flag) const {
 }
 
 bool HDMI4kOutBase::IsSinkPresent() { return IsSet(kHDMIDetect); }
-bool HDMI4kOutBase::IsSinkReadActive() { return IsSet(kEDIDActive); }
+bool HDMI4kOutBase::SinkReadActive() { return IsSet(kEDIDActive); }
 
-bool HDMI4kOutBase::IsNewHotPlugEvent() {
+bool HDMI4kOutBase::TakeHotPlugEvent() {
   uint32_t seen = 0;
   uint32_t count = 0;
   if (QazFailed(mVirtualBank.Read(mStoredHotPlugCount, seen)) || QazFailed(mBank.Read(kHotPlugCount, count))) {
@@ -97,16 +97,16 @@ bool HDMI4kOutBase::IsNewHotPlugEvent() {
   return true;
 }
 
-bool HDMI4kOutBase::IsConfigWriteActive() {
+bool HDMI4kOutBase::QueueBusy() {
   uint32_t depth = 0;
   return QazFailed(mBank.Read(kFIFODepth, depth)) || depth != 0;
 }
 
-QazStatus HDMI4kOutBase::WaitForSinkRead(uint32_t timeoutMs) {
+QazStatus HDMI4kOutBase::AwaitSinkRead(uint32_t timeoutMs) {
   return PollField(mBank, kEDIDActive, 0, {.timeoutMs = timeoutMs, .sleepMs = 0});
 }
 
-QazStatus HDMI4kOutBase::WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs) {
+QazStatus HDMI4kOutBase::AwaitQueueLevel(uint32_t depth, uint32_t timeoutMs) {
   return Poll({.timeoutMs = timeoutMs, .sleepMs = 0}, [&](bool& done) {
     uint32_t queued = 0;
     const QazStatus status = mBank.Read(kFIFODepth, queued);
@@ -116,13 +116,13 @@ QazStatus HDMI4kOutBase::WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs) {
 }
 
 QazStatus HDMI4kOutBase::QueueItem(uint16_t device, uint16_t item) {
-  VEXA_TRY(WaitForI2CWrite(maxFifoLevel, defaultTimeout));
+  VEXA_TRY(AwaitQueue(maxFifoLevel, defaultTimeout));
   return mBank.Write(kI2CWrite, Command(device, item));
 }
 
 QazStatus HDMI4kOutBase::RequestEdid(uint32_t timeoutMs) {
   const QazAutoLock lock(&mI2cLock);
-  VEXA_TRY(WaitForI2CWrite(0, timeoutMs));
+  VEXA_TRY(AwaitQueue(0, timeoutMs));
   return mBank.WriteEach({
       {kI2CWrite, Command(kChipDevice, Item(ChipRegister::kLinkControl, kLinkLendDdc))},
       {kI2CWrite, Command(kEdidDevice, 0) | kEDIDRequest.Mask()},

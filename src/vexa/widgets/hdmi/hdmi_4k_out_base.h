@@ -48,27 +48,28 @@ class HDMI4kOutBase : public VexaWidget {
   virtual QazStatus GetVideoSinkStatus(VexaDisplayIDSinkVideoStatus& status);
   virtual QazStatus GetAudioSinkStatus(VexaDisplayIDSinkAudioStatus& status);
 
-  /// These three are false if the block cannot be read. A hot plug is new only to the first client that asks.
+  /// False if the block cannot be read.
   virtual bool IsSinkPresent();
-  virtual bool IsSinkReadActive();
-  virtual bool IsNewHotPlugEvent();
-  /// Whether commands are queued; true if the block cannot be read.
-  virtual bool IsConfigWriteActive();
-
-  virtual QazStatus WaitForSinkRead(uint32_t timeoutMs);
-  /// Waits until at most `depth` commands are queued.
-  virtual QazStatus WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs);
-  /// Queues a list of items, each a register number in the high byte and its value in the low one, that ends with
-  /// 0xFFFF. Gives QAZ_STATUS_TIMEOUT, with part of the list sent, if the queue stays full for 100 ms.
-  virtual QazStatus WriteI2C(uint16_t device, const uint16_t* list) = 0;
-
-  /// Sends the source product description. The names are of full size and need no terminator.
-  virtual QazStatus ConfigureHDMIName(const char* vendor, const char* product);
 
   /// A VexaDisplayID::RegisterCallback for the fetched EDID, whose context is the widget. Without a sink it reads 0.
   static QazStatus ReadEDIDRegister(void* context, uint8_t block, uint8_t offset, uint8_t& value);
 
  protected:
+  // The I2C queue and the EDID fetch. One generation lets a derived class replace these and the other does not, so
+  // each generation gives them their public names.
+
+  /// False if the block cannot be read.
+  bool SinkReadActive();
+  /// A hot plug is new only to the first client that asks; false if the block cannot be read.
+  bool TakeHotPlugEvent();
+  /// Whether commands are queued; true if the block cannot be read.
+  bool QueueBusy();
+  QazStatus AwaitSinkRead(uint32_t timeoutMs);
+  /// Waits until at most `depth` commands are queued.
+  QazStatus AwaitQueueLevel(uint32_t depth, uint32_t timeoutMs);
+  /// The source product description. The names are of full size and need no terminator.
+  QazStatus SendNameList(const char* vendor, const char* product);
+
   /// A set of settings that wait to be applied. Each generation names its own bits.
   using Changes = uint32_t;
 
@@ -106,6 +107,12 @@ class HDMI4kOutBase : public VexaWidget {
   QazTimer mStepTimer;
 
  private:
+  // What the shared operations queue goes through the generation's own WriteI2C and WaitForI2CWrite.
+  /// Queues a list of items, each a register number in the high byte and its value in the low one, that ends with
+  /// 0xFFFF. Gives QAZ_STATUS_TIMEOUT, with part of the list sent, if the queue stays full for 100 ms.
+  virtual QazStatus SendList(uint16_t device, const uint16_t* list) = 0;
+  virtual QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) = 0;
+
   bool IsSet(const Field& flag) const;
 
   const Register mStoredHotPlugCount;

@@ -117,6 +117,30 @@ bool VexaHDMI4kOutV2Widget::IsQuadConfiguration() {
 
 bool VexaHDMI4kOutV2Widget::IsQuadFormat(VexaVideoFormat format) { return vexa::hdmi::IsQuadFormat(format); }
 
+bool VexaHDMI4kOutV2Widget::IsNewHotPlugEvent() { return TakeHotPlugEvent(); }
+bool VexaHDMI4kOutV2Widget::IsSinkReadActive() { return SinkReadActive(); }
+bool VexaHDMI4kOutV2Widget::IsConfigWriteActive() { return QueueBusy(); }
+QazStatus VexaHDMI4kOutV2Widget::WaitForSinkRead(uint32_t timeoutMs) { return AwaitSinkRead(timeoutMs); }
+
+QazStatus VexaHDMI4kOutV2Widget::WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs) {
+  return AwaitQueueLevel(depth, timeoutMs);
+}
+
+QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIName(const char* vendor, const char* product) {
+  return SendNameList(vendor, product);
+}
+
+QazStatus VexaHDMI4kOutV2Widget::SendList(uint16_t device, const uint16_t* list) { return WriteI2C(device, list); }
+
+QazStatus VexaHDMI4kOutV2Widget::AwaitQueue(uint32_t depth, uint32_t timeoutMs) {
+  return WaitForI2CWrite(depth, timeoutMs);
+}
+
+QazStatus VexaHDMI4kOutV2Widget::TakeSinkVideoStatus(VexaDisplayIDSinkVideoStatus& status) {
+  const QazAutoLock lock(&mConfigurationLock);
+  return mSinkReader.GetVideoStatus(status);
+}
+
 QazStatus VexaHDMI4kOutV2Widget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
 QazStatus VexaHDMI4kOutV2Widget::SetVideoSourceC(VexaVideoSource source) { return WriteSource(kSourceC, source); }
 QazStatus VexaHDMI4kOutV2Widget::SetVideoSourceD(VexaVideoSource source) { return WriteSource(kSourceD, source); }

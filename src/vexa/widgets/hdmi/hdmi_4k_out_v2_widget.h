@@ -34,7 +34,7 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   virtual bool CanDoSourceConfiguration(const VexaVideoConfiguration* configuration, bool cut);
   virtual bool IsQuadConfiguration();
   /// Whether it is one of the 2160-line HDMI formats.
-  static bool IsQuadFormat(VexaVideoFormat format);
+  bool IsQuadFormat(VexaVideoFormat format);
 
   virtual QazStatus SetSourceAudioMode(VexaAudioFormat format);
   virtual QazStatus GetSourceAudioMode(VexaAudioFormat& format);
@@ -79,6 +79,11 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   virtual QazStatus UpdateSinkStatus(uint32_t timeoutMs);
   /// Always false: this block reports no such change.
   virtual bool HasSinkStatusChanged();
+  /// False if the block cannot be read. A hot plug is new only to the first client that asks.
+  bool IsNewHotPlugEvent();
+  /// False if the block cannot be read.
+  bool IsSinkReadActive();
+  QazStatus WaitForSinkRead(uint32_t timeoutMs);
 
   // Applying.
 
@@ -114,7 +119,15 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   QazStatus SetAudioConfiguration(VexaAudioFormat format, VexaHDMI4kAudioMode& mode, bool mute);
   /// Eight channels are sent only from a 48 kHz source that has as many.
   QazStatus ConfigureHDMIAudio(VexaAudioFormat format, VexaHDMI4kAudioMode mode, bool mute);
-  QazStatus WriteI2C(uint16_t device, const uint16_t* list) override;
+  /// Sends the source product description. The names are of full size and need no terminator.
+  QazStatus ConfigureHDMIName(const char* vendor, const char* product);
+  /// Queues a list of items, each a register number in the high byte and its value in the low one, that ends with
+  /// 0xFFFF. Gives QAZ_STATUS_TIMEOUT, with part of the list sent, if the queue stays full for 100 ms.
+  QazStatus WriteI2C(uint16_t device, const uint16_t* list);
+  /// Waits until at most `depth` commands are queued.
+  QazStatus WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs);
+  /// Whether commands are queued; true if the block cannot be read.
+  bool IsConfigWriteActive();
 
   /// With `wait` these do all their work, sleeping as needed. Without it they do one half, and the caller pauses for
   /// 100 ms before each.
@@ -177,6 +190,12 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   static constexpr uint32_t hdmiResetTime = 5;
   static constexpr uint32_t terminatorTime = 100;
   static constexpr uint32_t checkClockTime = 100;
+
+  QazStatus SendList(uint16_t device, const uint16_t* list) override;
+  QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) override;
+
+  /// From the sink reader, under the configuration lock.
+  QazStatus TakeSinkVideoStatus(VexaDisplayIDSinkVideoStatus& status);
 
   template <typename Value>
   QazStatus Request(Change change, Value Settings::*setting, const Value& value, bool Settings::*fixed = nullptr,

@@ -119,7 +119,7 @@ class VexaHDMI4kOutV2Widget::Machine {
 
   Transition LookForWork() {
     VexaDisplayIDSinkVideoStatus sink;
-    if (const QazStatus status = mOutput.GetVideoSinkStatus(sink); QazFailed(status)) return {.status = status};
+    if (const QazStatus status = mOutput.TakeSinkVideoStatus(sink); QazFailed(status)) return {.status = status};
 
     const bool followSink = !mOutput.mIgnoreEDID;
     if (followSink && sink.protocol == VEXA_DisplayIDProtocol_None) {
@@ -153,7 +153,7 @@ class VexaHDMI4kOutV2Widget::Machine {
       return Abandon(status, "parse sink data failed");
     }
     VexaDisplayIDSinkVideoStatus sink;
-    if (const QazStatus status = mOutput.GetVideoSinkStatus(sink); QazFailed(status)) {
+    if (const QazStatus status = mOutput.TakeSinkVideoStatus(sink); QazFailed(status)) {
       return Abandon(status, "get video status failed");
     }
     return AtOnce(sink.protocol == VEXA_DisplayIDProtocol_HDMI ? kResetOn : unlessHdmi);

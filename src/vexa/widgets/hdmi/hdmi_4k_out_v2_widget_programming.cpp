@@ -53,7 +53,7 @@ bool IsSD(VexaVideoFormat format) {
 }
 
 VideoMode VideoModeOf(VexaVideoFormat format) {
-  if (VexaHDMI4kOutV2Widget::IsQuadFormat(format)) return kMode4K;
+  if (IsQuadFormat(format)) return kMode4K;
   const VexaPixelRate rate = VexaVideoFormatInfo::GetPixelRate(format);
   if (IsOneOf(rate, VEXA_PixelRate_1350, VEXA_PixelRate_2700)) return kModeSD;
   return IsOneOf(rate, VEXA_PixelRate_14835, VEXA_PixelRate_14850) ? kMode3G : kModeHD;
@@ -81,7 +81,7 @@ AviContent AviOf(const VideoCoding& output, const Timing& timing, VexaVideoAspec
 
 VideoSettings VideoSettingsOf(const VideoCoding& source, VexaVideoAspectRatio aspect, const VideoCoding& output,
                               const Timing& timing, uint16_t clockPhaseItem) {
-  const bool quad = VexaHDMI4kOutV2Widget::IsQuadFormat(source.format);
+  const bool quad = IsQuadFormat(source.format);
   const bool deepColor = output.IsDeep() && !output.Is422() && !quad;
   const bool expand =
       output.IsRgb() && source.range == VEXA_VideoColorRange_SMPTE && output.range == VEXA_VideoColorRange_Full;

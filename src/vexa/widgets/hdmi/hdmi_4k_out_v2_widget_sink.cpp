@@ -87,9 +87,11 @@ QazStatus VexaHDMI4kOutV2Widget::ParseSinkData() {
 }
 
 bool VexaHDMI4kOutV2Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration, bool cut) {
+  const QazAutoLock lock(&mConfigurationLock);
   VexaVideoFormat format{};
   VexaDisplayIDSinkVideoStatus sink;
-  if (!configuration || QazFailed(configuration->GetVideoFormat(format)) || QazFailed(GetVideoSinkStatus(sink))) {
+  if (!configuration || QazFailed(configuration->GetVideoFormat(format)) ||
+      QazFailed(mSinkReader.GetVideoStatus(sink))) {
     return false;
   }
 

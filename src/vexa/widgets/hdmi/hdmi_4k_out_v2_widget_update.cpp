@@ -56,7 +56,7 @@ QazStatus VexaHDMI4kOutV2Widget::ReadAndParseSink(uint32_t timeoutMs, VexaDispla
     HDMI4K_OUT_V2_WARNING(kUnit, "VexaHDMI4kOutV2Widget::UpdateConfiguration - parse sink data failed");
     return status;
   }
-  return GetVideoSinkStatus(sink);
+  return TakeSinkVideoStatus(sink);
 }
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHardware(uint32_t timeoutMs) {

@@ -103,6 +103,26 @@ QazStatus VexaHDMI4kOutWidget::SetProductName(const char* name) {
   return SendNames();
 }
 
+bool VexaHDMI4kOutWidget::IsNewHotPlugEvent() { return TakeHotPlugEvent(); }
+bool VexaHDMI4kOutWidget::IsSinkReadActive() { return SinkReadActive(); }
+bool VexaHDMI4kOutWidget::IsConfigWriteActive() { return QueueBusy(); }
+
+QazStatus VexaHDMI4kOutWidget::ConfigureHDMIName(const char* vendor, const char* product) {
+  return SendNameList(vendor, product);
+}
+
+QazStatus VexaHDMI4kOutWidget::WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs) {
+  return AwaitQueueLevel(depth, timeoutMs);
+}
+
+QazStatus VexaHDMI4kOutWidget::WaitForSinkRead(uint32_t timeoutMs) { return AwaitSinkRead(timeoutMs); }
+
+QazStatus VexaHDMI4kOutWidget::SendList(uint16_t device, const uint16_t* list) { return WriteI2C(device, list); }
+
+QazStatus VexaHDMI4kOutWidget::AwaitQueue(uint32_t depth, uint32_t timeoutMs) {
+  return WaitForI2CWrite(depth, timeoutMs);
+}
+
 QazStatus VexaHDMI4kOutWidget::SendNames() {
   const QazAutoLock lock(&mI2cLock);
   const vexa::hdmi::SourceNames names = Names();

@@ -53,6 +53,12 @@ class VexaHDMI4kOutWidget : public vexa::HDMI4kOutBase {
   /// Reads and parses the EDID, and leaves the settings as they are.
   virtual QazStatus UpdateSinkStatus(uint32_t timeoutMs);
 
+  /// These two are false if the block cannot be read. A hot plug is new only to the first client that asks.
+  virtual bool IsNewHotPlugEvent();
+  virtual bool IsSinkReadActive();
+  /// Whether commands are queued; true if the block cannot be read.
+  virtual bool IsConfigWriteActive();
+
   // The steps of an update, which a derived class may replace.
 
   /// A step that fails or times out is tried again by the next call; a time-out is no failure.
@@ -81,8 +87,15 @@ class VexaHDMI4kOutWidget : public vexa::HDMI4kOutBase {
   virtual QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* sink);
   /// Any mode but Disable sends eight channels.
   virtual QazStatus ConfigureHDMIAudio(VexaHDMI4kAudioMode mode, bool mute);
-  /// The list goes to the transmitter, whatever `device` is.
-  QazStatus WriteI2C(uint16_t device, const uint16_t* list) override;
+  /// Sends the source product description. The names are of full size and need no terminator.
+  virtual QazStatus ConfigureHDMIName(const char* vendor, const char* product);
+  /// Queues a list of items, each a register number in the high byte and its value in the low one, that ends with
+  /// 0xFFFF. The list goes to the transmitter, whatever `device` is. Gives QAZ_STATUS_TIMEOUT, with part of the list
+  /// sent, if the queue stays full for 100 ms.
+  virtual QazStatus WriteI2C(uint16_t device, const uint16_t* list);
+  /// Waits until at most `depth` commands are queued.
+  virtual QazStatus WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs);
+  virtual QazStatus WaitForSinkRead(uint32_t timeoutMs);
 
   /// Between this object's settings and the virtual registers; reading spares a setting that is yet to be applied.
   /// They take no lock.
@@ -117,6 +130,9 @@ class VexaHDMI4kOutWidget : public vexa::HDMI4kOutBase {
   template <typename Value>
   QazStatus GetSetting(Value Settings::*setting, Value& value);
   Settings CopySettings();
+
+  QazStatus SendList(uint16_t device, const uint16_t* list) override;
+  QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) override;
 
   Snapshot TakeSnapshot(bool withChanges);
   QazStatus Apply(Snapshot& snapshot, uint32_t timeoutMs);
