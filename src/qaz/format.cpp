@@ -1,9 +1,9 @@
 #include "qaz/format.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdio>
-
-#include <locale.h>
 
 namespace {
 

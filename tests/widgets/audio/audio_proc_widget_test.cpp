@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "tests/support/comma_locale.h"
-
 #include "tests/widgets/audio/audio_test.h"
 
 namespace vexa::test {

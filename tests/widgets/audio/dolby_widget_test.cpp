@@ -70,7 +70,8 @@ TEST(DolbyDeclarations, TheLinksHelpersArePlainMembersAndTheTableHoldsWords) {
                                uint8_t (VexaDolbyWidget::*)(const uint8_t*, uint32_t)>);
   static_assert(std::is_same_v<decltype(&VexaDolbyWidget::DolbyGetDataMaskAndShift),
                                QazStatus (VexaDolbyWidget::*)(uint32_t, uint32_t&, uint32_t&)>);
-  static_assert(std::is_same_v<decltype(&VexaDolbyWidget::getDolbyModuleType), uint32_t (VexaDolbyWidget::*)(uint32_t)>);
+  static_assert(
+      std::is_same_v<decltype(&VexaDolbyWidget::getDolbyModuleType), uint32_t (VexaDolbyWidget::*)(uint32_t)>);
   static_assert(std::is_same_v<decltype(&VexaDolbyWidget::getDolbyGetVal), uint8_t (VexaDolbyWidget::*)(uint32_t)>);
   static_assert(std::is_same_v<decltype(&VexaDolbyWidget::getDolbySetVal), uint8_t (VexaDolbyWidget::*)(uint32_t)>);
   static_assert(std::is_same_v<decltype(DolbyParameterAccessRow::moduleType), uint32_t>);

@@ -6,6 +6,7 @@
 namespace vexa {
 
 // Six decibels are twelve rows: each code is 128 x 10^(gain / 20), rounded.
+// clang-format off
 constexpr GainTableType gainTable[gainTableSize] = {
     {.gainValue = -18.0f, .registerValue = 16},
     {.gainValue = -17.5f, .registerValue = 17},
@@ -81,6 +82,7 @@ constexpr GainTableType gainTable[gainTableSize] = {
     {.gainValue = 17.5f, .registerValue = 960},
     {.gainValue = 18.0f, .registerValue = 1017},
 };
+// clang-format on
 
 // Each row is its step's gain, and the codes rise strictly, so that a code names one row.
 static_assert([] {
