@@ -1,6 +1,23 @@
 include(GoogleTest)
 include(VexaGoogleTest)
 
+# A locale that writes a decimal comma, compiled for the processor that runs the tests: texts the library composes
+# must read the same under it. Where it cannot be made, the tests that need it skip.
+set(VEXA_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
+if(NOT EXISTS ${VEXA_TEST_LOCALES}/de_DE.UTF-8/LC_NUMERIC)
+  find_program(VEXA_LOCALEDEF localedef)
+  if(VEXA_LOCALEDEF)
+    if(CMAKE_CXX_BYTE_ORDER STREQUAL BIG_ENDIAN)
+      set(byte_order --big-endian)
+    else()
+      set(byte_order --little-endian)
+    endif()
+    file(MAKE_DIRECTORY ${VEXA_TEST_LOCALES})
+    execute_process(COMMAND ${VEXA_LOCALEDEF} ${byte_order} -i de_DE -f UTF-8 ${VEXA_TEST_LOCALES}/de_DE.UTF-8
+                    OUTPUT_QUIET ERROR_QUIET)
+  endif()
+endif()
+
 # vexa_tests(<source>...)
 # The test program of the current folder. tests/widgets/sdi gives `widgets_sdi_tests`, whose tests are labelled `sdi`.
 function(vexa_tests)
@@ -12,7 +29,8 @@ function(vexa_tests)
   target_link_libraries(${program} PRIVATE vexa_test_support GTest::gmock_main)
 
   if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT 120)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT 120
+                         ENVIRONMENT LOCPATH=${VEXA_TEST_LOCALES})
     return()
   endif()
 
@@ -24,6 +42,6 @@ function(vexa_tests)
   foreach(shard RANGE 3)
     add_test(NAME ${program}.shard${shard} COMMAND ${program} --gtest_brief=1)
     set_tests_properties(${program}.shard${shard} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}" LABELS ${label} TIMEOUT 600)
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard};LOCPATH=${VEXA_TEST_LOCALES}" LABELS ${label} TIMEOUT 600)
   endforeach()
 endfunction()

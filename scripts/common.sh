@@ -33,9 +33,9 @@ need() {
 configure() {
   local packages
   case $1 in
-    release) packages=(g++ libgmock-dev libbenchmark-dev pkgconf) ;;
-    asan | tsan) packages=(g++ libgmock-dev) ;;
-    powerpc) packages=(g++-powerpc-linux-gnu googletest qemu-user) ;;
+    release) packages=(g++ libgmock-dev libbenchmark-dev locales pkgconf) ;;
+    asan | tsan) packages=(g++ libgmock-dev locales) ;;
+    powerpc) packages=(g++-powerpc-linux-gnu googletest locales qemu-user) ;;
     fuzz) packages=(g++ clang libclang-rt-dev llvm) ;;
     *)
       echo "There is no preset '$1'. The presets are release, asan, tsan, powerpc and fuzz." >&2

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <utility>
 
+#include "qaz/format.h"
+
 namespace {
 
 struct Reports {
@@ -64,7 +66,7 @@ void QazDebug::Report(int unit, int severity, const char* file, int line, const 
   char text[1024] = "";
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
+  QazVFormat(text, sizeof text, format, arguments);
   va_end(arguments);
 
   const QazDebugMessage message{.unit = unit, .severity = severity, .file = file, .line = line, .text = text};

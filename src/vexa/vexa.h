@@ -6,6 +6,7 @@
 #include "qaz/clock.h"
 #include "qaz/debug.h"
 #include "qaz/event.h"
+#include "qaz/format.h"
 #include "qaz/lock.h"
 #include "qaz/memory.h"
 #include "qaz/pixel_format.h"

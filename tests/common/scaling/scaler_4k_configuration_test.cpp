@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "tests/support/comma_locale.h"
 #include "vexa/common/scaling/scaler_4k_defines.h"
 
 namespace {
@@ -156,6 +157,12 @@ TEST(Scaler4KConfiguration, HoldsADefaultVideoConfigurationThatNoStepChanges) {
 
 TEST(ScalerCrop, DumpsSixSignificantDigits) {
   EXPECT_EQ((VexaScalerCrop{0, 3839.25, -1.5, 1234567}.dump()), "l=0 r=3839.25 t=-1.5 b=1.23457e+06");
+}
+
+TEST(ScalerCrop, DumpsWithAPointWhateverTheClientsLocale) {
+  vexa::test::CommaLocale locale;
+  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  EXPECT_EQ((VexaScalerCrop{0.5, 3839.25, -1.5, 1234567}.dump()), "l=0.5 r=3839.25 t=-1.5 b=1.23457e+06");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
+#include "tests/support/comma_locale.h"
 #include "tests/widgets/audio/audio_test.h"
 
 namespace vexa::test {
@@ -19,6 +21,15 @@ TEST(GainTable, FollowsTheDecibelFormulaInBothDirections) {
   }
   for (const int32_t gain : {-37, 37, std::numeric_limits<int32_t>::max()}) EXPECT_EQ(EncodeGain(gain), std::nullopt);
   for (const uint32_t code : {0u, 129u, 1023u, 0x10080u}) EXPECT_EQ(DecodeGain(code), std::nullopt);
+}
+
+TEST(GainTable, IsAPlainArrayThatClientsTakeAsAPointer) {
+  static_assert(std::is_same_v<decltype(gainTable), const GainTableType[73]>);
+  const GainTableType* rows = gainTable;
+  EXPECT_EQ(rows[36].registerValue, 128);
+  EXPECT_EQ(rows[72].gainValue, 18.0f);
+  static_assert(std::is_same_v<decltype(&Widget::ConvertGainFloatToInt), int (*)(float)>);
+  static_assert(std::is_same_v<decltype(&Widget::ConvertGainIntToFloat), float (*)(int)>);
 }
 
 TEST(GainTable, RoundsHalfStepsAwayFromZeroWithoutLimitingTheRange) {
@@ -72,6 +83,14 @@ TEST_F(AudioProc, DescribesEachChannelWithTheGainScale) {
                              testing::EndsWith("1017=18.0} Phase[16]{0=Normal,1=Invert}")));
   EXPECT_EQ(widget.GetRegister(15).GetRegisterDescription(), "Control register for audio channel 16");
   EXPECT_EQ(Widget().GetNumberOfRegisters(), 0u);
+}
+
+TEST_F(AudioProc, NamesTheGainsWithAPointWhateverTheClientsLocale) {
+  CommaLocale locale;
+  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  EXPECT_THAT(Layout(widget, "Channel 1 Control"),
+              testing::AllOf(testing::StartsWith("0: Gain[0:9]{16=-18.0,17=-17.5,"),
+                             testing::HasSubstr("121=-0.5,128=0.0,136=0.5"), testing::HasSubstr("1017=18.0}")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "vexa/widgets/audio/dolby_widget.h"
 
+#include <tuple>
+#include <type_traits>
+
 #include "sim/models/dolby_module.h"
 #include "tests/widgets/audio/audio_test.h"
 
@@ -62,13 +65,30 @@ TEST_F(Dolby, WritesAnEncoderParameterOnTheDecodersPort) {
                           Write(kReadRegister, 0xFF, 0xFF), Read(kReadRegister, 0xFFFF)));
 }
 
+TEST(DolbyDeclarations, TheLinksHelpersArePlainMembersAndTheTableHoldsWords) {
+  static_assert(std::is_same_v<decltype(&VexaDolbyWidget::DolbyCalculateMessageChecksum),
+                               uint8_t (VexaDolbyWidget::*)(const uint8_t*, uint32_t)>);
+  static_assert(std::is_same_v<decltype(&VexaDolbyWidget::DolbyGetDataMaskAndShift),
+                               QazStatus (VexaDolbyWidget::*)(uint32_t, uint32_t&, uint32_t&)>);
+  static_assert(
+      std::is_same_v<decltype(&VexaDolbyWidget::getDolbyModuleType), uint32_t (VexaDolbyWidget::*)(uint32_t)>);
+  static_assert(std::is_same_v<decltype(&VexaDolbyWidget::getDolbyGetVal), uint8_t (VexaDolbyWidget::*)(uint32_t)>);
+  static_assert(std::is_same_v<decltype(&VexaDolbyWidget::getDolbySetVal), uint8_t (VexaDolbyWidget::*)(uint32_t)>);
+  static_assert(std::is_same_v<decltype(DolbyParameterAccessRow::moduleType), uint32_t>);
+  static_assert(std::is_same_v<decltype(DolbyParameterAccessRow::getCode), uint32_t>);
+  static_assert(std::is_same_v<decltype(DolbyParameterAccessRow::setCode), uint32_t>);
+  const DolbyParameterAccessRow* rows = DolbyParameterAccessTable;
+  EXPECT_EQ(std::size(DolbyParameterAccessTable), 49u);
+  EXPECT_EQ((std::tuple{rows[22].moduleType, rows[22].getCode, rows[22].setCode}), (std::tuple{1u, 0x7Au, 0x7Bu}));
+}
+
 TEST_F(Dolby, RefusesAnUnknownParameterAndAWriteToAReadOnlyOne) {
   EXPECT_EQ(ReadParameter(49), QAZ_STATUS_RANGE);
   EXPECT_EQ(WriteParameter(49), QAZ_STATUS_RANGE);
   EXPECT_EQ(WriteParameter(48), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.DolbySendString(nullptr, 1), QAZ_STATUS_NULL);
-  EXPECT_EQ(VexaDolbyWidget::getDolbyGetVal(49), 0);
-  EXPECT_EQ(VexaDolbyWidget::getDolbySetVal(49), 0);
+  EXPECT_EQ(widget.getDolbyGetVal(49), 0);
+  EXPECT_EQ(widget.getDolbySetVal(49), 0);
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 

@@ -1,9 +1,5 @@
 #include "vexa/common/scaling/scaler_crop.h"
 
-#include <sstream>
+#include "vexa/common/format.h"
 
-std::string VexaScalerCrop::dump() const {
-  std::ostringstream text;
-  text << "l=" << left << " r=" << right << " t=" << top << " b=" << bottom;
-  return text.str();
-}
+std::string VexaScalerCrop::dump() const { return vexa::Format("l=%g r=%g t=%g b=%g", left, right, top, bottom); }

@@ -16,12 +16,12 @@ enum VexaDolbyModuleType : uint32_t {
 };
 
 struct DolbyParameterAccessRow {
-  VexaDolbyModuleType moduleType = VEXA_DolbyModuleType_Decoder;
+  uint32_t moduleType = VEXA_DolbyModuleType_Decoder;  ///< A VexaDolbyModuleType.
   uint32_t parameter = 0;
   uint32_t attribute = 0;
   bool readOnly = false;
-  uint8_t getCode = 0;  ///< The module's command to read the parameter.
-  uint8_t setCode = 0;  ///< Its command to write it; 0 if there is none.
+  uint32_t getCode = 0;  ///< The module's command to read the parameter, in the low byte.
+  uint32_t setCode = 0;  ///< Its command to write it; 0 if there is none.
 };
 
 // clang-format off

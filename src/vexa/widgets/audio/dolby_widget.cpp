@@ -95,8 +95,8 @@ QazStatus VexaDolbyWidget::WriteDolbyRegisterValue(uint32_t parameter, uint32_t 
   const DolbyParameterAccessRow* row = RowAt(DolbyParameterAccessTable, parameter);
   if (row == nullptr) return QAZ_STATUS_RANGE;
   if (row->readOnly) return QAZ_STATUS_BAD_PARAM;
-  VEXA_TRY(SendRequest(parameter, {row->setCode, static_cast<uint8_t>(operand), static_cast<uint8_t>(value >> 8),
-                                   static_cast<uint8_t>(value)}));
+  VEXA_TRY(SendRequest(parameter, {static_cast<uint8_t>(row->setCode), static_cast<uint8_t>(operand),
+                                   static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)}));
   return DolbySPIReceiveOneByte(nullptr);
 }
 
@@ -216,12 +216,12 @@ uint32_t VexaDolbyWidget::getDolbyModuleType(uint32_t) { return VEXA_DolbyModule
 
 uint8_t VexaDolbyWidget::getDolbyGetVal(uint32_t parameter) {
   const DolbyParameterAccessRow* row = RowAt(DolbyParameterAccessTable, parameter);
-  return row != nullptr ? row->getCode : 0;
+  return row != nullptr ? static_cast<uint8_t>(row->getCode) : 0;
 }
 
 uint8_t VexaDolbyWidget::getDolbySetVal(uint32_t parameter) {
   const DolbyParameterAccessRow* row = RowAt(DolbyParameterAccessTable, parameter);
-  return row != nullptr ? row->setCode : 0;
+  return row != nullptr ? static_cast<uint8_t>(row->setCode) : 0;
 }
 
 QazStatus VexaDolbyWidget::BuildRegisterIndex() {

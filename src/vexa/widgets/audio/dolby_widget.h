@@ -30,21 +30,21 @@ class VexaDolbyWidget : public VexaWidget {
   QazStatus DolbySendString(const uint8_t* bytes, uint32_t count);
   QazStatus DolbyReadRegisterResults(uint16_t* value);
   /// The byte that brings the sum to a multiple of 256.
-  static uint8_t DolbyCalculateMessageChecksum(const uint8_t* bytes, uint32_t count);
+  uint8_t DolbyCalculateMessageChecksum(const uint8_t* bytes, uint32_t count);
   /// The status of the last poll, whether or not the expected byte came; QAZ_STATUS_FAIL if none was made.
   QazStatus DolbyPollForResponse(uint8_t expected, int32_t tries);
   QazStatus DolbyPollModule(uint8_t* moduleStatus);
-  static QazStatus DolbyGetDataMaskAndShift(uint32_t registerOffset, uint32_t& mask, uint32_t& shift);
+  QazStatus DolbyGetDataMaskAndShift(uint32_t registerOffset, uint32_t& mask, uint32_t& shift);
   QazStatus DolbySPISendOneByte(uint8_t byte);
   QazStatus DolbySPIReceiveOneByte(uint8_t* byte);
   /// Reads the register until it is not busy, and gives its data byte. A failed read counts as busy.
   QazStatus DolbySPIWaitForBus(uint32_t registerOffset, uint32_t* data, int32_t tries);
 
   /// The port that carries a parameter: the decoder's, whichever module its row names.
-  static uint32_t getDolbyModuleType(uint32_t parameter);
+  uint32_t getDolbyModuleType(uint32_t parameter);
   /// 0 for an unknown parameter.
-  static uint8_t getDolbyGetVal(uint32_t parameter);
-  static uint8_t getDolbySetVal(uint32_t parameter);
+  uint8_t getDolbyGetVal(uint32_t parameter);
+  uint8_t getDolbySetVal(uint32_t parameter);
 
  private:
   /// Selects the parameter's port and sends a framed command.

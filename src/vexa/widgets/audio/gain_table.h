@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -18,7 +17,7 @@ struct GainTableType {
 
 /// One row for each gain from kMinAudioGain to kMaxAudioGain.
 inline constexpr uint32_t gainTableSize = kMaxAudioGain - kMinAudioGain + 1;
-extern const std::array<GainTableType, gainTableSize> gainTable;
+extern const GainTableType gainTable[gainTableSize];
 
 /// Between a gain and its code. A gain outside the scale has no code, and a code between two rows has no gain.
 std::optional<uint32_t> EncodeGain(int32_t gain);

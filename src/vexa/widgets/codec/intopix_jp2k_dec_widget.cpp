@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "qaz/debug.h"
+#include "qaz/format.h"
 #include "qaz/time.h"
 #include "vexa/common/debug_units.h"
 #include "vexa/device/features/device_features.h"
@@ -39,7 +40,7 @@ void vexa::jp2k::__msg(int line, const char* file, const char* prefix, const cha
   char message[256];
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(message, sizeof message, format, arguments);
+  QazVFormat(message, sizeof message, format, arguments);
   va_end(arguments);
 
   const std::string text = Format("%s:%d %s%s", file, line, prefix != nullptr ? prefix : "", message);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "qaz/format.h"
 #include "qaz/time.h"
 #include "qaz/timer.h"
 #include "vexa/common/table.h"
@@ -152,11 +153,11 @@ void VexaHDMIInV2Widget::Log(int number, const char* /*file*/, int error, const 
   if (!mLogging || format == nullptr) return;
 
   char line[256];
-  const auto head = static_cast<size_t>(error != 0 ? std::snprintf(line, sizeof line, "Error %d: ", error)
-                                                   : std::snprintf(line, sizeof line, "[ %4d ] ", number));
+  const auto head = static_cast<size_t>(error != 0 ? QazFormat(line, sizeof line, "Error %d: ", error)
+                                                   : QazFormat(line, sizeof line, "[ %4d ] ", number));
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(line + head, sizeof line - head, format, arguments);
+  QazVFormat(line + head, sizeof line - head, format, arguments);
   va_end(arguments);
 
   char& last = line[std::strlen(line) - 1];
