@@ -1,5 +1,8 @@
 #include "tests/support/widget_test.h"
 
+#include <string>
+#include <vector>
+
 #include "vexa/common/video/video_transport.h"
 #include "vexa/device/device_control.h"
 
@@ -34,6 +37,31 @@ TEST_F(WidgetBase, SharesAStateObjectThroughVirtualRegisters) {
   EXPECT_TRUE(loaded == stored);
   EXPECT_EQ(widget.ReadVirtualState(nullptr, 500), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.WriteVirtualState(nullptr, 500), QAZ_STATUS_NULL);
+}
+
+/// Records the calls that a transfer makes of it: "n" for the size, "s<i>" and "r<i>=<value>" for the words.
+class RecordedState : public VexaStateRegisterObject {
+ public:
+  uint32_t GetStateSize() const override {
+    calls.push_back("n");
+    return 2;
+  }
+  uint32_t SaveState(uint32_t index) const override {
+    calls.push_back("s" + std::to_string(index));
+    return 0x10 + index;
+  }
+  void RestoreState(uint32_t index, uint32_t value) override {
+    calls.push_back("r" + std::to_string(index) + "=" + std::to_string(value));
+  }
+  mutable std::vector<std::string> calls;
+};
+
+TEST_F(WidgetBase, AsksAStateObjectItsSizeOnceAndThenEachWordInOrder) {
+  RecordedState state;
+  EXPECT_EQ(widget.WriteVirtualState(&state, 500), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.Registers(500, 2), ElementsAre(0x10, 0x11));
+  EXPECT_EQ(widget.ReadVirtualState(&state, 500), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(state.calls, ElementsAre("n", "s0", "s1", "n", "r0=16", "r1=17"));
 }
 
 TEST_F(WidgetBase, RefusesDescriptionIndexesOutOfRange) {

@@ -65,7 +65,7 @@ TEST_F(SharedMemory, RefusesBadArguments) {
 
 TEST(ByteStream, WritesMostSignificantByteFirstAtTheCursor) {
   std::array<uint8_t, 12> bytes{};
-  QazByteStream stream(bytes.data(), 1);
+  QazByteStream stream = {bytes.data(), 1};
   stream.Write32BE(0x01020304);
   stream.Write16BE(0x0506);
   stream.Set(0xEE, 2);

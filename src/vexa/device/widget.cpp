@@ -82,14 +82,16 @@ void VexaWidget::BindVirtualRegisters(_VexaFeature feature) {
 QazStatus VexaWidget::WriteVirtualState(const VexaStateRegisterObject* state, uint32_t firstRegister) {
   if (state == nullptr) return QAZ_STATUS_NULL;
   const RegisterBank words(mRegisterCache, firstRegister);
-  for (uint32_t i = 0; i < state->GetStateSize(); ++i) VEXA_TRY(words.Write(vexa::Unlisted(i), state->SaveState(i)));
+  const uint32_t size = state->GetStateSize();
+  for (uint32_t i = 0; i < size; ++i) VEXA_TRY(words.Write(vexa::Unlisted(i), state->SaveState(i)));
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaWidget::ReadVirtualState(VexaStateRegisterObject* state, uint32_t firstRegister) {
   if (state == nullptr) return QAZ_STATUS_NULL;
   const RegisterBank words(mRegisterCache, firstRegister);
-  for (uint32_t i = 0; i < state->GetStateSize(); ++i) {
+  const uint32_t size = state->GetStateSize();
+  for (uint32_t i = 0; i < size; ++i) {
     uint32_t word = 0;
     VEXA_TRY(words.Read(vexa::Unlisted(i), word));
     state->RestoreState(i, word);

@@ -1,5 +1,8 @@
 #include "vexa/device/interrupts/interrupt_control_widget.h"
 
+#include <string>
+#include <vector>
+
 #include "tests/support/widget_test.h"
 
 namespace vexa::test {
@@ -30,6 +33,27 @@ TEST_F(InterruptControl, DerivesTheTimingFromThePicture) {
                                          Write(kConfig, c.progressive, 0x1000000, 24), Write(kClocks, c.clocks),
                                          Write(kPerFrame, c.perFrame), Write(kClockOffset, c.clockOffset)));
   }
+}
+
+/// Records which of its getters the widget asks, in order.
+class AskedConfiguration : public VexaVideoConfiguration {
+ public:
+  using VexaVideoConfiguration::VexaVideoConfiguration;
+  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+    asked.push_back("format");
+    return VexaVideoConfiguration::GetVideoFormat(format);
+  }
+  QazStatus GetVideoFrameRate(VexaVideoRate& rate) const override {
+    asked.push_back("rate");
+    return VexaVideoConfiguration::GetVideoFrameRate(rate);
+  }
+  mutable std::vector<std::string> asked;
+};
+
+TEST_F(InterruptControl, BuildsThePictureOfTheConfigurationOnce) {
+  const AskedConfiguration config(VEXA_VideoFormat_1920x1080i_2997);
+  EXPECT_EQ(widget.SetConfiguration(&config, nullptr, 6), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(config.asked, ElementsAre("format", "rate"));
 }
 
 TEST_F(InterruptControl, TakesOnlyTheSyncTimingFromAGivenTransport) {

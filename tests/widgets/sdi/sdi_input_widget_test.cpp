@@ -53,9 +53,22 @@ TEST_F(SdiIn, ReadsBackItsStatesOnlyOnSuccessItself) {
                           VEXA_SDIInRxCRCError_Unknown);
   ExpectStatusOneReturned(widget, &Widget::GetDetectedBadField, VEXA_SDIInFieldIntegrity_BadField,
                           VEXA_SDIInFieldIntegrity_Unknown);
-  ExpectStatusOneReturned(widget, &Widget::GetVpidA, 7u, 7u);
-  ExpectStatusOneReturned(widget, &Widget::GetVpidB, 7u, 7u);
   board.ClearFailures();
+
+  // A validity read answered 1 is no failure, but it gives no Valid either: the identifier is not read.
+  board.SetRegister(kStatus, 0x3000000);
+  board.SetRegister(324, 0x01020304);
+  board.SetRegister(325, 0x05060708);
+  board.ClearLog();
+  for (const auto getter : {&Widget::GetVpidA, &Widget::GetVpidB}) {
+    board.FailReads(kStatus, sim::Failure::Status(QazStatus(1)));
+    uint32_t vpid = 7;
+    EXPECT_EQ((widget.*getter)(vpid), QAZ_STATUS_FAIL);
+    EXPECT_EQ(vpid, 7u);
+    EXPECT_THAT(board.Log(), IsEmpty());  // The log keeps what the board answered with success: no identifier.
+    board.ClearFailures();
+    board.ClearLog();
+  }
 
   // On a locked 3G mode, a read of the level itself answered 1 gives Unknown.
   board.SetRegister(kStatus, 0x260000);

@@ -41,7 +41,7 @@ QazStatus VexaInterruptControlWidget::SetConfiguration(const VexaVideoConfigurat
   const VexaVideoTransport& sync = transport != nullptr ? *transport : ownTransport;
 
   VEXA_TRY(ProgramSync(sync));
-  VEXA_TRY(ProgramClocks(*config, interruptOffset));
+  VEXA_TRY(ProgramClocks(*config, ownTransport, interruptOffset));
 
   mConfiguration = *config;
   mTransport = sync;
@@ -68,8 +68,8 @@ QazStatus VexaInterruptControlWidget::ProgramSync(const VexaVideoTransport& tran
   return SetSyncProgressive(transport.IsProgressive());
 }
 
-QazStatus VexaInterruptControlWidget::ProgramClocks(const VexaVideoConfiguration& config, uint32_t interruptOffset) {
-  const VexaVideoTransport picture(config);
+QazStatus VexaInterruptControlWidget::ProgramClocks(const VexaVideoConfiguration& config,
+                                                    const VexaVideoTransport& picture, uint32_t interruptOffset) {
   VexaVideoRate rate = VEXA_VideoRate_Unknown;
   uint32_t lines = 0;
   VEXA_TRY(config.GetVideoFrameRate(rate));

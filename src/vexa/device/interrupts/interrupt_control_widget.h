@@ -56,7 +56,9 @@ class VexaInterruptControlWidget : public VexaWidget {
 
  private:
   QazStatus ProgramSync(const VexaVideoTransport& transport);
-  QazStatus ProgramClocks(const VexaVideoConfiguration& config, uint32_t interruptOffset);
+  // `picture` is the transport of `config` itself.
+  QazStatus ProgramClocks(const VexaVideoConfiguration& config, const VexaVideoTransport& picture,
+                          uint32_t interruptOffset);
 
   VexaVideoConfiguration mConfiguration;
   VexaVideoTransport mTransport;

@@ -125,7 +125,7 @@ QazStatus VexaDecryptorDmaWidget::SetupBuffer(VexaDecryptorDmaTransferDesc& desc
   mPlaintextPad = pad + kHeaderSize;
   mStagedLength = RoundUp(desc.frameSize + mPlaintextPad, kPageSize);
 
-  QazByteStream stream(mStaging);
+  QazByteStream stream(mStaging, 0);
   stream.Write(desc.frameData, prefix);
   stream.Set(0, pad);
   WriteHeader(stream, desc);

@@ -188,13 +188,13 @@ QazStatus VexaSDIInputWidget::GetDetectedBadField(VexaSDIInFieldIntegrity& integ
 
 QazStatus VexaSDIInputWidget::GetVpidA(uint32_t& vpid) {
   auto valid = VEXA_SDIInRxVPIDValid_Unknown;
-  VEXA_TRY_EXACT(GetVpidAValid(valid));
+  VEXA_TRY(GetVpidAValid(valid));
   return valid == VEXA_SDIInRxVPIDValid_Valid ? mBank.Read(mLayout.vpidA, vpid) : QAZ_STATUS_FAIL;
 }
 
 QazStatus VexaSDIInputWidget::GetVpidB(uint32_t& vpid) {
   auto valid = VEXA_SDIInRxVPIDValid_Unknown;
-  VEXA_TRY_EXACT(GetVpidBValid(valid));
+  VEXA_TRY(GetVpidBValid(valid));
   return valid == VEXA_SDIInRxVPIDValid_Valid ? mBank.Read(mLayout.vpidB, vpid) : QAZ_STATUS_FAIL;
 }
 
