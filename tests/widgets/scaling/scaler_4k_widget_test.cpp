@@ -248,6 +248,16 @@ TEST_F(Scaler4k, WritesDirectlyWhenEachPrepareIsReleased) {
   EXPECT_EQ(writes(), 109u);
 }
 
+TEST_F(Scaler4k, LeavesTheFpgasAloneUntilTheLastRelease) {
+  widget.PrepareSequence(true, 8);
+  widget.PrepareSequence(true, 8);
+  widget.GetLHScaler()->useSequencer(false);
+  widget.ReleaseSequence(true, 8);
+  board.ClearLog();
+  Configure(widget, 480);
+  EXPECT_EQ(board.Writes().size(), 23u);  // LH's raster registers only; the crops wait for the sequencer.
+}
+
 TEST_F(Scaler4k, NeverMixesTwoConfigurationsInAnEffect) {
   widget.PrepareSequence(true, 8);
   Configure(widget, 480);

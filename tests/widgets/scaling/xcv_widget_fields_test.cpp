@@ -1,6 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <sstream>
+#include <type_traits>
 
 #include "tests/support/widget_test.h"
 #include "vexa/widgets/scaling/xcv_widget.h"
@@ -242,19 +243,19 @@ TEST_F(XCVFields, ConvertsAndNamesFormatsThroughPlainMembers) {
             VEXA_VideoFormat_1920x1080p_2997);
 }
 
-TEST(XCVConstants, PrintAsNumbers) {
-  std::ostringstream printed;
-  for (const uint32_t constant :
-       {VEXA_XCV_NumFiltersPerBank, VEXA_XCV_FilterBankAStart, VEXA_XCV_FilterBankBStart,
-        VEXA_XCV_FirstUpscaleFilterIndex, VEXA_XCV_FirstUpscaleInterpolatorCoef, VEXA_XCV_FirstDownscaleFilterIndex,
-        VEXA_XCV_FirstDownscaleDecimatorFilterCoef, VEXA_XCV_FirstDownscaleInterpolatorCoef, VEXA_XCV_MaxNumChannels,
-        VEXA_XCV_MaxNumReadStreams, VEXA_XCV_MaxFrameOffset}) {
-    printed << constant << ' ';
-  }
-  EXPECT_EQ(printed.str(), "32 0 32 0 2 16 2 12 3 3 12 ");
-  std::ostringstream offset;
-  offset << VEXA_XCV_MaxFrameOffset << VEXA_XCV_FirstDownscaleFilterIndex;
-  EXPECT_EQ(offset.str(), "1216");
+// The layout of the coefficient memory and the limits of the mode register fields are bytes.
+TEST(XCVConstants, AreBytesOfTheCoefficientMemoryAndTheModeRegisters) {
+  const auto byte = [](const auto& constant) {
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(constant)>, uint8_t>);
+    return int{constant};
+  };
+  EXPECT_THAT((std::array{byte(VEXA_XCV_NumFiltersPerBank), byte(VEXA_XCV_FilterBankAStart),
+                          byte(VEXA_XCV_FilterBankBStart), byte(VEXA_XCV_FirstUpscaleFilterIndex),
+                          byte(VEXA_XCV_FirstUpscaleInterpolatorCoef), byte(VEXA_XCV_FirstDownscaleFilterIndex),
+                          byte(VEXA_XCV_FirstDownscaleDecimatorFilterCoef),
+                          byte(VEXA_XCV_FirstDownscaleInterpolatorCoef), byte(VEXA_XCV_MaxNumChannels),
+                          byte(VEXA_XCV_MaxNumReadStreams), byte(VEXA_XCV_MaxFrameOffset)}),
+              testing::ElementsAre(32, 0, 32, 0, 2, 16, 2, 12, 3, 3, 12));
 }
 
 TEST_F(XCVFields, SaturatesAt32BitsAndWrapsAt16) {

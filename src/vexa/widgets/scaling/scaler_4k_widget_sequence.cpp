@@ -60,7 +60,8 @@ QazStatus VexaScaler4kWidget::PrepareSequence(bool /*widgetSetup*/, uint32_t /*s
 QazStatus VexaScaler4kWidget::ReleaseSequence(bool /*widgetSetup*/, uint32_t /*slotCount*/) {
   const QazAutoLock lock(&mLock);
   if (InSequence()) --mSequenceCount;
-  for (VexaScaler1DCT& scaler : mScalers) scaler.useSequencer(InSequence());
+  if (InSequence()) return QAZ_STATUS_SUCCESS;
+  for (VexaScaler1DCT& scaler : mScalers) scaler.useSequencer(false);
   return QAZ_STATUS_SUCCESS;
 }
 

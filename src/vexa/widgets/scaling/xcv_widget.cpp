@@ -149,7 +149,7 @@ QazStatus VexaXCVWidget::GetNumHardwareChannels(uint8_t& count) {
 }
 
 QazStatus VexaXCVWidget::SetFrameOffset(uint8_t frames) {
-  return mBank.Write(kFrameOffset, std::min<uint32_t>(frames, VEXA_XCV_MaxFrameOffset));
+  return mBank.Write(kFrameOffset, std::min(frames, VEXA_XCV_MaxFrameOffset));
 }
 QazStatus VexaXCVWidget::GetFrameOffset(uint8_t& frames) { return mBank.Read(kFrameOffset, frames); }
 

@@ -78,19 +78,19 @@ enum VexaXCVCaptionDownconvertSetup : int32_t {
 };
 
 /// The layout of the coefficient memory. Filter numbers count within a bank; `Coef` is a slot of a filter.
-inline constexpr uint32_t VEXA_XCV_NumFiltersPerBank = 32;
-inline constexpr uint32_t VEXA_XCV_FilterBankAStart = 0;
-inline constexpr uint32_t VEXA_XCV_FilterBankBStart = VEXA_XCV_NumFiltersPerBank;
-inline constexpr uint32_t VEXA_XCV_FirstUpscaleFilterIndex = 0;
-inline constexpr uint32_t VEXA_XCV_FirstUpscaleInterpolatorCoef = 2;
-inline constexpr uint32_t VEXA_XCV_FirstDownscaleFilterIndex = 16;
-inline constexpr uint32_t VEXA_XCV_FirstDownscaleDecimatorFilterCoef = 2;
-inline constexpr uint32_t VEXA_XCV_FirstDownscaleInterpolatorCoef = 12;
+inline constexpr uint8_t VEXA_XCV_NumFiltersPerBank = 32;
+inline constexpr uint8_t VEXA_XCV_FilterBankAStart = 0;
+inline constexpr uint8_t VEXA_XCV_FilterBankBStart = VEXA_XCV_NumFiltersPerBank;
+inline constexpr uint8_t VEXA_XCV_FirstUpscaleFilterIndex = 0;
+inline constexpr uint8_t VEXA_XCV_FirstUpscaleInterpolatorCoef = 2;
+inline constexpr uint8_t VEXA_XCV_FirstDownscaleFilterIndex = 16;
+inline constexpr uint8_t VEXA_XCV_FirstDownscaleDecimatorFilterCoef = 2;
+inline constexpr uint8_t VEXA_XCV_FirstDownscaleInterpolatorCoef = 12;
 
 /// The largest values of their register fields. The two counts are held there minus one.
-inline constexpr uint32_t VEXA_XCV_MaxNumChannels = 3;
-inline constexpr uint32_t VEXA_XCV_MaxNumReadStreams = 3;
-inline constexpr uint32_t VEXA_XCV_MaxFrameOffset = 12;
+inline constexpr uint8_t VEXA_XCV_MaxNumChannels = 3;
+inline constexpr uint8_t VEXA_XCV_MaxNumReadStreams = 3;
+inline constexpr uint8_t VEXA_XCV_MaxFrameOffset = 12;
 
 /// The windows of the filters and interpolators that the widget computes.
 inline constexpr auto VEXA_XCV_DefaultFilterWindowType = VEXA_XCV_DownscaleFilterWindowType_Kaiser;
