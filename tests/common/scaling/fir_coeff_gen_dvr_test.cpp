@@ -38,13 +38,20 @@ class FirCoefficients : public testing::Test {
 };
 
 TEST_F(FirCoefficients, WorkOutTheirScalarFunctionsThroughPlainMembers) {
-  constexpr double (VexaFIRCoeffGenDvr::*cubic)(double) const = &VexaFIRCoeffGenDvr::oh4_cubic_function;
-  constexpr double (VexaFIRCoeffGenDvr::*sinc)(double, double) const = &VexaFIRCoeffGenDvr::sinc_lpf_function;
-  constexpr double (VexaFIRCoeffGenDvr::*bessel)(double) const = &VexaFIRCoeffGenDvr::I0;
+  constexpr double (VexaFIRCoeffGenDvr::*cubic)(double) = &VexaFIRCoeffGenDvr::oh4_cubic_function;
+  constexpr double (VexaFIRCoeffGenDvr::*sinc)(double, double) = &VexaFIRCoeffGenDvr::sinc_lpf_function;
+  constexpr double (VexaFIRCoeffGenDvr::*bessel)(double) = &VexaFIRCoeffGenDvr::I0;
+  constexpr void (VexaFIRCoeffGenDvr::*kernel)(double*) = &VexaFIRCoeffGenDvr::build_oh4_cubic;
+  constexpr void (VexaFIRCoeffGenDvr::*window)(double*, double) = &VexaFIRCoeffGenDvr::build_kaiser_window;
   EXPECT_EQ((generator.*cubic)(0.0), 1.0);
   EXPECT_EQ((generator.*sinc)(0.0, 0.5), 1.0);
   EXPECT_NEAR((generator.*sinc)(1.0, 0.5), 2.0 / M_PI, 1e-15);
   EXPECT_EQ((generator.*bessel)(0.0), 1.0);
+  std::vector<double> taps(32 * 32);
+  (generator.*kernel)(taps.data());
+  EXPECT_EQ(taps[16], 1.0);  // The centre tap of phase 0.
+  (generator.*window)(taps.data(), 6.0);
+  EXPECT_DOUBLE_EQ(taps[16], 1.0);
 }
 
 TEST_F(FirCoefficients, StartAsACubicInRowsOf64) {

@@ -51,14 +51,14 @@ void Quantize(std::span<const double> weights, tblElement* row) {
 
 }  // namespace
 
-void VexaFIRCoeffGenDvr::FillByPosition(double* array, auto weight) const {
+void VexaFIRCoeffGenDvr::FillByPosition(double* array, auto weight) {
   if (array == nullptr) return;
   for (uint32_t phase = 0; phase < mPhases; ++phase) {
     for (uint32_t tap = 0; tap < mTaps; ++tap) *array++ = weight(tap + static_cast<double>(phase) / mPhases);
   }
 }
 
-void VexaFIRCoeffGenDvr::FillByDistance(double* array, auto weight) const {
+void VexaFIRCoeffGenDvr::FillByDistance(double* array, auto weight) {
   const uint32_t centre = mTaps / 2;
   FillByPosition(array, [&](double position) { return weight(position - centre); });
 }
@@ -134,7 +134,7 @@ void VexaFIRCoeffGenDvr::make_coef_set(double inputSize, double outputSize) {
   setup_fixed_point_data(kernel, mTable.data());
 }
 
-void VexaFIRCoeffGenDvr::build_selected_kernel(double* kernel, double cutoff, VexaScaler4kFilterType type) const {
+void VexaFIRCoeffGenDvr::build_selected_kernel(double* kernel, double cutoff, VexaScaler4kFilterType type) {
   switch (type) {
     case VEXA_Scaler4kFilterType_Cubic:
       return build_oh4_cubic(kernel);
@@ -148,23 +148,23 @@ void VexaFIRCoeffGenDvr::build_selected_kernel(double* kernel, double cutoff, Ve
   }
 }
 
-void VexaFIRCoeffGenDvr::build_linear_interp(double* kernel) const {
+void VexaFIRCoeffGenDvr::build_linear_interp(double* kernel) {
   FillByDistance(kernel, [](double x) { return std::max(1.0 - std::abs(x), 0.0); });
 }
 
-void VexaFIRCoeffGenDvr::build_oh4_cubic(double* kernel) const {
+void VexaFIRCoeffGenDvr::build_oh4_cubic(double* kernel) {
   FillByDistance(kernel, [this](double x) { return oh4_cubic_function(x); });
 }
 
-void VexaFIRCoeffGenDvr::build_sinc_lpf_table(double* kernel, double cutoff) const {
+void VexaFIRCoeffGenDvr::build_sinc_lpf_table(double* kernel, double cutoff) {
   FillByDistance(kernel, [this, cutoff](double x) { return sinc_lpf_function(x, cutoff); });
 }
 
-void VexaFIRCoeffGenDvr::build_zero_order_kernel(double* kernel) const {
+void VexaFIRCoeffGenDvr::build_zero_order_kernel(double* kernel) {
   FillByDistance(kernel, [](double x) { return x >= -0.5 && x < 0.5 ? 1.0 : 0.0; });
 }
 
-double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) const {
+double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) {
   const double a = std::abs(x);
   const double square = a * a;
   const double cube = square * a;
@@ -174,12 +174,12 @@ double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) const {
   return 0.0;
 }
 
-double VexaFIRCoeffGenDvr::sinc_lpf_function(double x, double cutoff) const {
+double VexaFIRCoeffGenDvr::sinc_lpf_function(double x, double cutoff) {
   const double angle = kPi * x * cutoff;
   return angle == 0.0 ? 1.0 : std::sin(angle) / angle;
 }
 
-double VexaFIRCoeffGenDvr::I0(double x) const {
+double VexaFIRCoeffGenDvr::I0(double x) {
   double sum = 1.0;
   for (double term = 1.0, m = 2.0; term > sum * kBesselPrecision; m += 2.0) {
     term *= x * x / (m * m);
@@ -188,33 +188,33 @@ double VexaFIRCoeffGenDvr::I0(double x) const {
   return sum;
 }
 
-void VexaFIRCoeffGenDvr::build_rectangle_window(double* window) const {
+void VexaFIRCoeffGenDvr::build_rectangle_window(double* window) {
   FillByPosition(window, [](double) { return 1.0; });
 }
 
-void VexaFIRCoeffGenDvr::build_bartlett_window(double* window) const {
+void VexaFIRCoeffGenDvr::build_bartlett_window(double* window) {
   FillByPosition(window, [this](double u) {
     const double rise = u * (2.0 / mTaps);
     return rise <= 1.0 ? rise : 2.0 - rise;
   });
 }
 
-void VexaFIRCoeffGenDvr::build_hanning_window(double* window) const {
+void VexaFIRCoeffGenDvr::build_hanning_window(double* window) {
   FillByPosition(window, [this](double u) { return 0.5 * (1.0 - std::cos(u * (2.0 * kPi / mTaps))); });
 }
 
-void VexaFIRCoeffGenDvr::build_hamming_window(double* window) const {
+void VexaFIRCoeffGenDvr::build_hamming_window(double* window) {
   FillByPosition(window, [this](double u) { return 0.54 - 0.46 * std::cos(u * (2.0 * kPi / mTaps)); });
 }
 
-void VexaFIRCoeffGenDvr::build_blackman_window(double* window) const {
+void VexaFIRCoeffGenDvr::build_blackman_window(double* window) {
   FillByPosition(window, [this](double u) {
     const double angle = u * (2.0 * kPi / mTaps);
     return 0.42 - 0.5 * std::cos(angle) + 0.08 * std::cos(2.0 * angle);
   });
 }
 
-void VexaFIRCoeffGenDvr::build_kaiser_window(double* window, double beta) const {
+void VexaFIRCoeffGenDvr::build_kaiser_window(double* window, double beta) {
   const double half = mTaps / 2.0;
   const double gain = 1.0 / I0(beta);
   FillByPosition(window, [&](double u) {
@@ -223,23 +223,23 @@ void VexaFIRCoeffGenDvr::build_kaiser_window(double* window, double beta) const 
   });
 }
 
-void VexaFIRCoeffGenDvr::normalize_kernel(double* kernel) const {
+void VexaFIRCoeffGenDvr::normalize_kernel(double* kernel) {
   if (kernel == nullptr) return;
   for (uint32_t phase = 0; phase < mPhases; ++phase) vexa::filter_math::Normalize({kernel + phase * mTaps, mTaps});
 }
 
-void VexaFIRCoeffGenDvr::apply_selected_window(double* kernel, const double* window) const {
+void VexaFIRCoeffGenDvr::apply_selected_window(double* kernel, const double* window) {
   if (kernel == nullptr || window == nullptr) return;
   vexa::filter_math::Multiply({kernel, mTaps * mPhases}, {window, mTaps * mPhases});
 }
 
-void VexaFIRCoeffGenDvr::mix_tables(const double* a, const double* b, double* out, double t) const {
+void VexaFIRCoeffGenDvr::mix_tables(const double* a, const double* b, double* out, double t) {
   if (a == nullptr || b == nullptr || out == nullptr) return;
   t = std::clamp(t, 0.0, 1.0);
   for (uint32_t i = 0; i < mTaps * mPhases; ++i) out[i] = a[i] * (1.0 - t) + b[i] * t;
 }
 
-void VexaFIRCoeffGenDvr::setup_fixed_point_data(const double* kernel, tblElement* table) const {
+void VexaFIRCoeffGenDvr::setup_fixed_point_data(const double* kernel, tblElement* table) {
   if (kernel == nullptr || table == nullptr) return;
   for (uint32_t phase = 0; phase < mPhases; ++phase) {
     Quantize({kernel + phase * mTaps, mTaps}, table + phase * (mTaps + 1));

@@ -61,37 +61,37 @@ class VexaFIRCoeffGenDvr {
   void make_coef_set(double inputSize, double outputSize);
 
   /// The `cutoff`, as a fraction of the input's Nyquist frequency, concerns only the sinc kernel.
-  void build_selected_kernel(double* kernel, double cutoff, VexaScaler4kFilterType type) const;
-  void build_linear_interp(double* kernel) const;
-  void build_oh4_cubic(double* kernel) const;
-  void build_sinc_lpf_table(double* kernel, double cutoff) const;
-  void build_zero_order_kernel(double* kernel) const;
+  void build_selected_kernel(double* kernel, double cutoff, VexaScaler4kFilterType type);
+  void build_linear_interp(double* kernel);
+  void build_oh4_cubic(double* kernel);
+  void build_sinc_lpf_table(double* kernel, double cutoff);
+  void build_zero_order_kernel(double* kernel);
 
-  double oh4_cubic_function(double x) const;
-  double sinc_lpf_function(double x, double cutoff) const;
+  double oh4_cubic_function(double x);
+  double sinc_lpf_function(double x, double cutoff);
   /// The modified Bessel function of order 0, to about nine digits.
-  double I0(double x) const;
+  double I0(double x);
 
-  void build_rectangle_window(double* window) const;
-  void build_bartlett_window(double* window) const;
-  void build_hanning_window(double* window) const;
-  void build_hamming_window(double* window) const;
-  void build_blackman_window(double* window) const;
-  void build_kaiser_window(double* window, double beta) const;
+  void build_rectangle_window(double* window);
+  void build_bartlett_window(double* window);
+  void build_hanning_window(double* window);
+  void build_hamming_window(double* window);
+  void build_blackman_window(double* window);
+  void build_kaiser_window(double* window, double beta);
 
   /// Gives each phase a sum of 1.
-  void normalize_kernel(double* kernel) const;
-  void apply_selected_window(double* kernel, const double* window) const;
+  void normalize_kernel(double* kernel);
+  void apply_selected_window(double* kernel, const double* window);
   /// From `a` at a `t` of 0 or less to `b` at 1 or more.
-  void mix_tables(const double* a, const double* b, double* out, double t) const;
+  void mix_tables(const double* a, const double* b, double* out, double t);
   /// Sets the values of a table, and leaves its offsets.
-  void setup_fixed_point_data(const double* kernel, tblElement* table) const;
+  void setup_fixed_point_data(const double* kernel, tblElement* table);
 
  private:
   // Sets each element to `weight(position)`. The position is the tap plus the phase's fraction of a sample.
-  void FillByPosition(double* array, auto weight) const;
+  void FillByPosition(double* array, auto weight);
   // The same, but counted from the centre tap.
-  void FillByDistance(double* array, auto weight) const;
+  void FillByDistance(double* array, auto weight);
 
   uint32_t mTaps = 0;
   uint32_t mPhases = 0;
