@@ -278,6 +278,56 @@ TEST_F(HdmiIn, DescribesASourceAsAVesaConfiguration) {
   EXPECT_EQ(ValueOf(vesa, &Vesa::GetRGBQuantization), VEXA_VesaRGBQuantization_Full);
 }
 
+// Records what the widget asks of the picture, up to the search for the format.
+class PictureRecord : public VexaVesaConfiguration {
+ public:
+  QazStatus SetPixelAspectRatio(double ratio) override {
+    return Note("aspect", VexaVesaConfiguration::SetPixelAspectRatio(ratio));
+  }
+  QazStatus SetColorimetry(VexaVesaColorimetry colorimetry) override {
+    return Note("colorimetry", VexaVesaConfiguration::SetColorimetry(colorimetry));
+  }
+  QazStatus SetRGBQuantization(VexaVesaRGBQuantization quantization) override {
+    return Note("quantization", VexaVesaConfiguration::SetRGBQuantization(quantization));
+  }
+  QazStatus GetHActivePixels(uint32_t& pixels) const override {
+    return Note("width?", VexaVesaConfiguration::GetHActivePixels(pixels));
+  }
+  QazStatus GetFrameActiveLines(uint32_t& lines) const override {
+    return Note("height?", VexaVesaConfiguration::GetFrameActiveLines(lines));
+  }
+  QazStatus GetBestMatchingVesaFormat(VexaVesaFormat& format) const override {
+    searched = true;
+    return VexaVesaConfiguration::GetBestMatchingVesaFormat(format);
+  }
+
+  mutable std::vector<std::string> calls;
+  mutable bool searched = false;
+
+ private:
+  QazStatus Note(const char* call, QazStatus status) const {
+    if (!searched) calls.push_back(call);
+    return status;
+  }
+};
+
+TEST_F(HdmiIn, AsksOfTheVesaConfigurationOnlyTheFrameHeightOfAnSdSource) {
+  PictureRecord dvi;
+  Follow(kWxga);
+  ASSERT_EQ(widget.GetDetectedVesaConfig(dvi), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(dvi.calls, ElementsAre("aspect", "colorimetry", "quantization"));
+
+  PictureRecord sd;
+  Follow(sim::kHdmi480i2997);
+  ASSERT_EQ(widget.GetDetectedVesaConfig(sd), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(sd.calls, ElementsAre("colorimetry", "quantization", "height?", "aspect"));
+
+  PictureRecord hd;
+  Follow(sim::kHdmi720p50);
+  ASSERT_EQ(widget.GetDetectedVesaConfig(hd), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(hd.calls, ElementsAre("colorimetry", "quantization", "aspect"));
+}
+
 TEST_F(HdmiIn, CopiesOnlyWhatARecordHolds) {
   for (uint8_t reg = 0xA0; reg <= 0xB2; ++reg) packets.SetRegister(reg, reg);
   std::vector<uint8_t> bytes(18);

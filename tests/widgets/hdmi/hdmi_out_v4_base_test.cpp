@@ -237,6 +237,58 @@ TYPED_TEST(HdmiOutFpga, ChoosesTheAudioThatTheSinkTakes) {
 
 // The rest is not affected by the generation, and is tried on one.
 
+// Record which of their settings the programming of the video asks for, in order.
+struct SourceRecord : VexaVideoConfiguration {
+  QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Note("format", v); }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override { return Note("space", v); }
+  QazStatus GetVideoSampling(VexaVideoSampling& v) const override { return Note("sampling", v); }
+  QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Note("depth", v); }
+  QazStatus GetVideoAspectRatio(VexaVideoAspectRatio& v) const override { return Note("aspect", v); }
+  QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override { return Note("range", v); }
+  QazStatus GetVideoColoremitry(VexaVideoColoremitry& v) const override { return Note("colorimetry", v); }
+  QazStatus GetVideoEOTF(VexaVideoEOTF& v) const override { return Note("eotf", v); }
+  template <typename T>
+  QazStatus Note(const char* name, T& value) const {
+    calls.push_back(name);
+    value = T{};
+    return QAZ_STATUS_SUCCESS;
+  }
+  mutable std::vector<std::string> calls;
+};
+
+struct OutputRecord : VexaHDMIConfiguration {
+  QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Note("format", v); }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override { return Note("space", v); }
+  QazStatus GetVideoSampling(VexaVideoSampling& v) const override { return Note("sampling", v); }
+  QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Note("depth", v); }
+  QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override { return Note("range", v); }
+  QazStatus GetDVIMode(bool& v) const override { return Note("dvi", v); }
+  QazStatus GetVideoColoremitry(VexaVideoColoremitry& v) const override { return Note("colorimetry", v); }
+  QazStatus GetVideoEOTF(VexaVideoEOTF& v) const override { return Note("eotf", v); }
+  QazStatus GetHDRMode(bool& v) const override { return Note("hdr", v); }
+  QazStatus GetDolbyVision(bool& v) const override { return Note("dolby", v); }
+  template <typename T>
+  QazStatus Note(const char* name, T& value) const {
+    calls.push_back(name);
+    value = T{};
+    return QAZ_STATUS_SUCCESS;
+  }
+  mutable std::vector<std::string> calls;
+};
+
+TYPED_TEST(HdmiOutFpga, ReadsTheSourceAndTheOutputInTheirOrder) {
+  typename TestFixture::Widget output;
+  const SourceRecord source;
+  const OutputRecord sent;
+  EXPECT_EQ(output.ConfigureHDMIVideo(&source, &sent, false), QAZ_STATUS_FAIL);  // Without a format.
+  EXPECT_THAT(source.calls,
+              ElementsAre("format", "space", "sampling", "depth", "aspect", "range", "colorimetry", "eotf"));
+  std::vector<std::string> expected = {"format", "space",       "sampling", "depth", "range",
+                                       "dvi",    "colorimetry", "eotf",     "hdr"};
+  if (std::is_same_v<typename TestFixture::Widget, VexaHDMIOutV4Widget>) expected.push_back("dolby");
+  EXPECT_EQ(sent.calls, expected);
+}
+
 TEST_F(HdmiOutV4, KeepsARequestMadeWhileTheOneBeforeIsApplied) {
   // A client's request made while the raster is written.
   std::function<void()> meanwhile;

@@ -250,6 +250,33 @@ TEST(HdmiOutFormat, IsOnlyThatOfASourceConfigurationGivenWithSuccess) {
   EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
 }
 
+// A configuration that gives these formats, one a question, and then the last again.
+class ChangingConfiguration : public VexaVideoConfiguration {
+ public:
+  explicit ChangingConfiguration(std::vector<VexaVideoFormat> answers)
+      : VexaVideoConfiguration(answers.front()), mAnswers(std::move(answers)) {}
+
+  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+    format = mAnswers[std::min<size_t>(asked++, mAnswers.size() - 1)];
+    return QAZ_STATUS_SUCCESS;
+  }
+
+  mutable size_t asked = 0;
+
+ private:
+  std::vector<VexaVideoFormat> mAnswers;
+};
+
+TEST_F(HdmiOut, AsksTheCallersConfigurationForTheFormatOfItsRaster) {
+  // Checked, then taken for the video set-up, then for the raster.
+  const ChangingConfiguration configuration({k1080p50, k1080p50, VEXA_VideoFormat_1280x720p_5000});
+  EXPECT_EQ(widget.SetSourceConfiguration(&configuration), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(configuration.asked, 3u);
+  EXPECT_EQ(board.Register(kBase + 2), 0x80402u);
+  EXPECT_EQ(board.Register(kBase + 7), 1980u);
+  EXPECT_EQ(board.Register(kBase + 14), 1485000u);
+}
+
 TEST_F(HdmiOut, RefusesABadSourceConfigurationUntouched) {
   EXPECT_EQ(widget.SetSourceConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.GetSourceConfiguration(nullptr), QAZ_STATUS_NULL);

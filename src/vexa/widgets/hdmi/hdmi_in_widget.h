@@ -156,9 +156,11 @@ class VexaHDMIInWidget : public VexaHDMIInChipBase {
   QazStatus PulseReset(uint8_t command);
   QazStatus DetectInterlacedLines(uint32_t& activeLines);
   QazStatus DivideByRepetition(double& frequency);
-  QazStatus DetectVesaRaster(VexaVesaConfiguration& configuration);
+  /// `width` is the active width measured.
+  QazStatus DetectVesaRaster(VexaVesaConfiguration& configuration, uint32_t& width);
   QazStatus DetectVesaFrequencies(VexaVesaConfiguration& configuration);
-  QazStatus DetectVesaPicture(VexaVesaConfiguration& configuration);
+  /// Answers what its last read answered.
+  QazStatus DetectVesaPicture(VexaVesaConfiguration& configuration, uint32_t width);
 
   VexaI2cIo mMainBus;
   VexaI2cIo mRGBSetupBus;  ///< To the map that holds the infoframes. Its read cycle pauses for writes to the other.

@@ -233,28 +233,30 @@ QazStatus VexaHDMIInWidget::GetDetectedStandardizedVFrequency(double& hertz) {
 }
 
 QazStatus VexaHDMIInWidget::GetDetectedVesaConfig(VexaVesaConfiguration& configuration) {
-  VEXA_TRY(DetectVesaRaster(configuration));
+  uint32_t width = 0;
+  VEXA_TRY(DetectVesaRaster(configuration, width));
   VEXA_TRY(DetectVesaFrequencies(configuration));
-  VEXA_TRY(DetectVesaPicture(configuration));
+  const QazStatus last = DetectVesaPicture(configuration, width);
+  VEXA_TRY(last);
 
   VexaVesaFormat format = VEXA_VesaFormat_Unknown;
   configuration.GetBestMatchingVesaFormat(format);
   configuration.SetVesaFormat(format);
-  return QAZ_STATUS_SUCCESS;
+  return last;
 }
 
-QazStatus VexaHDMIInWidget::DetectVesaRaster(VexaVesaConfiguration& configuration) {
+QazStatus VexaHDMIInWidget::DetectVesaRaster(VexaVesaConfiguration& configuration, uint32_t& width) {
   uint32_t total = 0;
-  uint32_t active = 0;
   uint32_t frontPorch = 0;
   uint32_t sync = 0;
   uint32_t backPorch = 0;
-  VEXA_TRY(GetDetectedHTiming(total, active, frontPorch, sync, backPorch));
+  VEXA_TRY(GetDetectedHTiming(total, width, frontPorch, sync, backPorch));
   configuration.SetHTotalPixels(total);
-  configuration.SetHActivePixels(active);
+  configuration.SetHActivePixels(width);
   configuration.SetHFrontPorchPixels(frontPorch);
   configuration.SetHSyncPixels(sync);
 
+  uint32_t active = 0;
   VEXA_TRY(GetDetectedVTiming(total, active, frontPorch, sync));
   configuration.SetVTotalLines(total);
   configuration.SetVActiveLines(active);
@@ -278,7 +280,7 @@ QazStatus VexaHDMIInWidget::DetectVesaFrequencies(VexaVesaConfiguration& configu
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus VexaHDMIInWidget::DetectVesaPicture(VexaVesaConfiguration& configuration) {
+QazStatus VexaHDMIInWidget::DetectVesaPicture(VexaVesaConfiguration& configuration, uint32_t width) {
   VexaVesaSyncPolarity hSync{};
   VexaVesaSyncPolarity vSync{};
   VEXA_TRY(GetDetectedSyncPolarity(hSync, vSync));
@@ -290,23 +292,32 @@ QazStatus VexaHDMIInWidget::DetectVesaPicture(VexaVesaConfiguration& configurati
   configuration.SetVideoScan(progressive ? VEXA_VideoScan_Progressive : VEXA_VideoScan_TopFieldFirst);
 
   VexaHDMIInDVIvsHDMI mode{};
-  VEXA_TRY(GetDVIvsHDMI(mode));
-  const bool hdmi = mode == VEXA_HDMIInDVIvsHDMI_HDMI;
-  configuration.SetProtocol(hdmi ? VEXA_VesaProtocol_HDMI : VEXA_VesaProtocol_DVI);
+  const QazStatus linked = GetDVIvsHDMI(mode);
+  VEXA_TRY(linked);
+  if (mode != VEXA_HDMIInDVIvsHDMI_HDMI) {
+    configuration.SetProtocol(VEXA_VesaProtocol_DVI);
+    configuration.SetPixelAspectRatio(1.0);
+    configuration.SetColorimetry(VEXA_VesaColorimetry_ITU709);
+    configuration.SetRGBQuantization(VEXA_VesaRGBQuantization_Full);
+    return linked;
+  }
+  configuration.SetProtocol(VEXA_VesaProtocol_HDMI);
 
-  VexaVesaColorimetry colorimetry = VEXA_VesaColorimetry_ITU709;
-  if (hdmi) VEXA_TRY(GetDetectedColorimetry(colorimetry, true));
+  VexaVesaColorimetry colorimetry{};
+  VEXA_TRY(GetDetectedColorimetry(colorimetry, true));
   configuration.SetColorimetry(colorimetry);
-
-  VexaVesaRGBQuantization quantization = VEXA_VesaRGBQuantization_Full;
-  if (hdmi) VEXA_TRY(GetDetectedRGBQuantization(quantization, true));
+  VexaVesaRGBQuantization quantization{};
+  const QazStatus quantized = GetDetectedRGBQuantization(quantization, true);
+  VEXA_TRY(quantized);
   configuration.SetRGBQuantization(quantization);
 
-  uint32_t width = 0;
-  uint32_t height = 0;
-  configuration.GetHActivePixels(width);
-  configuration.GetFrameActiveLines(height);
-  const bool sd = hdmi && width == kSdVideoWidth && height != 0;
-  configuration.SetPixelAspectRatio(sd ? kSdAspectRatio / (static_cast<double>(width) / height) : 1.0);
-  return QAZ_STATUS_SUCCESS;
+  // A standard-definition source has the pixels of its frame height on a 4:3 picture.
+  double aspectRatio = 1.0;
+  if (width == kSdVideoWidth) {
+    uint32_t height = 0;
+    configuration.GetFrameActiveLines(height);
+    if (height != 0) aspectRatio = kSdAspectRatio / (static_cast<double>(width) / height);
+  }
+  configuration.SetPixelAspectRatio(aspectRatio);
+  return quantized;
 }

@@ -193,7 +193,7 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo(const VexaVideoConfigurati
   VEXA_HDMI_INFO(kSourceFile, kUnit,
                  "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - HDR: video src coloremitry: %d  EOTF: %d",
                  link.sourceColorimetry, link.sourceEotf);
-  VEXA_TRY(link.ReadOutput(output));
+  VEXA_TRY(link.ReadOutput(output, /*withDolbyVision=*/false));
   VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo - dst %s",
                  OutputText(link.output).c_str());
   VEXA_HDMI_INFO(kSourceFile, kUnit,

@@ -70,19 +70,29 @@ const ClockRow* Generation::GetClockData(VexaHDMIClockType clock, const VideoCod
 }
 
 QazStatus Link::ReadSource(const VexaVideoConfiguration* configuration) {
-  VEXA_TRY(source.ReadFrom(configuration));
+  if (configuration == nullptr) return QAZ_STATUS_NULL;
+  VEXA_TRY(configuration->GetVideoFormat(source.format));
+  VEXA_TRY(configuration->GetVideoColorSpace(source.colorSpace));
+  VEXA_TRY(configuration->GetVideoSampling(source.sampling));
+  VEXA_TRY(configuration->GetVideoBitDepth(source.depth));
   VEXA_TRY(configuration->GetVideoAspectRatio(sourceAspect));
+  VEXA_TRY(configuration->GetVideoColorRange(source.range));
   VEXA_TRY(configuration->GetVideoColoremitry(sourceColorimetry));
   return configuration->GetVideoEOTF(sourceEotf);
 }
 
-QazStatus Link::ReadOutput(const VexaHDMIConfiguration* configuration) {
-  VEXA_TRY(output.ReadFrom(configuration));
+QazStatus Link::ReadOutput(const VexaHDMIConfiguration* configuration, bool withDolbyVision) {
+  if (configuration == nullptr) return QAZ_STATUS_NULL;
+  VEXA_TRY(configuration->GetVideoFormat(output.format));
+  VEXA_TRY(configuration->GetVideoColorSpace(output.colorSpace));
+  VEXA_TRY(configuration->GetVideoSampling(output.sampling));
+  VEXA_TRY(configuration->GetVideoBitDepth(output.depth));
+  VEXA_TRY(configuration->GetVideoColorRange(output.range));
   VEXA_TRY(configuration->GetDVIMode(dvi));
-  VEXA_TRY(configuration->GetHDRMode(hdr));
-  VEXA_TRY(configuration->GetDolbyVision(dolbyVision));
   VEXA_TRY(configuration->GetVideoColoremitry(colorimetry));
   VEXA_TRY(configuration->GetVideoEOTF(eotf));
+  VEXA_TRY(configuration->GetHDRMode(hdr));
+  if (withDolbyVision) VEXA_TRY(configuration->GetDolbyVision(dolbyVision));
   VEXA_TRY(configuration->GetHDRMinLuminosity(minLuminance));
   VEXA_TRY(configuration->GetHDRMaxLuminosity(maxLuminance));
   VEXA_TRY(configuration->GetHDRMaxCLL(maxCLL));

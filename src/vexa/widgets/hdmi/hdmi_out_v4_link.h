@@ -47,7 +47,8 @@ inline constexpr int kMaxRasters = 10;
 /// One programming of the video: what was asked for, and then how the block does it.
 struct Link {
   [[nodiscard]] QazStatus ReadSource(const VexaVideoConfiguration* configuration);
-  [[nodiscard]] QazStatus ReadOutput(const VexaHDMIConfiguration* configuration);
+  /// The generations that send Dolby Vision read its flag.
+  [[nodiscard]] QazStatus ReadOutput(const VexaHDMIConfiguration* configuration, bool withDolbyVision);
 
   /// SD, whose pixels are sent twice.
   bool IsReplicated() const { return clock.clock <= VEXA_HDMIClockType_2700; }

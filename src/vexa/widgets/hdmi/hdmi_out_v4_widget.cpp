@@ -251,7 +251,7 @@ QazStatus VexaHDMIOutV4Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* 
   Link link;
   VEXA_TRY(link.ReadSource(source));
   VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - src %s", SourceText(link).c_str());
-  VEXA_TRY(link.ReadOutput(output));
+  VEXA_TRY(link.ReadOutput(output, /*withDolbyVision=*/true));
   VEXA_HDMI_INFO(kSourceFile, kUnit, "VexaHDMIOutV4Widget::ConfigureHDMIVideo - dst %s  mode: %s(%d)",
                  OutputText(link.output).c_str(), link.dvi ? "dvi" : "hdmi", link.dvi);
 

@@ -1,5 +1,7 @@
 #include "vexa/widgets/hdmi/hdmi_out_widget.h"
 
+#include <tuple>
+
 #include "vexa/common/format.h"
 #include "vexa/common/table.h"
 #include "vexa/common/video/internal_transport.h"
@@ -103,7 +105,10 @@ QazStatus VexaHDMIOutWidget::SetSourceConfiguration(const VexaVideoConfiguration
   const QazStatus standard = mBank.Write(kVideoStandard, codes.standard);
   if (const QazStatus chip = I2cUpdate(); QazFailed(chip)) return FirstFailure({standard, chip});
   const QazStatus mode = mBank.Write(kVideoMode, codes.mode);
-  const QazStatus raster = WriteRaster(mBank, RasterOf(format));
+  // The raster is that of the format the configuration gives now; one without a record gets zeros.
+  VexaVideoFormat shown = VEXA_VideoFormat_Unknown;
+  std::ignore = configuration->GetVideoFormat(shown);
+  const QazStatus raster = WriteRaster(mBank, RasterOf(shown));
   VEXA_TRY(FirstFailure({standard, mode}));
   return raster;
 }
