@@ -45,7 +45,11 @@ TEST_F(VelmCrosspoint, RoutesTheFirstAndLastChannelOfEachGroup) {
   uint32_t code = 0;
   board.FailRegister(2761, sim::Failure::Transport());
   EXPECT_EQ(widget.GetCrosspoint(0, 5, code), QAZ_STATUS_IO);
-  EXPECT_EQ(code, 0xFFFFFFFFu);
+  EXPECT_EQ(code, 0xFFFFFFFFu);  // Never delivered: the cache wrote nothing.
+
+  board.FailRegister(2761, sim::Failure::Status(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(widget.GetCrosspoint(0, 5, code), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(code, 0u);  // The driver's answer.
 }
 
 TEST_F(VelmCrosspoint, RefusesArgumentsOutOfRange) {

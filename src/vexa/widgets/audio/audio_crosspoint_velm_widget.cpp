@@ -35,7 +35,7 @@ QazStatus VexaAudioCrosspointVelmWidget::GetCrosspoint(uint32_t audio_output, in
   const auto slot = SlotOf(audio_output, ch, VEXA_AudioChannelGroup_Analog);
   if (!slot) return OutOfRange(__func__, audio_output, ch, sourceCh);
   sourceCh = kNoCode;
-  return mBank.Read(Select(*slot), sourceCh);
+  return mBank.Straight().Read(Select(*slot), sourceCh);
 }
 
 QazStatus VexaAudioCrosspointVelmWidget::BuildRegisterIndex() {
