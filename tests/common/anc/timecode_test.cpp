@@ -150,7 +150,7 @@ TEST(Timecode, TakesTheFormatNearestToATimeBase) {
       {{15, 1}, k24},       {{24000, 1001}, k24}, {{49, 2}, k25}, {{28, 1}, k30},  {{35, 1}, k48},
       {{48000, 1001}, k48}, {{49, 1}, k50},       {{55, 1}, k60}, {{120, 1}, k60},
   };
-  const VexaAncillaryData_Timecode packet;
+  VexaAncillaryData_Timecode packet;
   for (const auto& [timeBase, format] : cases) EXPECT_EQ(packet.GetTimecodeFormatFromTimeBase(timeBase), format);
 }
 

@@ -58,7 +58,7 @@ class VexaAncillaryData_Timecode
   virtual QazStatus SetTimecode(const QazTimeCode& timeCode, const QazTimeBase& timeBase, bool dropFrame);
   virtual QazStatus GetTimecode(QazTimeCode& timeCode, const QazTimeBase& timeBase) const;
   /// Reads nothing of the packet.
-  VexaAncillaryData_Timecode_Format GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) const;
+  VexaAncillaryData_Timecode_Format GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase);
 
   /// The bits under `mask` of one binary group; index 0 is group 1.
   virtual QazStatus SetBinaryGroupHexValue(uint8_t groupIndex, uint8_t value, uint8_t mask);
