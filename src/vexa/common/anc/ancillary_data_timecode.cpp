@@ -257,6 +257,10 @@ void VexaAncillaryData_Timecode::SetNibble(uint32_t index, uint8_t value) {
   }
 }
 
+uint8_t VexaAncillaryData_Timecode::StoredNibble(uint32_t index) const {
+  return (index % 2 == 0 ? mContent.digits : mContent.binaryGroups)[index / 2] & kNibbleMask;
+}
+
 uint8_t VexaAncillaryData_Timecode::GetNibble(uint32_t index) const {
   uint8_t value = 0;
   if (index % 2 == 0) {

@@ -83,6 +83,8 @@ class VexaAncillaryData_Timecode
  protected:
   /// On the wire, digits and binary groups alternate: nibble 0 is digit 0 and nibble 1 is binary group 1.
   static constexpr uint32_t kNibbleCount = 16;
+  /// These go through the virtual digit and group accessors; StoredNibble() reads the packet itself.
   void SetNibble(uint32_t index, uint8_t value);
   uint8_t GetNibble(uint32_t index) const;
+  uint8_t StoredNibble(uint32_t index) const;
 };

@@ -133,7 +133,11 @@ QazStatus VexaAncillaryData_Timecode_VITC::SetVITCDataType(VexaAncillaryData_Tim
 bool VexaAncillaryData_Timecode_VITC::EncodeLine(uint8_t* line) {
   if (!line) return false;
   std::array<uint8_t, kDataGroups> data{};
-  for (uint32_t i = 0; i < kNibbleCount; ++i) NibbleOf(i).Write(data, GetNibble(i));
+  // Each byte asks for its binary group before its time digit.
+  for (uint32_t i = 0; i < kNibbleCount; i += 2) {
+    NibbleOf(i + 1).Write(data, GetNibble(i + 1));
+    NibbleOf(i).Write(data, GetNibble(i));
+  }
 
   uint32_t sample = 0;
   bool previous = false;
