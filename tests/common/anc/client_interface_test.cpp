@@ -7,6 +7,7 @@
 
 #include "vexa/common/anc/ancillary_data_cea608_line21.h"
 #include "vexa/common/anc/ancillary_data_cea608_vanc.h"
+#include "qaz/time_base.h"
 #include "vexa/common/anc/ancillary_data_timecode_vitc.h"
 
 namespace {
@@ -40,18 +41,27 @@ TEST(AncillaryClient, TurnsPointersIntoPacketsWithoutNamingTheClass) {
   EXPECT_EQ(first, 0xC8);
 }
 
-// The helpers of the packet kinds are members of their packets, the recognisers are not.
-template <auto F>
-constexpr bool kMember = std::is_member_function_pointer_v<decltype(F)>;
-
+// The helpers of the packet kinds are plain members of their packets, taken as a client declares them; the
+// recognisers are static.
 using Line21 = VexaAncillaryData_Cea608_Line21;
 using Vitc = VexaAncillaryData_Timecode_VITC;
-static_assert(kMember<&VexaAncillaryData_Timecode::GetTimecodeFormatFromTimeBase>);
-static_assert(kMember<&Line21::EncodeCharacter> && kMember<&Line21::EncodeTransition>);
-static_assert(kMember<&Line21::CheckDecodeClock> && kMember<&Line21::DecodeCharacters>);
-static_assert(kMember<&Vitc::getVITCLevel> && kMember<&Vitc::addToCRC> && kMember<&Vitc::DoVITCBitPair>);
-static_assert(kMember<&Vitc::DoNormalTransition> && kMember<&Vitc::DoHalfTransition> && kMember<&Vitc::DoVITCPixel>);
-static_assert(!kMember<&Line21::RecognizeThisAncillaryData> && !kMember<&Vitc::RecognizeThisAncillaryData>);
+using TimeCode = VexaAncillaryData_Timecode;
+[[maybe_unused]] VexaAncillaryData_Timecode_Format (TimeCode::*const kFormatOf)(const QazTimeBase&) =
+    &TimeCode::GetTimecodeFormatFromTimeBase;
+[[maybe_unused]] uint8_t* (Line21::*const kEncodeCharacter)(uint8_t*, uint8_t) = &Line21::EncodeCharacter;
+[[maybe_unused]] uint8_t* (Line21::*const kEncodeTransition)(uint8_t*, uint8_t, uint8_t) = &Line21::EncodeTransition;
+[[maybe_unused]] uint8_t* (Line21::*const kCheckDecodeClock)(uint8_t*, bool&) = &Line21::CheckDecodeClock;
+[[maybe_unused]] QazStatus (Line21::*const kDecodeCharacters)(const uint8_t*, uint8_t&, uint8_t&) =
+    &Line21::DecodeCharacters;
+[[maybe_unused]] bool (Vitc::*const kEncodeLine)(uint8_t*) = &Vitc::EncodeLine;
+[[maybe_unused]] bool (Vitc::*const kLevel)(uint32_t, const uint8_t*) = &Vitc::getVITCLevel;
+[[maybe_unused]] void (Vitc::*const kAddToCrc)(bool, uint8_t&) = &Vitc::addToCRC;
+[[maybe_unused]] void (Vitc::*const kBitPair)(uint8_t*, uint32_t&, bool, bool, bool) = &Vitc::DoVITCBitPair;
+[[maybe_unused]] void (Vitc::*const kNormal)(uint8_t*, uint32_t&, bool, bool) = &Vitc::DoNormalTransition;
+[[maybe_unused]] void (Vitc::*const kHalf)(uint8_t*, uint32_t&, bool, bool) = &Vitc::DoHalfTransition;
+[[maybe_unused]] void (Vitc::*const kPixel)(uint8_t*, uint32_t, uint8_t) = &Vitc::DoVITCPixel;
+static_assert(!std::is_member_function_pointer_v<decltype(&Line21::RecognizeThisAncillaryData)>);
+static_assert(!std::is_member_function_pointer_v<decltype(&Vitc::RecognizeThisAncillaryData)>);
 
 TEST(AncillaryClient, DrawsAndReadsLinesThroughThePacketsHelpers) {
   Line21 caption;
@@ -59,7 +69,7 @@ TEST(AncillaryClient, DrawsAndReadsLinesThroughThePacketsHelpers) {
   EXPECT_EQ(caption.EncodeTransition(line.data(), 0, 1), line.data() + 3);
   EXPECT_EQ(std::tuple(line[0], line[1], line[2]), std::tuple(36, 71, 106));
 
-  const Vitc timeCode;
+  Vitc timeCode;
   uint32_t sample = 4;
   timeCode.DoNormalTransition(line.data(), sample, false, true);
   EXPECT_EQ(sample, 8u);

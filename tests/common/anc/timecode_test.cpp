@@ -150,7 +150,7 @@ TEST(Timecode, TakesTheFormatNearestToATimeBase) {
       {{15, 1}, k24},       {{24000, 1001}, k24}, {{49, 2}, k25}, {{28, 1}, k30},  {{35, 1}, k48},
       {{48000, 1001}, k48}, {{49, 1}, k50},       {{55, 1}, k60}, {{120, 1}, k60},
   };
-  const VexaAncillaryData_Timecode packet;
+  VexaAncillaryData_Timecode packet;
   for (const auto& [timeBase, format] : cases) EXPECT_EQ(packet.GetTimecodeFormatFromTimeBase(timeBase), format);
 }
 
@@ -176,6 +176,49 @@ TEST(Atc, CarriesANibbleAndADistributedBitInEachWord) {
   received.GetDBB(dbb1, dbb2);
   EXPECT_EQ((Bytes{dbb1, dbb2}), (Bytes{0, 0}));
   ExpectSample(received);
+}
+
+// Records the digit and group accessors that the packet asks, in order: "T" for a time digit, "G" for a binary group.
+template <typename Packet>
+struct Recording : Packet {
+  QazStatus SetTimeHexValue(uint8_t i, uint8_t value, uint8_t mask) override {
+    calls += "T" + std::to_string(i);
+    return Packet::SetTimeHexValue(i, value, mask);
+  }
+  QazStatus GetTimeHexValue(uint8_t i, uint8_t& value, uint8_t mask) const override {
+    calls += "T" + std::to_string(i);
+    return Packet::GetTimeHexValue(i, value, mask);
+  }
+  QazStatus SetBinaryGroupHexValue(uint8_t i, uint8_t value, uint8_t mask) override {
+    calls += "G" + std::to_string(i);
+    return Packet::SetBinaryGroupHexValue(i, value, mask);
+  }
+  QazStatus GetBinaryGroupHexValue(uint8_t i, uint8_t& value, uint8_t mask) const override {
+    calls += "G" + std::to_string(i);
+    return Packet::GetBinaryGroupHexValue(i, value, mask);
+  }
+  mutable std::string calls;
+};
+
+TEST(Atc, SetsTheDigitsAndThenTheGroupsThroughTheirAccessorsButSendsWhatItHolds) {
+  Recording<VexaAncillaryData_Timecode_ATC> packet;
+  SetSample(packet);
+  packet.calls.clear();
+  const Bytes words = Generate(packet);
+  EXPECT_EQ(packet.calls, "");
+  EXPECT_EQ(Parse(packet, words), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(packet.calls, "T0T1T2T3T4T5T6T7G0G1G2G3G4G5G6G7");
+}
+
+TEST(Vitc, AsksEachGroupBeforeItsDigitAndSetsEachDigitBeforeItsGroup) {
+  Recording<VexaAncillaryData_Timecode_VITC> packet;
+  SetSample(packet);
+  packet.calls.clear();
+  const Bytes line = Generate(packet);
+  EXPECT_EQ(packet.calls, "G0T0G1T1G2T2G3T3G4T4G5T5G6T6G7T7");
+  packet.calls.clear();
+  EXPECT_TRUE(packet.DecodeLine(line.data()));
+  EXPECT_EQ(packet.calls, "T0G0T1G1T2G2T3G3T4G4T5G5T6G6T7G7");
 }
 
 TEST(Atc, NamesOnlyTheAssignedPayloadTypes) {

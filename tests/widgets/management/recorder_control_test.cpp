@@ -168,6 +168,11 @@ TEST_F(BrackelControl, AnswersSuccessForAReadWithAnyStatusAbove0) {
   ExpectEveryFailureReported([&] { return widget.GetC1DDRPhyStatus(flag); }, StatusOne::kSucceeds);
 }
 
+TEST_F(DunmoControl, AnswersTheRawTemperatureWithSuccessForAReadWithAnyStatusAbove0) {
+  uint32_t raw = 0;
+  ExpectEveryFailureReported([&] { return widget.GetDieTempRegValue(raw); }, StatusOne::kSucceeds);
+}
+
 TEST_F(SorventControl, AnswersSuccessForAReadWithAnyStatusAbove0) {
   float value = 0;
   bool alarm = false;

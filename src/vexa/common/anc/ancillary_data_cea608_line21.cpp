@@ -121,7 +121,7 @@ uint8_t* VexaAncillaryData_Cea608_Line21::EncodeLine(uint8_t byte1, uint8_t byte
   return mPayload.data();
 }
 
-uint8_t* VexaAncillaryData_Cea608_Line21::EncodeCharacter(uint8_t* out, uint8_t value) const {
+uint8_t* VexaAncillaryData_Cea608_Line21::EncodeCharacter(uint8_t* out, uint8_t value) {
   if (!out) return nullptr;
   for (uint32_t bit = 0; bit < kBitsPerByte; ++bit) {
     if (bit > 0) out = EncodeTransition(out, Bit(value, bit - 1), Bit(value, bit));
@@ -130,7 +130,7 @@ uint8_t* VexaAncillaryData_Cea608_Line21::EncodeCharacter(uint8_t* out, uint8_t 
   return out;
 }
 
-uint8_t* VexaAncillaryData_Cea608_Line21::EncodeTransition(uint8_t* out, uint8_t from, uint8_t to) const {
+uint8_t* VexaAncillaryData_Cea608_Line21::EncodeTransition(uint8_t* out, uint8_t from, uint8_t to) {
   return out ? std::ranges::copy(kTransitions[from != 0][to != 0], out).out : nullptr;
 }
 
@@ -142,7 +142,7 @@ QazStatus VexaAncillaryData_Cea608_Line21::DecodeLine(uint8_t& byte1, uint8_t& b
   return found ? DecodeCharacters(samplePoint, byte1, byte2) : QAZ_STATUS_SUCCESS;
 }
 
-uint8_t* VexaAncillaryData_Cea608_Line21::CheckDecodeClock(uint8_t* line, bool& found) const {
+uint8_t* VexaAncillaryData_Cea608_Line21::CheckDecodeClock(uint8_t* line, bool& found) {
   found = false;
   if (!line) return line;
   const uint32_t firstEdge = FindRisingEdge(line, kFirstEdgeBegin, kFirstEdgeEnd);
@@ -164,7 +164,7 @@ uint8_t* VexaAncillaryData_Cea608_Line21::CheckDecodeClock(uint8_t* line, bool& 
 }
 
 QazStatus VexaAncillaryData_Cea608_Line21::DecodeCharacters(const uint8_t* samplePoint, uint8_t& byte1,
-                                                            uint8_t& byte2) const {
+                                                            uint8_t& byte2) {
   if (!samplePoint) return QAZ_STATUS_NULL;
   byte1 = DecodeByte(samplePoint);
   byte2 = DecodeByte(samplePoint + kByteWidth);

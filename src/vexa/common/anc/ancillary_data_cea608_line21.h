@@ -46,14 +46,14 @@ class VexaAncillaryData_Cea608_Line21
   /// Draws the data bits into the payload and returns its start, or null if they do not fit.
   uint8_t* EncodeLine(uint8_t byte1, uint8_t byte2, uint32_t encodeOffset);
   /// These draw 213 and 3 samples, and return the position behind them. A level other than 0 is high.
-  uint8_t* EncodeCharacter(uint8_t* out, uint8_t value) const;
-  uint8_t* EncodeTransition(uint8_t* out, uint8_t from, uint8_t to) const;
+  uint8_t* EncodeCharacter(uint8_t* out, uint8_t value);
+  uint8_t* EncodeTransition(uint8_t* out, uint8_t from, uint8_t to);
 
   /// Decodes the payload. Both bytes are 0xFF if no captions are found.
   QazStatus DecodeLine(uint8_t& byte1, uint8_t& byte2, bool& found);
   /// Looks for the clock run-in and the start bits in 720 samples. Returns the middle of the first data bit, or `line`
   /// if they are not found.
-  uint8_t* CheckDecodeClock(uint8_t* line, bool& found) const;
+  uint8_t* CheckDecodeClock(uint8_t* line, bool& found);
   /// Reads the data bits from the middle of the first one on.
-  QazStatus DecodeCharacters(const uint8_t* samplePoint, uint8_t& byte1, uint8_t& byte2) const;
+  QazStatus DecodeCharacters(const uint8_t* samplePoint, uint8_t& byte1, uint8_t& byte2);
 };

@@ -76,6 +76,20 @@ QazStatus GetFlag(std::span<const uint8_t> digits, ByteField FlagLayout::*place,
   return row ? vexa::Assign(flag, (row->flags->*place).Read<bool>(digits)) : QAZ_STATUS_RANGE;
 }
 
+// The format whose rate lies nearest, by the thresholds between the rates.
+Format FormatNearest(const QazTimeBase& timeBase) {
+  int64_t rate = 0;
+  int64_t duration = 0;
+  timeBase.GetFrameRate(rate, duration);
+  const double framesPerSecond = static_cast<double>(rate) / static_cast<double>(duration);
+  if (framesPerSecond < 24.5) return VEXA_AncillaryData_Timecode_Format_24fps;
+  if (framesPerSecond < 28.0) return VEXA_AncillaryData_Timecode_Format_25fps;
+  if (framesPerSecond < 35.0) return VEXA_AncillaryData_Timecode_Format_30fps;
+  if (framesPerSecond < 49.0) return VEXA_AncillaryData_Timecode_Format_48fps;
+  if (framesPerSecond < 55.0) return VEXA_AncillaryData_Timecode_Format_50fps;
+  return VEXA_AncillaryData_Timecode_Format_60fps;
+}
+
 }  // namespace
 
 QazStatus VexaAncillaryData_Timecode::SetTimeHexValue(uint8_t digitIndex, uint8_t value, uint8_t mask) {
@@ -154,7 +168,7 @@ QazStatus VexaAncillaryData_Timecode::SetTimecode(const QazTimeCode& timeCode, c
 }
 
 QazStatus VexaAncillaryData_Timecode::GetTimecode(QazTimeCode& timeCode, const QazTimeBase& timeBase) const {
-  const Format format = GetTimecodeFormatFromTimeBase(timeBase);
+  const Format format = FormatNearest(timeBase);
   uint32_t hours = 0, minutes = 0, seconds = 0, frames = 0;
   GetTime(format, hours, minutes, seconds, frames);
   bool dropFrame = false;
@@ -163,17 +177,8 @@ QazStatus VexaAncillaryData_Timecode::GetTimecode(QazTimeCode& timeCode, const Q
   return QAZ_STATUS_SUCCESS;
 }
 
-Format VexaAncillaryData_Timecode::GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) const {
-  int64_t rate = 0;
-  int64_t duration = 0;
-  timeBase.GetFrameRate(rate, duration);
-  const double framesPerSecond = static_cast<double>(rate) / static_cast<double>(duration);
-  if (framesPerSecond < 24.5) return VEXA_AncillaryData_Timecode_Format_24fps;
-  if (framesPerSecond < 28.0) return VEXA_AncillaryData_Timecode_Format_25fps;
-  if (framesPerSecond < 35.0) return VEXA_AncillaryData_Timecode_Format_30fps;
-  if (framesPerSecond < 49.0) return VEXA_AncillaryData_Timecode_Format_48fps;
-  if (framesPerSecond < 55.0) return VEXA_AncillaryData_Timecode_Format_50fps;
-  return VEXA_AncillaryData_Timecode_Format_60fps;
+Format VexaAncillaryData_Timecode::GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) {
+  return FormatNearest(timeBase);
 }
 
 QazStatus VexaAncillaryData_Timecode::SetBinaryGroupHexValue(uint8_t groupIndex, uint8_t value, uint8_t mask) {
@@ -250,6 +255,10 @@ void VexaAncillaryData_Timecode::SetNibble(uint32_t index, uint8_t value) {
   } else {
     SetBinaryGroupHexValue(index / 2, value, kNibbleMask);
   }
+}
+
+uint8_t VexaAncillaryData_Timecode::StoredNibble(uint32_t index) const {
+  return (index % 2 == 0 ? mContent.digits : mContent.binaryGroups)[index / 2] & kNibbleMask;
 }
 
 uint8_t VexaAncillaryData_Timecode::GetNibble(uint32_t index) const {

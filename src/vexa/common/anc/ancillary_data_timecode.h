@@ -58,7 +58,7 @@ class VexaAncillaryData_Timecode
   virtual QazStatus SetTimecode(const QazTimeCode& timeCode, const QazTimeBase& timeBase, bool dropFrame);
   virtual QazStatus GetTimecode(QazTimeCode& timeCode, const QazTimeBase& timeBase) const;
   /// Reads nothing of the packet.
-  VexaAncillaryData_Timecode_Format GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase) const;
+  VexaAncillaryData_Timecode_Format GetTimecodeFormatFromTimeBase(const QazTimeBase& timeBase);
 
   /// The bits under `mask` of one binary group; index 0 is group 1.
   virtual QazStatus SetBinaryGroupHexValue(uint8_t groupIndex, uint8_t value, uint8_t mask);
@@ -83,6 +83,8 @@ class VexaAncillaryData_Timecode
  protected:
   /// On the wire, digits and binary groups alternate: nibble 0 is digit 0 and nibble 1 is binary group 1.
   static constexpr uint32_t kNibbleCount = 16;
+  /// These go through the virtual digit and group accessors; StoredNibble() reads the packet itself.
   void SetNibble(uint32_t index, uint8_t value);
   uint8_t GetNibble(uint32_t index) const;
+  uint8_t StoredNibble(uint32_t index) const;
 };

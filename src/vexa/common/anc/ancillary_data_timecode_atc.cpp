@@ -17,9 +17,12 @@ constexpr ByteField DistributedBitOf(size_t word) { return {.byte = word, .lowBi
 
 QazStatus VexaAncillaryData_Timecode_ATC::ParsePayloadData() {
   if (GetDC() < VexaAncillaryData_SMPTE12M_PayloadSize) return RejectPayload();
+  // All the time digits first, then all the binary groups.
+  for (const uint32_t first : {0u, 1u}) {
+    for (uint32_t word = first; word < kNibbleCount; word += 2) SetNibble(word, NibbleOf(word).Read(mPayload));
+  }
   uint32_t distributed = 0;
   for (uint32_t word = 0; word < kNibbleCount; ++word) {
-    SetNibble(word, NibbleOf(word).Read(mPayload));
     distributed |= DistributedBitOf(word).Read<uint32_t>(mPayload) << word;
   }
   mContent = {.dbb1 = static_cast<uint8_t>(distributed), .dbb2 = static_cast<uint8_t>(distributed >> 8)};
@@ -30,7 +33,7 @@ QazStatus VexaAncillaryData_Timecode_ATC::GeneratePayloadData() {
   return BuildPayload([this] {
     const uint32_t distributed = mContent.dbb2 << 8 | mContent.dbb1;
     for (uint32_t word = 0; word < kNibbleCount; ++word) {
-      NibbleOf(word).Write(mPayload, GetNibble(word));
+      NibbleOf(word).Write(mPayload, StoredNibble(word));
       DistributedBitOf(word).Write(mPayload, distributed >> word);
     }
   });

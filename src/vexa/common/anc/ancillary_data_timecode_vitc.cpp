@@ -56,14 +56,14 @@ constexpr CheckForm kCheckForms[] = {
 // Two nibbles of the time code make the byte of a group.
 constexpr ByteField NibbleOf(uint32_t index) { return {.byte = index / 2, .lowBit = index % 2 * 4, .width = 4}; }
 
-void DrawLevel(const Vitc& packet, uint8_t* line, uint32_t& sample, bool bit, uint32_t width) {
+void DrawLevel(Vitc& packet, uint8_t* line, uint32_t& sample, bool bit, uint32_t width) {
   for (uint32_t i = 0; i < width; ++i) packet.DoVITCPixel(line, sample++, bit ? VITC_YUV8_HI : VITC_YUV8_LO);
 }
 
 // Follows the groups of a line, finding its place anew at the falling edge within each sync pair.
 class LineReader {
  public:
-  LineReader(const Vitc& packet, const uint8_t* line) : mPacket(packet), mLine(line) {}
+  LineReader(Vitc& packet, const uint8_t* line) : mPacket(packet), mLine(line) {}
 
   bool FindFirstSyncBit() {
     mPosition = VITC_DECODE_START_WINDOW;
@@ -105,7 +105,7 @@ class LineReader {
     return false;
   }
 
-  const Vitc& mPacket;
+  Vitc& mPacket;
   const uint8_t* mLine;
   uint32_t mPosition = 0;
   uint8_t mCheck = 0;
@@ -130,10 +130,14 @@ QazStatus VexaAncillaryData_Timecode_VITC::SetVITCDataType(VexaAncillaryData_Tim
   return vexa::FindRow(kCheckForms, &CheckForm::type, type) ? vexa::Assign(mContent.dataType, type) : QAZ_STATUS_RANGE;
 }
 
-bool VexaAncillaryData_Timecode_VITC::EncodeLine(uint8_t* line) const {
+bool VexaAncillaryData_Timecode_VITC::EncodeLine(uint8_t* line) {
   if (!line) return false;
   std::array<uint8_t, kDataGroups> data{};
-  for (uint32_t i = 0; i < kNibbleCount; ++i) NibbleOf(i).Write(data, GetNibble(i));
+  // Each byte asks for its binary group before its time digit.
+  for (uint32_t i = 0; i < kNibbleCount; i += 2) {
+    NibbleOf(i + 1).Write(data, GetNibble(i + 1));
+    NibbleOf(i).Write(data, GetNibble(i));
+  }
 
   uint32_t sample = 0;
   bool previous = false;
@@ -178,29 +182,29 @@ bool VexaAncillaryData_Timecode_VITC::DecodeLine(const uint8_t* line) {
   return true;
 }
 
-bool VexaAncillaryData_Timecode_VITC::getVITCLevel(uint32_t sample, const uint8_t* line) const {
+bool VexaAncillaryData_Timecode_VITC::getVITCLevel(uint32_t sample, const uint8_t* line) {
   return line[sample] > VITC_Y_CLIP;
 }
 
 // The generator is x^8 + 1.
-void VexaAncillaryData_Timecode_VITC::addToCRC(bool bit, uint8_t& crc) const { crc = std::rotl(crc, 1) ^ bit; }
+void VexaAncillaryData_Timecode_VITC::addToCRC(bool bit, uint8_t& crc) { crc = std::rotl(crc, 1) ^ bit; }
 
 void VexaAncillaryData_Timecode_VITC::DoVITCBitPair(uint8_t* line, uint32_t& sample, bool previousBit, bool firstBit,
-                                                    bool secondBit) const {
+                                                    bool secondBit) {
   DoNormalTransition(line, sample, previousBit, firstBit);
   DrawLevel(*this, line, sample, firstBit, kFlatWidth);
   DoHalfTransition(line, sample, firstBit, secondBit);
   DrawLevel(*this, line, sample, secondBit, kFlatWidth);
 }
 
-void VexaAncillaryData_Timecode_VITC::DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const {
+void VexaAncillaryData_Timecode_VITC::DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) {
   for (const uint8_t value : kNormalTransitions[fromBit][toBit]) DoVITCPixel(line, sample++, value);
 }
 
-void VexaAncillaryData_Timecode_VITC::DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const {
+void VexaAncillaryData_Timecode_VITC::DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) {
   for (const uint8_t value : kHalfTransitions[fromBit][toBit]) DoVITCPixel(line, sample++, value);
 }
 
-void VexaAncillaryData_Timecode_VITC::DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value) const {
+void VexaAncillaryData_Timecode_VITC::DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value) {
   line[sample] = value;
 }

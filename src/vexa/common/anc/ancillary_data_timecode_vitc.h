@@ -49,16 +49,16 @@ class VexaAncillaryData_Timecode_VITC
   virtual QazStatus SetVITCDataType(VexaAncillaryData_Timecode_VITC_Type type);
 
   /// Draws 705 samples, and blank ones after them up to the packet's data count.
-  bool EncodeLine(uint8_t* line) const;
+  bool EncodeLine(uint8_t* line);
   /// Reads at most 720 samples. Only a valid line gives true and changes the time code.
   bool DecodeLine(const uint8_t* line);
 
   /// The steps of those two. The ones that take `sample` by reference advance it past what they draw: 15 samples for a
   /// pair of bits, 4 for the transition into a pair and 3 for the one within it.
-  bool getVITCLevel(uint32_t sample, const uint8_t* line) const;
-  void addToCRC(bool bit, uint8_t& crc) const;
-  void DoVITCBitPair(uint8_t* line, uint32_t& sample, bool previousBit, bool firstBit, bool secondBit) const;
-  void DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const;
-  void DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit) const;
-  void DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value) const;
+  bool getVITCLevel(uint32_t sample, const uint8_t* line);
+  void addToCRC(bool bit, uint8_t& crc);
+  void DoVITCBitPair(uint8_t* line, uint32_t& sample, bool previousBit, bool firstBit, bool secondBit);
+  void DoNormalTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit);
+  void DoHalfTransition(uint8_t* line, uint32_t& sample, bool fromBit, bool toBit);
+  void DoVITCPixel(uint8_t* line, uint32_t sample, uint8_t value);
 };

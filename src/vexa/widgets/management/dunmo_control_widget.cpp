@@ -4,4 +4,4 @@
 
 using namespace vexa::control_block;
 
-QazStatus VexaDunmoControlWidget::GetDieTempRegValue(uint32_t& raw) { return mBank.Read(kDieTemp, raw); }
+QazStatus VexaDunmoControlWidget::GetDieTempRegValue(uint32_t& raw) { return Answer(mBank.Read(kDieTemp, raw)); }
