@@ -29,8 +29,8 @@ TEST(RingBufferConfiguration, KnowsNoAlignmentWhenJustConstructed) {
 }
 
 TEST(RingBufferConfiguration, AnObjectGivesTheLeastCommonMultiple) {
-  uint32_t (Ring::*lcm)(uint32_t, uint32_t) const = &Ring::LCM;
-  const Ring ring;
+  uint32_t (Ring::*lcm)(uint32_t, uint32_t) = &Ring::LCM;
+  Ring ring;
   for (const auto& [a, b, multiple] : {std::tuple{0u, 5u, 0u}, {5u, 0u, 0u}, {1024u, 192u, 3072u}, {4u, 6u, 12u}}) {
     EXPECT_EQ((ring.*lcm)(a, b), multiple) << a << " and " << b;
   }

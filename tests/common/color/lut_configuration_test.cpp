@@ -88,9 +88,9 @@ TEST(LUTConfiguration, RefusesAFourthChannelAndNullData) {
 }
 
 TEST(LUTChannel, AChannelLimitsALevelAndRotatesAWord) {
-  double (VexaLUTChannel::*limit)(double) const = &VexaLUTChannel::Limit;
-  uint32_t (VexaLUTChannel::*rotate)(uint32_t) const = &VexaLUTChannel::Rotate;
-  const VexaLUTChannel channel;
+  double (VexaLUTChannel::*limit)(double) = &VexaLUTChannel::Limit;
+  uint32_t (VexaLUTChannel::*rotate)(uint32_t) = &VexaLUTChannel::Rotate;
+  VexaLUTChannel channel;
   EXPECT_EQ((channel.*limit)(4095.5), 4095.0);
   EXPECT_EQ((channel.*limit)(-0.5), 0.0);
   EXPECT_EQ((channel.*limit)(12.25), 12.25);

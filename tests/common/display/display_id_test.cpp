@@ -304,4 +304,41 @@ TEST(DisplayIDVendorBlocks, GiveUpAfterTheLastPassWithTheIndexAsItWas) {
   EXPECT_EQ(index, 0);
 }
 
+// A sink whose vendor-block searches report a failure but still name the block of the television.
+struct FailingVendorSearch : VexaDisplayID {
+  QazStatus GetEDIDRegister(uint8_t block, uint8_t reg, uint8_t& value) override {
+    if (block > 1 || reg > 127) return QAZ_STATUS_BAD_PARAM;
+    value = block == 1 && reg < kTelevision.size() ? kTelevision[reg] : 0;
+    return QAZ_STATUS_SUCCESS;
+  }
+  QazStatus GetCEA861IndexForHDMIVendorSpecificDataBlock(uint8_t, uint8_t& index) override {
+    index = found ? 14 : 0;
+    return QAZ_STATUS_IO;
+  }
+  QazStatus GetCEA861IndexForHFVendorSpecificDataBlock(uint8_t, uint8_t& index) override {
+    index = found ? 28 : 0;
+    return QAZ_STATUS_IO;
+  }
+  bool found = true;
+};
+
+TEST(DisplayIDVendorBlocks, ASearchThatFailsButNamesABlockIsReadFromIt) {
+  FailingVendorSearch sink;
+  VideoStatus status;
+  EXPECT_EQ(sink.GetCEA861HDMIStatus(status, 1), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(sink.GetCEA861HFStatus(status, 1), QAZ_STATUS_SUCCESS);
+  EXPECT_TRUE(status.deepColor48);
+  EXPECT_EQ(status.maxTMDSClock, 300u);
+  EXPECT_EQ(status.videoLatency, 40u);
+  EXPECT_TRUE(status.quad30);
+  EXPECT_EQ(status.maxTMDSCharacterRate, 600u);
+  EXPECT_TRUE(status.scdc);
+
+  sink.found = false;
+  VideoStatus untouched;
+  EXPECT_EQ(sink.GetCEA861HDMIStatus(untouched, 1), QAZ_STATUS_IO);
+  EXPECT_EQ(sink.GetCEA861HFStatus(untouched, 1), QAZ_STATUS_IO);
+  EXPECT_EQ(untouched, VideoStatus());
+}
+
 }  // namespace

@@ -141,19 +141,11 @@ TEST(Scaler4KConfiguration, ComputesMappingsAndRecordsTheRectangles) {
   EXPECT_EQ(VexaRegsToDouble(0x3FB99999, 0x9999999A), 0.1);
 }
 
-TEST(Scaler4KConfiguration, HoldsADefaultVideoConfigurationThatNoStepChanges) {
-  VexaScaler4KConfiguration configuration;
-  const VexaVideoConfiguration& picture = configuration.GetVideoConfiguration();
-  EXPECT_TRUE(picture == VexaVideoConfiguration());
-  EXPECT_EQ(configuration.SetImageRaster(VEXA_VideoFormat_1920x1080p_6000, VEXA_VideoFormat_1280x720p_6000),
-            QAZ_STATUS_SUCCESS);
-  configuration.SetInputRect({.left = 0, .right = 1919, .top = 0, .bottom = 1079});
-  configuration.SetOutputRect({.left = 0, .right = 1279, .top = 0, .bottom = 719});
-  EXPECT_EQ(configuration.Compute(), QAZ_STATUS_SUCCESS);
-  VexaVideoFormat format = VEXA_VideoFormat_1280x720p_5000;
-  EXPECT_EQ(picture.GetVideoFormat(format), QAZ_STATUS_SUCCESS);
-  EXPECT_EQ(format, VEXA_VideoFormat_Unknown);
-}
+// The video configuration is held but never reached, so only the object's size shows it.
+static_assert(sizeof(VexaScaler4KConfiguration) >=
+              sizeof(void*) + 2 * sizeof(VexaScalerCrop) + sizeof(VexaVideoConfiguration) +
+                  sizeof(VexaScaler4KConfiguration::Elements) + sizeof(Scaler2DElementDvr) +
+                  sizeof(VexaScaler4KConfiguration::VirtualRegs));
 
 TEST(ScalerCrop, DumpsSixSignificantDigits) {
   EXPECT_EQ((VexaScalerCrop{0, 3839.25, -1.5, 1234567}.dump()), "l=0 r=3839.25 t=-1.5 b=1.23457e+06");

@@ -155,6 +155,33 @@ TEST(SDIPayload, EncodingStopsWhereItFails) {
   EXPECT_EQ(BytesOf(payload), (Bytes{0x85, 0x06, 0x20, 0x01}));
 }
 
+// A transport that claims the other depth from the one its map has, and counts how often it is asked.
+struct ClaimsTheOtherDepth : VexaSDITransport {
+  using VexaSDITransport::VexaSDITransport;
+  bool IsTransport12Bit() const override {
+    ++asked;
+    return !VexaSDITransport::IsTransport12Bit();
+  }
+  mutable int asked = 0;
+};
+
+TEST(SDIPayload, TakesTheDepthCodeFromTheMapAlone) {
+  VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2997);
+  const ClaimsTheOtherDepth single(&picture, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1);
+  VexaSDIPayload payload;
+  EXPECT_EQ(payload.ConfigurePayload(&picture, &single, false), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(BytesOf(payload), (Bytes{0x85, 0x06, 0x20, 0x01}));
+  EXPECT_EQ(single.asked, 0);
+
+  picture = VexaVideoConfiguration(VEXA_VideoFormat_1920x1080p_2997);
+  picture.SetVideoColorSpace(VEXA_VideoColorSpace_RGB);
+  picture.SetVideoSampling(VEXA_VideoSampling_444);
+  const ClaimsTheOtherDepth dual(&picture, VEXA_TransportMap_DualLink_444_12Bit, VEXA_TransportLink_1);
+  EXPECT_EQ(payload.ConfigurePayload(&picture, &dual, false), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(BytesOf(payload), (Bytes{0x87, 0xC6, 0x22, 0x02}));
+  EXPECT_EQ(dual.asked, 0);
+}
+
 TEST(SDIPayload, NumbersTheLinksOfCodesThatItNeverChooses) {
   const VexaSDIPayload payload;
   uint32_t number = 9;
@@ -204,6 +231,26 @@ TEST(SDIPayload, DecodesPictureAndTransport) {
     EXPECT_EQ(transport, VexaSDITransport(VexaVideoStandard{wire[0]}, VexaVideoRate{wire[1]}, VexaPixelRate{wire[2]},
                                           VexaTransportMap{wire[3]}, VexaTransportLink{wire[4]}));
   }
+}
+
+// A payload whose channel decoder answers the sixth channel, which four-link 3G level B does not number.
+struct SixthChannel : VexaSDIPayload {
+  QazStatus GetVPIDChannel(VexaVPIDChannel& channel) const override {
+    channel = VEXA_VPIDChannel_6;
+    return QAZ_STATUS_SUCCESS;
+  }
+};
+
+TEST(SDIPayload, OnlyTheSecondAndFourthDualStreamChannelsRunOnTheSecondLink) {
+  SixthChannel payload;
+  payload.SetPayloadID(0x96, 0xC2, 0x20, 0xC1);
+  VexaSDITransport transport;
+  EXPECT_EQ(payload.GetSDITransport(&transport), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(transport, VexaSDITransport(VexaVideoStandard{7}, VexaVideoRate{3}, VexaPixelRate{3}, VexaTransportMap{10},
+                                        VexaTransportLink{1}));
+  VexaVideoConfiguration picture;
+  EXPECT_EQ(payload.GetVideoConfiguration(&picture), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(picture.SaveState(6), 1u);
 }
 
 TEST(SDIPayload, GivesBackEveryFormatThatItsInterfaceCanName) {

@@ -129,7 +129,7 @@ QazStatus VexaRingBufferConfiguration::SetupConstants() {
   return QAZ_STATUS_SUCCESS;
 }
 
-uint32_t VexaRingBufferConfiguration::LCM(uint32_t a, uint32_t b) const {
+uint32_t VexaRingBufferConfiguration::LCM(uint32_t a, uint32_t b) {
   return a == 0 || b == 0 ? 0 : a * b / std::gcd(a, b);
 }
 

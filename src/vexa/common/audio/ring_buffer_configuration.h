@@ -56,7 +56,7 @@ class VexaRingBufferConfiguration : public VexaAudioBufferConfiguration {
   QazStatus SetupConstants();
 
   /// The least common multiple, for numbers whose product fits 32 bits; 0 if either is 0.
-  uint32_t LCM(uint32_t a, uint32_t b) const;
+  uint32_t LCM(uint32_t a, uint32_t b);
   /// Rounds down to whole alignment units.
   uint32_t BurstAlign(uint32_t bytes) const;
   /// Rounds toward zero to a multiple of the number of bytes in an interleave group; 0 while the formats are unknown.

@@ -84,7 +84,7 @@ uint32_t VexaLUTChannel::GenerateChecksum() const {
   uint32_t sum = 0;
   for (const auto parameter : kParameters) {
     const uint32_t bits = SinglePrecisionBits(mData.*parameter);
-    for (const int shift : {24, 16, 8, 0}) sum = Rotate(sum + (bits >> shift & 0xFF));
+    for (const int shift : {24, 16, 8, 0}) sum = std::rotl(sum + (bits >> shift & 0xFF), 1);
   }
   return sum + mData.pivotEnable;
 }
@@ -99,6 +99,6 @@ double VexaLUTChannel::GetPowerFunction(double level) const {
   return std::pow((level - mData.blackLevel) / span, mData.gamma) * span + mData.blackLevel;
 }
 
-double VexaLUTChannel::Limit(double value) const { return std::clamp<double>(value, 0, kMaxLevel); }
+double VexaLUTChannel::Limit(double value) { return std::clamp<double>(value, 0, kMaxLevel); }
 
-uint32_t VexaLUTChannel::Rotate(uint32_t value) const { return std::rotl(value, 1); }
+uint32_t VexaLUTChannel::Rotate(uint32_t value) { return std::rotl(value, 1); }

@@ -51,9 +51,9 @@ class VexaLUTChannel : public VexaStateRegisterObject {
   /// The power curve between black and white. Other levels pass through.
   double GetPowerFunction(double level) const;
   /// Limits a value to 0 to 4095.
-  double Limit(double value) const;
+  double Limit(double value);
   /// Rotates left by one bit.
-  uint32_t Rotate(uint32_t value) const;
+  uint32_t Rotate(uint32_t value);
 
  private:
   double RampLevel(double entry) const;

@@ -277,7 +277,8 @@ bool VexaDisplayID::HasYCbCr420Block(uint8_t block, uint8_t lastByte) {
 QazStatus VexaDisplayID::GetCEA861HDMIStatus(VexaDisplayIDSinkVideoStatus& status, uint8_t block) {
   uint8_t index = 0;
   VEXA_TRY(ResolveCEA861Block(block));
-  VEXA_TRY(GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index));
+  // Only a search that failed without naming a block ends the query.
+  if (const QazStatus found = GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index); QazFailed(found) && index == 0) return found;
 
   DataBlockCursor cursor(*this, block, index);
   if (const auto depths = cursor.At(kDeepColorByte)) {
@@ -298,7 +299,8 @@ QazStatus VexaDisplayID::GetCEA861HDMIStatus(VexaDisplayIDSinkVideoStatus& statu
 QazStatus VexaDisplayID::GetCEA861HFStatus(VexaDisplayIDSinkVideoStatus& status, uint8_t block) {
   uint8_t index = 0;
   VEXA_TRY(ResolveCEA861Block(block));
-  VEXA_TRY(GetCEA861IndexForHFVendorSpecificDataBlock(block, index));
+  // Only a search that failed without naming a block ends the query.
+  if (const QazStatus found = GetCEA861IndexForHFVendorSpecificDataBlock(block, index); QazFailed(found) && index == 0) return found;
 
   DataBlockCursor cursor(*this, block, index);
   if (const auto rate = cursor.At(kMaxCharacterRateByte)) status.maxTMDSCharacterRate = *rate * kTMDSStepMHz;

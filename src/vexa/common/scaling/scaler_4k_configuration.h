@@ -40,14 +40,13 @@ class VexaScaler4KConfiguration {
 
   const VexaScalerCrop& GetInputRect() const { return mInputRect; }
   const VexaScalerCrop& GetOutputRect() const { return mOutputRect; }
-  /// Default-constructed and left so: the scaler takes its rasters from SetImageRaster.
-  const VexaVideoConfiguration& GetVideoConfiguration() const { return mVideoConfiguration; }
   const Elements& GetElements() const { return mElements; }
   const VirtualRegs& GetVirtualRegs() const { return mVirtualRegs; }
 
  private:
   VexaScalerCrop mInputRect;
   VexaScalerCrop mOutputRect;
+  // Default-constructed and never read or changed: the rasters come from SetImageRaster.
   VexaVideoConfiguration mVideoConfiguration;
   Elements mElements{ScalerElementDvr(0), ScalerElementDvr(0), ScalerElementDvr(0), ScalerElementDvr(0)};
   Scaler2DElementDvr mScaler2D{&mElements[0], &mElements[1], &mElements[2], &mElements[3]};

@@ -246,7 +246,7 @@ Mapping MappingOf(const Fields& id) {
     case VEXA_VPIDStandard_2x1080_3Gb:
       return {VEXA_TransportMap_3Gb_2xLowRate, oneOfTwo};
     case VEXA_VPIDStandard_2160_Dual3Gb:
-      return {VEXA_TransportMap_3Gb_2xLowRate, alternating};
+      return {VEXA_TransportMap_3Gb_2xLowRate, secondIf(IsOneOf(id.channel, VEXA_VPIDChannel_2, VEXA_VPIDChannel_4))};
     case VEXA_VPIDStandard_2160_Quad3Ga:
       return {id.sampling == VEXA_VPIDSampling_444_GBR ? MapIn(kLevelA, id) : VEXA_TransportMap_3Ga_HighRate,
               VEXA_TransportLink_Unknown};

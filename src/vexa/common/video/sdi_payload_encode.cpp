@@ -131,6 +131,12 @@ bool Is6GOr12G(VexaTransportMap map) {
   return IsOneOf(map, VEXA_TransportMap_6G_Mode1, VEXA_TransportMap_6G_Mode2, VEXA_TransportMap_12G_Mode1);
 }
 
+bool Is12BitMap(VexaTransportMap map) {
+  return IsOneOf(map, VEXA_TransportMap_DualLink_444_12Bit, VEXA_TransportMap_DualLink_4224_12Bit,
+                 VEXA_TransportMap_3Ga_444_12Bit, VEXA_TransportMap_3Ga_4224_12Bit, VEXA_TransportMap_3Gb_444_12Bit,
+                 VEXA_TransportMap_3Gb_4224_12Bit);
+}
+
 // The 16x9 flag and the colorimetry code share bits 7, 5 and 4, in a way that depends on the interface.
 uint8_t AspectAndColorimetry(const VexaSDITransport& wire, VexaTransportMap map, VexaVideoStandard standard, bool wide,
                              uint32_t colorimetry) {
@@ -190,7 +196,7 @@ QazStatus VexaSDIPayload::ConfigurePayload(const VexaVideoConfiguration* configu
 
   // Up to 3G the map fixes the depth; above, the picture does.
   mByte4 = 0;
-  VexaVideoBitDepth depth = wire.IsTransport12Bit() ? VEXA_VideoBitDepth_12Bit : VEXA_VideoBitDepth_10Bit;
+  VexaVideoBitDepth depth = Is12BitMap(map) ? VEXA_VideoBitDepth_12Bit : VEXA_VideoBitDepth_10Bit;
   if (Is6GOr12G(map)) VEXA_TRY(picture.GetVideoBitDepth(depth));
   mByte4 = CodeOf(kBitDepths, depth == VEXA_VideoBitDepth_12Bit ? VEXA_VPIDBitDepth_12Bit : VEXA_VPIDBitDepth_10Bit);
 
