@@ -1,5 +1,7 @@
 #include "vexa/setup/brackel_setup_utility.h"
 
+#include <vector>
+
 #include "tests/setup/setup_test.h"
 #include "vexa/widgets/color/csc_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_capture_widget.h"
@@ -10,6 +12,7 @@ namespace vexa::test {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 
 const Words kDualIn = {1088, 1152, 1216, 1280};
 const Words kDualOut = {1344, 1408, 1472, 1536};
@@ -72,6 +75,20 @@ TEST_F(BrackelSetup, DetectsAndWatchesTheFirstInput) {
   EXPECT_FALSE(utility.videoHasChanged());
   Input(0).Connect(kFastHD);
   EXPECT_TRUE(utility.videoHasChanged());
+}
+
+TEST_F(BrackelSetup, GivesAQuadPictureItsFormatThroughTheCallersOwnSetter) {
+  struct Noted : VexaVideoConfiguration {
+    QazStatus SetVideoFormat(VexaVideoFormat format) override {
+      formats.push_back(format);
+      return VexaVideoConfiguration::SetVideoFormat(format);
+    }
+    std::vector<VexaVideoFormat> formats;
+  } noted;
+  ConnectAll(kHD);
+  EXPECT_EQ(utility.determineInputConfig(noted, true), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(noted.formats, ElementsAre(kQuad));
+  EXPECT_EQ(FormatOf(noted), kQuad);
 }
 
 TEST_F(BrackelSetup, LaysOutItsBuffers) {

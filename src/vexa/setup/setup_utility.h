@@ -96,7 +96,8 @@ class SetupUtility {
   [[nodiscard]] QazStatus StartDevice(bool initializeHardware);
 
   /// Reads the first `count` inputs. `matching` counts those that carry the first one's signal, since the last that
-  /// does not. With `strict`, a failed read of the first input is a failure whatever it found.
+  /// does not. With `strict`, a failed read of the first input is a failure whatever it found, and a quad picture is
+  /// copied whole into `configuration`; without it, only the quad format is set there, through its own setter.
   [[nodiscard]] QazStatus ReadInputs(VexaVideoConfiguration& configuration, uint32_t count, bool strict,
                                      uint32_t& matching);
   /// Whether one of the first `count` inputs differs from what ReadInputs found.

@@ -75,7 +75,11 @@ QazStatus SetupUtility::ReadInputs(VexaVideoConfiguration& configuration, uint32
   if (matching == kQuad) {
     const VexaVideoFormat quad = VexaVideoFormatInfo::GetQuadFormat(FormatOf(configuration));
     for (VexaSDIInputStatus& input : mInputs) input.videoConfiguration.SetVideoFormat(quad);
-    configuration = mInputs[0].videoConfiguration;
+    if (strict) {
+      configuration = mInputs[0].videoConfiguration;
+    } else {
+      configuration.SetVideoFormat(quad);
+    }
   }
   return QAZ_STATUS_SUCCESS;
 }

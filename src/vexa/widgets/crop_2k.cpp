@@ -44,6 +44,16 @@ uint32_t WindowWord(VexaVideoCropMode mode) {
   return first ? kWindow.enable.Mask() | kWindow.start.Pack(*first) | kWindow.stop.Pack(*first + kCroppedWidth - 1) : 0;
 }
 
+const FormatRun<VexaVideoFormat>* PartnersOf(VexaVideoFormat format, VexaVideoStandard standard, Quadrants quadrants) {
+  if (!IsOneOf(standard, VEXA_VideoStandard_2k1080i, VEXA_VideoStandard_2k1080p)) return nullptr;
+  const auto* run = FindRun(kPartners, format);
+  return run == nullptr && quadrants == Quadrants::kCropped ? FindRun(kQuadrantPartners, format) : run;
+}
+
+bool HasPartner(VexaVideoFormat format, VexaVideoStandard standard, Quadrants quadrants) {
+  return PartnersOf(format, standard, quadrants) != nullptr;
+}
+
 bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& configuration,
           VexaVideoTransport& transport) {
   VexaVideoFormat format = VEXA_VideoFormat_Unknown;
@@ -51,10 +61,8 @@ bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& c
   configuration.GetVideoFormat(format);
   transport.GetVideoStandard(standard);
 
-  const auto* run = FindRun(kPartners, format);
-  if (run == nullptr && quadrants == Quadrants::kCropped) run = FindRun(kQuadrantPartners, format);
-  const bool wide = IsOneOf(standard, VEXA_VideoStandard_2k1080i, VEXA_VideoStandard_2k1080p);
-  if (!HasWindow(mode) || run == nullptr || !wide) return false;
+  const auto* run = PartnersOf(format, standard, quadrants);
+  if (!HasWindow(mode) || run == nullptr) return false;
 
   configuration.SetVideoFormat(static_cast<VexaVideoFormat>(run->value + (format - run->first)));
   transport.SetVideoStandard(standard == VEXA_VideoStandard_2k1080i ? VEXA_VideoStandard_1080i

@@ -65,6 +65,40 @@ TEST_F(Crop2K, NeedsAWideTransportUnlessToldToCropAtOnce) {
                              StatusOne::kSucceeds);
 }
 
+// A configuration and a transport that answer from their own getters, whatever they hold.
+struct Reported : VexaVideoConfiguration {
+  QazStatus GetVideoFormat(VexaVideoFormat& value) const override {
+    value = format;
+    return status;
+  }
+  VexaVideoFormat format = VEXA_VideoFormat_2048x1080p_2398;
+  QazStatus status = QAZ_STATUS_SUCCESS;
+};
+
+struct ReportedTransport : VexaSDITransport {
+  QazStatus GetVideoStandard(VexaVideoStandard& value) const override {
+    value = VEXA_VideoStandard_2k1080p;
+    return status;
+  }
+  QazStatus status = QAZ_STATUS_SUCCESS;
+};
+
+TEST_F(Crop2K, AsksTheCallersConfigurationAndTransport) {
+  widget.Set2kVideoCropMode(VEXA_VideoCropMode_Center);
+  Reported configuration;
+  ReportedTransport transport;
+  EXPECT_EQ(widget.SetVideoConfiguration(&configuration, &transport), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(board.WrittenTo(kWindow), ElementsAre(0x804007BF));
+
+  board.ClearLog();
+  transport.status = QAZ_STATUS_FAIL;
+  EXPECT_EQ(widget.SetVideoConfiguration(&configuration, &transport), QAZ_STATUS_FAIL);
+  configuration.status = QAZ_STATUS_TIMEOUT;
+  EXPECT_EQ(widget.SetVideoConfiguration(&configuration, &transport), QAZ_STATUS_TIMEOUT);
+  EXPECT_EQ(widget.SetVideoConfiguration(&configuration, nullptr), QAZ_STATUS_TIMEOUT);
+  EXPECT_THAT(board.Writes(), IsEmpty());
+}
+
 TEST_F(Crop2K, DescribesItsRegisters) {
   EXPECT_EQ(widget.GetNumberOfRegisters(), 2u);
   EXPECT_EQ(Layout(widget, "VideoCropControl"),

@@ -1,9 +1,12 @@
 #include "vexa/widgets/hdmi/hdmi_4k_out_widget.h"
 
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "tests/widgets/hdmi/hdmi_output_test.h"
+#include "vexa/common/format.h"
 
 namespace vexa::test {
 namespace {
@@ -181,6 +184,60 @@ TEST_F(Hdmi4kOut, KeepsAValueThatIsSetDuringAnUpdate) {
   output.UpdateConfiguration(0);
   output.UpdateConfiguration(0);
   EXPECT_EQ(model.ChipRegister(0x10), 19);
+}
+
+// Replaces each step of the queue, the sink read and the hot plug, and notes each call before it runs the widget's own.
+class Steps : public Widget {
+ public:
+  QazStatus WriteI2C(uint16_t device, const uint16_t* list) override {
+    Note(vexa::Format("WriteI2C %04x", list[0]));
+    return Widget::WriteI2C(device, list);
+  }
+  QazStatus WaitForI2CWrite(uint32_t depth, uint32_t timeoutMs) override {
+    Note(vexa::Format("WaitForI2CWrite %u %u", depth, timeoutMs));
+    return Widget::WaitForI2CWrite(depth, timeoutMs);
+  }
+  QazStatus ConfigureHDMIName(const char* vendor, const char* product) override {
+    Note("ConfigureHDMIName");
+    return Widget::ConfigureHDMIName(vendor, product);
+  }
+  QazStatus WaitForSinkRead(uint32_t timeoutMs) override {
+    Note(vexa::Format("WaitForSinkRead %u", timeoutMs));
+    return Widget::WaitForSinkRead(timeoutMs);
+  }
+  bool IsNewHotPlugEvent() override {
+    Note("IsNewHotPlugEvent");
+    return Widget::IsNewHotPlugEvent();
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  void Note(std::string call) { calls.push_back(std::move(call)); }
+};
+
+TEST_F(Hdmi4kOut, ADerivedClassReplacesTheQueueTheSinkReadAndTheHotPlug) {
+  auto& derived = Map<Steps>();
+  EXPECT_EQ(derived.DisableOutput(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(derived.calls, ElementsAre("WriteI2C 1a10", "WaitForI2CWrite 128 100", "WaitForI2CWrite 0 1000"));
+
+  derived.calls.clear();
+  EXPECT_EQ(derived.SetVendorName("Vendor"), QAZ_STATUS_SUCCESS);
+  ASSERT_THAT(derived.calls, testing::SizeIs(testing::Gt(2)));
+  EXPECT_THAT(std::vector(derived.calls.begin(), derived.calls.begin() + 3),
+              ElementsAre("ConfigureHDMIName", testing::StartsWith("WriteI2C "), "WaitForI2CWrite 128 100"));
+
+  derived.calls.clear();
+  EXPECT_EQ(derived.UpdateSinkStatus(40), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(derived.calls, ElementsAre("WaitForI2CWrite 0 40", "WaitForSinkRead 40"));
+
+  const VexaVideoConfiguration source = Source(k1080p60);
+  derived.SetSourceConfiguration(&source);
+  derived.SetDynamicMode(true);
+  derived.calls.clear();
+  model.Sink().Plug(sim::kDviMonitor);
+  EXPECT_EQ(derived.UpdateConfiguration(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(derived.calls, ElementsAre("IsNewHotPlugEvent"));
 }
 
 TEST_F(Hdmi4kOut, ReportsEveryFailedAccess) {

@@ -20,14 +20,19 @@ QazStatus VexaCrop2KWidget::Initialize(VexaDeviceControl* control, uint32_t inst
 
 QazStatus VexaCrop2KWidget::SetVideoConfiguration(VexaVideoConfiguration* configuration, VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  auto mode = VEXA_VideoCropMode_NoCrop;
-  VEXA_TRY(Get2kVideoCropMode(mode));
+  const VexaSDITransport derived = transport ? VexaSDITransport()
+                                             : VexaSDITransport(configuration, VEXA_TransportMap_Unknown,
+                                                                VEXA_TransportLink_Unknown);
+  const VexaSDITransport& timing = transport ? *transport : derived;
 
-  VexaVideoConfiguration picture = *configuration;
-  VexaSDITransport timing =
-      transport ? *transport : VexaSDITransport(configuration, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
-  return vexa::FirstFailure(
-      {mBank.Write(kCrop.control, Crop(mode, Quadrants::kCropped, picture, timing) ? WindowWord(mode) : 0)});
+  auto mode = VEXA_VideoCropMode_NoCrop;
+  auto format = VEXA_VideoFormat_Unknown;
+  auto standard = VEXA_VideoStandard_Unknown;
+  VEXA_TRY(Get2kVideoCropMode(mode));
+  VEXA_TRY(configuration->GetVideoFormat(format));
+  VEXA_TRY(timing.GetVideoStandard(standard));
+  const bool window = HasPartner(format, standard, Quadrants::kCropped);
+  return vexa::SuccessUnlessFailed(mBank.Write(kCrop.control, window ? WindowWord(mode) : 0));
 }
 
 QazStatus VexaCrop2KWidget::Set2kVideoCropMode(VexaVideoCropMode mode) { return vexa::Assign(mMode, mode); }

@@ -191,8 +191,8 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   static constexpr uint32_t terminatorTime = 100;
   static constexpr uint32_t checkClockTime = 100;
 
-  QazStatus SendList(uint16_t device, const uint16_t* list) override;
-  QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) override;
+  QazStatus SendList(uint16_t device, const uint16_t* list) final;
+  QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) final;
 
   /// From the sink reader, under the configuration lock.
   QazStatus TakeSinkVideoStatus(VexaDisplayIDSinkVideoStatus& status);

@@ -131,8 +131,8 @@ class VexaHDMI4kOutWidget : public vexa::HDMI4kOutBase {
   QazStatus GetSetting(Value Settings::*setting, Value& value);
   Settings CopySettings();
 
-  QazStatus SendList(uint16_t device, const uint16_t* list) override;
-  QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) override;
+  QazStatus SendList(uint16_t device, const uint16_t* list) final;
+  QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) final;
 
   Snapshot TakeSnapshot(bool withChanges);
   QazStatus Apply(Snapshot& snapshot, uint32_t timeoutMs);
