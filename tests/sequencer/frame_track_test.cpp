@@ -140,6 +140,31 @@ TEST_F(FrameTrack, TakesNoRecordAsAnEmptyTransferButRefusesAnUnusableOne) {
   EXPECT_THAT(board.Transfers(), IsEmpty());
 }
 
+// Sees each call of the list form and answers it as a derived track may: 1, a success.
+struct ListTrack : VexaFrameTrack {
+  using VexaFrameTrack::TransferTrackBuffer;
+
+  QazStatus TransferTrackBuffer(std::list<VexaDmaTransferBase*>* transfers, void*, uint32_t*,
+                                VexaFrameTrackBufferStatus*) override {
+    lists.push_back(transfers != nullptr ? transfers->size() : 0u);
+    return QazStatus(1);
+  }
+
+  std::vector<size_t> lists;
+};
+
+using ListTransfer = TrackTest<ListTrack, FakeFrames>;
+
+TEST_F(ListTransfer, HandsARecordToTheListFormAndAnswersItsSuccessWithSuccess) {
+  ASSERT_OK(Prepare());
+  VexaFrameTrackBuffer block;
+  block.hostBuffer = host.data();
+  block.hostBufferSize = block.dataSize = 16;
+  EXPECT_EQ(track.TransferTrackBuffer(&block), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(track.TransferTrackBuffer(nullptr), QazStatus(1));
+  EXPECT_THAT(track.lists, ElementsAre(1u, 0u));
+}
+
 // Lets the test act between a record's planning and its transfer, where another thread could.
 struct InterruptedTrack : VexaAncInserterTrack {
   using VexaAncInserterTrack::TransferTrackBuffer;

@@ -29,6 +29,18 @@ TEST_F(SequencerWidget, WritesEachTrackRegisterWhole) {
               ElementsAre(Write(kBase + 38, 0x05020007), Write(kBase + 32, 0x02230BFF), Write(kBase + 63, 0x0406022C)));
 }
 
+TEST_F(SequencerWidget, AnswersAWriteThatSucceedsWithSuccessAndPassesAFailureOn) {
+  board.FailWrites(kBase + 32, sim::Failure::Status(QazStatus(1)));
+  board.FailWrites(kBase + 33, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.SetTrackConfig(0, 1, VEXA_SequencerTrackType_Video, 0, false, false, false), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetTrackState(0, 1, 0, 8, 0), QAZ_STATUS_SUCCESS);
+
+  board.FailWrites(kBase + 34, sim::Failure::Status(QazStatus(-9)));
+  board.FailWrites(kBase + 35, sim::Failure::Status(QazStatus(-9)));
+  EXPECT_EQ(widget.SetTrackConfig(1, 1, VEXA_SequencerTrackType_Video, 0, false, false, false), QazStatus(-9));
+  EXPECT_EQ(widget.SetTrackState(1, 1, 0, 8, 0), QazStatus(-9));
+}
+
 TEST_F(SequencerWidget, RefusesATrackItLacksAndAnEmptyRing) {
   EXPECT_EQ(widget.SetTrackConfig(16, 0, VEXA_SequencerTrackType_Video, 0, true, true, true), QAZ_STATUS_RANGE);
   EXPECT_EQ(widget.SetTrackState(16, 0, 0, 8, 0), QAZ_STATUS_RANGE);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "vexa/common/debug_units.h"
+#include "vexa/common/status.h"
 #include "vexa/device/dma/dma_io_widget.h"
 #include "vexa/sequencer/sequencer_reports.h"
 
@@ -98,7 +99,8 @@ QazStatus VexaFrameTrack::TransferTrackBuffer(VexaFrameTrackTransfer* transfer) 
   }
 
   std::list<VexaDmaTransferBase*> transfers{&block};
-  return TransferTrackBuffer(&transfers, transfer->context, &transfer->bufferNumber, &transfer->status);
+  return vexa::SuccessUnlessFailed(
+      TransferTrackBuffer(&transfers, transfer->context, &transfer->bufferNumber, &transfer->status));
 }
 
 QazStatus VexaFrameTrack::TransferTrackBuffer(std::list<VexaDmaTransferBase*>* transfers, void* context,

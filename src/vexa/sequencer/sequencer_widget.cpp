@@ -1,5 +1,6 @@
 #include "vexa/sequencer/sequencer_widget.h"
 
+#include "vexa/common/status.h"
 #include "vexa/common/table.h"
 #include "vexa/device/features/device_features.h"
 #include "vexa/sequencer/sequencer_registers.h"
@@ -21,7 +22,7 @@ QazStatus VexaSequencerWidget::SetTrackConfig(uint32_t track, uint32_t id, VexaS
   const uint32_t word = kTrackId.Pack(id) | kTrackType.Pack(vexa::RowOrFirst(kTrackTypes, type).value) |
                         kTrackAdvance.Pack(advance) | kTrackRead.Pack(read) | kTrackWrite.Pack(write) |
                         kTrackTransfer.Pack(transfer);
-  return mBank.Write(kTrackConfig.Moved(track * kTrackStride), word);
+  return vexa::SuccessUnlessFailed(mBank.Write(kTrackConfig.Moved(track * kTrackStride), word));
 }
 
 QazStatus VexaSequencerWidget::SetTrackState(uint32_t track, uint32_t validSlot, uint32_t completeSlot,
@@ -30,7 +31,7 @@ QazStatus VexaSequencerWidget::SetTrackState(uint32_t track, uint32_t validSlot,
   const uint32_t queueDepth = (validSlot + slotCount - completeSlot) % slotCount;
   const uint32_t word = kTrackDropCount.Pack(dropCount) | kTrackValidSlot.Pack(validSlot) |
                         kTrackCompleteSlot.Pack(completeSlot) | kTrackQueueDepth.Pack(queueDepth);
-  return mBank.Write(kTrackState.Moved(track * kTrackStride), word);
+  return vexa::SuccessUnlessFailed(mBank.Write(kTrackState.Moved(track * kTrackStride), word));
 }
 
 QazStatus VexaSequencerWidget::BuildRegisterIndex() {
