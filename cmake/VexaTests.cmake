@@ -1,10 +1,11 @@
 include(GoogleTest)
 include(VexaGoogleTest)
 
-# A locale that writes a decimal comma, compiled for the processor that runs the tests: texts the library composes
-# must read the same under it. Where it cannot be made, the tests that need it skip.
+# Texts the library composes must read the same under a locale that writes a decimal comma. A native test takes the
+# machine's de_DE.UTF-8 (scripts/common.sh compiles it); under an emulator the machine's locales are of the wrong byte
+# order, so one is compiled for the target here. Where neither can be had, the tests that need it skip.
 set(VEXA_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
-if(NOT EXISTS ${VEXA_TEST_LOCALES}/de_DE.UTF-8/LC_NUMERIC)
+if(CMAKE_CROSSCOMPILING_EMULATOR AND NOT EXISTS ${VEXA_TEST_LOCALES}/de_DE.UTF-8/LC_NUMERIC)
   find_program(VEXA_LOCALEDEF localedef)
   if(VEXA_LOCALEDEF)
     if(CMAKE_CXX_BYTE_ORDER STREQUAL BIG_ENDIAN)
@@ -29,8 +30,7 @@ function(vexa_tests)
   target_link_libraries(${program} PRIVATE vexa_test_support GTest::gmock_main)
 
   if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT 120
-                         ENVIRONMENT LOCPATH=${VEXA_TEST_LOCALES})
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} TIMEOUT 120)
     return()
   endif()
 

@@ -29,6 +29,17 @@ need() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# need_locale SOURCE CHARSET: compiles the machine's locale SOURCE.CHARSET, which the tests of composed texts set,
+# unless it has it. A locale path of the tests' own would do as well, but this C library leaks a little of every locale
+# that it loads from one.
+need_locale() {
+  local name="$1.${2,,}" as_root=()
+  locale -a 2>/dev/null | grep -qix "${name//-/}" && return
+  echo "Compiling the locale $1.$2" >&2
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" localedef -i "$1" -f "$2" "$1.$2"
+}
+
 # configure PRESET [CMAKE_OPTION...]: installs what the preset needs and configures build/PRESET.
 configure() {
   local packages
@@ -43,6 +54,7 @@ configure() {
       ;;
   esac
   need cmake ninja-build "${packages[@]}"
+  [[ $1 == powerpc || $1 == fuzz ]] || need_locale de_DE UTF-8
   cmake --preset "$@" --log-level=WARNING -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" >/dev/null
 }
 
