@@ -229,17 +229,18 @@ TEST_F(XCVFields, AnswersACountWithTheStatusOfItsRead) {
 }
 
 TEST_F(XCVFields, ConvertsAndNamesFormatsThroughPlainMembers) {
-  constexpr int32_t (W::*toS15p16)(double, bool) = &W::ConvertFloatToInt_s15p16;
-  constexpr double (W::*fromS15p16)(int32_t) = &W::ConvertInt_s15p16ToFloat;
-  constexpr int16_t (W::*toS11p4)(double, bool) = &W::ConvertFloatToInt_s11p4;
-  constexpr double (W::*fromS11p4)(int16_t) = &W::ConvertInt_s11p4ToFloat;
-  constexpr VexaVideoFormat (W::*format)(uint16_t, uint16_t, uint16_t, VexaXCVVideoScan, VexaXCVVideoContent) =
+  int32_t (W::*toS15p16)(double, bool) = &W::ConvertFloatToInt_s15p16;
+  double (W::*fromS15p16)(int32_t) = &W::ConvertInt_s15p16ToFloat;
+  int16_t (W::*toS11p4)(double, bool) = &W::ConvertFloatToInt_s11p4;
+  double (W::*fromS11p4)(int16_t) = &W::ConvertInt_s11p4ToFloat;
+  VexaVideoFormat (W::*format)(uint16_t, uint16_t, uint16_t, VexaXCVVideoScan, VexaXCVVideoContent) =
       &W::GetVideoFormat;
-  EXPECT_EQ((widget.*toS15p16)(1.5, false), 0x18000);
-  EXPECT_EQ((widget.*fromS15p16)(0x8000), 0.5);
-  EXPECT_EQ((widget.*toS11p4)(-2.0, true), -31);  // Half a unit up, then toward zero.
-  EXPECT_EQ((widget.*fromS11p4)(24), 1.5);
-  EXPECT_EQ((widget.*format)(1920, 1080, 4400, VEXA_XCV_VideoScan_Progressive, VEXA_XCV_VideoContent_Progressive),
+  W& xcv = widget;
+  EXPECT_EQ((xcv.*toS15p16)(1.5, false), 0x18000);
+  EXPECT_EQ((xcv.*fromS15p16)(0x8000), 0.5);
+  EXPECT_EQ((xcv.*toS11p4)(-2.0, true), -31);  // Half a unit up, then toward zero.
+  EXPECT_EQ((xcv.*fromS11p4)(24), 1.5);
+  EXPECT_EQ((xcv.*format)(1920, 1080, 4400, VEXA_XCV_VideoScan_Progressive, VEXA_XCV_VideoContent_Progressive),
             VEXA_VideoFormat_1920x1080p_2997);
 }
 
