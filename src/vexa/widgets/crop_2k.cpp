@@ -29,6 +29,15 @@ constexpr FormatRun<VexaVideoFormat> kQuadrantPartners[] = {
 };
 // clang-format on
 
+const FormatRun<VexaVideoFormat>* PartnerRun(VexaVideoFormat format, Quadrants quadrants) {
+  const auto* run = FindRun(kPartners, format);
+  return run == nullptr && quadrants == Quadrants::kCropped ? FindRun(kQuadrantPartners, format) : run;
+}
+
+bool IsWide(VexaVideoStandard standard) {
+  return IsOneOf(standard, VEXA_VideoStandard_2k1080i, VEXA_VideoStandard_2k1080p);
+}
+
 }  // namespace
 
 bool HasWindow(VexaVideoCropMode mode) { return kFirstSamples.Encode(mode).has_value(); }
@@ -44,6 +53,10 @@ uint32_t WindowWord(VexaVideoCropMode mode) {
   return first ? kWindow.enable.Mask() | kWindow.start.Pack(*first) | kWindow.stop.Pack(*first + kCroppedWidth - 1) : 0;
 }
 
+bool HasPartners(VexaVideoFormat format, VexaVideoStandard standard, Quadrants quadrants) {
+  return PartnerRun(format, quadrants) != nullptr && IsWide(standard);
+}
+
 bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& configuration,
           VexaVideoTransport& transport) {
   VexaVideoFormat format = VEXA_VideoFormat_Unknown;
@@ -51,10 +64,8 @@ bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& c
   configuration.GetVideoFormat(format);
   transport.GetVideoStandard(standard);
 
-  const auto* run = FindRun(kPartners, format);
-  if (run == nullptr && quadrants == Quadrants::kCropped) run = FindRun(kQuadrantPartners, format);
-  const bool wide = IsOneOf(standard, VEXA_VideoStandard_2k1080i, VEXA_VideoStandard_2k1080p);
-  if (!HasWindow(mode) || run == nullptr || !wide) return false;
+  const auto* run = PartnerRun(format, quadrants);
+  if (!HasWindow(mode) || run == nullptr || !IsWide(standard)) return false;
 
   configuration.SetVideoFormat(static_cast<VexaVideoFormat>(run->value + (format - run->first)));
   transport.SetVideoStandard(standard == VEXA_VideoStandard_2k1080i ? VEXA_VideoStandard_1080i

@@ -30,6 +30,9 @@ uint32_t WindowWord(VexaVideoCropMode mode);
 /// Whether a block can crop one quadrant of a 4096-wide picture.
 enum class Quadrants { kUncropped, kCropped };
 
+/// Whether both have a narrower partner. No format at 47.95 or 48 frames a second has one.
+bool HasPartners(VexaVideoFormat format, VexaVideoStandard standard, Quadrants quadrants);
+
 /// Changes the format and the standard to those of the cropped picture. False, with both untouched, if the mode has no
 /// window or either has no narrower partner. No format at 47.95 or 48 frames a second has one.
 bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& configuration,
