@@ -15,7 +15,9 @@ class QazEvent {
  public:
   /// A manual-reset event stays signalled until Clear, and a signal releases every thread that is waiting, even if
   /// Clear follows at once. Any other event is cleared by the one wait that it ends.
-  explicit QazEvent(bool manualReset = true, std::string name = "");
+  QazEvent(bool manualReset, std::string name);
+  /// A manual-reset event without a name.
+  QazEvent() : QazEvent(true, "") {}
   virtual ~QazEvent() = default;
 
   virtual QazStatus Signal();

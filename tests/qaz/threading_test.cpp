@@ -36,7 +36,7 @@ TEST(Lock, IsHeldUntilEveryEntryIsUndone) {
 }
 
 TEST(Event, ManualResetStaysSignalledUntilCleared) {
-  QazEvent event(true, "");
+  QazEvent event = {true, ""};
   EXPECT_EQ(event.WaitForSignal(1), QAZ_STATUS_TIMEOUT);
   event.Signal();
   EXPECT_EQ(event.WaitForSignal(0), QAZ_STATUS_SUCCESS);
@@ -46,7 +46,7 @@ TEST(Event, ManualResetStaysSignalledUntilCleared) {
 }
 
 TEST(Event, AutomaticResetEndsOneWait) {
-  QazEvent event(false, "");
+  QazEvent event = {false, ""};
   auto waiter = std::async(std::launch::async, [&] { return event.WaitForSignal(60'000); });
   event.Signal();
   EXPECT_EQ(waiter.get(), QAZ_STATUS_SUCCESS);

@@ -50,9 +50,11 @@ VexaSDITransport DefaultTransport(const VexaVideoConfiguration* configuration) {
   return {configuration, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown};
 }
 
-VexaSDITransport TransportOrDefault(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport) {
-  return transport != nullptr ? *transport : DefaultTransport(configuration);
-}
+TransportOrDefault::TransportOrDefault(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport,
+                                       Build build)
+    : mDefault(transport == nullptr || build == Build::kAlways ? std::optional(DefaultTransport(configuration))
+                                                               : std::nullopt),
+      mTransport(transport != nullptr ? transport : &*mDefault) {}
 
 QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
                              bool multichannel, bool linkBOfItsOwn, PayloadIDs& ids) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "vexa/common/status.h"
 #include "vexa/common/video/sdi_transport.h"
@@ -26,8 +27,26 @@ bool HasIntegerClock(const VexaVideoTransport& transport);
 /// Single link or 3G level A, whichever carries the format. Empty for a null configuration.
 VexaSDITransport DefaultTransport(const VexaVideoConfiguration* configuration);
 
-/// The transport, or the default one in place of null.
-VexaSDITransport TransportOrDefault(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport);
+/// The caller's transport itself, so that a class derived from it is asked through its own getters, or the default one
+/// of the configuration in place of null. Borrows both.
+class TransportOrDefault {
+ public:
+  /// Building the default asks the configuration for its format, which some blocks do even when it is not needed.
+  enum class Build { kWhenNull, kAlways };
+
+  TransportOrDefault(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport,
+                     Build build = Build::kWhenNull);
+  TransportOrDefault(const TransportOrDefault&) = delete;
+  TransportOrDefault& operator=(const TransportOrDefault&) = delete;
+
+  const VexaSDITransport& operator*() const { return *mTransport; }
+  const VexaSDITransport* operator->() const { return mTransport; }
+  const VexaSDITransport* get() const { return mTransport; }
+
+ private:
+  std::optional<VexaSDITransport> mDefault;
+  const VexaSDITransport* mTransport;
+};
 
 /// The payload identifiers of the two links, with byte 1 as the least significant; 0 for none.
 struct PayloadIDs {

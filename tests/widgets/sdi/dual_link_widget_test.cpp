@@ -61,6 +61,21 @@ TEST_F(DualLink, TheInputTakesItsRasterFromTheTransport) {
   EXPECT_EQ(Get(Map<In>(), &In::GetVideoFormat), VEXA_VideoFormat_1920x1080p_2400);
 }
 
+TEST_F(DualLink, AsksTheCallersOwnTransport) {
+  const AskedConfiguration picture(VEXA_VideoFormat_1920x1080p_2400);
+  const AskedTransport wire(VEXA_VideoFormat_2048x1080p_2400, VEXA_TransportMap_3Ga_444_12Bit, VEXA_TransportLink_1);
+  EXPECT_EQ(in.SetConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("map", "width", "active"));
+  // The transport that would stand in for a missing one is built all the same; the format is then stored.
+  EXPECT_THAT(picture.asked, ElementsAre("format", "format"));
+
+  wire.asked.clear();
+  picture.asked.clear();
+  EXPECT_EQ(out.SetConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("map"));
+  EXPECT_THAT(picture.asked, ElementsAre("format", "format", "format"));
+}
+
 TEST_F(DualLink, TheOutputTakesItsRasterFromTheFormat) {
   const auto picture = Picture(VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoColorSpace_Unknown);
   const VexaSDITransport wire = Wire(VEXA_VideoFormat_1920x1080p_5000, VEXA_TransportMap_3Gb_HighRate);

@@ -87,6 +87,18 @@ TEST_F(SdiInV2, CropsOnlyAFormatThatHasAPartner) {
   EXPECT_EQ(Get(widget, &Widget::Get2kVideoCropMode), VEXA_VideoCropMode_NoCrop);
 }
 
+TEST_F(SdiInV2, AsksTheCallersOwnConfigurationAndTransportInTurn) {
+  const AskedConfiguration picture(VEXA_VideoFormat_2048x1080p_2400);
+  const AskedTransport wire(VEXA_VideoFormat_2048x1080p_2400, VEXA_TransportMap_Unknown, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.Set2kVideoCropMode(VEXA_VideoCropMode_Left), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("height", "width", "active", "f1 blank start", "f2 blank start", "f1 blank end",
+                                      "f2 blank end", "fid low", "fid high", "standard"));
+  EXPECT_THAT(picture.asked, ElementsAre("format"));
+  EXPECT_EQ(board.Register(kCrop), 0x8000077Fu);
+  EXPECT_EQ(board.Register(kVBlank), 45u);
+}
+
 TEST_F(SdiInV2, CropsThePresentInputAsAnotherClientChose) {
   EXPECT_EQ(Map<Widget>().Set2kVideoCropMode(VEXA_VideoCropMode_Center), QAZ_STATUS_SUCCESS);
   cable.Connect(VEXA_VideoFormat_2048x1080psf_2500);

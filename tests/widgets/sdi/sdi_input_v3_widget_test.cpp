@@ -105,6 +105,15 @@ TEST_F(SdiInV3, ProgramsTheFrameAndTheInterruptsForEachSignal) {
   }
 }
 
+TEST_F(SdiInV3, HandsTheCallersOwnTransportToItsInterrupts) {
+  const AskedConfiguration picture(VEXA_VideoFormat_1280x720p_5994);
+  const AskedTransport wire(VEXA_VideoFormat_1280x720p_5994, VEXA_TransportMap_Unknown, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("standard", "rate", "height"));
+  // Once here and once by the interrupts, which take the picture's own timing from it.
+  EXPECT_THAT(picture.asked, ElementsAre("format", "format"));
+}
+
 TEST_F(SdiInV3, StartsItsInterruptsWithOrWithoutASignal) {
   auto& interrupts = Map<Interrupts>();
   EXPECT_EQ(widget.InitializeHardware(), QAZ_STATUS_SUCCESS);

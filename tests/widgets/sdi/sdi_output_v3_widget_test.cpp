@@ -58,6 +58,36 @@ TEST_F(SdiOutV3, SetsTheCodesPhasesWidthsAndAudioGroupsOfEachSignal) {
   }
 }
 
+/// Records the transport that each step of a configuration is handed through its slot.
+class SlotsOfAConfiguration : public Widget {
+ public:
+  QazStatus SetTransmitControl(const VexaSDITransport* transport) override {
+    handed.emplace_back("control", transport);
+    return Widget::SetTransmitControl(transport);
+  }
+  QazStatus GenerateVpid(const VexaVideoConfiguration* configuration, const VexaSDITransport* transport) override {
+    handed.emplace_back("vpid", transport);
+    return Widget::GenerateVpid(configuration, transport);
+  }
+  QazStatus SetOuputRaster(const VexaSDITransport* transport) override {
+    handed.emplace_back("raster", transport);
+    return Widget::SetOuputRaster(transport);
+  }
+  std::vector<std::pair<std::string, const VexaSDITransport*>> handed;
+};
+
+TEST_F(SdiOutV3, HandsEachStepTheCallersOwnTransport) {
+  auto& slots = Map<SlotsOfAConfiguration>();
+  const AskedConfiguration picture(VEXA_VideoFormat_1920x1080i_2997);
+  const AskedTransport wire(VEXA_VideoFormat_1920x1080i_2997, VEXA_TransportMap_SingleLink_LowRate,
+                            VEXA_TransportLink_1);
+  EXPECT_EQ(slots.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(slots.handed, ElementsAre(std::pair("control", &wire), std::pair("vpid", &wire), std::pair("raster", &wire)));
+  EXPECT_THAT(wire.asked, testing::IsSupersetOf({"rate", "map", "standard", "f1 payload line", "fid high"}));
+  // Once for the transport that would stand in for a missing one, once for the payload identifier.
+  EXPECT_THAT(picture.asked, ElementsAre("format", "format"));
+}
+
 TEST_F(SdiOutV3, InsertsAnIdentifierInAllButSd) {
   EXPECT_EQ(Configure(VEXA_VideoFormat_1920x1080p_5994, VEXA_TransportMap_3Gb_HighRate), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 5, 8),

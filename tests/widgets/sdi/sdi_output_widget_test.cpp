@@ -52,6 +52,15 @@ TEST_F(SdiOut, SendsEachSignalAndReadsBackTheFirstFormatWithItsCodes) {
   }
 }
 
+TEST_F(SdiOut, AsksTheCallersOwnTransport) {
+  const AskedConfiguration picture(VEXA_VideoFormat_1280x720p_5994);
+  const AskedTransport wire(VEXA_VideoFormat_1280x720p_5994, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("rate", "standard", "f1 payload line"));
+  // Once for the transport that would stand in for a missing one, once for the payload identifier.
+  EXPECT_THAT(picture.asked, ElementsAre("format", "format"));
+}
+
 TEST_F(SdiOut, FailsToNameCodesThatNoFormatHas) {
   board.SetRegister(kControl, 0xF);
   auto format = VEXA_VideoFormat_1280x720p_5000;

@@ -85,4 +85,76 @@ void ExpectField(sim::Board& board, Widget& widget, QazStatus (Class::*setter)(V
   EXPECT_THAT(board.Log(), ElementsAre(write, Read(write.reg, write.mask, write.shift)));
 }
 
+/// A caller's own transport, which answers as the one it was built as and records each getter it is asked, in order.
+class AskedTransport : public VexaSDITransport {
+ public:
+  using VexaSDITransport::VexaSDITransport;
+
+  QazStatus GetVideoStandard(VexaVideoStandard& value) const override {
+    asked.push_back("standard");
+    return VexaSDITransport::GetVideoStandard(value);
+  }
+  QazStatus GetVideoFrameRate(VexaVideoRate& value) const override {
+    asked.push_back("rate");
+    return VexaSDITransport::GetVideoFrameRate(value);
+  }
+  QazStatus GetTransportMap(VexaTransportMap& value) const override {
+    asked.push_back("map");
+    return VexaSDITransport::GetTransportMap(value);
+  }
+  QazStatus GetVideoHeight(uint32_t& value) const override {
+    asked.push_back("height");
+    return VexaSDITransport::GetVideoHeight(value);
+  }
+  QazStatus GetVideoWidth(uint32_t& value) const override {
+    asked.push_back("width");
+    return VexaSDITransport::GetVideoWidth(value);
+  }
+  QazStatus GetActiveWidth(uint32_t& value) const override {
+    asked.push_back("active");
+    return VexaSDITransport::GetActiveWidth(value);
+  }
+  QazStatus GetField1BlankLineStart(uint32_t& value) const override {
+    asked.push_back("f1 blank start");
+    return VexaSDITransport::GetField1BlankLineStart(value);
+  }
+  QazStatus GetField2BlankLineStart(uint32_t& value) const override {
+    asked.push_back("f2 blank start");
+    return VexaSDITransport::GetField2BlankLineStart(value);
+  }
+  QazStatus GetField1BlankLineEnd(uint32_t& value) const override {
+    asked.push_back("f1 blank end");
+    return VexaSDITransport::GetField1BlankLineEnd(value);
+  }
+  QazStatus GetField2BlankLineEnd(uint32_t& value) const override {
+    asked.push_back("f2 blank end");
+    return VexaSDITransport::GetField2BlankLineEnd(value);
+  }
+  QazStatus GetFIDTransitionLineLow(uint32_t& value) const override {
+    asked.push_back("fid low");
+    return VexaSDITransport::GetFIDTransitionLineLow(value);
+  }
+  QazStatus GetFIDTransitionLineHigh(uint32_t& value) const override {
+    asked.push_back("fid high");
+    return VexaSDITransport::GetFIDTransitionLineHigh(value);
+  }
+  QazStatus GetField1PayloadIDLine(uint32_t& value) const override {
+    asked.push_back("f1 payload line");
+    return VexaSDITransport::GetField1PayloadIDLine(value);
+  }
+
+  mutable std::vector<std::string> asked;
+};
+
+/// A caller's own configuration, which records each time it is asked its format.
+class AskedConfiguration : public VexaVideoConfiguration {
+ public:
+  using VexaVideoConfiguration::VexaVideoConfiguration;
+  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+    asked.push_back("format");
+    return VexaVideoConfiguration::GetVideoFormat(format);
+  }
+  mutable std::vector<std::string> asked;
+};
+
 }  // namespace vexa::test

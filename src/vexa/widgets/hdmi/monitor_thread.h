@@ -30,7 +30,7 @@ class Monitor {
 
  private:
   std::atomic<bool> mOn = false;
-  QazEvent mWakeUp{true};
+  QazEvent mWakeUp{true, ""};
   QazThread mThread;
 };
 

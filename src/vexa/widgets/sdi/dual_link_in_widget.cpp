@@ -13,15 +13,15 @@ VexaDualLinkInWidget::VexaDualLinkInWidget() : VexaDualLinkWidget(kLayout) {}
 
 QazStatus VexaDualLinkInWidget::SetConfiguration(const VexaVideoConfiguration* configuration,
                                                  const VexaSDITransport* transport) {
-  const VexaSDITransport wire = sdi::TransportOrDefault(configuration, transport);
-  const MapRow* row = FindRow(kMaps, &MapRow::map, sdi::MapOf(wire));
+  const sdi::TransportOrDefault wire(configuration, transport, sdi::TransportOrDefault::Build::kAlways);
+  const MapRow* row = FindRow(kMaps, &MapRow::map, sdi::MapOf(*wire));
   if (row == nullptr) return QAZ_STATUS_UNSUPPORTED;
   if (configuration == nullptr) return QAZ_STATUS_NULL;
 
   uint32_t totalWidth = 0;
   uint32_t activeWidth = 0;
-  VEXA_TRY(wire.GetVideoWidth(totalWidth));
-  VEXA_TRY(wire.GetActiveWidth(activeWidth));
+  VEXA_TRY(wire->GetVideoWidth(totalWidth));
+  VEXA_TRY(wire->GetActiveWidth(activeWidth));
 
   VEXA_TRY(ProgramMapping(*row));
   VEXA_TRY(

@@ -22,17 +22,18 @@ QazStatus VexaDualLinkOutWidget::InitializeHardware() { return BlankWithBlack(tr
 
 QazStatus VexaDualLinkOutWidget::SetConfiguration(const VexaVideoConfiguration* configuration,
                                                   const VexaSDITransport* transport) {
-  const MapRow* row = FindRow(kMaps, &MapRow::map, sdi::MapOf(sdi::TransportOrDefault(configuration, transport)));
-  if (row == nullptr || row->map == VEXA_TransportMap_3Gb_2xLowRate) return QAZ_STATUS_UNSUPPORTED;
-  if (configuration == nullptr) return QAZ_STATUS_NULL;
-
   const VexaInternalTransport raster(configuration);
+  const sdi::TransportOrDefault wire(configuration, transport, sdi::TransportOrDefault::Build::kAlways);
   uint32_t activeWidth = 0;
   uint32_t totalLines = 0;
   uint32_t firstActiveLine = 0;
   VEXA_TRY(raster.GetActiveWidth(activeWidth));
   VEXA_TRY(raster.GetVideoHeight(totalLines));
   VEXA_TRY(raster.GetField1ActiveLineStart(firstActiveLine));
+
+  const MapRow* row = FindRow(kMaps, &MapRow::map, sdi::MapOf(*wire));
+  if (row == nullptr || row->map == VEXA_TransportMap_3Gb_2xLowRate) return QAZ_STATUS_UNSUPPORTED;
+  if (configuration == nullptr) return QAZ_STATUS_NULL;
 
   VEXA_TRY(ProgramMapping(*row));
   VEXA_TRY(SetTotalLines(totalLines));

@@ -34,16 +34,19 @@ QazStatus VexaSDIInputV2Widget::GetInputStatus(VexaSDIInputStatus& status) {
 QazStatus VexaSDIInputV2Widget::SetVideoConfiguration(const VexaVideoConfiguration* configuration,
                                                       const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  VexaVideoConfiguration picture = *configuration;
-  VexaSDITransport wire = sdi::TransportOrDefault(configuration, transport);
-  const VBlankSize* blanking = FindRow(kVBlankSizes, &VBlankSize::standard, sdi::StandardOf(wire));
-  VEXA_TRY(ProgramRaster(wire));
+  const sdi::TransportOrDefault wire(configuration, transport);
+  VEXA_TRY(ProgramRaster(*wire));
 
   auto mode = VEXA_VideoCropMode_NoCrop;
+  auto format = VEXA_VideoFormat_Unknown;
+  auto standard = VEXA_VideoStandard_Unknown;
   VEXA_TRY(Get2kVideoCropMode(mode));
-  const bool cropped = crop_2k::Crop(mode, kQuadrants, picture, wire);
+  VEXA_TRY(configuration->GetVideoFormat(format));
+  VEXA_TRY(wire->GetVideoStandard(standard));
+  const bool cropped = crop_2k::HasPartner(format, standard, kQuadrants);
   VEXA_TRY(mBank.Write(kLayout.crop.control, cropped ? crop_2k::WindowWord(mode) : 0));
 
+  const VBlankSize* blanking = FindRow(kVBlankSizes, &VBlankSize::standard, standard);
   return blanking != nullptr ? SuccessUnlessFailed(SetVBlankSize(blanking->field1, blanking->field2)) : QAZ_STATUS_FAIL;
 }
 

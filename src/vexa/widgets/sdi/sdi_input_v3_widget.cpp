@@ -2,6 +2,7 @@
 
 #include "vexa/common/assign.h"
 #include "vexa/common/table.h"
+#include "vexa/common/video/internal_transport.h"
 #include "vexa/device/interrupts/interrupt_control_widget.h"
 #include "vexa/device/tracks/task_builder.h"
 #include "vexa/device/tracks/time_code_track_data.h"
@@ -126,13 +127,16 @@ QazStatus VexaSDIInputV3Widget::GetDetectedMode(VexaSDIIOMode& mode) {
 QazStatus VexaSDIInputV3Widget::SetVideoConfiguration(const VexaVideoConfiguration* configuration,
                                                       const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  const VexaSDITransport wire = TransportOrDefault(configuration, transport);
-  VEXA_TRY(SetVideoStandard(StandardOf(wire)));
-  VEXA_TRY(SetVideoRate(RateOf(wire)));
+  const TransportOrDefault wire(configuration, transport);
+  auto format = VEXA_VideoFormat_Unknown;
+  VEXA_TRY(configuration->GetVideoFormat(format));
+  const VexaInternalTransport picture(format, wire.get());
+  VEXA_TRY(SetVideoStandard(StandardOf(picture)));
+  VEXA_TRY(SetVideoRate(RateOf(picture)));
 
-  const VBlankSize* blanking = FindRow(kVBlankSizes, &VBlankSize::standard, StandardOf(wire));
+  const VBlankSize* blanking = FindRow(kVBlankSizes, &VBlankSize::standard, StandardOf(picture));
   VEXA_TRY(blanking != nullptr ? SetVBlankSize(blanking->field1, blanking->field2) : SetVBlankSize(0, 0));
-  return SetupInterrupt(configuration, &wire);
+  return SetupInterrupt(configuration, wire.get());
 }
 
 QazStatus VexaSDIInputV3Widget::SetupInterrupt(const VexaVideoConfiguration* configuration,

@@ -104,12 +104,12 @@ QazStatus VexaSDIOutputV3Widget::Initialize(VexaDeviceControl* control, uint32_t
 
 QazStatus VexaSDIOutputV3Widget::SetVideoConfiguration(const VexaVideoConfiguration* configuration,
                                                        const VexaSDITransport* transport) {
-  const VexaSDITransport wire = TransportOrDefault(configuration, transport);
-  VEXA_TRY(SetTransmitControl(&wire));
-  VEXA_TRY(GenerateVpid(configuration, &wire));
-  VEXA_TRY(SetOuputRaster(&wire));
+  const TransportOrDefault wire(configuration, transport, TransportOrDefault::Build::kAlways);
+  VEXA_TRY(SetTransmitControl(wire.get()));
+  VEXA_TRY(GenerateVpid(configuration, wire.get()));
+  VEXA_TRY(SetOuputRaster(wire.get()));
   VEXA_TRY(StoreState(configuration, kStoredConfiguration));
-  return StoreState(&wire, kStoredTransport);
+  return StoreState(wire.get(), kStoredTransport);
 }
 
 QazStatus VexaSDIOutputV3Widget::GetVideoConfiguration(VexaVideoConfiguration* configuration,

@@ -53,9 +53,9 @@ QazStatus VexaSDIOutputWidget::Initialize(VexaDeviceControl* control, uint32_t i
 QazStatus VexaSDIOutputWidget::SetVideoConfiguration(const VexaVideoConfiguration* configuration,
                                                      const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  const VexaSDITransport wire = TransportOrDefault(configuration, transport);
-  VEXA_TRY(WriteSignalCodes(wire, RateCodeOf(RateOf(wire))));
-  return InsertPayloadID(configuration, wire);
+  const TransportOrDefault wire(configuration, transport, TransportOrDefault::Build::kAlways);
+  VEXA_TRY(WriteSignalCodes(*wire, RateCodeOf(RateOf(*wire))));
+  return InsertPayloadID(configuration, *wire);
 }
 
 QazStatus VexaSDIOutputWidget::WriteSignalCodes(const VexaSDITransport& transport, uint32_t rateCode,
