@@ -211,6 +211,53 @@ TYPED_TEST(HdmiOutFpga, ExistsOnceAndRefusesNullPointers) {
       Each(QAZ_STATUS_NULL));
 }
 
+// Lets a source see whether the output's configuration lock is held while the output asks it.
+template <typename W>
+struct LockWatched : W {
+  bool IsConfigurationLocked() {
+    bool locked = false;
+    std::thread([&] {
+      locked = QazFailed(this->mConfigurationLock.Lock(0));
+      if (!locked) std::ignore = this->mConfigurationLock.Unlock();
+    }).join();
+    return locked;
+  }
+};
+
+// Records the settings it is asked for, each marked "!" if asked without the lock.
+struct WatchingSource : VexaVideoConfiguration {
+  WatchingSource() = default;
+  WatchingSource(const VexaVideoConfiguration& source) : VexaVideoConfiguration(source) {}
+  QazStatus GetVideoFormat(VexaVideoFormat& v) const override {
+    return Note("format", VexaVideoConfiguration::GetVideoFormat(v));
+  }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override {
+    return Note("space", VexaVideoConfiguration::GetVideoColorSpace(v));
+  }
+  QazStatus Note(std::string name, QazStatus status) const {
+    calls.push_back(isLocked() ? name : name + "!");
+    return status;
+  }
+  std::function<bool()> isLocked;
+  mutable std::vector<std::string> calls;
+};
+
+TYPED_TEST(HdmiOutFpga, AsksASourceItsFormatFirstAndAllUnderTheLock) {
+  const bool v4 = std::is_same_v<typename TestFixture::Widget, VexaHDMIOutV4Widget>;
+  LockWatched<typename TestFixture::Widget> output;
+  WatchingSource source = Source(k720p50, Rgb(8));
+  source.isLocked = [&] { return output.IsConfigurationLocked(); };
+  EXPECT_TRUE(output.CanDoSourceConfiguration(&source));
+  const std::vector<std::string> asked = v4 ? std::vector<std::string>{"format", "space", "format"}
+                                            : std::vector<std::string>{"format", "format"};
+  EXPECT_EQ(source.calls, asked);
+
+  WatchingSource unknown;
+  unknown.isLocked = source.isLocked;
+  EXPECT_FALSE(output.CanDoSourceConfiguration(&unknown));
+  EXPECT_THAT(unknown.calls, ElementsAre("format"));
+}
+
 TYPED_TEST(HdmiOutFpga, NamesItsSourceFileInItsReports) {
   const bool v4 = std::is_same_v<typename TypeParam::Widget, VexaHDMIOutV4Widget>;
   const auto files = FilesReported([&] {

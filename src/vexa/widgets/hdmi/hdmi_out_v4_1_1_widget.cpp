@@ -92,7 +92,9 @@ QazStatus VexaHDMIOutV4_1_1Widget::BuildRegisterIndex() {
 }
 
 bool VexaHDMIOutV4_1_1Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration) {
-  return SentColorSpace(configuration, /*report=*/true).has_value();
+  const QazAutoLock lock(&mConfigurationLock);
+  return configuration && vexa::hdmi::HasFormat(*configuration) &&
+         SentColorSpace(configuration, /*report=*/true).has_value();
 }
 
 QazStatus VexaHDMIOutV4_1_1Widget::DisableOutput() {

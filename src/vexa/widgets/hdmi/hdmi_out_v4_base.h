@@ -224,7 +224,8 @@ class HDMIOutV4Base : public VexaWidget {
   Snapshot TakeSnapshot();
   [[nodiscard]] QazStatus Apply(Snapshot snapshot, bool reset);
 
-  /// The colour space in which the sink would be sent this source, if it could.
+  /// The colour space in which the sink would be sent this source, if it could. The caller holds the configuration
+  /// lock.
   std::optional<VexaVideoColorSpace> SentColorSpace(const VexaVideoConfiguration* source, bool report);
   static VexaHDMIOutV4AudioMode BestAudioMode(const VexaDisplayIDSinkAudioStatus& sink);
 

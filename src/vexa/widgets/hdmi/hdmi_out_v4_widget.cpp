@@ -103,8 +103,10 @@ QazStatus VexaHDMIOutV4Widget::BuildRegisterIndex() {
 }
 
 bool VexaHDMIOutV4Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration) {
+  const QazAutoLock lock(&mConfigurationLock);
   VexaVideoColorSpace colorSpace{};
-  return configuration && QazSucceeded(configuration->GetVideoColorSpace(colorSpace)) &&
+  return configuration && vexa::hdmi::HasFormat(*configuration) &&
+         QazSucceeded(configuration->GetVideoColorSpace(colorSpace)) &&
          SentColorSpace(configuration, /*report=*/false) == colorSpace;
 }
 
