@@ -336,6 +336,47 @@ TYPED_TEST(HdmiOutFpga, ReadsTheSourceAndTheOutputInTheirOrder) {
   EXPECT_EQ(sent.calls, expected);
 }
 
+// Records which of its four luminance values it is asked for.
+struct LuminanceRecord : VexaHDMIConfiguration {
+  LuminanceRecord(const VexaHDMIConfiguration& output) : VexaHDMIConfiguration(output) {}
+  QazStatus GetHDRMinLuminosity(uint16_t& v) const override {
+    return Note("min", VexaHDMIConfiguration::GetHDRMinLuminosity(v));
+  }
+  QazStatus GetHDRMaxLuminosity(uint16_t& v) const override {
+    return Note("max", VexaHDMIConfiguration::GetHDRMaxLuminosity(v));
+  }
+  QazStatus GetHDRMaxCLL(uint16_t& v) const override { return Note("cll", VexaHDMIConfiguration::GetHDRMaxCLL(v)); }
+  QazStatus GetHDRMaxFALL(uint16_t& v) const override { return Note("fall", VexaHDMIConfiguration::GetHDRMaxFALL(v)); }
+  QazStatus Note(const char* name, QazStatus status) const {
+    calls.push_back(name);
+    return status;
+  }
+  mutable std::vector<std::string> calls;
+};
+
+TYPED_TEST(HdmiOutFpga, AsksForTheLuminancesOnlyToBuildTheHdrInfoFrame) {
+  const auto send = [&](const VexaHDMIConfiguration& output) {
+    LuminanceRecord sent = output;
+    sent.SetHDRMinLuminosity(50);
+    sent.SetHDRMaxLuminosity(4000);
+    sent.SetHDRMaxCLL(1000);
+    sent.SetHDRMaxFALL(400);
+    EXPECT_EQ(this->Send(Source(k720p50, Rgb(8)), sent), QAZ_STATUS_SUCCESS);
+    return sent.calls;
+  };
+  EXPECT_THAT(send(Hdmi(k720p50, Rgb(8))), IsEmpty());
+  EXPECT_THAT(send(WithHdr(Hdmi(k720p50, Rgb(8)), 3)), ElementsAre("min", "max", "cll", "fall"));
+  const auto hdr = this->Payload(kHdr);
+  ASSERT_EQ(hdr.size(), 26u);
+  EXPECT_THAT(std::vector(hdr.begin() + 18, hdr.end()), ElementsAre(0xA0, 0x0F, 0x32, 0, 0xE8, 0x03, 0x90, 0x01));
+
+  if constexpr (std::is_same_v<typename TestFixture::Widget, VexaHDMIOutV4Widget>) {
+    auto dolbyVision = WithHdr(Hdmi(k720p50, Rgb(8)), 3);
+    dolbyVision.SetDolbyVision(true);
+    EXPECT_THAT(send(dolbyVision), IsEmpty());
+  }
+}
+
 TEST_F(HdmiOutV4, KeepsARequestMadeWhileTheOneBeforeIsApplied) {
   // A client's request made while the raster is written.
   std::function<void()> meanwhile;

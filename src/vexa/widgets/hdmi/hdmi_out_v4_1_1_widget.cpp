@@ -205,7 +205,7 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo(const VexaVideoConfigurati
   VEXA_TRY(PrepareLink(link));
   if (sinkHasScdc) VEXA_TRY(SetScrambling(link.IsScrambled()));
   VEXA_TRY(WriteLink(link, {.replicateFactor = ReplicateFactorOf(link.clock)}));
-  VEXA_TRY(AnnounceLink(link, AviOf(link), link.hdr ? std::optional(link.HdrMetadata(GamutOf(link))) : std::nullopt));
+  VEXA_TRY(AnnounceLink(link, AviOf(link), link.hdr ? std::optional(GamutOf(link)) : std::nullopt));
   return QAZ_STATUS_SUCCESS;
 }
 

@@ -232,8 +232,9 @@ class HDMIOutV4Base : public VexaWidget {
   /// The steps of ConfigureHDMIVideo. The first checks the request, completes the link and stops the video's packets.
   [[nodiscard]] QazStatus PrepareLink(hdmi_out_v4::Link& link);
   [[nodiscard]] QazStatus WriteLink(const hdmi_out_v4::Link& link, const hdmi_out_v4::Signalling& signalling);
+  /// With `hdrGamut` the HDR infoframe is sent too, with that gamut's primaries.
   [[nodiscard]] QazStatus AnnounceLink(const hdmi_out_v4::Link& link, const hdmi::AviContent& avi,
-                                       const std::optional<VexaHDRInfoFrameData>& hdr);
+                                       std::optional<VexaVideoColoremitry> hdrGamut);
 
   void DescribeRegisters(bool nameVideoSources);
 
