@@ -157,7 +157,8 @@ class HDMIOutV4Base : public VexaWidget {
   /// infoframe's. A packet beyond the slot's 31 bytes, or too short for its checksum, gives QAZ_STATUS_RANGE.
   QazStatus WriteAuxData(uint32_t slot, uint32_t length, uint8_t* data, bool checksum);
 
-  static bool IsQuadFormat(VexaVideoFormat format);
+  /// 3840 or 4096 by 2160.
+  bool IsQuadFormat(VexaVideoFormat format);
 
  protected:
   struct Settings {
