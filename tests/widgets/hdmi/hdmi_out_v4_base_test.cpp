@@ -248,8 +248,8 @@ TYPED_TEST(HdmiOutFpga, AsksASourceItsFormatFirstAndAllUnderTheLock) {
   WatchingSource source = Source(k720p50, Rgb(8));
   source.isLocked = [&] { return output.IsConfigurationLocked(); };
   EXPECT_TRUE(output.CanDoSourceConfiguration(&source));
-  const std::vector<std::string> asked = v4 ? std::vector<std::string>{"format", "space", "format"}
-                                            : std::vector<std::string>{"format", "format"};
+  const std::vector<std::string> asked =
+      v4 ? std::vector<std::string>{"format", "space", "format"} : std::vector<std::string>{"format", "format"};
   EXPECT_EQ(source.calls, asked);
 
   WatchingSource unknown;
