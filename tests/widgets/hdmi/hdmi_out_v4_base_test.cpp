@@ -211,6 +211,53 @@ TYPED_TEST(HdmiOutFpga, ExistsOnceAndRefusesNullPointers) {
       Each(QAZ_STATUS_NULL));
 }
 
+// Lets a source see whether the output's configuration lock is held while the output asks it.
+template <typename W>
+struct LockWatched : W {
+  bool IsConfigurationLocked() {
+    bool locked = false;
+    std::thread([&] {
+      locked = QazFailed(this->mConfigurationLock.Lock(0));
+      if (!locked) std::ignore = this->mConfigurationLock.Unlock();
+    }).join();
+    return locked;
+  }
+};
+
+// Records the settings it is asked for, each marked "!" if asked without the lock.
+struct WatchingSource : VexaVideoConfiguration {
+  WatchingSource() = default;
+  WatchingSource(const VexaVideoConfiguration& source) : VexaVideoConfiguration(source) {}
+  QazStatus GetVideoFormat(VexaVideoFormat& v) const override {
+    return Note("format", VexaVideoConfiguration::GetVideoFormat(v));
+  }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override {
+    return Note("space", VexaVideoConfiguration::GetVideoColorSpace(v));
+  }
+  QazStatus Note(std::string name, QazStatus status) const {
+    calls.push_back(isLocked() ? name : name + "!");
+    return status;
+  }
+  std::function<bool()> isLocked;
+  mutable std::vector<std::string> calls;
+};
+
+TYPED_TEST(HdmiOutFpga, AsksASourceItsFormatFirstAndAllUnderTheLock) {
+  const bool v4 = std::is_same_v<typename TestFixture::Widget, VexaHDMIOutV4Widget>;
+  LockWatched<typename TestFixture::Widget> output;
+  WatchingSource source = Source(k720p50, Rgb(8));
+  source.isLocked = [&] { return output.IsConfigurationLocked(); };
+  EXPECT_TRUE(output.CanDoSourceConfiguration(&source));
+  const std::vector<std::string> asked =
+      v4 ? std::vector<std::string>{"format", "space", "format"} : std::vector<std::string>{"format", "format"};
+  EXPECT_EQ(source.calls, asked);
+
+  WatchingSource unknown;
+  unknown.isLocked = source.isLocked;
+  EXPECT_FALSE(output.CanDoSourceConfiguration(&unknown));
+  EXPECT_THAT(unknown.calls, ElementsAre("format"));
+}
+
 TYPED_TEST(HdmiOutFpga, NamesItsSourceFileInItsReports) {
   const bool v4 = std::is_same_v<typename TypeParam::Widget, VexaHDMIOutV4Widget>;
   const auto files = FilesReported([&] {
@@ -287,6 +334,47 @@ TYPED_TEST(HdmiOutFpga, ReadsTheSourceAndTheOutputInTheirOrder) {
                                        "dvi",    "colorimetry", "eotf",     "hdr"};
   if (std::is_same_v<typename TestFixture::Widget, VexaHDMIOutV4Widget>) expected.push_back("dolby");
   EXPECT_EQ(sent.calls, expected);
+}
+
+// Records which of its four luminance values it is asked for.
+struct LuminanceRecord : VexaHDMIConfiguration {
+  LuminanceRecord(const VexaHDMIConfiguration& output) : VexaHDMIConfiguration(output) {}
+  QazStatus GetHDRMinLuminosity(uint16_t& v) const override {
+    return Note("min", VexaHDMIConfiguration::GetHDRMinLuminosity(v));
+  }
+  QazStatus GetHDRMaxLuminosity(uint16_t& v) const override {
+    return Note("max", VexaHDMIConfiguration::GetHDRMaxLuminosity(v));
+  }
+  QazStatus GetHDRMaxCLL(uint16_t& v) const override { return Note("cll", VexaHDMIConfiguration::GetHDRMaxCLL(v)); }
+  QazStatus GetHDRMaxFALL(uint16_t& v) const override { return Note("fall", VexaHDMIConfiguration::GetHDRMaxFALL(v)); }
+  QazStatus Note(const char* name, QazStatus status) const {
+    calls.push_back(name);
+    return status;
+  }
+  mutable std::vector<std::string> calls;
+};
+
+TYPED_TEST(HdmiOutFpga, AsksForTheLuminancesOnlyToBuildTheHdrInfoFrame) {
+  const auto send = [&](const VexaHDMIConfiguration& output) {
+    LuminanceRecord sent = output;
+    sent.SetHDRMinLuminosity(50);
+    sent.SetHDRMaxLuminosity(4000);
+    sent.SetHDRMaxCLL(1000);
+    sent.SetHDRMaxFALL(400);
+    EXPECT_EQ(this->Send(Source(k720p50, Rgb(8)), sent), QAZ_STATUS_SUCCESS);
+    return sent.calls;
+  };
+  EXPECT_THAT(send(Hdmi(k720p50, Rgb(8))), IsEmpty());
+  EXPECT_THAT(send(WithHdr(Hdmi(k720p50, Rgb(8)), 3)), ElementsAre("min", "max", "cll", "fall"));
+  const auto hdr = this->Payload(kHdr);
+  ASSERT_EQ(hdr.size(), 26u);
+  EXPECT_THAT(std::vector(hdr.begin() + 18, hdr.end()), ElementsAre(0xA0, 0x0F, 0x32, 0, 0xE8, 0x03, 0x90, 0x01));
+
+  if constexpr (std::is_same_v<typename TestFixture::Widget, VexaHDMIOutV4Widget>) {
+    auto dolbyVision = WithHdr(Hdmi(k720p50, Rgb(8)), 3);
+    dolbyVision.SetDolbyVision(true);
+    EXPECT_THAT(send(dolbyVision), IsEmpty());
+  }
 }
 
 TEST_F(HdmiOutV4, KeepsARequestMadeWhileTheOneBeforeIsApplied) {

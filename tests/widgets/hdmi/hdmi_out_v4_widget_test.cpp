@@ -13,6 +13,13 @@ struct PlainMembers : VexaHDMIOutV4Widget {
 };
 static_assert(std::is_member_function_pointer_v<decltype(&VexaHDMIOutV4Widget::IsNewHotPlugEvent)>);
 
+TEST_F(HdmiOutV4, TellsTheQuadFormatsThroughAMember) {
+  bool (VexaHDMIOutV4Widget::*isQuad)(VexaVideoFormat) = &VexaHDMIOutV4Widget::IsQuadFormat;
+  EXPECT_TRUE((widget.*isQuad)(VexaVideoFormat{176}));
+  EXPECT_TRUE((widget.*isQuad)(VexaVideoFormat{168}));
+  EXPECT_FALSE((widget.*isQuad)(k1080p5994));
+}
+
 constexpr auto kIoError = sim::Failure::Transport();
 
 TEST_F(HdmiOutV4, SwitchesTheDriverOnOnlyForASteadySinkAndALockedClock) {

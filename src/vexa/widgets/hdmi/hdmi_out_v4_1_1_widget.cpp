@@ -92,7 +92,9 @@ QazStatus VexaHDMIOutV4_1_1Widget::BuildRegisterIndex() {
 }
 
 bool VexaHDMIOutV4_1_1Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration) {
-  return SentColorSpace(configuration, /*report=*/true).has_value();
+  const QazAutoLock lock(&mConfigurationLock);
+  return configuration && vexa::hdmi::HasFormat(*configuration) &&
+         SentColorSpace(configuration, /*report=*/true).has_value();
 }
 
 QazStatus VexaHDMIOutV4_1_1Widget::DisableOutput() {
@@ -203,7 +205,7 @@ QazStatus VexaHDMIOutV4_1_1Widget::ConfigureHDMIVideo(const VexaVideoConfigurati
   VEXA_TRY(PrepareLink(link));
   if (sinkHasScdc) VEXA_TRY(SetScrambling(link.IsScrambled()));
   VEXA_TRY(WriteLink(link, {.replicateFactor = ReplicateFactorOf(link.clock)}));
-  VEXA_TRY(AnnounceLink(link, AviOf(link), link.hdr ? std::optional(link.HdrMetadata(GamutOf(link))) : std::nullopt));
+  VEXA_TRY(AnnounceLink(link, AviOf(link), link.hdr ? std::optional(GamutOf(link)) : std::nullopt));
   return QAZ_STATUS_SUCCESS;
 }
 

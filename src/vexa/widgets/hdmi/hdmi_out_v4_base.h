@@ -157,7 +157,8 @@ class HDMIOutV4Base : public VexaWidget {
   /// infoframe's. A packet beyond the slot's 31 bytes, or too short for its checksum, gives QAZ_STATUS_RANGE.
   QazStatus WriteAuxData(uint32_t slot, uint32_t length, uint8_t* data, bool checksum);
 
-  static bool IsQuadFormat(VexaVideoFormat format);
+  /// 3840 or 4096 by 2160.
+  bool IsQuadFormat(VexaVideoFormat format);
 
  protected:
   struct Settings {
@@ -224,15 +225,17 @@ class HDMIOutV4Base : public VexaWidget {
   Snapshot TakeSnapshot();
   [[nodiscard]] QazStatus Apply(Snapshot snapshot, bool reset);
 
-  /// The colour space in which the sink would be sent this source, if it could.
+  /// The colour space in which the sink would be sent this source, if it could. The caller holds the configuration
+  /// lock.
   std::optional<VexaVideoColorSpace> SentColorSpace(const VexaVideoConfiguration* source, bool report);
   static VexaHDMIOutV4AudioMode BestAudioMode(const VexaDisplayIDSinkAudioStatus& sink);
 
   /// The steps of ConfigureHDMIVideo. The first checks the request, completes the link and stops the video's packets.
   [[nodiscard]] QazStatus PrepareLink(hdmi_out_v4::Link& link);
   [[nodiscard]] QazStatus WriteLink(const hdmi_out_v4::Link& link, const hdmi_out_v4::Signalling& signalling);
+  /// With `hdrGamut` the HDR infoframe is sent too, with that gamut's primaries.
   [[nodiscard]] QazStatus AnnounceLink(const hdmi_out_v4::Link& link, const hdmi::AviContent& avi,
-                                       const std::optional<VexaHDRInfoFrameData>& hdr);
+                                       std::optional<VexaVideoColoremitry> hdrGamut);
 
   void DescribeRegisters(bool nameVideoSources);
 

@@ -240,10 +240,14 @@ QazStatus HDMIOutV4Base::WriteLink(const Link& link, const Signalling& signallin
 }
 
 QazStatus HDMIOutV4Base::AnnounceLink(const Link& link, const hdmi::AviContent& avi,
-                                      const std::optional<VexaHDRInfoFrameData>& hdr) {
+                                      std::optional<VexaVideoColoremitry> hdrGamut) {
   VEXA_TRY(WritePacket(kAviSlot, hdmi::AviInfoFrame(avi).Bytes()));
   VEXA_TRY(WritePacket(kVendorSlot, hdmi::VendorInfoFrame(link.raster.hdmiVic).Bytes()));
-  if (hdr) VEXA_TRY(WritePacket(kHdrSlot, hdmi::DynamicRangeInfoFrame(*hdr).Bytes()));
+  if (hdrGamut) {
+    VexaHDRInfoFrameData hdr;
+    VEXA_TRY(link.ReadHdrMetadata(*hdrGamut, hdr));
+    VEXA_TRY(WritePacket(kHdrSlot, hdmi::DynamicRangeInfoFrame(hdr).Bytes()));
+  }
   return mBank.Write(kTxConfigMode, kConfigValid);
 }
 

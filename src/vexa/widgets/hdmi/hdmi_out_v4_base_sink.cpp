@@ -289,7 +289,6 @@ QazStatus HDMIOutV4Base::ResolveHDMIVideo(const VexaVideoConfiguration* source,
 }
 
 std::optional<VexaVideoColorSpace> HDMIOutV4Base::SentColorSpace(const VexaVideoConfiguration* source, bool report) {
-  const QazAutoLock lock(&mConfigurationLock);
   VexaDisplayIDSinkVideoStatus sink;
   VexaHDMIConfiguration output;
   VideoCoding coding;

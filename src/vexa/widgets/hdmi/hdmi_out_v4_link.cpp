@@ -93,10 +93,8 @@ QazStatus Link::ReadOutput(const VexaHDMIConfiguration* configuration, bool with
   VEXA_TRY(configuration->GetVideoEOTF(eotf));
   VEXA_TRY(configuration->GetHDRMode(hdr));
   if (withDolbyVision) VEXA_TRY(configuration->GetDolbyVision(dolbyVision));
-  VEXA_TRY(configuration->GetHDRMinLuminosity(minLuminance));
-  VEXA_TRY(configuration->GetHDRMaxLuminosity(maxLuminance));
-  VEXA_TRY(configuration->GetHDRMaxCLL(maxCLL));
-  return configuration->GetHDRMaxFALL(maxFALL);
+  outputConfiguration = configuration;
+  return QAZ_STATUS_SUCCESS;
 }
 
 AviContent Link::Avi(bool wideSd) const {
@@ -114,8 +112,8 @@ AviContent Link::Avi(bool wideSd) const {
   return avi;
 }
 
-VexaHDRInfoFrameData Link::HdrMetadata(VexaVideoColoremitry gamut) const {
-  VexaHDRInfoFrameData data;
+QazStatus Link::ReadHdrMetadata(VexaVideoColoremitry gamut, VexaHDRInfoFrameData& data) const {
+  if (outputConfiguration == nullptr) return QAZ_STATUS_NULL;
   if (IsOneOf(gamut, VEXA_VideoColoremitry_BT2020, VEXA_VideoColoremitry_BT2020CL)) {
     setHDRDefaultsForBT2020(data);
   } else if (gamut == VEXA_VideoColoremitry_DCIP3) {
@@ -124,11 +122,10 @@ VexaHDRInfoFrameData Link::HdrMetadata(VexaVideoColoremitry gamut) const {
     setHDRDefaultsForSDR(data);
   }
   data.eotf = static_cast<uint8_t>(eotf);
-  data.minLuminance = minLuminance;
-  data.maxLuminance = maxLuminance;
-  data.maxCLL = maxCLL;
-  data.maxFALL = maxFALL;
-  return data;
+  VEXA_TRY(outputConfiguration->GetHDRMinLuminosity(data.minLuminance));
+  VEXA_TRY(outputConfiguration->GetHDRMaxLuminosity(data.maxLuminance));
+  VEXA_TRY(outputConfiguration->GetHDRMaxCLL(data.maxCLL));
+  return outputConfiguration->GetHDRMaxFALL(data.maxFALL);
 }
 
 std::string OutputText(const VideoCoding& output) {

@@ -59,8 +59,9 @@ struct Link {
 
   /// Encoding, colorimetry, aspect and video code. An SD picture is announced as 16:9 if `wideSd`.
   hdmi::AviContent Avi(bool wideSd) const;
-  /// The configuration's transfer function and luminances, with the primaries of `gamut`.
-  VexaHDRInfoFrameData HdrMetadata(VexaVideoColoremitry gamut) const;
+  /// The transfer function read, and the luminances that the configuration read by ReadOutput gives now, with the
+  /// primaries of `gamut`.
+  [[nodiscard]] QazStatus ReadHdrMetadata(VexaVideoColoremitry gamut, VexaHDRInfoFrameData& data) const;
 
   hdmi::VideoCoding source;
   VexaVideoAspectRatio sourceAspect{};
@@ -73,10 +74,7 @@ struct Link {
   bool dolbyVision = false;
   VexaVideoColoremitry colorimetry{};
   VexaVideoEOTF eotf{};
-  uint16_t minLuminance = 0;
-  uint16_t maxLuminance = 0;
-  uint16_t maxCLL = 0;
-  uint16_t maxFALL = 0;
+  const VexaHDMIConfiguration* outputConfiguration = nullptr;  // Asked for its luminances only if they are sent.
 
   hdmi::RasterRow raster;
   ClockRow clock{};

@@ -103,8 +103,10 @@ QazStatus VexaHDMIOutV4Widget::BuildRegisterIndex() {
 }
 
 bool VexaHDMIOutV4Widget::CanDoSourceConfiguration(const VexaVideoConfiguration* configuration) {
+  const QazAutoLock lock(&mConfigurationLock);
   VexaVideoColorSpace colorSpace{};
-  return configuration && QazSucceeded(configuration->GetVideoColorSpace(colorSpace)) &&
+  return configuration && vexa::hdmi::HasFormat(*configuration) &&
+         QazSucceeded(configuration->GetVideoColorSpace(colorSpace)) &&
          SentColorSpace(configuration, /*report=*/false) == colorSpace;
 }
 
@@ -267,8 +269,7 @@ QazStatus VexaHDMIOutV4Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* 
     link.output.range = VEXA_VideoColorRange_Full;
     link.hdr = false;
   }
-  VEXA_TRY(
-      AnnounceLink(link, AviOf(link), link.hdr ? std::optional(link.HdrMetadata(link.colorimetry)) : std::nullopt));
+  VEXA_TRY(AnnounceLink(link, AviOf(link), link.hdr ? std::optional(link.colorimetry) : std::nullopt));
 
   // The monitor tries again if the clock stays unlocked, but only for settings that were committed.
   std::ignore = ResetTransmit();
