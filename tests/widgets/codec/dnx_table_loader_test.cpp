@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "tests/widgets/codec/dnx_test.h"
 #include "vexa/device/device_control.h"
 #include "vexa/widgets/codec/dnx_decoder.h"
@@ -25,7 +27,7 @@ class DnxTables : public DnxCoders, public testing::WithParamInterface<bool> {
     return isDecoder ? decoder.ManualVCIDLoad(path, vcid) : encoder.LoadTables(path, vcid);
   }
   bool Load(const Words& vcids, uint32_t vcid = 4095) { return LoadFile(Save(TableFile(format, vcids)), vcid); }
-  bool IsLoaded() const { return isDecoder ? decoder.AreVCIDTablesLoaded() : encoder.AreVCIDTablesLoaded(); }
+  bool IsLoaded() { return isDecoder ? decoder.AreVCIDTablesLoaded() : encoder.AreVCIDTablesLoaded(); }
   Words Received() const { return isDecoder ? block.DecoderTableWords() : block.EncoderTableWords(); }
 
   const bool isDecoder = GetParam();
@@ -172,6 +174,15 @@ TEST_F(DnxCoders, PutsTheRasterBesideItsId) {
 
   board.FailWrites(kDnx + 0x14801 + 10, kBroken);
   EXPECT_FALSE(decoder.SetDNXHRRasterSize(1271, kUhd));
+}
+
+TEST_F(DnxCoders, TellTheirLoadedFlagsThroughPlainMembers) {
+  static_assert(std::is_same_v<decltype(&CDNXDecoder::AreVCIDTablesLoaded), bool (CDNXDecoder::*)()>);
+  static_assert(std::is_same_v<decltype(&CDNXEncoder::AreVCIDTablesLoaded), bool (CDNXEncoder::*)()>);
+  bool (CDNXDecoder::*decoderLoaded)() = &CDNXDecoder::AreVCIDTablesLoaded;
+  bool (CDNXEncoder::*encoderLoaded)() = &CDNXEncoder::AreVCIDTablesLoaded;
+  EXPECT_EQ((decoder.*decoderLoaded)(), decoder.AreVCIDTablesLoaded());
+  EXPECT_EQ((encoder.*encoderLoaded)(), encoder.AreVCIDTablesLoaded());
 }
 
 TEST_F(DnxCoders, ReachTheirOwnRegisters) {

@@ -93,7 +93,7 @@ class CDNXDecoder {
   /// Looks ten times, without a pause, for the load-done bit of every channel to be clear, or else set.
   bool WaitForTableLoadDone(bool waitForClear);
   /// One flag serves every decoder of the process.
-  bool AreVCIDTablesLoaded() const { return mAreVCIDTablesLoaded; }
+  bool AreVCIDTablesLoaded() { return mAreVCIDTablesLoaded; }
 
  private:
   static std::atomic<bool> mAreVCIDTablesLoaded;

@@ -51,7 +51,7 @@ class CDNXEncoder {
   /// Looks ten times, without a pause, for the load-enable bit to be clear, or else for the load-done bit to be set.
   bool WaitForTableLoadDone(bool waitForClear);
   /// One flag serves every encoder of the process.
-  bool AreVCIDTablesLoaded() const { return mAreVCIDTablesLoaded; }
+  bool AreVCIDTablesLoaded() { return mAreVCIDTablesLoaded; }
 
  private:
   static std::atomic<bool> mAreVCIDTablesLoaded;
