@@ -359,6 +359,21 @@ TEST_F(TamselSetup, LaysOutQuadPlayoutForHdmiToo) {
   EXPECT_EQ(utility.setupPlayBuffers(kHD, VEXA_PixelFormat_PRORES, &wire, 1, picture, size), QAZ_STATUS_FAIL);
 }
 
+TEST_F(TamselSetup, AsksThePlayoutTransportForItsMapOnceTheFramesAreTaken) {
+  struct Asked : VexaSDITransport {
+    using VexaSDITransport::VexaSDITransport;
+    QazStatus GetTransportMap(VexaTransportMap& map) const override {
+      ++times;
+      return VexaSDITransport::GetTransportMap(map);
+    }
+    mutable int times = 0;
+  } wire(kQuad, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1);
+  EXPECT_EQ(utility.setupPlayBuffers(kQuad, kYuv8, &wire, 250, picture, size), QAZ_STATUS_NO_OBJECT);
+  EXPECT_EQ(wire.times, 0);
+  EXPECT_EQ(utility.setupPlayBuffers(kQuad, kYuv8, &wire, 1, picture, size), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(wire.times, 1);
+}
+
 TEST_F(TamselSetup, LaysOutTwoAudioRings) {
   EXPECT_EQ(utility.setupAudioBuffers(VEXA_VideoFormat_Unknown, 10, size), QAZ_STATUS_FAIL);
   EXPECT_EQ(utility.setupAudioBuffers(VEXA_VideoFormat_1920x1080i_2997, 20946, size), QAZ_STATUS_NO_OBJECT);
@@ -408,6 +423,26 @@ TEST_F(TamselSetup, ConvertsAQuadInputAndShowsItsFramesOnHdmi) {
   EXPECT_EQ(Running(kPlay), (Words{0, 0, 0, 0, 1, 1}));
   EXPECT_EQ(FormatOf(HdmiPicture()), VEXA_VideoFormat_3840x2160p_2500_HDMI);
   EXPECT_TRUE(CenterCut());
+}
+
+TEST_F(TamselSetup, ConvertersAskTheCallersOwnPicture) {
+  // RGB that stays of full range whatever it is told.
+  struct Full : VexaVideoConfiguration {
+    QazStatus GetVideoColorRange(VexaVideoColorRange& range) const override {
+      range = VEXA_VideoColorRange_Full;
+      return QAZ_STATUS_SUCCESS;
+    }
+  };
+  Full input;
+  static_cast<VexaVideoConfiguration&>(input) = Rgb(kHD);
+  VexaVideoConfiguration yuv = Yuv(kHD);
+  EXPECT_EQ(utility.setupInputPath(&input, &yuv, false, nullptr), QAZ_STATUS_SUCCESS);
+  Full playout;
+  static_cast<VexaVideoConfiguration&>(playout) = Rgb(kHD);
+  EXPECT_EQ(utility.setupOutputPath(&yuv, &playout, nullptr, false), QAZ_STATUS_SUCCESS);
+  // The first coefficients of full-range RGB into BT.709; SMPTE-range RGB would give 0xB71800.
+  EXPECT_EQ(board.Register(3520 + 3), 0x9CC804u);
+  EXPECT_EQ(board.Register(768 + 3), 0x9CC804u);
 }
 
 TEST_F(TamselSetup, RoutesCrossedDualLinkAndSplitInputs) {

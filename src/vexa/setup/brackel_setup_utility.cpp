@@ -46,7 +46,7 @@ QazStatus VexaBrackelSetupUtility::enablePlayBufs() { return SwitchPlayBuffers(k
 QazStatus VexaBrackelSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaPixelFormat pixelFormat,
                                                     uint32_t frameCount, VexaVideoConfiguration& playConfiguration,
                                                     uint32_t& frameSize) {
-  return LayOutPlayout(format, pixelFormat, /*levelB=*/false, frameCount, playConfiguration, frameSize);
+  return LayOutPlayout(format, pixelFormat, /*transport=*/nullptr, frameCount, playConfiguration, frameSize);
 }
 
 QazStatus VexaBrackelSetupUtility::setupInputPath(VexaVideoConfiguration* input, VexaVideoConfiguration* capture,

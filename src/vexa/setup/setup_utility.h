@@ -109,9 +109,10 @@ class SetupUtility {
   [[nodiscard]] QazStatus SwitchCaptureBuffers(uint32_t count, bool on);
   [[nodiscard]] QazStatus SwitchPlayBuffers(uint32_t count, bool on);
   VexaBufferMemoryMgr* CardMemory() const;
-  [[nodiscard]] QazStatus LayOutPlayout(VexaVideoFormat format, VexaPixelFormat pixelFormat, bool levelB,
-                                        uint32_t frameCount, VexaVideoConfiguration& playConfiguration,
-                                        uint32_t& frameSize);
+  /// Once the frames are taken, the map of `transport`, if there is one, says whether they play out level B.
+  [[nodiscard]] QazStatus LayOutPlayout(VexaVideoFormat format, VexaPixelFormat pixelFormat,
+                                        const VexaSDITransport* transport, uint32_t frameCount,
+                                        VexaVideoConfiguration& playConfiguration, uint32_t& frameSize);
 
   /// The given transport, or else the one found on the first input, or else the format's usual one.
   VexaSDITransport WorkingTransport(const VexaVideoConfiguration& picture, const VexaSDITransport* given) const;
@@ -155,8 +156,8 @@ class SetupUtility {
                                        VexaPixelFormat pixelFormat, uint32_t frameCount, uint32_t& frameSize);
   void FeedDualLinkInputs(const VexaVideoConfiguration& picture, const VexaSDITransport& transport, uint32_t channels,
                           bool endBypass);
-  /// 4:2:2 into RGB, and anything else from RGB into 4:2:2.
-  void Convert(VexaCSCWidget& converter, VexaVideoConfiguration picture) const;
+  /// 4:2:2 into RGB, and anything else from RGB into 4:2:2. The converter asks `picture` itself.
+  void Convert(VexaCSCWidget& converter, VexaVideoConfiguration& picture) const;
 
   const Traits mTraits;
   std::array<VexaSDIInputStatus, 4> mStatuses;  // As read, where mInputs may bear the format of all four together.

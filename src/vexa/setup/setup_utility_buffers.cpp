@@ -1,6 +1,7 @@
 #include "vexa/common/audio/ring_buffer_configuration.h"
 #include "vexa/common/buffer/buffer_memory_mgr.h"
 #include "vexa/common/status.h"
+#include "vexa/common/table.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/setup/recipe_helpers.h"
 #include "vexa/setup/setup_utility.h"
@@ -78,13 +79,16 @@ QazStatus SetupUtility::setupCaptureBuffers(VexaVideoConfiguration input, VexaPi
   return QAZ_STATUS_SUCCESS;
 }
 
-QazStatus SetupUtility::LayOutPlayout(VexaVideoFormat format, VexaPixelFormat pixelFormat, bool levelB,
-                                      uint32_t frameCount, VexaVideoConfiguration& playConfiguration,
-                                      uint32_t& frameSize) {
+QazStatus SetupUtility::LayOutPlayout(VexaVideoFormat format, VexaPixelFormat pixelFormat,
+                                      const VexaSDITransport* transport, uint32_t frameCount,
+                                      VexaVideoConfiguration& playConfiguration, uint32_t& frameSize) {
   VEXA_TRY(Require(CardMemory(), mWidgets.playBuffers[0]));
   disablePlayBufs();
   VEXA_TRY(LayOutFrames(mPlayConfiguration, format, pixelFormat, frameCount, frameSize));
-  mPlayConfiguration.SetLevelBOutputEnable(levelB);
+  if (transport != nullptr) {
+    mPlayConfiguration.SetLevelBOutputEnable(
+        IsOneOf(MapOf(*transport), VEXA_TransportMap_DualLink_HighRate, VEXA_TransportMap_3Gb_HighRate));
+  }
 
   mWidgets.playBuffers[0]->SetFrameBufferConfiguration(&mPlayConfiguration);
   mWidgets.playBuffers[0]->GetOutputVideoConfiguration(&playConfiguration);

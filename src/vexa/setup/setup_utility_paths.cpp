@@ -32,7 +32,7 @@ VexaSDITransport SetupUtility::WorkingTransport(const VexaVideoConfiguration& pi
   return known ? found : UsualTransport(picture);
 }
 
-void SetupUtility::Convert(VexaCSCWidget& converter, VexaVideoConfiguration picture) const {
+void SetupUtility::Convert(VexaCSCWidget& converter, VexaVideoConfiguration& picture) const {
   if (mTraits.smpteRgb) {
     converter.Configure(&picture, VEXA_VideoColorRange_SMPTE);
   } else {

@@ -54,11 +54,12 @@ QazStatus SetupUtility::RoutePlayoutThroughScaler(const VexaVideoConfiguration* 
   VEXA_TRY(Require(mWidgets.expansionSlots[slot], before, behind, mWidgets.dualLinkOutputs));
   VexaExpansionSlotWidget& slotWidget = *mWidgets.expansionSlots[slot];
   const CardOutputs& card = kCards[slot];
+  VexaVideoConfiguration played = *playout;
 
   if (rgbOutput) {
     if (!rgbPlayout) {
       FeedConverters(before, kPlayBuffers);
-      for (VexaCSCWidget* converter : before) Convert(*converter, *playout);
+      for (VexaCSCWidget* converter : before) Convert(*converter, played);
       FeedCard(slotWidget, firstBefore == kFirstInputConverter ? kInputConverters : kOutputConverters);
     }
     for (uint32_t channel = card.firstChannel; channel < kQuad; ++channel) {
@@ -80,7 +81,7 @@ QazStatus SetupUtility::RoutePlayoutThroughScaler(const VexaVideoConfiguration* 
     Convert(*behind[channel], scaled);
     mWidgets.dualLinkOutputs[channel]->SetVideoSource(kOutputConverters[channel]);
   }
-  for (VexaCSCWidget* converter : before) Convert(*converter, *playout);
+  for (VexaCSCWidget* converter : before) Convert(*converter, played);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -93,7 +94,8 @@ QazStatus SetupUtility::insertScalerInInputPath(VexaVideoConfiguration* input, V
   VEXA_TRY(Require(mWidgets.expansionSlots[slot], converters));
 
   FeedCard(*mWidgets.expansionSlots[slot], rgb ? kDualLinkInputs : kInputConverters);
-  for (VexaCSCWidget* converter : converters) Convert(*converter, *input);
+  VexaVideoConfiguration picture = *input;
+  for (VexaCSCWidget* converter : converters) Convert(*converter, picture);
   FeedConverters(converters, kDualLinkInputs);
   return QAZ_STATUS_SUCCESS;
 }

@@ -113,9 +113,7 @@ QazStatus VexaTamselSetupUtility::setupPlayBuffers(VexaVideoFormat format, VexaP
                                                    VexaSDITransport* transport, uint32_t frameCount,
                                                    VexaVideoConfiguration& playConfiguration, uint32_t& frameSize) {
   VEXA_TRY(Require(transport));
-  const bool levelB =
-      vexa::IsOneOf(MapOf(*transport), VEXA_TransportMap_DualLink_HighRate, VEXA_TransportMap_3Gb_HighRate);
-  VEXA_TRY(LayOutPlayout(format, pixelFormat, levelB, frameCount, playConfiguration, frameSize));
+  VEXA_TRY(LayOutPlayout(format, pixelFormat, transport, frameCount, playConfiguration, frameSize));
   if (ChannelsOf(playConfiguration) != kQuad) return QAZ_STATUS_SUCCESS;
 
   VEXA_TRY(Require(HDMIBuffers(mWidgets)));
