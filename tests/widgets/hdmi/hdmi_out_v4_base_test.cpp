@@ -378,34 +378,35 @@ TYPED_TEST(HdmiOutFpga, AsksForTheLuminancesOnlyToBuildTheHdrInfoFrame) {
 }
 
 TEST_F(HdmiOutV4, KeepsARequestMadeWhileTheOneBeforeIsApplied) {
-  // A client's request made while the raster is written.
-  std::function<void()> meanwhile;
-  board.OnWrite(kBase + 1, [&] {
-    if (meanwhile) std::exchange(meanwhile, nullptr)();
-  });
-  SetSource(Source(k720p50, Yuv422(10)));
-  SetOutput(Hdmi(k720p50, Yuv422(10)));
-  widget.SetCenterCut(true);
-  meanwhile = [&] { widget.SetCenterCut(false); };
-  widget.ConfigureHardware(false);
-  EXPECT_TRUE(Get(widget, &Base::GetCenterCut));
-  widget.ConfigureHardware(false);
-  EXPECT_FALSE(Get(widget, &Base::GetCenterCut));
+  // A client's request made while the video is programmed, which the widget does through its own hook.
+  struct Interrupted : Widget {
+    QazStatus ConfigureVideo(const VexaVideoConfiguration*, const VexaHDMIConfiguration*, bool) override {
+      return meanwhile ? std::exchange(meanwhile, nullptr)() : QAZ_STATUS_SUCCESS;
+    }
+    std::function<QazStatus()> meanwhile;
+  };
+  auto& output = Map<Interrupted>();
+  const auto source = Source(k720p50);
+  output.SetSourceConfiguration(&source);
+  output.SetCenterCut(true);
+  output.meanwhile = [&] { return output.SetCenterCut(false); };
+  output.ConfigureHardware(false);
+  EXPECT_TRUE(Get(output, &Base::GetCenterCut));
+  output.ConfigureHardware(false);
+  EXPECT_FALSE(Get(output, &Base::GetCenterCut));
 
   // The same request again outlives the failure of the first.
-  widget.SetCenterCut(true);
-  meanwhile = [&] { widget.SetCenterCut(true); };
-  board.FailWrites(kBase + 24, sim::Failure::Transport());
-  EXPECT_EQ(widget.ConfigureHardware(false), QAZ_STATUS_IO);
-  board.ClearFailures();
+  output.SetCenterCut(true);
+  output.meanwhile = [&] { return FirstFailure({output.SetCenterCut(true), QAZ_STATUS_IO}); };
+  EXPECT_EQ(output.ConfigureHardware(false), QAZ_STATUS_IO);
 
   // A client that keeps repeating it does not keep the monitor programming.
-  meanwhile = [&] { widget.SetCenterCut(true); };
-  widget.ConfigureHardware(false);
-  EXPECT_TRUE(Get(widget, &Base::GetCenterCut));
-  meanwhile = [&] { widget.SetCenterCut(true); };
-  widget.ConfigureHardware(false);
-  EXPECT_FALSE(widget.HasConfigChanged());
+  output.meanwhile = [&] { return output.SetCenterCut(true); };
+  output.ConfigureHardware(false);
+  EXPECT_TRUE(Get(output, &Base::GetCenterCut));
+  output.meanwhile = [&] { return output.SetCenterCut(true); };
+  output.ConfigureHardware(false);
+  EXPECT_FALSE(output.HasConfigChanged());
 }
 
 TEST_F(HdmiOutV4, ChoosesWhatTheSinkCanShow) {
