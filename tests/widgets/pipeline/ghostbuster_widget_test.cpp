@@ -122,6 +122,26 @@ TEST_F(Ghostbuster, TruncatesAndLimitsACoefficient) {
   }
 }
 
+// Halves each coefficient in its own limit, and notes the values it was asked to limit.
+class HalvingGhostbuster : public VexaGhostbusterWidget {
+ public:
+  int32_t HardwareLimit(int32_t value) override {
+    limited.push_back(value);
+    return value / 2;
+  }
+
+  std::vector<int32_t> limited;
+};
+
+class GhostbusterWithOwnLimit : public WidgetTest<HalvingGhostbuster, kGorrin> {};
+
+TEST_F(GhostbusterWithOwnLimit, LimitsEveryIntegerCoefficientThroughItsOwnLimitBeforeTheChannelIsChecked) {
+  EXPECT_EQ(widget.SetDolbyCSC_Coefficient_R_X(kLeft, 100), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kBase + 4), 50u);
+  EXPECT_EQ(widget.SetDolbyCSC_Coefficient_G_Y(kNoEye, 7), QAZ_STATUS_RANGE);
+  EXPECT_EQ(widget.limited, (std::vector<int32_t>{100, 7}));
+}
+
 TEST_F(Ghostbuster, KeepsAMatrixRowByRowForEachEye) {
   VexaCSCMatrix matrix;
   matrix.mCoef = {{{0.25, 0.5, 0.75}, {1.0, 1.25, 1.5}, {1.75, 2.0, -2.0}}};

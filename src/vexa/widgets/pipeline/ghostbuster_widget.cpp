@@ -394,10 +394,11 @@ QazStatus VexaGhostbusterWidget::Get_InputSelect(VexaGhostbuster3DChannelSelect 
 
 QazStatus VexaGhostbusterWidget::WriteCoefficient(VexaGhostbuster3DChannelSelect channel, uint32_t position,
                                                   int32_t value) {
+  const int32_t limited = HardwareLimit(value);
   mPreset = VEXA_CSCMatrix_Preset_Custom;
   const Eye* eye = FindEye(channel);
   if (eye == nullptr) return QAZ_STATUS_RANGE;
-  return mBank.Write(kCoefficient.Moved(eye->matrix + position), HardwareLimit(value));
+  return mBank.Write(kCoefficient.Moved(eye->matrix + position), limited);
 }
 
 QazStatus VexaGhostbusterWidget::ReadCoefficient(VexaGhostbuster3DChannelSelect channel, uint32_t position,
