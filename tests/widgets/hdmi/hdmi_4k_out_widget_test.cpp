@@ -186,6 +186,75 @@ TEST_F(Hdmi4kOut, KeepsAValueThatIsSetDuringAnUpdate) {
   EXPECT_EQ(model.ChipRegister(0x10), 19);
 }
 
+// Answers from the picture it was made with, which its own fields do not hold, and notes each setting it is asked for.
+struct AskedSource : VexaVideoConfiguration {
+  explicit AskedSource(const VexaVideoConfiguration& picture) : answers(picture) {}
+  QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Ask("format", answers.GetVideoFormat(v)); }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override {
+    return Ask("space", answers.GetVideoColorSpace(v));
+  }
+  QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override {
+    return Ask("range", answers.GetVideoColorRange(v));
+  }
+  QazStatus GetVideoSampling(VexaVideoSampling& v) const override {
+    return Ask("sampling", answers.GetVideoSampling(v));
+  }
+  QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Ask("depth", answers.GetVideoBitDepth(v)); }
+  QazStatus Ask(const char* name, QazStatus status) const {
+    calls.push_back(name);
+    return status;
+  }
+  VexaVideoConfiguration answers;
+  mutable std::vector<std::string> calls;
+};
+
+struct AskedOutput : VexaHDMIConfiguration {
+  explicit AskedOutput(const VexaHDMIConfiguration& picture) : answers(picture) {}
+  QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Ask("format", answers.GetVideoFormat(v)); }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override {
+    return Ask("space", answers.GetVideoColorSpace(v));
+  }
+  QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override {
+    return Ask("range", answers.GetVideoColorRange(v));
+  }
+  QazStatus GetVideoSampling(VexaVideoSampling& v) const override {
+    return Ask("sampling", answers.GetVideoSampling(v));
+  }
+  QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Ask("depth", answers.GetVideoBitDepth(v)); }
+  QazStatus GetDVIMode(bool& v) const override { return Ask("dvi", answers.GetDVIMode(v)); }
+  QazStatus Ask(const char* name, QazStatus status) const {
+    calls.push_back(name);
+    return status;
+  }
+  VexaHDMIConfiguration answers;
+  mutable std::vector<std::string> calls;
+};
+
+TEST_F(Hdmi4kOut, ProgramsTheBlockFromWhatTheSourceAnswers) {
+  const AskedSource source(Source(k720p50, Yuv422(12)));
+  const VexaDisplayIDSinkVideoStatus unknown;
+  VexaHDMIConfiguration sink;
+  EXPECT_EQ(widget.SetVideoConfiguration(&source, &unknown, &sink), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(source.calls, ElementsAre("format", "sampling", "depth", "format", "space",  // The block, then the sink.
+                                        "format", "space", "sampling", "depth"));          // The transmitter.
+  EXPECT_EQ(board.Register(kBase + 2), 0x31080100u);
+  EXPECT_EQ(sink, Hdmi(k720p50, Yuv422(8)));
+}
+
+TEST_F(Hdmi4kOut, AsksTheSinkConfigurationOnlyForWhatItSends) {
+  const AskedSource source(Source(k1080p60, Yuv422(8)));
+  const AskedOutput sent(Hdmi(k720p50, Yuv422(8)));
+  EXPECT_EQ(SendVideo(source, sent), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(source.calls, ElementsAre("format", "space", "sampling", "depth"));
+  EXPECT_THAT(sent.calls, ElementsAre("space", "sampling", "depth", "dvi"));
+  EXPECT_THAT(model.ChipWrites(), IsSupersetOf({0x023C, 0x0498, 0x0508, 0x0902, 0x0A12, 0x1010, 0x1A01}));
+
+  const AskedSource none(Source(VEXA_VideoFormat_Unknown));
+  EXPECT_EQ(SendVideo(none, sent), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(none.calls, ElementsAre("format"));
+  EXPECT_THAT(model.ChipWrites(), IsEmpty());
+}
+
 // Replaces each step of the queue, the sink read and the hot plug, and notes each call before it runs the widget's own.
 class Steps : public Widget {
  public:
@@ -209,6 +278,10 @@ class Steps : public Widget {
     Note("IsNewHotPlugEvent");
     return Widget::IsNewHotPlugEvent();
   }
+  bool IsSinkReadActive() override {
+    Note("IsSinkReadActive");
+    return Widget::IsSinkReadActive();
+  }
 
   std::vector<std::string> calls;
 
@@ -229,7 +302,7 @@ TEST_F(Hdmi4kOut, ADerivedClassReplacesTheQueueTheSinkReadAndTheHotPlug) {
 
   derived.calls.clear();
   EXPECT_EQ(derived.UpdateSinkStatus(40), QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(derived.calls, ElementsAre("WaitForI2CWrite 0 40", "WaitForSinkRead 40"));
+  EXPECT_THAT(derived.calls, ElementsAre("WaitForI2CWrite 0 40", "WaitForSinkRead 40", "IsSinkReadActive"));
 
   const VexaVideoConfiguration source = Source(k1080p60);
   derived.SetSourceConfiguration(&source);

@@ -3,10 +3,19 @@
 #include <string>
 
 #include "vexa/common/assign.h"
+#include "vexa/device/registers/poll.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v1_registers.h"
 
 using namespace vexa::hdmi_4k;
 using namespace vexa::hdmi_4k::v1;
+
+namespace {
+
+// How this thread's last look at the EDID fetch went. A derived IsSinkReadActive answers only yes or no, and a failed
+// read must not pass for a finished fetch.
+thread_local QazStatus lastFetchLook = QAZ_STATUS_SUCCESS;
+
+}  // namespace
 
 VexaHDMI4kOutWidget::VexaHDMI4kOutWidget() : HDMI4kOutBase(kStoredHotPlugCount) {}
 
@@ -104,7 +113,11 @@ QazStatus VexaHDMI4kOutWidget::SetProductName(const char* name) {
 }
 
 bool VexaHDMI4kOutWidget::IsNewHotPlugEvent() { return TakeHotPlugEvent(); }
-bool VexaHDMI4kOutWidget::IsSinkReadActive() { return SinkReadActive(); }
+bool VexaHDMI4kOutWidget::IsSinkReadActive() {
+  bool active = false;
+  lastFetchLook = mBank.Read(kEDIDActive, active);
+  return QazSucceeded(lastFetchLook) && active;
+}
 bool VexaHDMI4kOutWidget::IsConfigWriteActive() { return QueueBusy(); }
 
 QazStatus VexaHDMI4kOutWidget::ConfigureHDMIName(const char* vendor, const char* product) {
@@ -115,7 +128,13 @@ QazStatus VexaHDMI4kOutWidget::WaitForI2CWrite(uint32_t depth, uint32_t timeoutM
   return AwaitQueueLevel(depth, timeoutMs);
 }
 
-QazStatus VexaHDMI4kOutWidget::WaitForSinkRead(uint32_t timeoutMs) { return AwaitSinkRead(timeoutMs); }
+QazStatus VexaHDMI4kOutWidget::WaitForSinkRead(uint32_t timeoutMs) {
+  return vexa::Poll({.timeoutMs = timeoutMs, .sleepMs = 0}, [&](bool& done) {
+    lastFetchLook = QAZ_STATUS_SUCCESS;
+    done = !IsSinkReadActive();
+    return lastFetchLook;
+  });
+}
 
 QazStatus VexaHDMI4kOutWidget::SendList(uint16_t device, const uint16_t* list) { return WriteI2C(device, list); }
 

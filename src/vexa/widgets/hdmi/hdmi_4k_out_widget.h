@@ -138,7 +138,8 @@ class VexaHDMI4kOutWidget : public vexa::HDMI4kOutBase {
   QazStatus Apply(Snapshot& snapshot, uint32_t timeoutMs);
   QazStatus Step(uint32_t timeoutMs);
   void EnterWait(State state);
-  QazStatus WriteVideoSetup(const VexaVideoConfiguration& source, bool centerCut);
+  QazStatus WriteVideoSetup(const VexaVideoConfiguration& source, VexaVideoSampling sampling, VexaVideoBitDepth depth,
+                            bool centerCut);
   QazStatus SendNames();
 
   Settings mSettings;

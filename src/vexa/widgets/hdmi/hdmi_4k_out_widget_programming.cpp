@@ -75,11 +75,22 @@ void ChooseHdmiCoding(const VexaVideoConfiguration& source, const VexaDisplayIDS
   if (source.IsDepth10Bit() && sink.deepColor30) output.depth = VEXA_VideoBitDepth_10Bit;
 }
 
-// For a sink of which nothing is known.
-QazStatus FollowSource(VideoCoding source, VexaHDMIConfiguration& output) {
-  VEXA_TRY(output.GetVideoColorRange(source.range));
-  source.depth = VEXA_VideoBitDepth_8Bit;
-  VEXA_TRY(source.WriteTo(output));
+// The colour space, sampling and bit depth, as the configuration answers them.
+template <typename Configuration>
+QazStatus ReadPixelCoding(const Configuration& configuration, VideoCoding& coding) {
+  VEXA_TRY(configuration.GetVideoColorSpace(coding.colorSpace));
+  VEXA_TRY(configuration.GetVideoSampling(coding.sampling));
+  return configuration.GetVideoBitDepth(coding.depth);
+}
+
+// For a sink of which nothing is known: the source's format, colour space and sampling, in 8 bits.
+QazStatus FollowSource(const VexaVideoConfiguration& source, const VideoCoding& coding, VexaHDMIConfiguration& output) {
+  VexaVideoColorSpace colorSpace{};
+  VEXA_TRY(source.GetVideoColorSpace(colorSpace));
+  VEXA_TRY(output.SetVideoFormat(coding.format));
+  VEXA_TRY(output.SetVideoColorSpace(colorSpace));
+  VEXA_TRY(output.SetVideoSampling(coding.sampling));
+  VEXA_TRY(output.SetVideoBitDepth(VEXA_VideoBitDepth_8Bit));
   return output.SetDVIMode(false);
 }
 
@@ -94,25 +105,28 @@ QazStatus VexaHDMI4kOutWidget::WriteI2C(uint16_t /*device*/, const uint16_t* lis
 QazStatus VexaHDMI4kOutWidget::SetVideoConfiguration(const VexaVideoConfiguration* source,
                                                      const VexaDisplayIDSinkVideoStatus* status,
                                                      VexaHDMIConfiguration* sink) {
-  if (status == nullptr || sink == nullptr) return QAZ_STATUS_NULL;
+  if (source == nullptr || status == nullptr || sink == nullptr) return QAZ_STATUS_NULL;
   VideoCoding coding;
-  VEXA_TRY(coding.ReadFrom(source));
+  VEXA_TRY(source->GetVideoFormat(coding.format));
+  VEXA_TRY(source->GetVideoSampling(coding.sampling));
+  VEXA_TRY(source->GetVideoBitDepth(coding.depth));
   if (coding.format == VEXA_VideoFormat_Unknown) return QAZ_STATUS_FAIL;
   if (!CheckVideoFormat(coding.format)) return QAZ_STATUS_RANGE;
 
   const Settings settings = CopySettings();
-  VEXA_TRY(WriteVideoSetup(*source, settings.centerCut));
+  VEXA_TRY(WriteVideoSetup(*source, coding.sampling, coding.depth, settings.centerCut));
   VEXA_TRY(WriteRaster(mBank, coding.format));
   if (settings.outputFixed) return ConfigureHDMIVideo(source, &settings.output);
 
   VexaHDMIConfiguration output = *sink;
-  VEXA_TRY(status->protocol == VEXA_DisplayIDProtocol_None ? FollowSource(coding, output)
+  VEXA_TRY(status->protocol == VEXA_DisplayIDProtocol_None ? FollowSource(*source, coding, output)
                                                            : OpineHDMIVideo(source, status, &output));
   VEXA_TRY(ConfigureHDMIVideo(source, &output));
   return vexa::Assign(*sink, output);
 }
 
-QazStatus VexaHDMI4kOutWidget::WriteVideoSetup(const VexaVideoConfiguration& source, bool centerCut) {
+QazStatus VexaHDMI4kOutWidget::WriteVideoSetup(const VexaVideoConfiguration& source, VexaVideoSampling sampling,
+                                               VexaVideoBitDepth depth, bool centerCut) {
   const VexaInternalTransport transport(&source);
   VexaVideoRate rate{};
   VexaVideoStandard standard{};
@@ -128,7 +142,7 @@ QazStatus VexaHDMI4kOutWidget::WriteVideoSetup(const VexaVideoConfiguration& sou
       {kCenterCut, cut},
       {kSMPTELimit, kLimitOff},
       {kRGBLimit, kLimitOn},
-      {kVideoMap, VideoMapOf(!source.IsSampling422(), source.IsDepth12Bit())},
+      {kVideoMap, VideoMapOf(sampling != VEXA_VideoSampling_422, depth == VEXA_VideoBitDepth_12Bit)},
   });
 }
 
@@ -170,13 +184,17 @@ QazStatus VexaHDMI4kOutWidget::OpineHDMIAudio(VexaAudioFormat /*format*/, const 
 
 QazStatus VexaHDMI4kOutWidget::ConfigureHDMIVideo(const VexaVideoConfiguration* source,
                                                   const VexaHDMIConfiguration* sink) {
+  if (source == nullptr) return QAZ_STATUS_NULL;
   VideoCoding from;
-  VEXA_TRY(from.ReadFrom(source));
+  VEXA_TRY(source->GetVideoFormat(from.format));
   if (from.format == VEXA_VideoFormat_Unknown) return QAZ_STATUS_SUCCESS;
+  VEXA_TRY(ReadPixelCoding(*source, from));
 
+  // What is sent is the source's format, whatever the sink configuration holds.
+  if (sink == nullptr) return QAZ_STATUS_NULL;
   VideoCoding to;
   bool dvi = false;
-  VEXA_TRY(to.ReadFrom(sink));
+  VEXA_TRY(ReadPixelCoding(*sink, to));
   VEXA_TRY(sink->GetDVIMode(dvi));
 
   const Timing* timing = FindHdTiming(from.format);
