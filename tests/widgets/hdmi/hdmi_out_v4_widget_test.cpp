@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/widgets/hdmi/hdmi_out_v4_test.h"
 
 namespace vexa::test {
@@ -14,10 +16,11 @@ struct PlainMembers : VexaHDMIOutV4Widget {
 static_assert(std::is_member_function_pointer_v<decltype(&VexaHDMIOutV4Widget::IsNewHotPlugEvent)>);
 
 TEST_F(HdmiOutV4, TellsTheQuadFormatsThroughAMember) {
+  // std::invoke, as GCC's vptr check misreads `(widget.*member)(...)` on a fixture's member.
   bool (VexaHDMIOutV4Widget::*isQuad)(VexaVideoFormat) = &VexaHDMIOutV4Widget::IsQuadFormat;
-  EXPECT_TRUE((widget.*isQuad)(VexaVideoFormat{176}));
-  EXPECT_TRUE((widget.*isQuad)(VexaVideoFormat{168}));
-  EXPECT_FALSE((widget.*isQuad)(k1080p5994));
+  EXPECT_TRUE(std::invoke(isQuad, widget, VexaVideoFormat{176}));
+  EXPECT_TRUE(std::invoke(isQuad, widget, VexaVideoFormat{168}));
+  EXPECT_FALSE(std::invoke(isQuad, widget, k1080p5994));
 }
 
 constexpr auto kIoError = sim::Failure::Transport();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 #include "tests/support/widget_test.h"
@@ -235,13 +236,14 @@ TEST_F(XCVFields, ConvertsAndNamesFormatsThroughPlainMembers) {
   double (W::*fromS11p4)(int16_t) = &W::ConvertInt_s11p4ToFloat;
   VexaVideoFormat (W::*format)(uint16_t, uint16_t, uint16_t, VexaXCVVideoScan, VexaXCVVideoContent) =
       &W::GetVideoFormat;
-  W& xcv = widget;
-  EXPECT_EQ((xcv.*toS15p16)(1.5, false), 0x18000);
-  EXPECT_EQ((xcv.*fromS15p16)(0x8000), 0.5);
-  EXPECT_EQ((xcv.*toS11p4)(-2.0, true), -31);  // Half a unit up, then toward zero.
-  EXPECT_EQ((xcv.*fromS11p4)(24), 1.5);
-  EXPECT_EQ((xcv.*format)(1920, 1080, 4400, VEXA_XCV_VideoScan_Progressive, VEXA_XCV_VideoContent_Progressive),
-            VEXA_VideoFormat_1920x1080p_2997);
+  // std::invoke, as GCC's vptr check misreads `(widget.*member)(...)` on a fixture's member.
+  EXPECT_EQ(std::invoke(toS15p16, widget, 1.5, false), 0x18000);
+  EXPECT_EQ(std::invoke(fromS15p16, widget, 0x8000), 0.5);
+  EXPECT_EQ(std::invoke(toS11p4, widget, -2.0, true), -31);  // Half a unit up, then toward zero.
+  EXPECT_EQ(std::invoke(fromS11p4, widget, 24), 1.5);
+  EXPECT_EQ(
+      std::invoke(format, widget, 1920, 1080, 4400, VEXA_XCV_VideoScan_Progressive, VEXA_XCV_VideoContent_Progressive),
+      VEXA_VideoFormat_1920x1080p_2997);
 }
 
 // The layout of the coefficient memory and the limits of the mode register fields are bytes.
@@ -250,13 +252,13 @@ TEST(XCVConstants, AreBytesOfTheCoefficientMemoryAndTheModeRegisters) {
     static_assert(std::is_same_v<std::remove_cvref_t<decltype(constant)>, uint8_t>);
     return int{constant};
   };
-  EXPECT_THAT((std::array{byte(VEXA_XCV_NumFiltersPerBank), byte(VEXA_XCV_FilterBankAStart),
-                          byte(VEXA_XCV_FilterBankBStart), byte(VEXA_XCV_FirstUpscaleFilterIndex),
-                          byte(VEXA_XCV_FirstUpscaleInterpolatorCoef), byte(VEXA_XCV_FirstDownscaleFilterIndex),
-                          byte(VEXA_XCV_FirstDownscaleDecimatorFilterCoef),
-                          byte(VEXA_XCV_FirstDownscaleInterpolatorCoef), byte(VEXA_XCV_MaxNumChannels),
-                          byte(VEXA_XCV_MaxNumReadStreams), byte(VEXA_XCV_MaxFrameOffset)}),
-              testing::ElementsAre(32, 0, 32, 0, 2, 16, 2, 12, 3, 3, 12));
+  EXPECT_THAT(
+      (std::array{byte(VEXA_XCV_NumFiltersPerBank), byte(VEXA_XCV_FilterBankAStart), byte(VEXA_XCV_FilterBankBStart),
+                  byte(VEXA_XCV_FirstUpscaleFilterIndex), byte(VEXA_XCV_FirstUpscaleInterpolatorCoef),
+                  byte(VEXA_XCV_FirstDownscaleFilterIndex), byte(VEXA_XCV_FirstDownscaleDecimatorFilterCoef),
+                  byte(VEXA_XCV_FirstDownscaleInterpolatorCoef), byte(VEXA_XCV_MaxNumChannels),
+                  byte(VEXA_XCV_MaxNumReadStreams), byte(VEXA_XCV_MaxFrameOffset)}),
+      testing::ElementsAre(32, 0, 32, 0, 2, 16, 2, 12, 3, 3, 12));
 }
 
 TEST_F(XCVFields, SaturatesAt32BitsAndWrapsAt16) {
