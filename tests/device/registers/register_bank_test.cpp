@@ -5,6 +5,7 @@
 #include "tests/support/widget_test.h"
 #include "vexa/device/device_control.h"
 #include "vexa/device/registers/poll.h"
+#include "vexa/device/registers/register_cache.h"
 
 namespace vexa::test {
 namespace {
@@ -150,6 +151,50 @@ TEST_F(Bank, ReadsStraightTheDriversFailedAnswerWhateverItIs) {
   uint32_t kept = 9;
   EXPECT_EQ(bank.Read(Unlisted(4).Whole(), kept), QAZ_STATUS_DISABLED);
   EXPECT_EQ(bank.Exact().ReadMasked(2, kept, 0, 0), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(kept, 9u);
+
+  // A cached register whose fetch the driver answered with a failure: the answer went to the cache's entry, never to
+  // the caller's word.
+  device.GetDeviceControl()->GetRegisterCache()->CacheReadEnable(true);
+  uint64_t cachedWide = 0x1'0000'0000;
+  int16_t cachedHigh = 2048;
+  uint32_t cachedMasked = 9;
+  EXPECT_EQ(straight.Read(Unlisted(4).Whole(), cachedWide), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(straight.ReadSigned(kHigh, cachedHigh), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(straight.ReadMasked(2, cachedMasked, 0, 0), QAZ_STATUS_DISABLED);
+  EXPECT_EQ(cachedWide, 0x1'0000'0000u);
+  EXPECT_EQ(cachedHigh, 2048);
+  EXPECT_EQ(cachedMasked, 9u);
+}
+
+TEST(StraightBank, TakesWhatADerivedCacheWroteWithAFailure) {
+  // A cache of a client's own that answers every read itself, 5 with a failure, and never reaches a driver.
+  struct OwnAnswers : VexaRegisterCache {
+    QazStatus RegisterRead(uint32_t, uint32_t* value, uint32_t, uint32_t) override {
+      *value = 5;
+      return QAZ_STATUS_DISABLED;
+    }
+  } cache;
+  const RegisterBank straight = RegisterBank(&cache, 100).Straight();
+  constexpr auto kCodes = MakeCodeTable<int>({{5, 0}});
+  uint64_t wide = 0x1'0000'0000;
+  uint16_t part = 16;
+  int coded = 7;
+  int16_t high = 2048;
+  uint32_t masked = 9;
+  EXPECT_THAT((std::vector{straight.Read(Unlisted(4).Whole(), wide),
+                           straight.ReadTogether(Unlisted(3), FieldRead{Unlisted(3).Bits(0, 3), part}),
+                           straight.ReadCodeOr(Unlisted(4).Whole(), kCodes, coded, -1),
+                           straight.ReadSigned(kHigh, high), straight.ReadMasked(2, masked, 0, 0)}),
+              testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(wide, 5u);
+  EXPECT_EQ(part, 5);
+  EXPECT_EQ(coded, -1);
+  EXPECT_EQ(high, 5);
+  EXPECT_EQ(masked, 5u);
+
+  uint32_t kept = 9;
+  EXPECT_EQ(RegisterBank(&cache, 100).Read(Unlisted(4).Whole(), kept), QAZ_STATUS_DISABLED);
   EXPECT_EQ(kept, 9u);
 }
 

@@ -35,9 +35,11 @@ QazStatus RegisterBank::ReadMasked(uint32_t offset, uint32_t& value, uint32_t ma
 RegisterBank::WordRead RegisterBank::ReadWord(uint32_t offset, uint32_t& word, uint32_t mask, uint32_t shift) const {
   if (mCache == nullptr) return {QAZ_STATUS_NULL, false};
   if (mRule == Rule::kStraight) {
+    // A cache of the client's own that answers a read itself gives no receipt; a word that it changed was written.
+    const uint32_t own = word;
     const ReadReceipt receipt(&word);
     const QazStatus status = mCache->RegisterRead(mBase + offset, &word, mask, shift);
-    return {status, QazSucceeded(status) || receipt.Written()};
+    return {status, QazSucceeded(status) || receipt.Written() || word != own};
   }
   uint32_t bits = 0;
   const QazStatus status = mCache->RegisterRead(mBase + offset, &bits, mask, shift);

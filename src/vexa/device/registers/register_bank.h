@@ -170,8 +170,9 @@ class RegisterBank {
   };
 
   /// Under the straight rule the cache reads into `word` itself, which holds its answer exactly when the cache says
-  /// that it wrote it: a delivered message, whatever the driver's status, or a fetched cached register. Under the other
-  /// rules `word` takes the answer only when the rule accepts the status.
+  /// that it wrote it: a delivered message, whatever the driver's status, or a fetched cached register; a derived cache
+  /// that answers by itself wrote it where it changed it. Under the other rules `word` takes the answer only when the
+  /// rule accepts the status.
   WordRead ReadWord(uint32_t offset, uint32_t& word, uint32_t mask, uint32_t shift) const;
   WordRead ReadField(const Field& field, uint32_t& word) const {
     return ReadWord(field.offset, word, field.Mask(), field.shift);
