@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include "tests/support/widget_test.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/widgets/analog/analog_component_out_widget.h"
@@ -68,6 +71,39 @@ TEST_F(ComponentOut, RefusesWithoutAWrite) {
   EXPECT_FALSE(ok);
 }
 
+/// Records the modes that are translated through the slot, and answers verification as the test says.
+class SlotsOfAComponentOut : public VexaAnalogComponentOutWidget {
+ public:
+  QazStatus TranslateToHardwareDACMode(VexaAnalogVideoOutDACMode mode, _VexaAnalogVideoOutRegister& code) override {
+    translated.push_back(mode);
+    return VexaAnalogComponentOutWidget::TranslateToHardwareDACMode(mode, code);
+  }
+  QazStatus VerifyForSourceConfiguration(const VexaVideoConfiguration*, VexaAnalogComponentOutType, bool& ok) override {
+    ok = true;
+    return verification;
+  }
+  std::vector<int32_t> translated;
+  QazStatus verification = QAZ_STATUS_SUCCESS;
+};
+
+TEST_F(ComponentOut, TranslatesOnlyAModeThatItWritesAndTrustsOnlyAnExactSuccessOfVerification) {
+  auto& slots = Map<SlotsOfAComponentOut>();
+  EXPECT_EQ(slots.SetVideoFormat(VEXA_VideoFormat_720x486i_2997, VexaAnalogComponentOutType{8}), QAZ_STATUS_BAD_PARAM);
+  EXPECT_EQ(slots.SetVideoFormat(VEXA_VideoFormat_1920x1080i_2997, VEXA_AnalogComponentOutType_SMPTE),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(slots.translated, ElementsAre(10));
+  EXPECT_EQ(board.Register(kComponent), 12u);
+
+  for (const auto& [answer, verified] :
+       {std::pair{QAZ_STATUS_SUCCESS, true}, {QazStatus(1), false}, {QAZ_STATUS_FAIL, false}}) {
+    slots.verification = answer;
+    bool ok = !verified;
+    EXPECT_EQ(slots.VerifyForVideoFormat(VEXA_VideoFormat_1920x1080i_2997, VEXA_AnalogComponentOutType_SMPTE, ok),
+              answer);
+    EXPECT_EQ(ok, verified);
+  }
+}
+
 TEST_F(ComponentOut, TakesTheRateFamilyFromTheConfiguration) {
   const VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080i_2500);
   const auto configure = [&] { return widget.SetSourceConfiguration(&picture, VEXA_AnalogComponentOutType_SMPTE); };
@@ -129,6 +165,27 @@ TEST_F(CompositeOut, ReadsBackTheFormatAndTypeOfItsMode) {
   EXPECT_EQ(std::tuple(Get(found, &VexaVideoConfiguration::GetVideoFormat), type), std::tuple(0, 0));
 }
 
+/// Answers each translation of a code with 1.
+class TranslatesWithOne : public VexaAnalogCompositeOutWidget {
+ public:
+  QazStatus TranslateFromHardwareDACMode(_VexaAnalogVideoOutRegister code, VexaAnalogVideoOutDACMode& mode) override {
+    std::ignore = VexaAnalogCompositeOutWidget::TranslateFromHardwareDACMode(code, mode);
+    return QazStatus(1);
+  }
+};
+
+TEST_F(CompositeOut, ReadsBackTheFormatWithTheAnswerOfItsMode) {
+  auto& slots = Map<TranslatesWithOne>();
+  board.SetRegister(kComposite, 25);
+  auto format = VEXA_VideoFormat_Unknown;
+  auto type = VEXA_AnalogCompositeOutType_None;
+  EXPECT_EQ(slots.GetVideoFormat(format, type), QazStatus(1));
+  EXPECT_EQ(std::tuple(format, type), std::tuple(VEXA_VideoFormat_720x486i_2997, VEXA_AnalogCompositeOutType_PALM));
+  VexaVideoConfiguration found;
+  EXPECT_EQ(slots.GetSourceConfiguration(&found, type), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(found, VexaVideoConfiguration(VEXA_VideoFormat_720x486i_2997));
+}
+
 TEST_F(CompositeOut, RefusesWithoutAnAccess) {
   auto type = VEXA_AnalogCompositeOutType_NoSetup;
   EXPECT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_1280x720p_5000, type), QAZ_STATUS_UNSUPPORTED);
@@ -172,6 +229,24 @@ TEST_F(VelmOut, RefusesAn486iTypeWithoutAModeOnEitherDacWithoutAWrite) {
 
   EXPECT_EQ(widget.SetVideoFormat_Composite(VEXA_VideoFormat_720x576i_2500, VexaAnalogCompositeOutType{1}),
             QAZ_STATUS_SUCCESS);
+}
+
+/// Verifies every picture, answering 1.
+class VerifiesWithOne : public VexaAnalogVideoOutVelmWidget {
+ public:
+  QazStatus VerifyForSourceConfiguration_Component(const VexaVideoConfiguration*, VexaAnalogComponentOutType,
+                                                   bool& ok) override {
+    ok = true;
+    return QazStatus(1);
+  }
+};
+
+TEST_F(VelmOut, TrustsOnlyAnExactSuccessOfTheComponentVerification) {
+  bool ok = true;
+  EXPECT_EQ(Map<VerifiesWithOne>().VerifyForVideoFormat_Component(VEXA_VideoFormat_1920x1080i_2997,
+                                                                  VEXA_AnalogComponentOutType_SMPTE, ok),
+            QazStatus(1));
+  EXPECT_FALSE(ok);
 }
 
 TEST_F(VelmOut, GivesEachSignalItsOwnSource) {

@@ -76,6 +76,18 @@ TEST_F(DualLink, AsksTheCallersOwnTransport) {
   EXPECT_THAT(picture.asked, ElementsAre("format", "format", "format"));
 }
 
+TEST_F(DualLink, TheInputAsksItsTransportWholeBeforeItRefuses) {
+  const AskedConfiguration picture(VEXA_VideoFormat_1920x1080p_2400);
+  const AskedTransport sixG(VEXA_VideoFormat_3840x2160p_2400_SID, VEXA_TransportMap_6G_Mode1, VEXA_TransportLink_1);
+  const AskedTransport wire(VEXA_VideoFormat_1920x1080p_2400, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1);
+  for (const auto& [configuration, transport, result] :
+       {std::tuple{&picture, &sixG, QAZ_STATUS_UNSUPPORTED}, {nullptr, &wire, QAZ_STATUS_NULL}}) {
+    EXPECT_EQ(in.SetConfiguration(configuration, transport), result);
+    EXPECT_THAT(transport->asked, ElementsAre("map", "width", "active"));
+  }
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
 TEST_F(DualLink, TheOutputTakesItsRasterFromTheFormat) {
   const auto picture = Picture(VEXA_VideoFormat_1920x1080p_5000, VEXA_VideoColorSpace_Unknown);
   const VexaSDITransport wire = Wire(VEXA_VideoFormat_1920x1080p_5000, VEXA_TransportMap_3Gb_HighRate);

@@ -21,6 +21,7 @@ QazStatus VexaAnalogComponentOutWidget::SetVideoFormat(VexaVideoFormat format, V
 QazStatus VexaAnalogComponentOutWidget::VerifyForVideoFormat(const VexaVideoFormat& format,
                                                              VexaAnalogComponentOutType type, bool& ok) {
   const VexaVideoConfiguration configuration(format);
-  ok = false;
-  return VerifyForSourceConfiguration(&configuration, type, ok);
+  const QazStatus status = VerifyForSourceConfiguration(&configuration, type, ok);
+  if (status != QAZ_STATUS_SUCCESS) ok = false;
+  return status;
 }

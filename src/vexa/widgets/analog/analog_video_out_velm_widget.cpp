@@ -49,8 +49,9 @@ QazStatus VexaAnalogVideoOutVelmWidget::SetVideoFormat_Component(VexaVideoFormat
 QazStatus VexaAnalogVideoOutVelmWidget::VerifyForVideoFormat_Component(const VexaVideoFormat& format,
                                                                        VexaAnalogComponentOutType type, bool& ok) {
   const VexaVideoConfiguration configuration(format);
-  ok = false;
-  return VerifyForSourceConfiguration_Component(&configuration, type, ok);
+  const QazStatus status = VerifyForSourceConfiguration_Component(&configuration, type, ok);
+  if (status != QAZ_STATUS_SUCCESS) ok = false;
+  return status;
 }
 
 QazStatus VexaAnalogVideoOutVelmWidget::SetVideoSource_Component(VexaVideoSource source) {

@@ -111,7 +111,7 @@ QazStatus VexaAnalogVideoOutWidget::SetComponentFormat(Dac dac, VexaVideoFormat 
                                                        VexaAnalogComponentOutType type) {
   auto mode = VEXA_AnalogVideoOutDACMode_None;
   VEXA_TRY(VexaAnalogVideoOutWidget::GetComponentDACModeForVideoFormat(format, type, mode));
-  return WriteMode(dac, mode);
+  return mode != VEXA_AnalogVideoOutDACMode_None ? WriteMode(dac, mode) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaAnalogVideoOutWidget::VerifyComponent(Dac dac, const VexaVideoConfiguration* configuration,
@@ -124,17 +124,18 @@ QazStatus VexaAnalogVideoOutWidget::VerifyComponent(Dac dac, const VexaVideoConf
 QazStatus VexaAnalogVideoOutWidget::SetCompositeFormat(VexaVideoFormat format, VexaAnalogCompositeOutType type) {
   auto mode = VEXA_AnalogVideoOutDACMode_None;
   VEXA_TRY(VexaAnalogVideoOutWidget::GetCompositeDACModeForVideoFormat(format, type, mode));
-  return WriteMode(kDac1, mode);
+  return mode != VEXA_AnalogVideoOutDACMode_None ? WriteMode(kDac1, mode) : QAZ_STATUS_BAD_PARAM;
 }
 
 QazStatus VexaAnalogVideoOutWidget::GetCompositeFormat(VexaVideoFormat& format, VexaAnalogCompositeOutType& type) {
   auto mode = VEXA_AnalogVideoOutDACMode_None;
-  VEXA_TRY(ReadMode(kDac1, mode));
+  const QazStatus read = ReadMode(kDac1, mode);
+  if (QazFailed(read)) return read;
   const ModeUse* use = vexa::FindRow(kSelections, &ModeUse::mode, mode);
   const bool composite = use != nullptr && IsComposite(use->type);
   format = composite ? *use->formats.begin() : VEXA_VideoFormat_Unknown;
   type = composite ? VexaAnalogCompositeOutType{use->type} : VEXA_AnalogCompositeOutType_None;
-  return QAZ_STATUS_SUCCESS;
+  return read;
 }
 
 QazStatus VexaAnalogVideoOutWidget::BuildRegisterIndex() {

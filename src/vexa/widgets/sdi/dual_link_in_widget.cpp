@@ -14,14 +14,17 @@ VexaDualLinkInWidget::VexaDualLinkInWidget() : VexaDualLinkWidget(kLayout) {}
 QazStatus VexaDualLinkInWidget::SetConfiguration(const VexaVideoConfiguration* configuration,
                                                  const VexaSDITransport* transport) {
   const sdi::TransportOrDefault wire(configuration, transport, sdi::TransportOrDefault::Build::kAlways);
-  const MapRow* row = FindRow(kMaps, &MapRow::map, sdi::MapOf(*wire));
-  if (row == nullptr) return QAZ_STATUS_UNSUPPORTED;
-  if (configuration == nullptr) return QAZ_STATUS_NULL;
-
+  const VexaTransportMap map = sdi::MapOf(*wire);
   uint32_t totalWidth = 0;
   uint32_t activeWidth = 0;
-  VEXA_TRY(wire->GetVideoWidth(totalWidth));
-  VEXA_TRY(wire->GetActiveWidth(activeWidth));
+  const QazStatus total = wire->GetVideoWidth(totalWidth);
+  const QazStatus active = wire->GetActiveWidth(activeWidth);
+
+  const MapRow* row = FindRow(kMaps, &MapRow::map, map);
+  if (row == nullptr) return QAZ_STATUS_UNSUPPORTED;
+  if (configuration == nullptr) return QAZ_STATUS_NULL;
+  VEXA_TRY(total);
+  VEXA_TRY(active);
 
   VEXA_TRY(ProgramMapping(*row));
   VEXA_TRY(
