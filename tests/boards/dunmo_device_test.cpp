@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sim/equipment.h"
 #include "sim/frame_clock.h"
 #include "sim/models/prores_encoder.h"
 #include "tests/boards/board_sweep.h"
@@ -151,6 +152,53 @@ TEST(Dunmo, ReadsItsIdentifierIntoTheOneItHolds) {
   ASSERT_EQ(dunmo.MapWidget(std::make_unique<BootGivingNoIdentifier>(), VexaWidgetType{77}, 0), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(dunmo.GetBoardID(), 0x10901300u);
   EXPECT_TRUE(dunmo.IsDunmo12G());
+}
+
+// A Dunmo whose feature store notes the instances of the dual-link and cropper features that are asked for.
+class DunmoNotingRows : public VexaDunmoDevice {
+ public:
+  struct Store : VexaDeviceFeatures {
+    explicit Store(VexaDunmoDevice& owner) : device(owner) {}
+
+    VexaDeviceFeatures& Inner() const { return *device.VexaDunmoDevice::GetDeviceFeatures(); }
+    QazStatus AddTable(_VexaFeatureTable table, uint32_t version) override { return Inner().AddTable(table, version); }
+    bool QueryExist(_VexaFeature feature) const override { return Inner().QueryExist(feature); }
+    uint32_t QueryNumValues(_VexaFeature feature) const override { return Inner().QueryNumValues(feature); }
+    uint64_t QueryInteger(_VexaFeature feature, uint32_t index) const override {
+      if (feature == VEXA_Feature_DualLinkInWidget || feature == VEXA_Feature_DualLinkOutWidget ||
+          feature == VEXA_Feature_Crop2KWidget) {
+        asked.emplace_back(feature, index);
+      }
+      return Inner().QueryInteger(feature, index);
+    }
+
+    VexaDunmoDevice& device;
+    mutable std::vector<std::pair<_VexaFeature, uint32_t>> asked;
+  };
+
+  VexaDeviceFeatures* GetDeviceFeatures() override {
+    return VexaDunmoDevice::GetDeviceFeatures() != nullptr ? &store : nullptr;
+  }
+
+  Store store{*this};
+};
+
+TEST(Dunmo, CreatesEachCropperRightAfterItsDualLinkBlock) {
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(VEXA_DeviceType_Dunmo), VEXA_FeatureTable_Dunmo);
+  DunmoNotingRows dunmo;
+  ASSERT_EQ(dunmo.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Dunmo, .name = "Dunmo"}),
+            QAZ_STATUS_SUCCESS);
+
+  const auto in = VEXA_Feature_DualLinkInWidget;
+  const auto out = VEXA_Feature_DualLinkOutWidget;
+  const auto crop = VEXA_Feature_Crop2KWidget;
+  EXPECT_THAT(
+      dunmo.store.asked,
+      ElementsAre(std::pair{in, 0u}, std::pair{crop, 0u}, std::pair{in, 1u}, std::pair{crop, 1u}, std::pair{in, 2u},
+                  std::pair{crop, 2u}, std::pair{in, 3u}, std::pair{crop, 3u}, std::pair{out, 0u}, std::pair{crop, 4u},
+                  std::pair{out, 1u}, std::pair{crop, 5u}, std::pair{out, 2u}, std::pair{crop, 6u}, std::pair{out, 3u},
+                  std::pair{crop, 7u}, std::pair{out, 4u}, std::pair{crop, 8u}));
 }
 
 using Bytes = std::vector<uint8_t>;

@@ -1,3 +1,8 @@
+#include "vexa/boards/gorrin_device.h"
+
+#include <gmock/gmock.h>
+
+#include "sim/equipment.h"
 #include "tests/boards/board_sweep.h"
 #include "vexa/widgets/framebuffer/frame_buffer_widget.h"
 
@@ -40,6 +45,34 @@ TEST(Gorrin, HasPixelAccurateRegionsInEveryFrameBuffer) {
   for (uint32_t i = 0; i < 4; ++i) {
     EXPECT_TRUE(whole.Widget<VexaFrameBufferWidget>(VEXA_WidgetType_FrameBuffer, i).GetEnablePixelAccurateROI()) << i;
   }
+}
+
+// A Gorrin that notes each naming call, by type and instance.
+class GorrinNotingNames : public VexaGorrinDevice {
+ public:
+  QazStatus AddWidget(const char* name, const char* description, VexaWidgetType type, uint32_t instance,
+                      uint32_t registerOffset) override {
+    named.emplace_back(type, instance);
+    return VexaGorrinDevice::AddWidget(name, description, type, instance, registerOffset);
+  }
+
+  std::vector<std::pair<int32_t, uint32_t>> named;
+};
+
+TEST(Gorrin, NamesTheVideoPathFirstAndItsThreeSingleBlocksLast) {
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(VEXA_DeviceType_Gorrin), VEXA_FeatureTable_GorrinPPC);
+  GorrinNotingNames gorrin;
+  ASSERT_EQ(gorrin.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Gorrin, .name = "Gorrin"}),
+            QAZ_STATUS_SUCCESS);
+
+  using Call = std::pair<int32_t, uint32_t>;
+  EXPECT_THAT(gorrin.named,
+              testing::ElementsAre(Call{9, 0}, Call{9, 1}, Call{9, 2}, Call{9, 3}, Call{4, 0}, Call{4, 1}, Call{4, 2},
+                                   Call{4, 3}, Call{2, 0}, Call{2, 1}, Call{3, 0}, Call{3, 1}, Call{38, 0}, Call{38, 1},
+                                   Call{39, 0}, Call{39, 1}, Call{39, 2}, Call{39, 3}, Call{40, 0}, Call{67, 0},
+                                   Call{68, 0}, Call{72, 0}, Call{69, 0}, Call{70, 0}, Call{70, 1}, Call{26, 0},
+                                   Call{26, 1}, Call{30, 0}, Call{58, 0}, Call{66, 0}));
 }
 
 }  // namespace

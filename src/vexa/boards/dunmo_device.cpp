@@ -62,6 +62,12 @@ constexpr WidgetRow kCrop2K = {
     .feature = VEXA_Feature_Crop2KWidget,
 };
 
+/// Each cropper is created right after the dual-link block it follows.
+constexpr WidgetRow WithLink(WidgetRow cropper) {
+  cropper.inPassesOfPrevious = true;
+  return cropper;
+}
+
 constexpr const char* kFrameBufferPlayText =
     "Playout frame buffer %u widget controls frame buffer <=> video formatting.";
 constexpr WidgetRow kFrameBufferPlay = {
@@ -109,14 +115,15 @@ constexpr WidgetRow kWidgets[] = {
      .instances = Exactly(4),
      .name = "Dual Link In",
      .description = Numbered("Widget provides interface to the Dual Link Input %u hardware block.")},
-    kCrop2K.As(Exactly(4), "Crop 2K In", Numbered("Interface to the Crop2K Widget for Dual Link Input %u")),
+    WithLink(kCrop2K.As(Exactly(4), "Crop 2K In", Numbered("Interface to the Crop2K Widget for Dual Link Input %u"))),
     {.type = VEXA_WidgetType_DualLinkOut,
      .create = Create<VexaDualLinkOutWidget>,
      .feature = VEXA_Feature_DualLinkOutWidget,
      .instances = Exactly(5),
      .name = "Dual Link Out",
      .description = Numbered("Widget provides interface to the Dual Link Output %u hardware block.")},
-    kCrop2K.As(Exactly(5, 4), "Crop 2K Out", Numbered("Interface to the Crop2K Widget for Dual Link Output %u")),
+    WithLink(
+        kCrop2K.As(Exactly(5, 4), "Crop 2K Out", Numbered("Interface to the Crop2K Widget for Dual Link Output %u"))),
     kFrameBufferPlay.As(Exactly(4), "Playout Buffer", Numbered(kFrameBufferPlayText)),
     kFrameBufferPlay.As(Exactly(2, 6), "4K PsF Playout Buffer", Numbered(kFrameBufferPlayText, 7)),
     kFrameBufferPlay.As(Exactly(1, 4), "Playout Buffer Monitor", Numbered(kFrameBufferPlayText, 5)),

@@ -1,5 +1,7 @@
 #include "vexa/boards/gorrin_device.h"
 
+#include <algorithm>
+
 #include "vexa/boards/common_rows.h"
 #include "vexa/boards/device_registration.h"
 #include "vexa/device/dma/dma_io_widget.h"
@@ -105,6 +107,18 @@ constexpr WidgetRow kWidgets[] = {
     {.type = VEXA_WidgetType_DmaIO, .create = Create<VexaDmaIO>, .instances = Exactly(1)},
 };
 
+constexpr const WidgetRow& RowOf(VexaWidgetType type) { return *std::ranges::find(kWidgets, type, &WidgetRow::type); }
+
+// The index names the blocks of the video path first, and the three single blocks last.
+constexpr WidgetRow kNamingOrder[] = {
+    RowOf(VEXA_WidgetType_CSC),           RowOf(VEXA_WidgetType_FrameBuffer),   RowOf(VEXA_WidgetType_SDIInput),
+    RowOf(VEXA_WidgetType_SDIOutput),     RowOf(VEXA_WidgetType_DualLinkIn),    RowOf(VEXA_WidgetType_DualLinkOut),
+    RowOf(VEXA_WidgetType_HDMIIn),        RowOf(VEXA_WidgetType_IMBLVDSOut),    RowOf(VEXA_WidgetType_IntopixJP2KDec),
+    RowOf(VEXA_WidgetType_DecryptorDma),  RowOf(VEXA_WidgetType_Ghostbuster),   RowOf(VEXA_WidgetType_SimpleKeyer),
+    RowOf(VEXA_WidgetType_XCV),           RowOf(VEXA_WidgetType_SyncGenerator), RowOf(VEXA_WidgetType_AudioBuffer),
+    RowOf(VEXA_WidgetType_GorrinControl),
+};
+
 }  // namespace
 
 VexaDevice* VexaGorrinDevice::Create() { return new VexaGorrinDevice; }
@@ -122,6 +136,6 @@ QazStatus VexaGorrinDevice::Initialize() {
 }
 
 QazStatus VexaGorrinDevice::BuildWidgetIndex() {
-  NameWidgets(*this, kWidgets);
+  NameWidgets(*this, kNamingOrder);
   return QAZ_STATUS_SUCCESS;
 }
