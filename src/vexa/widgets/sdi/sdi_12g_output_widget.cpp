@@ -102,7 +102,7 @@ QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* con
   VEXA_TRY(SetPayloadIDField2Line(lines.field2));
 
   PayloadIDs ids;
-  VEXA_TRY(GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID, IsLevelB(*transport), ids));
+  VEXA_TRY(GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID, IsLevelB, ids));
   const int32_t lanes = transport->IsTransport12G() ? 4 : transport->IsTransport6G() ? 2 : 1;
   const auto program = [&](int32_t first, int32_t last) {
     for (int32_t stream = first; stream <= last; ++stream) {
