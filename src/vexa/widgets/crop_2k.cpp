@@ -1,6 +1,7 @@
 #include "vexa/widgets/crop_2k.h"
 
 #include "vexa/common/code_table.h"
+#include "vexa/common/status.h"
 #include "vexa/common/video/video_format_run.h"
 
 namespace vexa::crop_2k {
@@ -52,6 +53,19 @@ const FormatRun<VexaVideoFormat>* PartnersOf(VexaVideoFormat format, VexaVideoSt
 
 bool HasPartner(VexaVideoFormat format, VexaVideoStandard standard, Quadrants quadrants) {
   return PartnersOf(format, standard, quadrants) != nullptr;
+}
+
+QazStatus Narrow(Quadrants quadrants, VexaVideoConfiguration& configuration, VexaVideoTransport& transport) {
+  auto format = VEXA_VideoFormat_Unknown;
+  auto standard = VEXA_VideoStandard_Unknown;
+  VEXA_TRY(configuration.GetVideoFormat(format));
+  VEXA_TRY(transport.GetVideoStandard(standard));
+  const auto* run = PartnersOf(format, standard, quadrants);
+  if (run == nullptr) return QAZ_STATUS_SUCCESS;
+  VEXA_TRY(configuration.SetVideoFormat(static_cast<VexaVideoFormat>(run->value + (format - run->first))));
+  VEXA_TRY(transport.SetVideoStandard(standard == VEXA_VideoStandard_2k1080i ? VEXA_VideoStandard_1080i
+                                                                             : VEXA_VideoStandard_1080p));
+  return QAZ_STATUS_SUCCESS;
 }
 
 bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& configuration,

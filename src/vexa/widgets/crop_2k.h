@@ -34,6 +34,11 @@ enum class Quadrants { kUncropped, kCropped };
 /// has one.
 bool HasPartner(VexaVideoFormat format, VexaVideoStandard standard, Quadrants quadrants);
 
+/// Changes the format and the standard to those of the cropped picture, whatever the mode; both stay as they are if
+/// either has no narrower partner. A failure to get or set either is returned.
+[[nodiscard]] QazStatus Narrow(Quadrants quadrants, VexaVideoConfiguration& configuration,
+                               VexaVideoTransport& transport);
+
 /// Changes the format and the standard to those of the cropped picture. False, with both untouched, if the mode has no
 /// window or either has no narrower partner. No format at 47.95 or 48 frames a second has one.
 bool Crop(VexaVideoCropMode mode, Quadrants quadrants, VexaVideoConfiguration& configuration,

@@ -57,7 +57,7 @@ TransportOrDefault::TransportOrDefault(const VexaVideoConfiguration* configurati
       mTransport(transport != nullptr ? transport : &*mDefault) {}
 
 QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const VexaSDITransport& transport,
-                             bool multichannel, bool linkBOfItsOwn, PayloadIDs& ids) {
+                             bool multichannel, bool (*linkBOfItsOwn)(const VexaSDITransport&), PayloadIDs& ids) {
   VexaSDITransport link = transport;
   // An identifier that cannot be built stays 0.
   const auto generate = [&](uint32_t& id) {
@@ -71,7 +71,7 @@ QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration, const 
   if (!transport.IsTransportDualLink()) VEXA_TRY(link.SetTransportLink(VEXA_TransportLink_1));
   VEXA_TRY(generate(ids.linkA));
   ids.linkB = ids.linkA;
-  if (!linkBOfItsOwn) return QAZ_STATUS_SUCCESS;
+  if (!linkBOfItsOwn(transport)) return QAZ_STATUS_SUCCESS;
   VEXA_TRY(link.SetTransportLink(VEXA_TransportLink_2));
   return SuccessUnlessFailed(generate(ids.linkB));
 }

@@ -54,11 +54,11 @@ struct PayloadIDs {
   uint32_t linkB = 0;
 };
 
-/// What a transmitter inserts. Link B repeats link A unless `linkBOfItsOwn`, when it is built for link 2. An identifier
-/// that cannot be built is 0, and is no failure.
+/// What a transmitter inserts. Link B repeats link A unless the transport, asked once link A is built, says that
+/// `linkBOfItsOwn`: then it is built for link 2. An identifier that cannot be built is 0, and is no failure.
 [[nodiscard]] QazStatus GeneratePayloadIDs(const VexaVideoConfiguration* configuration,
-                                           const VexaSDITransport& transport, bool multichannel, bool linkBOfItsOwn,
-                                           PayloadIDs& ids);
+                                           const VexaSDITransport& transport, bool multichannel,
+                                           bool (*linkBOfItsOwn)(const VexaSDITransport&), PayloadIDs& ids);
 
 struct PayloadLines {
   uint32_t field1 = 0;

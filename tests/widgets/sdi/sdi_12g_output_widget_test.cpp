@@ -78,6 +78,20 @@ TEST_F(Sdi12gOut, SendsEachSignalSoThatAnInputReportsItBack) {
   }
 }
 
+TEST_F(Sdi12gOut, TakesTheRateAndMapFirstAndAsksEachKindOfSignalInTurn) {
+  AskedSignal wire(VEXA_VideoFormat_1920x1080p_5994, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetTransmitControl(&wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("rate", "map", "standard", "active", "SD?", "HD?", "3G?", "3Ga?", "clock"));
+
+  for (const char* failing : {"rate", "map"}) {
+    SCOPED_TRACE(failing);
+    wire.failing = failing;
+    board.ClearLog();
+    EXPECT_EQ(widget.SetTransmitControl(&wire), QAZ_STATUS_FAIL);
+    EXPECT_THAT(board.Log(), IsEmpty());
+  }
+}
+
 TEST_F(Sdi12gOut, ProgramsTheFirstLaneBeforeTheOthers) {
   const VexaSDITransport wire = Wire(VEXA_VideoFormat_1920x1080p_6000);
   EXPECT_EQ(widget.GenerateVpid(nullptr, &wire), QAZ_STATUS_SUCCESS);

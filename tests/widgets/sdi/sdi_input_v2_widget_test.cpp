@@ -69,7 +69,7 @@ TEST_F(SdiInV2, CropsOnlyAFormatThatHasAPartner) {
       {3, VEXA_VideoFormat_2048x1080p_4795, VEXA_VideoFormat_2048x1080p_4795, 0},
       {3, VEXA_VideoFormat_1920x1080p_2400, VEXA_VideoFormat_1920x1080p_2400, 0},
       {1, VEXA_VideoFormat_2048x1080p_2400, VEXA_VideoFormat_2048x1080p_2400, 0},
-      {7, VEXA_VideoFormat_2048x1080p_2400, VEXA_VideoFormat_2048x1080p_2400, 0},
+      {7, VEXA_VideoFormat_2048x1080p_2400, VEXA_VideoFormat_1920x1080p_2400, 0},
   };
   for (const auto& [mode, format, croppedFormat, window] : cases) {
     SCOPED_TRACE(testing::Message() << mode << ' ' << format);

@@ -82,10 +82,43 @@ TEST_F(SdiOutV3, HandsEachStepTheCallersOwnTransport) {
   const AskedTransport wire(VEXA_VideoFormat_1920x1080i_2997, VEXA_TransportMap_SingleLink_LowRate,
                             VEXA_TransportLink_1);
   EXPECT_EQ(slots.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(slots.handed, ElementsAre(std::pair("control", &wire), std::pair("vpid", &wire), std::pair("raster", &wire)));
+  EXPECT_THAT(slots.handed,
+              ElementsAre(std::pair("control", &wire), std::pair("vpid", &wire), std::pair("raster", &wire)));
   EXPECT_THAT(wire.asked, testing::IsSupersetOf({"rate", "map", "standard", "f1 payload line", "fid high"}));
   // Once for the transport that would stand in for a missing one, once for the payload identifier.
   EXPECT_THAT(picture.asked, ElementsAre("format", "format"));
+}
+
+TEST_F(SdiOutV3, TakesTheRateMapAndStandardOnceForTheWholeControl) {
+  AskedSignal wire(VEXA_VideoFormat_2048x1080p_2997, VEXA_TransportMap_3Ga_444_12Bit, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetTransmitControl(&wire), QAZ_STATUS_SUCCESS);
+  // The last question is whether a 2K picture at 29.97 Hz leaves room for audio groups 3 and 4.
+  EXPECT_THAT(wire.asked, ElementsAre("rate", "map", "standard", "SD?", "HD?", "3G?", "3Ga?", "clock", "3Ga?"));
+  EXPECT_EQ(Get(widget, &Widget::GetVideoTimingHPhase), 4184u);
+  EXPECT_EQ(Get(widget, &Widget::GetAudioGroup34Embedding), true);
+
+  for (const char* failing : {"rate", "map"}) {
+    SCOPED_TRACE(failing);
+    wire.failing = failing;
+    wire.asked.clear();
+    board.ClearLog();
+    EXPECT_EQ(widget.SetTransmitControl(&wire), QAZ_STATUS_FAIL);
+    EXPECT_EQ(wire.asked.back(), failing);
+    EXPECT_THAT(board.Log(), IsEmpty());
+  }
+}
+
+TEST_F(SdiOutV3, TakesTheWidthsBeforeItAsksWhetherToDoubleThem) {
+  AskedSignal wire(VEXA_VideoFormat_2048x1080p_2997, VEXA_TransportMap_3Ga_444_12Bit, VEXA_TransportLink_1);
+  EXPECT_EQ(widget.SetOuputRaster(&wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("height", "width", "active", "SD?", "map", "f1 blank start", "f2 blank start",
+                                      "f1 blank end", "f2 blank end", "fid low", "fid high"));
+  EXPECT_EQ(Get(widget, &Widget::GetActiveWidth), 4096u);
+
+  wire.failing = "map";
+  board.ClearLog();
+  EXPECT_EQ(widget.SetOuputRaster(&wire), QAZ_STATUS_FAIL);
+  EXPECT_THAT(board.Log(), IsEmpty());
 }
 
 TEST_F(SdiOutV3, InsertsAnIdentifierInAllButSd) {

@@ -54,11 +54,49 @@ TEST_F(SdiOut, SendsEachSignalAndReadsBackTheFirstFormatWithItsCodes) {
 
 TEST_F(SdiOut, AsksTheCallersOwnTransport) {
   const AskedConfiguration picture(VEXA_VideoFormat_1280x720p_5994);
-  const AskedTransport wire(VEXA_VideoFormat_1280x720p_5994, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1);
+  const AskedTransport wire(VEXA_VideoFormat_1280x720p_5994, VEXA_TransportMap_SingleLink_LowRate,
+                            VEXA_TransportLink_1);
   EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(wire.asked, ElementsAre("rate", "standard", "f1 payload line"));
   // Once for the transport that would stand in for a missing one, once for the payload identifier.
   EXPECT_THAT(picture.asked, ElementsAre("format", "format"));
+}
+
+TEST_F(SdiOut, AsksTheRateAndStandardAndThenEachKindOfSignalInTurn) {
+  using Asked = std::vector<std::string>;
+  const Asked payload = {"f1 payload line", "progressive?", "dual?", "3Gb?"};
+  const auto then = [](Asked asked, const Asked& more) {
+    asked.insert(asked.end(), more.begin(), more.end());
+    return asked;
+  };
+  const Asked codes = {"rate", "standard", "SD?", "HD?", "3G?"};
+  // clang-format off
+  const struct {
+    VexaVideoFormat format;
+    VexaTransportMap map;
+    QazStatus status;
+    Asked asked;
+  } cases[] = {
+      {VEXA_VideoFormat_1920x1080p_5994,     VEXA_TransportMap_3Ga_HighRate, QAZ_STATUS_SUCCESS, then(codes, then({"3Ga?", "clock"}, payload))},
+      {VEXA_VideoFormat_1920x1080p_5994,     VEXA_TransportMap_3Gb_HighRate, QAZ_STATUS_SUCCESS, then(codes, then({"3Ga?", "3Gb?", "clock"}, payload))},
+      {VEXA_VideoFormat_3840x2160p_5000_SID, VEXA_TransportMap_12G_Mode1,    QAZ_STATUS_FAIL,    codes},
+  };
+  // clang-format on
+  for (const auto& [format, map, status, asked] : cases) {
+    SCOPED_TRACE(testing::Message() << "map " << map);
+    const VexaVideoConfiguration picture(format);
+    const AskedSignal wire(format, map, VEXA_TransportLink_1);
+    EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), status);
+    EXPECT_EQ(wire.asked, asked);
+  }
+
+  const VexaVideoConfiguration picture(VEXA_VideoFormat_1280x720p_5994);
+  AskedTransport wire(VEXA_VideoFormat_1280x720p_5994, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1);
+  wire.failing = "rate";
+  board.ClearLog();
+  EXPECT_EQ(widget.SetVideoConfiguration(&picture, &wire), QAZ_STATUS_FAIL);
+  EXPECT_THAT(wire.asked, ElementsAre("rate"));
+  EXPECT_THAT(board.Log(), IsEmpty());
 }
 
 TEST_F(SdiOut, FailsToNameCodesThatNoFormatHas) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "sim/models/sdi_receiver.h"
@@ -91,59 +92,102 @@ class AskedTransport : public VexaSDITransport {
   using VexaSDITransport::VexaSDITransport;
 
   QazStatus GetVideoStandard(VexaVideoStandard& value) const override {
-    asked.push_back("standard");
-    return VexaSDITransport::GetVideoStandard(value);
+    return Ask("standard", [&] { return VexaSDITransport::GetVideoStandard(value); });
   }
   QazStatus GetVideoFrameRate(VexaVideoRate& value) const override {
-    asked.push_back("rate");
-    return VexaSDITransport::GetVideoFrameRate(value);
+    return Ask("rate",
+               [&] { return failing == "rate" ? QAZ_STATUS_FAIL : VexaSDITransport::GetVideoFrameRate(value); });
   }
   QazStatus GetTransportMap(VexaTransportMap& value) const override {
-    asked.push_back("map");
-    return VexaSDITransport::GetTransportMap(value);
+    return Ask("map", [&] { return failing == "map" ? QAZ_STATUS_FAIL : VexaSDITransport::GetTransportMap(value); });
   }
   QazStatus GetVideoHeight(uint32_t& value) const override {
-    asked.push_back("height");
-    return VexaSDITransport::GetVideoHeight(value);
+    return Ask("height", [&] { return VexaSDITransport::GetVideoHeight(value); });
   }
   QazStatus GetVideoWidth(uint32_t& value) const override {
-    asked.push_back("width");
-    return VexaSDITransport::GetVideoWidth(value);
+    return Ask("width", [&] { return VexaSDITransport::GetVideoWidth(value); });
   }
   QazStatus GetActiveWidth(uint32_t& value) const override {
-    asked.push_back("active");
-    return VexaSDITransport::GetActiveWidth(value);
+    return Ask("active", [&] { return VexaSDITransport::GetActiveWidth(value); });
   }
   QazStatus GetField1BlankLineStart(uint32_t& value) const override {
-    asked.push_back("f1 blank start");
-    return VexaSDITransport::GetField1BlankLineStart(value);
+    return Ask("f1 blank start", [&] { return VexaSDITransport::GetField1BlankLineStart(value); });
   }
   QazStatus GetField2BlankLineStart(uint32_t& value) const override {
-    asked.push_back("f2 blank start");
-    return VexaSDITransport::GetField2BlankLineStart(value);
+    return Ask("f2 blank start", [&] { return VexaSDITransport::GetField2BlankLineStart(value); });
   }
   QazStatus GetField1BlankLineEnd(uint32_t& value) const override {
-    asked.push_back("f1 blank end");
-    return VexaSDITransport::GetField1BlankLineEnd(value);
+    return Ask("f1 blank end", [&] { return VexaSDITransport::GetField1BlankLineEnd(value); });
   }
   QazStatus GetField2BlankLineEnd(uint32_t& value) const override {
-    asked.push_back("f2 blank end");
-    return VexaSDITransport::GetField2BlankLineEnd(value);
+    return Ask("f2 blank end", [&] { return VexaSDITransport::GetField2BlankLineEnd(value); });
   }
   QazStatus GetFIDTransitionLineLow(uint32_t& value) const override {
-    asked.push_back("fid low");
-    return VexaSDITransport::GetFIDTransitionLineLow(value);
+    return Ask("fid low", [&] { return VexaSDITransport::GetFIDTransitionLineLow(value); });
   }
   QazStatus GetFIDTransitionLineHigh(uint32_t& value) const override {
-    asked.push_back("fid high");
-    return VexaSDITransport::GetFIDTransitionLineHigh(value);
+    return Ask("fid high", [&] { return VexaSDITransport::GetFIDTransitionLineHigh(value); });
   }
   QazStatus GetField1PayloadIDLine(uint32_t& value) const override {
-    asked.push_back("f1 payload line");
-    return VexaSDITransport::GetField1PayloadIDLine(value);
+    return Ask("f1 payload line", [&] { return VexaSDITransport::GetField1PayloadIDLine(value); });
   }
 
   mutable std::vector<std::string> asked;
+  /// The getter, "rate" or "map", that answers -2 and leaves its output alone.
+  std::string failing;
+
+ protected:
+  /// Records a question, unless the transport asks it of itself while it answers another.
+  template <typename Answer>
+  std::invoke_result_t<Answer> Ask(const char* question, Answer answer) const {
+    if (mAsking) return answer();
+    asked.push_back(question);
+    mAsking = true;
+    const auto result = answer();
+    mAsking = false;
+    return result;
+  }
+
+ private:
+  mutable bool mAsking = false;
+};
+
+/// A caller's own transport that also records each question about its kind of signal, as "SD?" or "3Gb?", and its
+/// pixel clock. A question that the transport asks itself on the way is not recorded.
+class AskedSignal : public AskedTransport {
+ public:
+  using AskedTransport::AskedTransport;
+
+  bool IsTransportSD() const override {
+    return Ask("SD?", [this] { return VexaSDITransport::IsTransportSD(); });
+  }
+  bool IsTransportHD() const override {
+    return Ask("HD?", [this] { return VexaSDITransport::IsTransportHD(); });
+  }
+  bool IsTransport3G() const override {
+    return Ask("3G?", [this] { return VexaSDITransport::IsTransport3G(); });
+  }
+  bool IsTransport3Ga() const override {
+    return Ask("3Ga?", [this] { return VexaSDITransport::IsTransport3Ga(); });
+  }
+  bool IsTransport3Gb() const override {
+    return Ask("3Gb?", [this] { return VexaSDITransport::IsTransport3Gb(); });
+  }
+  bool IsTransport6G() const override {
+    return Ask("6G?", [this] { return VexaSDITransport::IsTransport6G(); });
+  }
+  bool IsTransport12G() const override {
+    return Ask("12G?", [this] { return VexaSDITransport::IsTransport12G(); });
+  }
+  bool IsTransportDualLink() const override {
+    return Ask("dual?", [this] { return VexaSDITransport::IsTransportDualLink(); });
+  }
+  bool IsProgressive() const override {
+    return Ask("progressive?", [this] { return VexaSDITransport::IsProgressive(); });
+  }
+  uint64_t GetVideoPixelRateDuration() const override {
+    return Ask("clock", [&] { return VexaSDITransport::GetVideoPixelRateDuration(); });
+  }
 };
 
 /// A caller's own configuration, which records each time it is asked its format.

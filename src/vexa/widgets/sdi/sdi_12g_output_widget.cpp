@@ -13,13 +13,20 @@ using namespace vexa::sdi_12g::output;
 
 namespace {
 
+// Only the 1125-line rasters are told apart by their width.
 uint32_t RasterCodeOf(const VexaSDITransport& transport) {
   const VexaVideoStandard standard = StandardOf(transport);
+  if (!IsOneOf(standard, VEXA_VideoStandard_1080i, VEXA_VideoStandard_1080p)) {
+    return kTransportRasterCodes.Encode(standard).value_or(kNoRaster);
+  }
   uint32_t width = 0;
-  transport.GetActiveWidth(width);
-  if (width == 2048 && standard == VEXA_VideoStandard_1080i) return k2K1080i;
-  if (width == 2048 && standard == VEXA_VideoStandard_1080p) return k2K1080p;
-  return kTransportRasterCodes.Encode(standard).value_or(kNoRaster);
+  std::ignore = transport.GetActiveWidth(width);
+  if (width != 2048) return kTransportRasterCodes.Encode(standard).value_or(kNoRaster);
+  return standard == VEXA_VideoStandard_1080i ? k2K1080i : k2K1080p;
+}
+
+bool IsLevelA(const VexaSDITransport& transport) {
+  return transport.IsTransport3Ga() || transport.IsTransport6Ga() || transport.IsTransport12Ga();
 }
 
 VexaVideoFormat SingleStreamFormat(VexaVideoStandard standard, VexaVideoRate rate) {
@@ -80,17 +87,25 @@ QazStatus VexaSDI12gOutputWidget::GetVideoConfiguration(VexaVideoConfiguration* 
 
 QazStatus VexaSDI12gOutputWidget::SetTransmitControl(const VexaSDITransport* transport) {
   if (transport == nullptr) return QAZ_STATUS_NULL;
+  auto rate = VEXA_VideoRate_Unknown;
+  auto map = VEXA_TransportMap_Unknown;
+  VEXA_TRY(transport->GetVideoFrameRate(rate));
+  // The map is asked only so that a transport that cannot give it is refused.
+  VEXA_TRY(transport->GetTransportMap(map));
+  const uint32_t raster = RasterCodeOf(*transport);
   const VexaSDIIOMode mode = ModeOf(*transport);
   const auto modeCode = kModeCodes12G.Encode(mode);
   const BitRateCodes* bitRate = FindRow(kBitRates, &BitRateCodes::mode, mode);
   if (!modeCode || bitRate == nullptr) return QAZ_STATUS_FAIL;
+  const bool levelB = !IsLevelA(*transport) && IsLevelB(*transport);
+  const bool integerClock = HasIntegerClock(*transport);
 
   return SuccessUnlessFailed(mBank.WriteTogether({
-      {kFrameRate, kTransportRateCodes.Encode(RateOf(*transport)).value_or(kNoRate)},
-      {kVidStd, RasterCodeOf(*transport)},
+      {kFrameRate, kTransportRateCodes.Encode(rate).value_or(kNoRate)},
+      {kVidStd, raster},
       {kMode, *modeCode},
-      {kLevel, IsLevelB(*transport)},
-      {kBitRate, HasIntegerClock(*transport) ? bitRate->integer : bitRate->fractional},
+      {kLevel, levelB},
+      {kBitRate, integerClock ? bitRate->integer : bitRate->fractional},
   }));
 }
 
@@ -102,7 +117,7 @@ QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* con
   VEXA_TRY(SetPayloadIDField2Line(lines.field2));
 
   PayloadIDs ids;
-  VEXA_TRY(GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID, IsLevelB(*transport), ids));
+  VEXA_TRY(GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID, IsLevelB, ids));
   const int32_t lanes = transport->IsTransport12G() ? 4 : transport->IsTransport6G() ? 2 : 1;
   const auto program = [&](int32_t first, int32_t last) {
     for (int32_t stream = first; stream <= last; ++stream) {

@@ -67,8 +67,9 @@ QazStatus VexaSDIInputV2Widget::GetCropStatus(VexaSDIInputStatus* cropped, const
   VexaSDIInputStatus present;
   if (source == nullptr) VEXA_TRY(GetInputStatus(present));
   *cropped = source != nullptr ? *source : present;
-  crop_2k::Crop(mCropMode, kQuadrants, cropped->videoConfiguration, cropped->sdiTransport);
-  return QAZ_STATUS_SUCCESS;
+  // The member is not checked against the modes that have a window: any mode but NoCrop narrows the picture.
+  if (mCropMode == VEXA_VideoCropMode_NoCrop) return QAZ_STATUS_SUCCESS;
+  return crop_2k::Narrow(kQuadrants, cropped->videoConfiguration, cropped->sdiTransport);
 }
 
 QazStatus VexaSDIInputV2Widget::SetVBlankSize(uint32_t field1, uint32_t field2) {

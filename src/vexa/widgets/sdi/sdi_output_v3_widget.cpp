@@ -50,16 +50,16 @@ constexpr Phases kPhases[] = {
 // clang-format on
 
 // The level A maps that spend two clocks on each pixel.
-bool IsWide(const VexaSDITransport& transport) {
-  return IsBetween(MapOf(transport), VEXA_TransportMap_3Ga_4444_10Bit, VEXA_TransportMap_3Ga_4224_12Bit);
+bool IsWide(VexaTransportMap map) {
+  return IsBetween(map, VEXA_TransportMap_3Ga_4444_10Bit, VEXA_TransportMap_3Ga_4224_12Bit);
 }
 
-bool Is2K(const VexaSDITransport& transport) {
-  return IsOneOf(StandardOf(transport), VEXA_VideoStandard_2k1080i, VEXA_VideoStandard_2k1080p);
+bool Is2K(VexaVideoStandard standard) {
+  return IsOneOf(standard, VEXA_VideoStandard_2k1080i, VEXA_VideoStandard_2k1080p);
 }
 
-uint32_t VerticalPhase(const VexaSDITransport& transport) {
-  switch (StandardOf(transport)) {
+uint32_t VerticalPhase(VexaVideoStandard standard) {
+  switch (standard) {
     case VEXA_VideoStandard_486i:
       return 4;
     case VEXA_VideoStandard_720p:
@@ -72,23 +72,20 @@ uint32_t VerticalPhase(const VexaSDITransport& transport) {
   }
 }
 
-uint32_t HorizontalPhase(const VexaSDITransport& transport) {
-  const VexaVideoStandard standard = StandardOf(transport);
-  const VexaVideoRate rate = RateOf(transport);
+uint32_t HorizontalPhase(VexaVideoStandard standard, VexaVideoRate rate, VexaTransportMap map) {
   if (standard == VEXA_VideoStandard_486i) return 1456;
   if (standard == VEXA_VideoStandard_576i) return 1452;
   if (standard == VEXA_VideoStandard_720p) return rate == VEXA_VideoRate_5000 ? 1720 : 1390;
 
   const Phases* listed = FindRow(kPhases, &Phases::rate, rate);
   const Phases& row = listed != nullptr ? *listed : kPhases[0];
-  if (Is2K(transport)) return IsWide(transport) ? row.twoKWide : row.twoK;
-  return IsWide(transport) ? row.hdWide : row.hd;
+  if (Is2K(standard)) return IsWide(map) ? row.twoKWide : row.twoK;
+  return IsWide(map) ? row.hdWide : row.hd;
 }
 
 // 2048 active samples in a line of 2200 leave room for two audio groups only.
-bool HasRoomForFourAudioGroups(const VexaSDITransport& transport) {
-  if (!Is2K(transport)) return true;
-  const VexaVideoRate rate = RateOf(transport);
+bool HasRoomForFourAudioGroups(const VexaSDITransport& transport, VexaVideoStandard standard, VexaVideoRate rate) {
+  if (!Is2K(standard)) return true;
   if (IsOneOf(rate, VEXA_VideoRate_2997, VEXA_VideoRate_3000)) return transport.IsTransport3Ga();
   return !IsOneOf(rate, VEXA_VideoRate_5994, VEXA_VideoRate_6000);
 }
@@ -120,17 +117,30 @@ QazStatus VexaSDIOutputV3Widget::GetVideoConfiguration(VexaVideoConfiguration* c
 
 QazStatus VexaSDIOutputV3Widget::SetTransmitControl(const VexaSDITransport* transport) {
   if (transport == nullptr) return QAZ_STATUS_NULL;
-  VEXA_TRY(WriteSignalCodes(*transport, kRateCodesV3.Encode(RateOf(*transport)).value_or(kNoRate), kDisable.Mask()));
-  VEXA_TRY(SetVideoTimingVPhase(VerticalPhase(*transport)));
-  VEXA_TRY(SetVideoTimingHPhase(HorizontalPhase(*transport)));
-  return SuccessUnlessFailed(SetAudioGroup34Embedding(HasRoomForFourAudioGroups(*transport)));
+  auto rate = VEXA_VideoRate_Unknown;
+  auto map = VEXA_TransportMap_Unknown;
+  VEXA_TRY(transport->GetVideoFrameRate(rate));
+  VEXA_TRY(transport->GetTransportMap(map));
+  const VexaVideoStandard standard = StandardOf(*transport);
+  VEXA_TRY(WriteSignalCodes(*transport, kRateCodesV3.Encode(rate).value_or(kNoRate), standard, kDisable.Mask()));
+  VEXA_TRY(SetVideoTimingVPhase(VerticalPhase(standard)));
+  VEXA_TRY(SetVideoTimingHPhase(HorizontalPhase(standard, rate, map)));
+  return SuccessUnlessFailed(SetAudioGroup34Embedding(HasRoomForFourAudioGroups(*transport, standard, rate)));
 }
 
 QazStatus VexaSDIOutputV3Widget::SetOuputRaster(const VexaSDITransport* transport) {
   if (transport == nullptr) return QAZ_STATUS_NULL;
-  // SD sends luma and chroma in turn. The total of a wide map is doubled already, by its clock.
-  const uint32_t clocksPerSample = transport->IsTransportSD() ? 2 : 1;
-  return ProgramRaster(*transport, clocksPerSample, IsWide(*transport) ? 2 : clocksPerSample);
+  return ProgramRaster(*transport, [transport](uint32_t& totalWidth, uint32_t& activeWidth) {
+    // SD sends luma and chroma in turn. The total of a wide map is doubled already, by its clock.
+    if (transport->IsTransportSD()) {
+      totalWidth *= 2;
+      activeWidth *= 2;
+    }
+    auto map = VEXA_TransportMap_Unknown;
+    VEXA_TRY(transport->GetTransportMap(map));
+    if (IsWide(map)) activeWidth *= 2;
+    return QAZ_STATUS_SUCCESS;
+  });
 }
 
 QazStatus VexaSDIOutputV3Widget::GenerateVpid(const VexaVideoConfiguration* configuration,

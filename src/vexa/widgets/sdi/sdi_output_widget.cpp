@@ -1,5 +1,7 @@
 #include "vexa/widgets/sdi/sdi_output_widget.h"
 
+#include <optional>
+
 #include "vexa/common/assign.h"
 #include "vexa/widgets/sdi/sdi_output_registers.h"
 #include "vexa/widgets/sdi_signal.h"
@@ -12,8 +14,14 @@ namespace {
 
 uint32_t RateCodeOf(VexaVideoRate rate) { return kCommonRateCodes.Encode(rate).value_or(kNoRate); }
 
-uint32_t RasterCodeOf(const VexaVideoTransport& transport) {
-  return raster::kCodes.Encode(StandardOf(transport)).value_or(raster::k1080i);
+uint32_t RasterCodeOf(VexaVideoStandard standard) { return raster::kCodes.Encode(standard).value_or(raster::k1080i); }
+
+// The three interface rates of this transmitter, asked in turn.
+std::optional<uint32_t> InterfaceCodeOf(const VexaSDITransport& transport) {
+  if (transport.IsTransportSD()) return kSD;
+  if (transport.IsTransportHD()) return kHD;
+  if (transport.IsTransport3G()) return k3G;
+  return std::nullopt;
 }
 
 // A picture with an HD clock may be one of the streams of a 3G signal.
@@ -54,16 +62,20 @@ QazStatus VexaSDIOutputWidget::SetVideoConfiguration(const VexaVideoConfiguratio
                                                      const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
   const TransportOrDefault wire(configuration, transport, TransportOrDefault::Build::kAlways);
-  VEXA_TRY(WriteSignalCodes(*wire, RateCodeOf(RateOf(*wire))));
+  auto rate = VEXA_VideoRate_Unknown;
+  VEXA_TRY(wire->GetVideoFrameRate(rate));
+  VEXA_TRY(WriteSignalCodes(*wire, RateCodeOf(rate), StandardOf(*wire)));
   return InsertPayloadID(configuration, *wire);
 }
 
 QazStatus VexaSDIOutputWidget::WriteSignalCodes(const VexaSDITransport& transport, uint32_t rateCode,
-                                                uint32_t alsoCleared) {
-  const auto mode = kModeCodes.Encode(ModeOf(transport));
+                                                VexaVideoStandard standard, uint32_t alsoCleared) {
+  const std::optional<uint32_t> mode = InterfaceCodeOf(transport);
   if (!mode) return QAZ_STATUS_FAIL;
-  const uint32_t word = kFrameRate.Pack(rateCode) | kVidStd.Pack(RasterCodeOf(transport)) | kMode.Pack(*mode) |
-                        kLevel.Pack(transport.IsTransport3Gb()) | kIntegerClock.Pack(HasIntegerClock(transport));
+  const bool levelB = !transport.IsTransport3Ga() && transport.IsTransport3Gb();
+  const bool integerClock = HasIntegerClock(transport);
+  const uint32_t word = kFrameRate.Pack(rateCode) | kVidStd.Pack(RasterCodeOf(standard)) | kMode.Pack(*mode) |
+                        kLevel.Pack(levelB) | kIntegerClock.Pack(integerClock);
   const uint32_t mask = kFrameRate.Mask() | kVidStd.Mask() | kMode.Mask() | kLevel.Mask() | kIntegerClock.Mask();
   return mBank.WriteMasked(kControl.offset, word, mask | alsoCleared, 0);
 }
@@ -74,7 +86,8 @@ QazStatus VexaSDIOutputWidget::InsertPayloadID(const VexaVideoConfiguration* con
   VEXA_TRY(mBank.WriteTogether({{mLayout.field1Line, lines.field1}, {mLayout.field2Line, lines.field2}}));
 
   PayloadIDs ids;
-  VEXA_TRY(GeneratePayloadIDs(configuration, transport, mMultichannelPayloadID, transport.IsTransport3Gb(), ids));
+  const auto isLevelB = [](const VexaSDITransport& wire) { return wire.IsTransport3Gb(); };
+  VEXA_TRY(GeneratePayloadIDs(configuration, transport, mMultichannelPayloadID, isLevelB, ids));
   const auto [a, b] = ids;
   VEXA_TRY(
       SetPayloadIDBytes(PayloadByte(a, 0), PayloadByte(a, 1), PayloadByte(a, 2), PayloadByte(a, 3), PayloadByte(b, 3)));
@@ -96,7 +109,7 @@ QazStatus VexaSDIOutputWidget::GetVideoConfiguration(VexaVideoConfiguration* con
   for (int32_t format = VEXA_VideoFormat_Unknown + 1; format < kVexaVideoFormatCount; ++format) {
     VEXA_TRY(configuration->SetDefaultFormat(static_cast<VexaVideoFormat>(format)));
     const VexaSDITransport candidate = DefaultTransport(configuration);
-    if (RateCodeOf(RateOf(candidate)) == rateCode && RasterCodeOf(candidate) == rasterCode &&
+    if (RateCodeOf(RateOf(candidate)) == rateCode && RasterCodeOf(StandardOf(candidate)) == rasterCode &&
         FitsMode(candidate, mode) && HasIntegerClock(candidate) == integerClock) {
       if (transport != nullptr) *transport = candidate;
       return QAZ_STATUS_SUCCESS;

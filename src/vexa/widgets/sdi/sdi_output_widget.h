@@ -140,9 +140,10 @@ class VexaSDIOutputWidget : public VexaWidget {
  protected:
   explicit VexaSDIOutputWidget(const vexa::sdi_output::Layout& layout);
 
-  /// One write of the codes that describe the signal, which also clears the bits of `alsoCleared`.
+  /// One write of the codes that describe the signal, which also clears the bits of `alsoCleared`. The rate and the
+  /// standard are the transport's, as the caller took them; the rest is asked of the transport here.
   [[nodiscard]] QazStatus WriteSignalCodes(const VexaSDITransport& transport, uint32_t rateCode,
-                                           uint32_t alsoCleared = 0);
+                                           VexaVideoStandard standard, uint32_t alsoCleared = 0);
   [[nodiscard]] QazStatus InsertPayloadID(const VexaVideoConfiguration* configuration,
                                           const VexaSDITransport& transport);
 

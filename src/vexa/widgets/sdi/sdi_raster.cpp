@@ -6,17 +6,17 @@
 using vexa::Assign;
 using vexa::Field;
 
-QazStatus VexaSDIRaster::ProgramRaster(const VexaVideoTransport& transport, uint32_t totalFactor,
-                                       uint32_t activeFactor) {
+QazStatus VexaSDIRaster::ProgramRaster(const VexaVideoTransport& transport, const Widen& widen) {
   uint32_t height = 0;
   uint32_t totalWidth = 0;
   uint32_t activeWidth = 0;
   VEXA_TRY(transport.GetVideoHeight(height));
   VEXA_TRY(transport.GetVideoWidth(totalWidth));
   VEXA_TRY(transport.GetActiveWidth(activeWidth));
+  if (widen) VEXA_TRY(widen(totalWidth, activeWidth));
   VEXA_TRY(SetVideoHeight(height));
-  VEXA_TRY(SetVideoWidth(totalWidth * totalFactor));
-  VEXA_TRY(SetActiveWidth(activeWidth * activeFactor));
+  VEXA_TRY(SetVideoWidth(totalWidth));
+  VEXA_TRY(SetActiveWidth(activeWidth));
 
   static constexpr struct {
     QazStatus (VexaVideoTransport::*get)(uint32_t&) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "vexa/common/video/video_transport.h"
 #include "vexa/device/registers/register_bank.h"
@@ -55,9 +56,12 @@ class VexaSDIRaster {
   VexaSDIRaster(const vexa::RegisterBank& bank, const vexa::sdi::RasterLayout& layout)
       : mRasterBank(bank), mRaster(layout) {}
 
-  /// Sets all but the phases. The factors are for a block that counts two clocks to a sample.
-  [[nodiscard]] QazStatus ProgramRaster(const VexaVideoTransport& transport, uint32_t totalFactor = 1,
-                                        uint32_t activeFactor = 1);
+  /// For a block that counts two clocks to a sample: scales the widths read from the transport before they are
+  /// written, or fails.
+  using Widen = std::function<QazStatus(uint32_t& totalWidth, uint32_t& activeWidth)>;
+
+  /// Sets all but the phases.
+  [[nodiscard]] QazStatus ProgramRaster(const VexaVideoTransport& transport, const Widen& widen = {});
 
  private:
   [[nodiscard]] QazStatus WriteLine(const vexa::Field& field, uint32_t line);
