@@ -296,6 +296,7 @@ struct RefusingState : State {
     std::ranges::copy_if(given, std::back_inserter(among), [&](int32_t id) { return std::ranges::count(ids, id); });
     return among;
   }
+  void UseRomFilters() { mUseROMScalerFilters = true; }
   std::vector<int32_t> refused;
   std::vector<int32_t> given;
 };
@@ -499,6 +500,30 @@ TEST_F(C763State, RunsOneStageOfEachAxis) {
   EXPECT_EQ(state.CalcLUT8(1.1, 0.3, slightZoom), QAZ_STATUS_SUCCESS);
   state.SetHScaleRegisters(1.1);
   EXPECT_THAT(Values(state, VEXA_C763Param_HZLUT_0, 32), ElementsAreArray(slightZoom, 32));
+}
+
+TEST(C763Scaling, SwitchesEachStageOffAndOnInTheChipsOrderWhateverTheStateAnswers) {
+  // Controls, steps, compensation and adjustment of both stages, and the first and last coefficient or the ROM selects.
+  const std::initializer_list<int32_t> kHorizontal = {206, 208, 212, 243, 427, 429, 433, 426, 435, 458};
+  const std::initializer_list<int32_t> kVertical = {209, 211, 430, 432, 434, 426, 150, 151};
+  const struct {
+    bool vertical;
+    bool rom;
+    double scale;
+    std::vector<int32_t> written;
+  } kCases[] = {
+      {false, false, 0.5, {206, 208, 206, 435, 458, 429, 433, 426, 427}},
+      {false, false, 2.0, {427, 429, 433, 427, 212, 243, 208, 206}},
+      {false, false, 1.0, {427, 429, 433, 427, 206, 208}},
+      {true, true, 0.5, {209, 211, 209, 150, 151, 432, 434, 426, 430}},
+  };
+  for (const auto& [vertical, rom, scale, written] : kCases) {
+    RefusingState state;
+    if (rom) state.UseRomFilters();
+    state.refused = written;
+    EXPECT_EQ(vertical ? state.SetVScaleRegisters(scale) : state.SetHScaleRegisters(scale), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(state.Given(vertical ? kVertical : kHorizontal), written) << scale;
+  }
 }
 
 TEST_F(C763State, KeepsStepsAndCompensationsWithinTheirRegisters) {
