@@ -328,6 +328,13 @@ TEST(C763Rasters, WriteEveryTimingAndWindowParameterWhateverTheStateAnswers) {
     EXPECT_THAT(state.Given(written), ElementsAreArray(written)) << refused[0];
   }
 
+  // A crop answers for the colour of its border, and writes its window all the same.
+  RefusingState cropping;
+  cropping.refused = {100, 93, 94, 95, 96};
+  cropping.SetBorderCropMode(VEXA_C763CropBorderMode_BackgroundMatte, kDefer);
+  EXPECT_EQ(cropping.CalculateBorderCropRegisters(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(cropping.given, ElementsAre(100, 99, 93, 94, 95, 96));
+
   // The source's own answer is its pulldown detection's, which has no mode yet.
   RefusingState state;
   state.refused = {1, 389, 394, 399, 404, 400, 401, 402, 134, 539, 564};

@@ -448,9 +448,10 @@ QazStatus VexaC763State::GetBorderCrop(VEXA_C763CropBorderMode& mode, double& le
 
 QazStatus VexaC763State::CalculateBorderCropRegisters() {
   if (vexa::IsBetween(mBorderCropMode, VEXA_C763CropBorderMode_Off, VEXA_C763CropBorderMode_BorderMatte)) {
-    VEXA_TRY(Write(*this, {{kBorderEnable, mBorderCropMode != VEXA_C763CropBorderMode_Off}}));
+    std::ignore = WriteEach(*this, {{kBorderEnable, mBorderCropMode != VEXA_C763CropBorderMode_Off}});
   }
-  VEXA_TRY(CalculateBorderMatteRegisters());
+  // The colour of the border is what the crop answers for; the window is written whatever the state answers.
+  const QazStatus status = CalculateBorderMatteRegisters();
 
   const double sourceWidth = mSourceSpecs.activeWidth;
   const double sourceHeight = mSourceSpecs.frameActiveLines;
@@ -468,8 +469,9 @@ QazStatus VexaC763State::CalculateBorderCropRegisters() {
   const int64_t left =
       Truncated(corner.X()) + Signed(mDestinationSpecs.hActiveStart) - VEXA_C763RegOffset_OAOIHST_ExtSync;
   const int64_t top = Truncated(corner.Y()) + Signed(mDestinationSpecs.vActiveStart) - VEXA_C763RegOffset_OAOIVST;
-  return Write(*this, {{VEXA_C763Param_OAOI1HST, left},
-                       {VEXA_C763Param_OAOI1HEND, left + width},
-                       {VEXA_C763Param_OAOI1VST, top},
-                       {VEXA_C763Param_OAOI1VEND, top + height - VEXA_C763RegOffset_OAOIVEND}});
+  std::ignore = WriteEach(*this, {{VEXA_C763Param_OAOI1HST, left},
+                                  {VEXA_C763Param_OAOI1HEND, left + width},
+                                  {VEXA_C763Param_OAOI1VST, top},
+                                  {VEXA_C763Param_OAOI1VEND, top + height - VEXA_C763RegOffset_OAOIVEND}});
+  return status;
 }
