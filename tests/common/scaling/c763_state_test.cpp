@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/value_of.h"
@@ -279,6 +283,66 @@ TEST_F(C763State, WindowsFollowTheTransform) {
   EXPECT_TRUE(Holds(state, {{VEXA_C763Param_HSSCL, 7}, {VEXA_C763Param_VSSCL, 7}}));
 }
 
+// A state that refuses some parameters, and lists every parameter it is given.
+struct RefusingState : State {
+  QazStatus SetParameter(VEXA_C763ParamID id, uint32_t value, uint32_t mask, uint32_t shift) override {
+    given.push_back(id);
+    std::ignore = State::SetParameter(id, value, mask, shift);
+    return std::ranges::count(refused, id) ? QAZ_STATUS_FAIL : QAZ_STATUS_SUCCESS;
+  }
+  // The parameters given that are among `ids`, in the order given.
+  std::vector<int32_t> Given(std::initializer_list<int32_t> ids) const {
+    std::vector<int32_t> among;
+    std::ranges::copy_if(given, std::back_inserter(among), [&](int32_t id) { return std::ranges::count(ids, id); });
+    return among;
+  }
+  void UseRomFilters() { mUseROMScalerFilters = true; }
+  std::vector<int32_t> refused;
+  std::vector<int32_t> given;
+};
+
+TEST(C763Rasters, WriteEveryTimingAndWindowParameterWhateverTheStateAnswers) {
+  const std::initializer_list<int32_t> kDestination = {154, 155, 156, 157, 9};
+  const std::initializer_list<int32_t> kDeinterlacer = {134, 135, 136, 539, 540, 541, 542, 543, 544, 545, 564};
+  const std::initializer_list<int32_t> kHWindow = {399, 154, 400, 155, 543, 89, 90};
+  const std::initializer_list<int32_t> kVWindow = {401, 402, 156, 157, 91, 92};
+  const struct {
+    QazStatus (State::*calculation)();
+    std::vector<int32_t> refused;
+    std::initializer_list<int32_t> written;
+    QazStatus result;
+  } kCases[] = {
+      {&State::CalculateDestinationVideoRegisters, {154, 156}, kDestination, QAZ_STATUS_SUCCESS},
+      {&State::CalculateDestinationVideoRegisters, {9}, kDestination, QAZ_STATUS_FAIL},
+      {&State::CalculateDeinterlacerRegisters, {134, 539}, kDeinterlacer, QAZ_STATUS_SUCCESS},
+      {&State::CalculateDeinterlacerRegisters, {564}, kDeinterlacer, QAZ_STATUS_FAIL},
+      {&State::CalculateHScalerTransformRegisters, {399, 400, 155, 90}, kHWindow, QAZ_STATUS_SUCCESS},
+      {&State::CalculateHScalerTransformRegisters, {154}, kHWindow, QAZ_STATUS_FAIL},
+      {&State::CalculateVScalerTransformRegisters, {401, 402, 156, 92}, kVWindow, QAZ_STATUS_SUCCESS},
+      {&State::CalculateVScalerTransformRegisters, {157}, kVWindow, QAZ_STATUS_FAIL},
+  };
+  for (const auto& [calculation, refused, written, result] : kCases) {
+    RefusingState state;
+    state.refused = refused;
+    EXPECT_EQ((state.*calculation)(), result) << refused[0];
+    EXPECT_THAT(state.Given(written), ElementsAreArray(written)) << refused[0];
+  }
+
+  // A crop answers for the colour of its border, and writes its window all the same.
+  RefusingState cropping;
+  cropping.refused = {100, 93, 94, 95, 96};
+  cropping.SetBorderCropMode(VEXA_C763CropBorderMode_BackgroundMatte, kDefer);
+  EXPECT_EQ(cropping.CalculateBorderCropRegisters(), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(cropping.given, ElementsAre(100, 99, 93, 94, 95, 96));
+
+  // The source's own answer is its pulldown detection's, which has no mode yet.
+  RefusingState state;
+  state.refused = {1, 389, 394, 399, 404, 400, 401, 402, 134, 539, 564};
+  EXPECT_EQ(state.CalculateSourceVideoRegisters(), QAZ_STATUS_RANGE);
+  EXPECT_THAT(state.given, ElementsAreArray({1,   389, 394, 389, 389, 399, 404, 404, 400, 401, 402,
+                                             134, 135, 136, 539, 540, 541, 542, 543, 544, 545, 564}));
+}
+
 TEST_F(C763State, FitsTheSourceToTheDestination) {
   const auto fit = [&](VEXA_C763AutoTransformMode mode) {
     VexaXCVTransform2D t;
@@ -443,6 +507,30 @@ TEST_F(C763State, RunsOneStageOfEachAxis) {
   EXPECT_EQ(state.CalcLUT8(1.1, 0.3, slightZoom), QAZ_STATUS_SUCCESS);
   state.SetHScaleRegisters(1.1);
   EXPECT_THAT(Values(state, VEXA_C763Param_HZLUT_0, 32), ElementsAreArray(slightZoom, 32));
+}
+
+TEST(C763Scaling, SwitchesEachStageOffAndOnInTheChipsOrderWhateverTheStateAnswers) {
+  // Controls, steps, compensation and adjustment of both stages, and the first and last coefficient or the ROM selects.
+  const std::initializer_list<int32_t> kHorizontal = {206, 208, 212, 243, 427, 429, 433, 426, 435, 458};
+  const std::initializer_list<int32_t> kVertical = {209, 211, 430, 432, 434, 426, 150, 151};
+  const struct {
+    bool vertical;
+    bool rom;
+    double scale;
+    std::vector<int32_t> written;
+  } kCases[] = {
+      {false, false, 0.5, {206, 208, 206, 435, 458, 429, 433, 426, 427}},
+      {false, false, 2.0, {427, 429, 433, 427, 212, 243, 208, 206}},
+      {false, false, 1.0, {427, 429, 433, 427, 206, 208}},
+      {true, true, 0.5, {209, 211, 209, 150, 151, 432, 434, 426, 430}},
+  };
+  for (const auto& [vertical, rom, scale, written] : kCases) {
+    RefusingState state;
+    if (rom) state.UseRomFilters();
+    state.refused = written;
+    EXPECT_EQ(vertical ? state.SetVScaleRegisters(scale) : state.SetHScaleRegisters(scale), QAZ_STATUS_SUCCESS);
+    EXPECT_EQ(state.Given(vertical ? kVertical : kHorizontal), written) << scale;
+  }
 }
 
 TEST_F(C763State, KeepsStepsAndCompensationsWithinTheirRegisters) {

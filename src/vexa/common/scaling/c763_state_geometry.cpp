@@ -1,6 +1,7 @@
 // The two rasters, and the windows that place the one in the other.
 
 #include <algorithm>
+#include <tuple>
 
 #include "vexa/common/assign.h"
 #include "vexa/common/display/vesa_configuration.h"
@@ -201,18 +202,19 @@ QazStatus VexaC763State::CalculateSourceVideoRegisters() {
   const bool progressive = source.videoScan == VEXA_VideoScan_Progressive;
   const uint32_t deinterlace = source.activeWidth == kSDWidth ? kDeinterlaceSD : kDeinterlaceHD;
   const int32_t heightOffset = InputHeightOffset(mEffectiveTransform.GetVScale());
-  VEXA_TRY(Write(*this, {{VEXA_C763Param_MCT, progressive ? kScaleOnly : deinterlace},
-                         {kInputScan, progressive ? kInputProgressive : kInputInterlaced},
-                         {kAutomaticField, !source.isVideoFormat},
-                         {kHSyncPositive, source.hSyncPolarity != VEXA_VesaSyncPolarity_Negative},
-                         {kVSyncPositive, source.vSyncPolarity != VEXA_VesaSyncPolarity_Negative},
-                         {VEXA_C763Param_IACTHST, Signed(source.hActiveStart) - VEXA_C763RegOffset_IACTHST},
-                         {kOddFirstPixel, source.hActiveStart % 2},
-                         {kInputColorMode, 1},
-                         {VEXA_C763Param_IACTHW, source.activeWidth},
-                         {VEXA_C763Param_IACTVST, Signed(source.vActiveStart) - VEXA_C763RegOffset_IACTVST},
-                         {VEXA_C763Param_IACTVW, Signed(source.fieldActiveLines) - heightOffset}}));
-  VEXA_TRY(CalculateDeinterlacerRegisters());
+  // The timing of the source is only written; what the state answers is its pulldown detection.
+  std::ignore = WriteEach(*this, {{VEXA_C763Param_MCT, progressive ? kScaleOnly : deinterlace},
+                                  {kInputScan, progressive ? kInputProgressive : kInputInterlaced},
+                                  {kAutomaticField, !source.isVideoFormat},
+                                  {kHSyncPositive, source.hSyncPolarity != VEXA_VesaSyncPolarity_Negative},
+                                  {kVSyncPositive, source.vSyncPolarity != VEXA_VesaSyncPolarity_Negative},
+                                  {VEXA_C763Param_IACTHST, Signed(source.hActiveStart) - VEXA_C763RegOffset_IACTHST},
+                                  {kOddFirstPixel, source.hActiveStart % 2},
+                                  {kInputColorMode, 1},
+                                  {VEXA_C763Param_IACTHW, source.activeWidth},
+                                  {VEXA_C763Param_IACTVST, Signed(source.vActiveStart) - VEXA_C763RegOffset_IACTVST},
+                                  {VEXA_C763Param_IACTVW, Signed(source.fieldActiveLines) - heightOffset}});
+  std::ignore = CalculateDeinterlacerRegisters();
   return CalculatePulldownModeRegisters();
 }
 
@@ -223,27 +225,28 @@ QazStatus VexaC763State::CalculateDeinterlacerRegisters() {
   uint32_t clocksPerLine = clocksPerFrame / (lines != 0 ? lines : kFallbackLines);
   if (lines <= k625Lines) clocksPerLine /= 2;  // Standard definition runs on half the clock.
 
-  return Write(*this, {{VEXA_C763Param_IPPLLCT, 1},
-                       {VEXA_C763Param_IPREFDIV, 0},
-                       {VEXA_C763Param_IPFBDIV, 2 * kClockMultiple - 1},
-                       {VEXA_C763Param_IPOHCYCL, Signed(clocksPerLine) - VEXA_C763RegOffset_IPOHCYCLE},
-                       {VEXA_C763Param_IPOVCYCL, 4095},
-                       {VEXA_C763Param_IPSYRDLY, 16},
-                       {VEXA_C763Param_IPOACTHST, 16},
-                       {VEXA_C763Param_IPOACTHW, mSourceSpecs.activeWidth},
-                       {VEXA_C763Param_IPOACTVST, 4},
-                       {VEXA_C763Param_IPOACTVW, mSourceSpecs.frameActiveLines},
-                       {VEXA_C763Param_IPADJCT, lines == k625Lines}});
+  return WriteEach(*this, {{VEXA_C763Param_IPPLLCT, 1},
+                           {VEXA_C763Param_IPREFDIV, 0},
+                           {VEXA_C763Param_IPFBDIV, 2 * kClockMultiple - 1},
+                           {VEXA_C763Param_IPOHCYCL, Signed(clocksPerLine) - VEXA_C763RegOffset_IPOHCYCLE},
+                           {VEXA_C763Param_IPOVCYCL, 4095},
+                           {VEXA_C763Param_IPSYRDLY, 16},
+                           {VEXA_C763Param_IPOACTHST, 16},
+                           {VEXA_C763Param_IPOACTHW, mSourceSpecs.activeWidth},
+                           {VEXA_C763Param_IPOACTVST, 4},
+                           {VEXA_C763Param_IPOACTVW, mSourceSpecs.frameActiveLines},
+                           {VEXA_C763Param_IPADJCT, lines == k625Lines}});
 }
 
 QazStatus VexaC763State::CalculateDestinationVideoRegisters() {
   const VEXA_C763OutputVideoSpecs& destination = mDestinationSpecs;
   const double scale = mEffectiveTransform.GetVScale();
-  return Write(*this, {{VEXA_C763Param_OACTHST, Signed(destination.hActiveStart) - VEXA_C763RegOffset_OACTHST_ExtSync},
-                       {VEXA_C763Param_OACTHW, destination.activeWidth},
-                       {VEXA_C763Param_OACTVST, Signed(destination.vActiveStart) - OutputTopOffset(scale)},
-                       {VEXA_C763Param_OACTVW, Signed(destination.fieldActiveLines) - OutputHeightOffset(scale)},
-                       {kOutputInterlaced, destination.videoScan != VEXA_VideoScan_Progressive}});
+  return WriteEach(*this,
+                   {{VEXA_C763Param_OACTHST, Signed(destination.hActiveStart) - VEXA_C763RegOffset_OACTHST_ExtSync},
+                    {VEXA_C763Param_OACTHW, destination.activeWidth},
+                    {VEXA_C763Param_OACTVST, Signed(destination.vActiveStart) - OutputTopOffset(scale)},
+                    {VEXA_C763Param_OACTVW, Signed(destination.fieldActiveLines) - OutputHeightOffset(scale)},
+                    {kOutputInterlaced, destination.videoScan != VEXA_VideoScan_Progressive}});
 }
 
 QazStatus VexaC763State::SetScalerTransform(const VexaXCVTransform2D& transform, bool deferCalculation) {
@@ -353,14 +356,16 @@ QazStatus VexaC763State::CalculateHScalerTransformRegisters() {
     outputWidth = scale >= 1.0 ? inputWidth - Truncated(static_cast<double>(excess) / scale) : shownWidth;
   }
 
-  return Write(*this,
-               {{VEXA_C763Param_IACTHST, Signed(mSourceSpecs.hActiveStart) + skipped - VEXA_C763RegOffset_IACTHST},
-                {VEXA_C763Param_OACTHST, outputStart},
-                {VEXA_C763Param_IACTHW, inputWidth},
-                {VEXA_C763Param_OACTHW, outputWidth},
-                {VEXA_C763Param_IPOACTHW, inputWidth},
-                {VEXA_C763Param_OAOI0HST, outputStart},
-                {VEXA_C763Param_OAOI0HEND, outputStart + shownWidth}});
+  // The output start is what the window hangs on; the rest is written whatever the state answers.
+  std::ignore = WriteEach(
+      *this, {{VEXA_C763Param_IACTHST, Signed(mSourceSpecs.hActiveStart) + skipped - VEXA_C763RegOffset_IACTHST}});
+  const QazStatus status = WriteEach(*this, {{VEXA_C763Param_OACTHST, outputStart}});
+  std::ignore = WriteEach(*this, {{VEXA_C763Param_IACTHW, inputWidth},
+                                  {VEXA_C763Param_OACTHW, outputWidth},
+                                  {VEXA_C763Param_IPOACTHW, inputWidth},
+                                  {VEXA_C763Param_OAOI0HST, outputStart},
+                                  {VEXA_C763Param_OAOI0HEND, outputStart + shownWidth}});
+  return status;
 }
 
 QazStatus VexaC763State::CalculateVScalerTransformRegisters() {
@@ -376,13 +381,16 @@ QazStatus VexaC763State::CalculateVScalerTransformRegisters() {
                                                 VEXA_C763RegLimit_OACTVST_Min);
   const int64_t room = std::max<int64_t>(Signed(mDestinationSpecs.fieldActiveLines) - top, 0);
 
-  return Write(*this,
-               {{VEXA_C763Param_IACTVST, Signed(mSourceSpecs.vActiveStart) + skipped - VEXA_C763RegOffset_IACTVST},
-                {VEXA_C763Param_IACTVW, Signed(mSourceSpecs.fieldActiveLines) - skipped - InputHeightOffset(scale)},
-                {VEXA_C763Param_OACTVST, outputStart},
-                {VEXA_C763Param_OACTVW, std::min(shownLines, room) - OutputHeightOffset(scale)},
-                {VEXA_C763Param_OAOI0VST, outputStart},
-                {VEXA_C763Param_OAOI0VEND, outputStart + shownLines}});
+  // The output height is what the window hangs on; the rest is written whatever the state answers.
+  std::ignore = WriteEach(
+      *this, {{VEXA_C763Param_IACTVST, Signed(mSourceSpecs.vActiveStart) + skipped - VEXA_C763RegOffset_IACTVST},
+              {VEXA_C763Param_IACTVW, Signed(mSourceSpecs.fieldActiveLines) - skipped - InputHeightOffset(scale)},
+              {VEXA_C763Param_OACTVST, outputStart}});
+  const QazStatus status =
+      WriteEach(*this, {{VEXA_C763Param_OACTVW, std::min(shownLines, room) - OutputHeightOffset(scale)}});
+  std::ignore =
+      WriteEach(*this, {{VEXA_C763Param_OAOI0VST, outputStart}, {VEXA_C763Param_OAOI0VEND, outputStart + shownLines}});
+  return status;
 }
 
 QazStatus VexaC763State::SetBorderCropMode(VEXA_C763CropBorderMode mode, bool deferCalculation) {
@@ -440,9 +448,10 @@ QazStatus VexaC763State::GetBorderCrop(VEXA_C763CropBorderMode& mode, double& le
 
 QazStatus VexaC763State::CalculateBorderCropRegisters() {
   if (vexa::IsBetween(mBorderCropMode, VEXA_C763CropBorderMode_Off, VEXA_C763CropBorderMode_BorderMatte)) {
-    VEXA_TRY(Write(*this, {{kBorderEnable, mBorderCropMode != VEXA_C763CropBorderMode_Off}}));
+    std::ignore = WriteEach(*this, {{kBorderEnable, mBorderCropMode != VEXA_C763CropBorderMode_Off}});
   }
-  VEXA_TRY(CalculateBorderMatteRegisters());
+  // The colour of the border is what the crop answers for; the window is written whatever the state answers.
+  const QazStatus status = CalculateBorderMatteRegisters();
 
   const double sourceWidth = mSourceSpecs.activeWidth;
   const double sourceHeight = mSourceSpecs.frameActiveLines;
@@ -460,8 +469,9 @@ QazStatus VexaC763State::CalculateBorderCropRegisters() {
   const int64_t left =
       Truncated(corner.X()) + Signed(mDestinationSpecs.hActiveStart) - VEXA_C763RegOffset_OAOIHST_ExtSync;
   const int64_t top = Truncated(corner.Y()) + Signed(mDestinationSpecs.vActiveStart) - VEXA_C763RegOffset_OAOIVST;
-  return Write(*this, {{VEXA_C763Param_OAOI1HST, left},
-                       {VEXA_C763Param_OAOI1HEND, left + width},
-                       {VEXA_C763Param_OAOI1VST, top},
-                       {VEXA_C763Param_OAOI1VEND, top + height - VEXA_C763RegOffset_OAOIVEND}});
+  std::ignore = WriteEach(*this, {{VEXA_C763Param_OAOI1HST, left},
+                                  {VEXA_C763Param_OAOI1HEND, left + width},
+                                  {VEXA_C763Param_OAOI1VST, top},
+                                  {VEXA_C763Param_OAOI1VEND, top + height - VEXA_C763RegOffset_OAOIVEND}});
+  return status;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "vexa/common/numeric.h"
 #include "vexa/common/scaling/c763_state.h"
@@ -161,37 +162,47 @@ uint32_t Compensation(uint32_t step) {
   return step == 0 ? 0 : std::min<uint32_t>(100 * kUnitStep / step * kUnityGain / 100, UINT8_MAX);
 }
 
-QazStatus StopStage(VexaC763State& state, const Stage& stage) {
-  return Write(state, {{stage.control, kStageOff}, {stage.step, 0}});
-}
-
-QazStatus StartStage(VexaC763State& state, const Stage& stage, uint32_t step, const Filter& filter, bool useRom) {
-  QazStatus designed = QAZ_STATUS_SUCCESS;
+// The filter of a stage that is about to start: a ROM set, or coefficients designed for it. Only the design can fail;
+// its coefficients are loaded all the same.
+QazStatus LoadFilter(VexaC763State& state, const Stage& stage, const Filter& filter, bool useRom) {
   if (useRom) {
     const int32_t set = state.FindBestROMScalerFilterMatch(filter.cutoff, filter.secondary);
-    VEXA_TRY(Write(state, {{stage.romSet, set}, {stage.tableSelect, stage.table}}));
-  } else {
-    int32_t taps[kEightTapBytes + 1] = {};
-    designed = DesignFilter(stage.coefficients, filter.bandwidth, filter.taper, taps);
-    for (size_t i = 0; i < stage.coefficients; ++i) {
-      VEXA_TRY(Write(state, {{Element(stage.firstCoefficient, i), taps[i]}}));
-    }
+    std::ignore = WriteEach(state, {{stage.romSet, set}, {stage.tableSelect, stage.table}});
+    return QAZ_STATUS_SUCCESS;
   }
-  VEXA_TRY(Write(state, {{stage.step, step}, {stage.control, useRom ? kStageOnWithRom : kStageOn}}));
+  int32_t taps[kEightTapBytes + 1] = {};
+  const QazStatus designed = DesignFilter(stage.coefficients, filter.bandwidth, filter.taper, taps);
+  for (size_t i = 0; i < stage.coefficients; ++i) {
+    std::ignore = WriteEach(state, {{Element(stage.firstCoefficient, i), taps[i]}});
+  }
   return designed;
 }
 
+// The chip takes a stage's control off on either side of its step.
 QazStatus ScaleAxis(VexaC763State& state, const Axis& axis, double scale, bool useRom) {
+  const uint32_t on = useRom ? kStageOnWithRom : kStageOn;
   if (scale < 1.0) {
     const uint32_t step = RoundedStep(scale * kUnitStep);
-    VEXA_TRY(StopStage(state, axis.zoom));
-    VEXA_TRY(Write(state, {{axis.compensation, Compensation(step)}, {VEXA_C763Param_SHRNKADJ, kShrinkAdjustment}}));
-    return StartStage(state, axis.shrink, step, ShrinkFilter(scale), useRom);
+    std::ignore =
+        WriteEach(state, {{axis.zoom.control, kStageOff}, {axis.zoom.step, 0}, {axis.zoom.control, kStageOff}});
+    const QazStatus designed = LoadFilter(state, axis.shrink, ShrinkFilter(scale), useRom);
+    std::ignore = WriteEach(state, {{axis.shrink.step, step},
+                                    {axis.compensation, Compensation(step)},
+                                    {VEXA_C763Param_SHRNKADJ, kShrinkAdjustment},
+                                    {axis.shrink.control, on}});
+    return designed;
   }
-  VEXA_TRY(StopStage(state, axis.shrink));
-  VEXA_TRY(Write(state, {{axis.compensation, 0}}));
-  return scale > 1.0 ? StartStage(state, axis.zoom, RoundedStep(kUnitStep / scale), ZoomFilter(scale), useRom)
-                     : StopStage(state, axis.zoom);
+  std::ignore = WriteEach(state, {{axis.shrink.control, kStageOff},
+                                  {axis.shrink.step, 0},
+                                  {axis.compensation, 0},
+                                  {axis.shrink.control, kStageOff}});
+  if (!(scale > 1.0)) {
+    std::ignore = WriteEach(state, {{axis.zoom.control, kStageOff}, {axis.zoom.step, 0}});
+    return QAZ_STATUS_SUCCESS;
+  }
+  const QazStatus designed = LoadFilter(state, axis.zoom, ZoomFilter(scale), useRom);
+  std::ignore = WriteEach(state, {{axis.zoom.step, RoundedStep(kUnitStep / scale)}, {axis.zoom.control, on}});
+  return designed;
 }
 
 // Among the sets that `eligible` accepts, the first whose `column` is nearest to `wanted`; null if all are far off.

@@ -49,6 +49,13 @@ struct ParameterWrite {
   return QAZ_STATUS_SUCCESS;
 }
 
+/// One write each, in order, whatever each answers. Returns the answer to the last.
+[[nodiscard]] inline QazStatus WriteEach(VexaC763State& state, std::initializer_list<ParameterWrite> writes) {
+  QazStatus status = QAZ_STATUS_SUCCESS;
+  for (const auto& [bits, value] : writes) status = state.SetParameter(bits.id, value, bits.mask, bits.shift);
+  return status;
+}
+
 /// A parameter with its value in each mode of its block.
 template <size_t kModes>
 struct ModeRow {
