@@ -95,6 +95,23 @@ TEST_F(DualMatrix, LoadsAMatrixThroughTheOperationsOfASubclass) {
   EXPECT_THAT(board.Registers(kBase + 3, 9), ElementsAre(0x800000, 0, 0, 0, 0x400000, 0, 0, 0, 0x800000));
 }
 
+TEST_F(DualMatrix, ReadsThePresetAfterTheOutputOffsets) {
+  // A subclass that writes an offset back as it reads it clears the preset before the matrix takes it.
+  struct Subclass : Widget {
+    QazStatus GetCSC1_OutputVideoOffsets(int16_t& a, int16_t& b, int16_t& c) override {
+      VEXA_TRY(Widget::GetCSC1_OutputVideoOffsets(a, b, c));
+      return SetCSC1_OutputVideoOffsetA(a);
+    }
+  };
+  auto& subclass = Map<Subclass>(1);
+  VexaCSCMatrix matrix = Numbered();
+  EXPECT_EQ(subclass.SetCSC1(matrix), QAZ_STATUS_SUCCESS);
+  VexaCSCMatrix read;
+  EXPECT_EQ(subclass.GetCSC1(read), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(read.mPreset, 0);
+  EXPECT_EQ(read.mPostOffset[1], -2048);
+}
+
 TEST_F(DualMatrix, PacksTheLimits) {
   widget.SetYLowerLimit(64);
   widget.SetYUpperLimit(940);

@@ -125,6 +125,20 @@ TEST_F(Histogram, AnswersSuccessForAStatusOfOneExceptFromItsFormatsAndItsInput) 
   EXPECT_EQ(input, VEXA_VideoSource_DLIn1);
 }
 
+TEST_F(Histogram, AConverterSetUpWhoseMatrixAnswersOneSucceeds) {
+  struct Subclass : Widget {
+    QazStatus SetCSCMatrix(VexaCSCMatrix& matrix) override {
+      VEXA_TRY(Widget::SetCSCMatrix(matrix));
+      return static_cast<QazStatus>(1);
+    }
+  };
+  auto& subclass = Map<Subclass>();
+  VexaVideoConfiguration source(VEXA_VideoFormat_1920x1080i_2997);
+  EXPECT_EQ(subclass.SetUnityCSC(), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(subclass.ConfigureCSC(&source), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.Register(kState + 32), 5u);
+}
+
 TEST_F(Histogram, RefusesBadArgumentsWithoutAnAccess) {
   EXPECT_EQ(InitializeStatus<Widget>(1), QAZ_STATUS_NO_FEATURE);
   EXPECT_EQ(widget.SetBucketsLog(0), QAZ_STATUS_RANGE);

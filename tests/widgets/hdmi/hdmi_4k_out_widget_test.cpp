@@ -313,6 +313,53 @@ TEST_F(Hdmi4kOut, ADerivedClassReplacesTheQueueTheSinkReadAndTheHotPlug) {
   EXPECT_THAT(derived.calls, ElementsAre("IsNewHotPlugEvent"));
 }
 
+// Each step answers 1 once its own work is done, as a driver beneath an override may.
+class AnswersOne : public Widget {
+ public:
+  QazStatus ConfigureHDMIVideo(const VexaVideoConfiguration* source, const VexaHDMIConfiguration* sink) override {
+    return One(Widget::ConfigureHDMIVideo(source, sink));
+  }
+  QazStatus ConfigureHDMIName(const char* vendor, const char* product) override {
+    return One(Widget::ConfigureHDMIName(vendor, product));
+  }
+  QazStatus ParseSinkData(uint32_t timeoutMs) override { return One(Widget::ParseSinkData(timeoutMs)); }
+  QazStatus UpdateSinkData(uint32_t timeoutMs) override { return One(Widget::UpdateSinkData(timeoutMs)); }
+  QazStatus UpdateDynamicConfiguration(uint32_t timeoutMs) override {
+    return One(Widget::UpdateDynamicConfiguration(timeoutMs));
+  }
+
+ private:
+  static QazStatus One(QazStatus status) { return QazFailed(status) ? status : static_cast<QazStatus>(1); }
+};
+
+TEST_F(Hdmi4kOut, AnUpdateWhoseLastStepAnswersOneSucceeds) {
+  auto& free = Map<AnswersOne>();
+  auto& fixed = Map<AnswersOne>();
+  const VexaVideoConfiguration source = Source(k1080p60);
+  const VexaDisplayIDSinkVideoStatus video;
+  const VexaDisplayIDSinkAudioStatus audio;
+  VexaHDMIConfiguration sink = Hdmi(k720p50, Yuv422(8));
+  VexaHDMI4kAudioMode mode = VEXA_HDMI4kAudioMode_2Channel;
+  model.Sink().Plug(sim::kHdTelevision);
+
+  EXPECT_EQ(free.SetAudioConfiguration(VEXA_AudioFormat_8Channel_48kHz, &audio, mode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(mode, VEXA_HDMI4kAudioMode_8Channel);
+  EXPECT_EQ(free.UpdateSinkStatus(100), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(free.UpdateConfiguration(), QAZ_STATUS_SUCCESS);
+
+  std::ignore = fixed.SetSinkConfiguration(&sink);
+  std::ignore = fixed.SetSinkAudioMode(VEXA_HDMI4kAudioMode_2Channel);
+  EXPECT_EQ(fixed.SetVideoConfiguration(&source, &video, &sink), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(fixed.SetAudioConfiguration(VEXA_AudioFormat_8Channel_48kHz, &audio, mode), QAZ_STATUS_SUCCESS);
+
+  std::ignore = free.SetSourceConfiguration(&source);
+  std::ignore = free.SetDynamicMode(true);
+  EXPECT_EQ(free.UpdateConfiguration(), QAZ_STATUS_SUCCESS);
+
+  board.FailWrites(kBase, sim::Failure::Status(static_cast<QazStatus>(1)));
+  EXPECT_EQ(free.ReadSinkData(100), QAZ_STATUS_SUCCESS);
+}
+
 TEST_F(Hdmi4kOut, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return SetSource(Source(k720p50)); }, StatusOne::kSucceeds,
                              [&] { widget.ResetConfiguration(); });

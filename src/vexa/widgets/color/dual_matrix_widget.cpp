@@ -68,8 +68,9 @@ QazStatus VexaDualMatrixWidget::GetMatrix(Stage stage, VexaCSCMatrix& matrix) {
   auto& post = matrix.mPostOffset;
   VEXA_TRY_EXACT((this->*operations.getInputOffsets)(pre[0], pre[1], pre[2]));
   VEXA_TRY_EXACT(CallEach(*this, operations.getters, &matrix, vexa::IsExactSuccess));
+  const QazStatus status = (this->*operations.getOutputOffsets)(post[0], post[1], post[2]);
   matrix.mPreset = mPresets[stage];
-  return (this->*operations.getOutputOffsets)(post[0], post[1], post[2]);
+  return status;
 }
 
 QazStatus VexaDualMatrixWidget::SetCoefficients(Stage stage, double* values) {

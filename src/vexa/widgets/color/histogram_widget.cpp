@@ -132,7 +132,7 @@ QazStatus VexaHistogramWidget::Convert(VexaCSCPixelFormat input, VexaCSCPixelFor
   VexaCSCMatrix matrix(preset);
   VEXA_TRY(SetInputPixelFormat(input));
   VEXA_TRY(SetOutputPixelFormat(output));
-  return SetCSCMatrix(matrix);
+  return vexa::SuccessUnlessFailed(SetCSCMatrix(matrix));
 }
 
 QazStatus VexaHistogramWidget::SetInputPixelFormat(VexaHistogramCSCPixelFormat format) {

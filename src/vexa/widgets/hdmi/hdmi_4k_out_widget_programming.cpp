@@ -1,6 +1,7 @@
 // Choosing what the sink is sent, and programming the block and its transmitter.
 
 #include "vexa/common/assign.h"
+#include "vexa/common/status.h"
 #include "vexa/common/video/internal_transport.h"
 #include "vexa/common/video/video_format_info.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_rasters.h"
@@ -116,7 +117,7 @@ QazStatus VexaHDMI4kOutWidget::SetVideoConfiguration(const VexaVideoConfiguratio
   const Settings settings = CopySettings();
   VEXA_TRY(WriteVideoSetup(*source, coding.sampling, coding.depth, settings.centerCut));
   VEXA_TRY(WriteRaster(mBank, coding.format));
-  if (settings.outputFixed) return ConfigureHDMIVideo(source, &settings.output);
+  if (settings.outputFixed) return vexa::SuccessUnlessFailed(ConfigureHDMIVideo(source, &settings.output));
 
   VexaHDMIConfiguration output = *sink;
   VEXA_TRY(status->protocol == VEXA_DisplayIDProtocol_None ? FollowSource(*source, coding, output)
@@ -152,7 +153,7 @@ QazStatus VexaHDMI4kOutWidget::SetAudioConfiguration(VexaAudioFormat format, con
   const Settings settings = CopySettings();
   if (settings.audioModeFixed) {
     VEXA_TRY(ConfigureHDMIAudio(settings.audioMode, settings.mute));
-    return SendNames();
+    return vexa::SuccessUnlessFailed(SendNames());
   }
 
   VexaHDMI4kAudioMode chosen = mode;
@@ -163,7 +164,7 @@ QazStatus VexaHDMI4kOutWidget::SetAudioConfiguration(VexaAudioFormat format, con
   }
   VEXA_TRY(ConfigureHDMIAudio(chosen, settings.mute));
   mode = chosen;
-  return SendNames();
+  return vexa::SuccessUnlessFailed(SendNames());
 }
 
 QazStatus VexaHDMI4kOutWidget::OpineHDMIVideo(const VexaVideoConfiguration* source,

@@ -1,6 +1,7 @@
 // Bringing the output in line with its settings and its sink, at once or step by step.
 
 #include "vexa/common/assign.h"
+#include "vexa/common/status.h"
 #include "vexa/common/table.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_widget.h"
 #include "vexa/widgets/hdmi/video_coding.h"
@@ -26,7 +27,7 @@ VexaHDMI4kOutWidget::Snapshot VexaHDMI4kOutWidget::TakeSnapshot(bool withChanges
 }
 
 QazStatus VexaHDMI4kOutWidget::UpdateConfiguration() {
-  if (mState != State::kOff) return UpdateDynamicConfiguration(0);
+  if (mState != State::kOff) return vexa::SuccessUnlessFailed(UpdateDynamicConfiguration(0));
   {
     // Or a client that has set nothing would store its empty settings over those of the others.
     const QazAutoLock lock(&mConfigurationLock);
@@ -35,7 +36,7 @@ QazStatus VexaHDMI4kOutWidget::UpdateConfiguration() {
   VEXA_TRY(UpdateConfiguration(defaultTimeout));
   VEXA_TRY(ReadSinkData(defaultTimeout));
   VEXA_TRY(ParseSinkData(defaultTimeout));
-  return UpdateSinkData(defaultTimeout);
+  return vexa::SuccessUnlessFailed(UpdateSinkData(defaultTimeout));
 }
 
 QazStatus VexaHDMI4kOutWidget::UpdateConfiguration(uint32_t timeoutMs) {
@@ -69,7 +70,7 @@ QazStatus VexaHDMI4kOutWidget::Apply(Snapshot& snapshot, uint32_t timeoutMs) {
 
 QazStatus VexaHDMI4kOutWidget::UpdateSinkStatus(uint32_t timeoutMs) {
   VEXA_TRY(ReadSinkData(timeoutMs));
-  return ParseSinkData(timeoutMs);
+  return vexa::SuccessUnlessFailed(ParseSinkData(timeoutMs));
 }
 
 QazStatus VexaHDMI4kOutWidget::ReadSinkData(uint32_t timeoutMs) {
