@@ -255,4 +255,20 @@ TEST(SDITransport, AsksOnlyThePredicatesEachStepNames) {
   EXPECT_EQ(level.asked, std::vector<std::string>{});
 }
 
+TEST(VideoTransport, BlanksByTheScanOfItsStandardWhateverADerivedTransportCallsProgressive) {
+  struct Interlaced : VexaVideoTransport {
+    using VexaVideoTransport::VexaVideoTransport;
+    bool IsProgressive() const override { return false; }
+  };
+  const Interlaced progressive(VEXA_VideoFormat_1920x1080p_2500);
+  EXPECT_EQ(Blanking(progressive), (Numbers{1122, 41, 0, 0}));
+
+  struct Progressive : VexaVideoTransport {
+    using VexaVideoTransport::VexaVideoTransport;
+    bool IsProgressive() const override { return true; }
+  };
+  const Progressive interlaced(VEXA_VideoFormat_1920x1080i_2997);
+  EXPECT_EQ(Blanking(interlaced), (Numbers{1124, 20, 561, 583}));
+}
+
 }  // namespace
