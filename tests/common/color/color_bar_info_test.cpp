@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
 namespace {
 
 using Info = VexaColorBarInfo;
+using VexaColorTriple = std::array<uint32_t, 3>;
 
 template <typename Getter, typename... Bar>
 VexaColorTriple Get(Getter getter, Bar... bar) {
@@ -34,6 +39,20 @@ TEST(ColorBarInfo, EachSetRunsFromItsWhiteThroughYellowToItsBlack) {
     EXPECT_EQ(Get(bars, 1u), yellow);
     for (const uint32_t bar : {7u, 8u, 0xFFFFFFFFu}) EXPECT_EQ(Get(bars, bar), Get(black));
   }
+}
+
+TEST(ColorBarInfo, PublishesItsTablesAsArraysOfWords) {
+  const uint32_t (*bars)[3] = cYUVBarsSD100;
+  const uint32_t* yellow = bars[1];
+  EXPECT_EQ((VexaColorTriple{yellow[0], yellow[1], yellow[2]}), (VexaColorTriple{840, 64, 585}));
+  const uint32_t (*smpte)[3] = cRGBBarsSMPTE75;
+  EXPECT_EQ(smpte[7][0], 64u);
+
+  const uint32_t* white = cRGBWhiteSMPTE75;
+  EXPECT_EQ((VexaColorTriple{white[0], white[1], white[2]}), (VexaColorTriple{720, 720, 720}));
+  static_assert(std::is_same_v<decltype(cYUVBlack), const uint32_t[3]>);
+  static_assert(std::is_same_v<decltype(cRGBBarsFull100), const uint32_t[8][3]>);
+  static_assert(std::is_same_v<decltype(cNumBars), const uint32_t>);
 }
 
 }  // namespace

@@ -207,4 +207,68 @@ TEST(SDITransport, TheLinksOfASignalAreTheSameTransportButNotEqual) {
   EXPECT_FALSE(first.isSameTransport({format, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1}));
 }
 
+
+// Records the predicates that a step asks, and answers them as a derived transport might.
+class AskedSDITransport : public VexaSDITransport {
+ public:
+  using VexaSDITransport::VexaSDITransport;
+  bool IsVideoPixelRate3G() const override { return Asked("3G", VexaSDITransport::IsVideoPixelRate3G()); }
+  bool IsVideoPixelRateHD() const override { return Asked("HD", VexaSDITransport::IsVideoPixelRateHD()); }
+  bool IsTransportSingleLink() const override { return Asked("single", false); }
+  bool IsTransportDualLink() const override { return Asked("dual", false); }
+  mutable std::vector<std::string> asked;
+
+ private:
+  bool Asked(const char* name, bool answer) const {
+    asked.emplace_back(name);
+    return answer;
+  }
+};
+
+TEST(SDITransport, AsksOnlyThePredicatesEachStepNames) {
+  const struct {
+    int32_t format, map;
+    std::vector<std::string> asked;
+    uint32_t chosenMap;
+  } defaults[] = {
+      {34, 1, {"3G"}, 6},  // Too fast for a single link: only the automatic choice asks.
+      {19, 1, {}, 1},      // A single link that carries the clock asks nothing.
+      {19, 0, {"3G"}, 1},
+  };
+  for (const auto& [format, map, asked, chosenMap] : defaults) {
+    AskedSDITransport sdi;
+    sdi.SetDefaultFormat(VexaVideoFormat{format}, VexaTransportMap{map}, VEXA_TransportLink_1);
+    EXPECT_EQ(sdi.asked, asked) << "format " << format << " on map " << map;
+    EXPECT_EQ(sdi.SaveState(8), chosenMap) << "format " << format << " on map " << map;
+  }
+
+  // The HD test reads the map itself and asks only for the clock.
+  for (const int32_t map : {1, 2, 5}) {
+    AskedSDITransport sdi(VEXA_VideoStandard_1080i, VEXA_VideoRate_2997, VEXA_PixelRate_7417, VexaTransportMap{map},
+                          VEXA_TransportLink_1);
+    EXPECT_TRUE(sdi.IsTransportHD()) << "map " << map;
+    EXPECT_EQ(sdi.asked, std::vector<std::string>{"HD"}) << "map " << map;
+  }
+  AskedSDITransport level(VEXA_VideoStandard_1080i, VEXA_VideoRate_2997, VEXA_PixelRate_7417,
+                          VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1);
+  EXPECT_FALSE(level.IsTransportHD());
+  EXPECT_EQ(level.asked, std::vector<std::string>{});
+}
+
+TEST(VideoTransport, BlanksByTheScanOfItsStandardWhateverADerivedTransportCallsProgressive) {
+  struct Interlaced : VexaVideoTransport {
+    using VexaVideoTransport::VexaVideoTransport;
+    bool IsProgressive() const override { return false; }
+  };
+  const Interlaced progressive(VEXA_VideoFormat_1920x1080p_2500);
+  EXPECT_EQ(Blanking(progressive), (Numbers{1122, 41, 0, 0}));
+
+  struct Progressive : VexaVideoTransport {
+    using VexaVideoTransport::VexaVideoTransport;
+    bool IsProgressive() const override { return true; }
+  };
+  const Progressive interlaced(VEXA_VideoFormat_1920x1080i_2997);
+  EXPECT_EQ(Blanking(interlaced), (Numbers{1124, 20, 561, 583}));
+}
+
 }  // namespace

@@ -4,13 +4,15 @@
 
 namespace {
 
-void Unpack(const VexaColorTriple& color, uint32_t& c0, uint32_t& c1, uint32_t& c2) {
+using Row = uint32_t[3];
+
+void Unpack(const Row& color, uint32_t& c0, uint32_t& c1, uint32_t& c2) {
   c0 = color[0];
   c1 = color[1];
   c2 = color[2];
 }
 
-const VexaColorTriple& Bar(const VexaColorBars& bars, uint32_t bar) { return bars[std::min(bar, cNumBars - 1)]; }
+const Row& Bar(const Row (&bars)[cNumBars], uint32_t bar) { return bars[std::min(bar, cNumBars - 1)]; }
 
 }  // namespace
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-inline constexpr uint32_t cNumBars = 8;
+constexpr uint32_t cNumBars = 8;
 
-/// Three 10-bit code values: G, B, R or Y, Cb, Cr.
-using VexaColorTriple = std::array<uint32_t, 3>;
-
-/// White, yellow, cyan, green, magenta, red, blue and black.
-using VexaColorBars = std::array<VexaColorTriple, cNumBars>;
-
-inline constexpr VexaColorBars cRGBBarsFull100 = {{
+// Each row is three 10-bit code values: G, B, R or Y, Cb, Cr. The bars run white, yellow, cyan, green, magenta, red,
+// blue and black.
+constexpr uint32_t cRGBBarsFull100[cNumBars][3] = {
     {1023, 1023, 1023},
     {1023, 0, 1023},
     {1023, 1023, 0},
@@ -20,9 +15,9 @@ inline constexpr VexaColorBars cRGBBarsFull100 = {{
     {0, 0, 1023},
     {0, 1023, 0},
     {0, 0, 0},
-}};
+};
 
-inline constexpr VexaColorBars cRGBBarsFull75 = {{
+constexpr uint32_t cRGBBarsFull75[cNumBars][3] = {
     {767, 767, 767},
     {767, 0, 767},
     {767, 767, 0},
@@ -31,9 +26,9 @@ inline constexpr VexaColorBars cRGBBarsFull75 = {{
     {0, 0, 767},
     {0, 767, 0},
     {0, 0, 0},
-}};
+};
 
-inline constexpr VexaColorBars cRGBBarsSMPTE100 = {{
+constexpr uint32_t cRGBBarsSMPTE100[cNumBars][3] = {
     {940, 940, 940},
     {940, 64, 940},
     {940, 940, 64},
@@ -42,9 +37,9 @@ inline constexpr VexaColorBars cRGBBarsSMPTE100 = {{
     {64, 64, 940},
     {64, 940, 64},
     {64, 64, 64},
-}};
+};
 
-inline constexpr VexaColorBars cRGBBarsSMPTE75 = {{
+constexpr uint32_t cRGBBarsSMPTE75[cNumBars][3] = {
     {720, 720, 720},
     {720, 64, 720},
     {720, 720, 64},
@@ -53,9 +48,9 @@ inline constexpr VexaColorBars cRGBBarsSMPTE75 = {{
     {64, 64, 720},
     {64, 720, 64},
     {64, 64, 64},
-}};
+};
 
-inline constexpr VexaColorBars cYUVBarsHD100 = {{
+constexpr uint32_t cYUVBarsHD100[cNumBars][3] = {
     {940, 512, 512},
     {877, 64, 553},
     {754, 615, 64},
@@ -64,9 +59,9 @@ inline constexpr VexaColorBars cYUVBarsHD100 = {{
     {250, 409, 960},
     {127, 960, 472},
     {64, 512, 512},
-}};
+};
 
-inline constexpr VexaColorBars cYUVBarsHD75 = {{
+constexpr uint32_t cYUVBarsHD75[cNumBars][3] = {
     {720, 512, 512},
     {674, 176, 543},
     {581, 589, 176},
@@ -75,9 +70,9 @@ inline constexpr VexaColorBars cYUVBarsHD75 = {{
     {204, 435, 848},
     {111, 848, 481},
     {64, 512, 512},
-}};
+};
 
-inline constexpr VexaColorBars cYUVBarsSD100 = {{
+constexpr uint32_t cYUVBarsSD100[cNumBars][3] = {
     {940, 512, 512},
     {840, 64, 585},
     {678, 663, 64},
@@ -86,9 +81,9 @@ inline constexpr VexaColorBars cYUVBarsSD100 = {{
     {326, 361, 960},
     {164, 960, 439},
     {64, 512, 512},
-}};
+};
 
-inline constexpr VexaColorBars cYUVBarsSD75 = {{
+constexpr uint32_t cYUVBarsSD75[cNumBars][3] = {
     {720, 512, 512},
     {646, 176, 567},
     {525, 625, 176},
@@ -97,17 +92,17 @@ inline constexpr VexaColorBars cYUVBarsSD75 = {{
     {260, 399, 848},
     {139, 848, 457},
     {64, 512, 512},
-}};
+};
 
-inline constexpr VexaColorTriple cRGBBlackFull = {0, 0, 0};
-inline constexpr VexaColorTriple cRGBWhiteFull100 = {1023, 1023, 1023};
-inline constexpr VexaColorTriple cRGBWhiteFull75 = {767, 767, 767};
-inline constexpr VexaColorTriple cRGBBlackSMPTE = {64, 64, 64};
-inline constexpr VexaColorTriple cRGBWhiteSMPTE100 = {940, 940, 940};
-inline constexpr VexaColorTriple cRGBWhiteSMPTE75 = {720, 720, 720};
-inline constexpr VexaColorTriple cYUVBlack = {64, 512, 512};
-inline constexpr VexaColorTriple cYUVWhite100 = {940, 512, 512};
-inline constexpr VexaColorTriple cYUVWhite75 = {720, 512, 512};
+constexpr uint32_t cRGBBlackFull[3] = {0, 0, 0};
+constexpr uint32_t cRGBWhiteFull100[3] = {1023, 1023, 1023};
+constexpr uint32_t cRGBWhiteFull75[3] = {767, 767, 767};
+constexpr uint32_t cRGBBlackSMPTE[3] = {64, 64, 64};
+constexpr uint32_t cRGBWhiteSMPTE100[3] = {940, 940, 940};
+constexpr uint32_t cRGBWhiteSMPTE75[3] = {720, 720, 720};
+constexpr uint32_t cYUVBlack[3] = {64, 512, 512};
+constexpr uint32_t cYUVWhite100[3] = {940, 512, 512};
+constexpr uint32_t cYUVWhite75[3] = {720, 512, 512};
 
 /// The code values of the standard colour bars and of black and white, at 100 % and 75 % amplitude. HD is ITU-R BT.709
 /// and SD is ITU-R BT.601. A bar beyond the last is black.

@@ -59,7 +59,7 @@ bool VexaSDITransport::AdaptTimingTo(VexaTransportMap map) {
     case VEXA_TransportMap_Unknown:
       return false;
     case VEXA_TransportMap_SingleLink_LowRate:
-      return !IsVideoPixelRate3G();
+      return !IsOneOf(mVideoPixelRate, VEXA_PixelRate_14835, VEXA_PixelRate_14850);
     case VEXA_TransportMap_3Ga_4444_10Bit:
     case VEXA_TransportMap_3Ga_444_12Bit:
     case VEXA_TransportMap_3Ga_4224_12Bit:
@@ -111,7 +111,8 @@ bool VexaSDITransport::IsTransportDualLink() const {
 bool VexaSDITransport::IsTransportSD() const { return !IsTransport3G() && IsVideoPixelRateSD(); }
 
 bool VexaSDITransport::IsTransportHD() const {
-  return (IsTransportSingleLink() || IsTransportDualLink()) && IsVideoPixelRateHD();
+  return mTransportMap >= VEXA_TransportMap_SingleLink_LowRate &&
+         mTransportMap <= VEXA_TransportMap_DualLink_4224_12Bit && IsVideoPixelRateHD();
 }
 
 bool VexaSDITransport::IsTransport3G() const { return IsTransport3Ga() || IsTransport3Gb(); }

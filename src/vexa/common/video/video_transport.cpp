@@ -116,7 +116,7 @@ QazStatus VexaVideoTransport::GetField2ActiveLineEnd(uint32_t& line) const {
 }
 
 QazStatus VexaVideoTransport::GetField1BlankLineStart(uint32_t& line) const {
-  const uint32_t lastActive = IsProgressive() ? StandardInfo::GetField1ActiveLineEnd(mVideoStandard)
+  const uint32_t lastActive = StandardInfo::IsTransportProgressive(mVideoStandard) ? StandardInfo::GetField1ActiveLineEnd(mVideoStandard)
                                               : StandardInfo::GetField2ActiveLineEnd(mVideoStandard);
   return Assign(line, OffsetLine(lastActive, 1));
 }
@@ -126,11 +126,15 @@ QazStatus VexaVideoTransport::GetField1BlankLineEnd(uint32_t& line) const {
 }
 
 QazStatus VexaVideoTransport::GetField2BlankLineStart(uint32_t& line) const {
-  return Assign(line, IsProgressive() ? 0 : OffsetLine(StandardInfo::GetField1ActiveLineEnd(mVideoStandard), 1));
+  return Assign(line, StandardInfo::IsTransportProgressive(mVideoStandard)
+                          ? 0
+                          : OffsetLine(StandardInfo::GetField1ActiveLineEnd(mVideoStandard), 1));
 }
 
 QazStatus VexaVideoTransport::GetField2BlankLineEnd(uint32_t& line) const {
-  return Assign(line, IsProgressive() ? 0 : OffsetLine(StandardInfo::GetField2ActiveLineStart(mVideoStandard), -1));
+  return Assign(line, StandardInfo::IsTransportProgressive(mVideoStandard)
+                          ? 0
+                          : OffsetLine(StandardInfo::GetField2ActiveLineStart(mVideoStandard), -1));
 }
 
 QazStatus VexaVideoTransport::GetFIDTransitionLineHigh(uint32_t& line) const {
