@@ -152,6 +152,41 @@ TEST(AncillaryData, WritesNothingUnlessAllOfItFits) {
   EXPECT_EQ(buffer, Bytes(9, 0xEE));
 }
 
+// A packet whose overridable identity and payload operations answer otherwise than its fields, and count their calls.
+class Overriding : public VexaAncillaryData {
+ public:
+  uint8_t GetDID() const override { return ++calls, 0x99; }
+  uint8_t GetSID() const override { return ++calls, 0x98; }
+  uint32_t GetDC() const override { return ++calls, 1; }
+  VexaAncillaryDataCoding GetDataCoding() const override { return ++calls, VEXA_AncillaryDataCoding_Analog; }
+  VexaAncillaryDataVideoStream GetLocationVideoStream() const override {
+    return ++calls, VEXA_AncillaryDataVideoStream_C;
+  }
+  VexaAncillaryDataSpace GetLocationVideoSpace() const override { return ++calls, VEXA_AncillaryDataSpace_HANC; }
+  uint16_t GetLocationLineNumber() const override { return ++calls, 1500; }
+  QazStatus SetPayloadData(const uint8_t*, uint32_t) override { return ++calls, QAZ_STATUS_FAIL; }
+
+  mutable int calls = 0;
+};
+
+TEST(AncillaryData, ReceivesAndSendsItsOwnFieldsWithoutAskingADerivedClass) {
+  Overriding packet;
+  uint32_t consumed = 0;
+  const Bytes raw = {0xFF, 0xA0, 0x09, 0x61, 0x01, 3, 0x11, 0x22, 0x33, 0x5A};
+  EXPECT_EQ(packet.InitWithReceivedData(raw.data(), 10, &kElsewhere, consumed), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(consumed, 10u);
+  EXPECT_EQ(packet.VexaAncillaryData::GetDC(), 3u);
+
+  Bytes sent(10, 0xEE);
+  uint32_t written = 0;
+  EXPECT_EQ(packet.GenerateTransmitData(sent.data(), 10, written), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(written, 10u);
+  EXPECT_EQ(sent, (Bytes{0xFF, 0xA0, 0x09, 0x61, 0x01, 3, 0x11, 0x22, 0x33, 0xCB}));
+  EXPECT_EQ(packet.GetHeaderByte2(), 0xA0);
+  EXPECT_EQ(packet.GetHeaderByte3(), 0x09);
+  EXPECT_EQ(packet.calls, 0);
+}
+
 TEST(AncillaryData, DescribesItself) {
   Bytes samples(17);
   std::iota(samples.begin(), samples.end(), 0);

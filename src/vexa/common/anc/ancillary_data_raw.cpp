@@ -24,20 +24,21 @@ constexpr ByteField kLineHigh{.byte = kFlags, .width = 4};
 constexpr ByteField kLineLow{.byte = kLine, .width = 7};
 
 // The bytes before the DC, which are the same in all raw packets of an analog line.
-std::array<uint8_t, kDC> Header(const VexaAncillaryData& packet) {
-  std::array<uint8_t, kDC> header{kStartCode, 0, 0, packet.GetDID(), packet.GetSID()};
+std::array<uint8_t, kDC> Header(uint8_t did, uint8_t sid, VexaAncillaryDataCoding coding,
+                                const VexaAncillaryDataLocation& location) {
+  std::array<uint8_t, kDC> header{kStartCode, 0, 0, did, sid};
   kLocationGiven.Write(header, true);
-  kCoding.Write(header, packet.GetDataCoding() == VEXA_AncillaryDataCoding_Analog);
-  kStream.Write(header, packet.GetLocationVideoStream() == VEXA_AncillaryDataVideoStream_Y);
-  kSpace.Write(header, packet.GetLocationVideoSpace() == VEXA_AncillaryDataSpace_HANC);
-  kLineHigh.Write(header, packet.GetLocationLineNumber() >> kLineLow.width);
-  kLineLow.Write(header, packet.GetLocationLineNumber());
+  kCoding.Write(header, coding == VEXA_AncillaryDataCoding_Analog);
+  kStream.Write(header, location.stream == VEXA_AncillaryDataVideoStream_Y);
+  kSpace.Write(header, location.space == VEXA_AncillaryDataSpace_HANC);
+  kLineHigh.Write(header, location.lineNumber >> kLineLow.width);
+  kLineLow.Write(header, location.lineNumber);
   return header;
 }
 
 // Writes all of a raw packet that precedes its payload, and returns where the payload goes.
-uint8_t* BeginRawPacket(const VexaAncillaryData& packet, uint32_t count, uint8_t* out) {
-  std::ranges::copy(Header(packet), out);
+uint8_t* BeginRawPacket(const std::array<uint8_t, kDC>& header, uint32_t count, uint8_t* out) {
+  std::ranges::copy(header, out);
   out[kDC] = static_cast<uint8_t>(count);
   return out + kPayload;
 }
@@ -68,11 +69,14 @@ QazStatus VexaAncillaryData::InitWithReceivedData(const uint8_t* buffer, uint32_
     mLocation.space = kSpace.Read<VexaAncillaryDataSpace>(raw);
     mLocation.lineNumber = static_cast<uint16_t>(kLineHigh.Read(raw) << kLineLow.width | kLineLow.Read(raw));
   }
-  return raw[kDC] > 0 ? SetPayloadData(&raw[kPayload], raw[kDC]) : FreeDataMemory();
+  if (raw[kDC] == 0) return FreeDataMemory();
+  VEXA_TRY(AllocDataMemory(raw[kDC]));
+  std::copy_n(&raw[kPayload], raw[kDC], mPayload.begin());
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaAncillaryData::GetRawPacketSize(uint32_t& size) const {
-  const uint32_t count = GetDC();
+  const auto count = static_cast<uint32_t>(mPayload.size());
   if (mCoding == VEXA_AncillaryDataCoding_Digital) {
     size = std::min(count, kMaxRawPayload) + VexaAncillaryDataWrapperSize;
   } else {
@@ -90,10 +94,11 @@ QazStatus VexaAncillaryData::GenerateTransmitData(uint8_t* buffer, uint32_t size
   if (!buffer) return QAZ_STATUS_NULL;
   written = rawSize;
 
-  const uint32_t total = GetDC();
+  const auto total = static_cast<uint32_t>(mPayload.size());
+  const auto header = Header(mDID, mSID, mCoding, mLocation);
   if (mCoding == VEXA_AncillaryDataCoding_Digital) {
     const uint32_t count = std::min(total, kMaxRawPayload);
-    uint8_t* payload = BeginRawPacket(*this, count, buffer);
+    uint8_t* payload = BeginRawPacket(header, count, buffer);
     const QazStatus status = GetPayloadData(payload, count);
     // The receiver checks what it gets, so a packet that was cut needs a sum of its own.
     payload[count] = count == total ? Calculate8BitChecksum()
@@ -103,12 +108,12 @@ QazStatus VexaAncillaryData::GenerateTransmitData(uint8_t* buffer, uint32_t size
 
   for (uint32_t sent = 0; sent < total; sent += kMaxRawPayload) {
     const uint32_t count = std::min(total - sent, kMaxRawPayload);
-    buffer = std::copy_n(&mPayload[sent], count, BeginRawPacket(*this, count, buffer));
+    buffer = std::copy_n(&mPayload[sent], count, BeginRawPacket(header, count, buffer));
     *buffer++ = mChecksum;
   }
   return QAZ_STATUS_SUCCESS;
 }
 
 uint8_t VexaAncillaryData::GetHeaderByte1() const { return kStartCode; }
-uint8_t VexaAncillaryData::GetHeaderByte2() const { return Header(*this)[kFlags]; }
-uint8_t VexaAncillaryData::GetHeaderByte3() const { return Header(*this)[kLine]; }
+uint8_t VexaAncillaryData::GetHeaderByte2() const { return Header(mDID, mSID, mCoding, mLocation)[kFlags]; }
+uint8_t VexaAncillaryData::GetHeaderByte3() const { return Header(mDID, mSID, mCoding, mLocation)[kLine]; }
