@@ -1,5 +1,7 @@
 #include "vexa/device/interrupts/interrupt_vector.h"
 
+#include <type_traits>
+
 #include <gmock/gmock.h>
 
 #include "vexa/device/features/device_features.h"
@@ -62,6 +64,20 @@ TEST(InterruptTables, DefineTheirBoardsNumbersOfSources) {
   EXPECT_THAT(counts, testing::ElementsAre(6, 12, 11, 10, 14, 17, 9, 13, 12, 12, 24, 12, 24, 24, 10));
 }
 
+TEST(InterruptTables, AreAnArrayOfEntriesEachPointingAtItsRowsOfThreeWords) {
+  const _VexaDeviceInterruptTable* entries = SystemInterruptTables;
+  const _VexaDeviceInterruptTable& dunmo = entries[10];
+  EXPECT_EQ(dunmo.boardName, "Dunmo");
+  const InterruptRow& row = dunmo.table[25];
+  static_assert(std::is_same_v<decltype(row.source), uint32_t>);
+  static_assert(std::is_same_v<decltype(row.feature), uint32_t>);
+  EXPECT_EQ(row.source, 25u);
+  EXPECT_EQ(row.feature, uint32_t{VEXA_Feature_InterruptSource_SDIInput});
+  EXPECT_EQ(row.index, 1u);
+  EXPECT_EQ(dunmo.table[63].feature, uint32_t{VEXA_Feature_InterruptSource_VideoOutputFramePulse});
+  EXPECT_EQ(entries[0].table[63].feature, uint32_t{VEXA_Feature_InterruptSource_VideoOutput});
+}
+
 TEST_F(InterruptVector, OverlaysTheTablesUpToTheBoardsVersion) {
   InterruptTable base{};
   base[23] = {VEXA_InterruptSource_SDIInput1, VEXA_Feature_InterruptSource_SDIInput, 0};
@@ -69,7 +85,7 @@ TEST_F(InterruptVector, OverlaysTheTablesUpToTheBoardsVersion) {
       {VEXA_InterruptSource_SDIInput1, VEXA_Feature_InterruptSource_SDIInput, 1},
       {VEXA_InterruptSource_SDIInput1, VEXA_Feature_InterruptSource_VideoOutput, 0},  // Beyond the count.
   }};
-  const _VexaDeviceInterruptTable tables[] = {{&overlay, 3, 1, "Board"}, {&base, 1, 1, "Board"}};
+  const _VexaDeviceInterruptTable tables[] = {{overlay.data(), 3, 1, "Board"}, {base.data(), 1, 1, "Board"}};
 
   for (const auto& [version, expected] : {std::pair{0u, 4u}, {2u, 4u}, {3u, 32u}}) {
     VexaInterruptVector versioned(tables);

@@ -187,14 +187,14 @@ constexpr InterruptTable Ostrander_InterruptTable_V0 = TableOf({
 constexpr _VexaDeviceInterruptTable Entry(std::string_view boardName, const InterruptTable& table,
                                           uint32_t minimumVersion) {
   const auto count =
-      std::ranges::count_if(table, [](const InterruptRow& row) { return row.source != VEXA_InterruptSource_None; });
+      std::ranges::count_if(table, [](const InterruptRow& row) { return row.source != 0; });
   return {
-      .table = &table, .minimumVersion = minimumVersion, .count = static_cast<uint32_t>(count), .boardName = boardName};
+      .table = table.data(), .minimumVersion = minimumVersion, .count = static_cast<uint32_t>(count), .boardName = boardName};
 }
 
 }  // namespace
 
-constexpr std::array<_VexaDeviceInterruptTable, 15> SystemInterruptTables = {
+constexpr _VexaDeviceInterruptTable SystemInterruptTables[15] = {
     Entry("Tamsel", Tamsel_InterruptTable_V1, 1),       Entry("Pelsk", Pelsk_InterruptTable_V0, 0),
     Entry("Gorrin", Gorrin_InterruptTable_V0, 0),       Entry("GorrinPPC", GorrinPPC_InterruptTable_V0, 0),
     Entry("Brackel", Brackel_InterruptTable_V0, 0),     Entry("BrackelPPC", BrackelPPC_InterruptTable_V0, 0),

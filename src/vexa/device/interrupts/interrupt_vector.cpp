@@ -25,7 +25,7 @@ const _VexaDeviceInterruptTable* FindBase(std::span<const _VexaDeviceInterruptTa
 }
 
 void Overlay(InterruptTable& table, const _VexaDeviceInterruptTable& overlay) {
-  for (const InterruptRow& row : std::span(*overlay.table).first(std::min<size_t>(overlay.count, table.size()))) {
+  for (const InterruptRow& row : std::span(overlay.table, std::min<size_t>(overlay.count, table.size()))) {
     if (vexa::RowAt(table, row.source) != nullptr) table[row.source] = row;
   }
 }
@@ -40,7 +40,8 @@ QazStatus VexaInterruptVector::Initialize(VexaDeviceFeatures* features, std::str
   const _VexaDeviceInterruptTable* base = FindBase(mTables, boardName);
   if (base == nullptr) return QAZ_STATUS_SUCCESS;
 
-  mTable = *base->table;
+  mTable.emplace();
+  std::copy_n(base->table, mTable->size(), mTable->begin());
   for (const auto& entry : mTables) {
     if (&entry != base && entry.boardName == boardName && entry.minimumVersion <= version) Overlay(*mTable, entry);
   }
@@ -84,10 +85,9 @@ QazStatus VexaInterruptVector::SourceToMask(VexaInterruptSource source, unsigned
 
   const InterruptRow* row = vexa::RowAt(*mTable, source);
   if (row == nullptr) return QAZ_STATUS_RANGE;
-  if (!mFeatures->QueryExist(row->feature) || row->index >= mFeatures->QueryNumValues(row->feature)) {
-    return QAZ_STATUS_NO_FEATURE;
-  }
-  mask = mFeatures->QueryInteger(row->feature, row->index);
+  const auto feature = static_cast<_VexaFeature>(row->feature);
+  if (!mFeatures->QueryExist(feature) || row->index >= mFeatures->QueryNumValues(feature)) return QAZ_STATUS_NO_FEATURE;
+  mask = mFeatures->QueryInteger(feature, row->index);
   return QAZ_STATUS_SUCCESS;
 }
 
