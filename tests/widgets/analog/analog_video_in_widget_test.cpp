@@ -152,6 +152,44 @@ TEST_F(AnalogIn, RecognisesWhatComesInOnTheComponentConnectors) {
   }
 }
 
+TEST_F(AnalogIn, SetsTheCallersOwnConfigurationAsEachStepSays) {
+  // Records each format it is given, and refuses every default.
+  struct Recorded : VexaVideoConfiguration {
+    QazStatus SetVideoFormat(VexaVideoFormat format) override {
+      asked.push_back("format " + std::to_string(format));
+      return VexaVideoConfiguration::SetVideoFormat(format);
+    }
+    QazStatus SetDefaultFormat(VexaVideoFormat format) override {
+      asked.push_back("default " + std::to_string(format));
+      VexaVideoConfiguration::SetDefaultFormat(format);
+      return QAZ_STATUS_FAIL;
+    }
+    std::vector<std::string> asked;
+  };
+  const struct {
+    uint32_t control;
+    uint32_t status;
+    bool broken;
+    QazStatus result;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {0, 0x40000000, false, QAZ_STATUS_SUCCESS, {"format 0", "format 0"}},
+      {0, 0x40000001, true, QAZ_STATUS_IO, {"format 0", "format 0"}},
+      {1, 0x10000, false, QAZ_STATUS_SUCCESS, {"format 0", "default 4"}},
+      {1, 0x50000, false, QAZ_STATUS_SUCCESS, {"format 0", "default 8"}},
+  };
+  for (const auto& [control, status, broken, result, asked] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << control << " " << status);
+    board.ClearFailures();
+    board.SetRegister(kControl, control);
+    board.SetRegister(kStatus, status);
+    if (broken) board.FailReads(kStatus, sim::Failure::Transport());
+    Recorded configuration;
+    EXPECT_EQ(widget.GetVideoConfiguration(&configuration), result);
+    EXPECT_EQ(configuration.asked, asked);
+  }
+}
+
 TEST_F(AnalogIn, GivesUnknownAfterAFailedRead) {
   VexaVideoFormat format{};
   ExpectEveryFailureReported([&] { return widget.GetVideoFormat(format); }, StatusOne::kStops);

@@ -101,6 +101,27 @@ TEST_F(Sdi12gOut, ProgramsTheFirstLaneBeforeTheOthers) {
   EXPECT_THAT(board.Registers(kVpidEnables, 3), ElementsAre(1, 0, 0));
 }
 
+TEST_F(Sdi12gOut, AsksWhetherEachStreamIsUsedAsItsTurnComes) {
+  // Records each insertion switch among the transport's answers.
+  struct Switches : Widget {
+    QazStatus SetPayloadIDInsertionEnable(Link link, bool enable) override {
+      if (wire != nullptr) wire->asked.push_back("insert " + std::to_string(link) + (enable ? " on" : " off"));
+      return Widget::SetPayloadIDInsertionEnable(link, enable);
+    }
+    const AskedSignal* wire = nullptr;
+  };
+  const AskedSignal wire(VEXA_VideoFormat_3840x2160p_5994_SID, VEXA_TransportMap_12G_Mode1, VEXA_TransportLink_1);
+  auto& transmitter = Map<Switches>();
+  transmitter.wire = &wire;
+  EXPECT_EQ(transmitter.GenerateVpid(nullptr, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(wire.asked, ElementsAre("f1 payload line", "progressive?", "dual?", "3Gb?", "6Gb?", "12Gb?",  //
+                                      "insert 0 on", "3Gb?", "6Gb?", "12Gb?", "insert 1 off",               //
+                                      "6G?", "12G?", "insert 2 on", "6Gb?", "12Gb?", "insert 3 off",        //
+                                      "12G?", "insert 4 on", "12Gb?", "insert 5 off",                       //
+                                      "12G?", "insert 6 on", "12Gb?", "insert 7 off"));
+  EXPECT_EQ(board.Register(kVpidEnables), 0x55u);
+}
+
 TEST_F(Sdi12gOut, NumbersADualLinkCableAndOnRequestAQuadrant) {
   VexaVideoConfiguration picture(VEXA_VideoFormat_1920x1080p_5000);
   const VexaSDITransport second(&picture, VEXA_TransportMap_DualLink_HighRate, VEXA_TransportLink_2);

@@ -176,8 +176,20 @@ class AskedSignal : public AskedTransport {
   bool IsTransport6G() const override {
     return Ask("6G?", [this] { return VexaSDITransport::IsTransport6G(); });
   }
+  bool IsTransport6Ga() const override {
+    return Ask("6Ga?", [this] { return VexaSDITransport::IsTransport6Ga(); });
+  }
+  bool IsTransport6Gb() const override {
+    return Ask("6Gb?", [this] { return VexaSDITransport::IsTransport6Gb(); });
+  }
   bool IsTransport12G() const override {
     return Ask("12G?", [this] { return VexaSDITransport::IsTransport12G(); });
+  }
+  bool IsTransport12Ga() const override {
+    return Ask("12Ga?", [this] { return VexaSDITransport::IsTransport12Ga(); });
+  }
+  bool IsTransport12Gb() const override {
+    return Ask("12Gb?", [this] { return VexaSDITransport::IsTransport12Gb(); });
   }
   bool IsTransportDualLink() const override {
     return Ask("dual?", [this] { return VexaSDITransport::IsTransportDualLink(); });

@@ -151,9 +151,11 @@ QazStatus VexaAnalogVideoInWidget::DetectComposite(VexaVideoConfiguration& confi
   VEXA_TRY_EXACT(mBank.Exact().Read(kCompositeStatus, status));
   switch (status) {
     case k525i:
-      return configuration.SetDefaultFormat(VEXA_VideoFormat_720x486i_2997);
+      std::ignore = configuration.SetDefaultFormat(VEXA_VideoFormat_720x486i_2997);
+      return QAZ_STATUS_SUCCESS;
     case k625i:
-      return configuration.SetDefaultFormat(VEXA_VideoFormat_720x576i_2500);
+      std::ignore = configuration.SetDefaultFormat(VEXA_VideoFormat_720x576i_2500);
+      return QAZ_STATUS_SUCCESS;
     case kNoInput525:
     case kNoInput625:
       return QAZ_STATUS_SUCCESS;
@@ -163,8 +165,14 @@ QazStatus VexaAnalogVideoInWidget::DetectComposite(VexaVideoConfiguration& confi
 
 QazStatus VexaAnalogVideoInWidget::DetectComponent(VexaVideoConfiguration& configuration) {
   uint32_t status = 0;
-  VEXA_TRY_EXACT(mBank.Exact().Read(kStatus, status));
-  if (!kComponentLocked.Unpack(status)) return QAZ_STATUS_SUCCESS;
+  if (const QazStatus read = mBank.Exact().Read(kStatus, status); !vexa::IsExactSuccess(read)) {
+    configuration.SetVideoFormat(VEXA_VideoFormat_Unknown);
+    return read;
+  }
+  if (!kComponentLocked.Unpack(status)) {
+    configuration.SetVideoFormat(VEXA_VideoFormat_Unknown);
+    return QAZ_STATUS_SUCCESS;
+  }
 
   for (int32_t number = VEXA_VideoFormat_Unknown + 1; number < kVexaVideoFormatCount; ++number) {
     const VexaVideoFormat format{number};

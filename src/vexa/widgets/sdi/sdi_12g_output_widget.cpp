@@ -118,21 +118,25 @@ QazStatus VexaSDI12gOutputWidget::GenerateVpid(const VexaVideoConfiguration* con
 
   PayloadIDs ids;
   VEXA_TRY(GeneratePayloadIDs(configuration, *transport, mMultichannelPayloadID, IsLevelB, ids));
-  const int32_t lanes = transport->IsTransport12G() ? 4 : transport->IsTransport6G() ? 2 : 1;
-  const auto program = [&](int32_t first, int32_t last) {
-    for (int32_t stream = first; stream <= last; ++stream) {
-      const uint32_t id = stream % 2 == 0 ? ids.linkA : ids.linkB;
-      VEXA_TRY(SetPayloadIDBytes(static_cast<VexaSDI12gOutputLink>(stream), PayloadByte(id, 0), PayloadByte(id, 1),
-                                 PayloadByte(id, 2), PayloadByte(id, 3)));
-    }
-    for (int32_t stream = first; stream <= last; ++stream) {
-      const bool inUse = stream / 2 < lanes && (stream % 2 == 0 || IsLevelB(*transport));
-      VEXA_TRY(SetPayloadIDInsertionEnable(static_cast<VexaSDI12gOutputLink>(stream), inUse));
-    }
-    return QAZ_STATUS_SUCCESS;
+  const auto send = [&](VexaSDI12gOutputLink stream, uint32_t id) {
+    return SetPayloadIDBytes(stream, PayloadByte(id, 0), PayloadByte(id, 1), PayloadByte(id, 2), PayloadByte(id, 3));
   };
-  VEXA_TRY(program(VEXA_SDI12gOutputLink_0A, VEXA_SDI12gOutputLink_0B));
-  return program(VEXA_SDI12gOutputLink_1A, VEXA_SDI12gOutputLink_3B);
+  // Every stream carries its link's identifier; only the streams that the interface rate and level use insert it,
+  // and each is asked of the transport as its turn comes.
+  const VexaSDITransport& wire = *transport;
+  VEXA_TRY(send(VEXA_SDI12gOutputLink_0A, ids.linkA));
+  VEXA_TRY(send(VEXA_SDI12gOutputLink_0B, ids.linkB));
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_0A, true));
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_0B, IsLevelB(wire)));
+  for (int32_t stream = VEXA_SDI12gOutputLink_1A; stream <= VEXA_SDI12gOutputLink_3B; ++stream) {
+    VEXA_TRY(send(static_cast<VexaSDI12gOutputLink>(stream), stream % 2 == 0 ? ids.linkA : ids.linkB));
+  }
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_1A, wire.IsTransport6G() || wire.IsTransport12G()));
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_1B, wire.IsTransport6Gb() || wire.IsTransport12Gb()));
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_2A, wire.IsTransport12G()));
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_2B, wire.IsTransport12Gb()));
+  VEXA_TRY(SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_3A, wire.IsTransport12G()));
+  return SetPayloadIDInsertionEnable(VEXA_SDI12gOutputLink_3B, wire.IsTransport12Gb());
 }
 
 QazStatus VexaSDI12gOutputWidget::GetHWVideoFormat(VexaVideoFormat& format) {
