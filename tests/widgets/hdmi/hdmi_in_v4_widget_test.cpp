@@ -162,6 +162,12 @@ TYPED_TEST(FpgaHdmiIn, PublishesDviModeAndNoAudioOnlyForDvi) {
   }
 }
 
+TYPED_TEST(FpgaHdmiIn, NeverSeesAnAudioChangeThroughItsPlainMember) {
+  bool (TypeParam::Widget::*audioChanged)() = &TypeParam::Widget::HasAudioInputChanged;
+  this->input.Plug(sim::kHdmi1080p60);
+  EXPECT_FALSE((this->widget.*audioChanged)());
+}
+
 TYPED_TEST(FpgaHdmiIn, CutsTheCenterAtThePassAfterTheSetting) {
   this->input.Plug(sim::kHdmi2Kp24);
   this->StartMonitor();

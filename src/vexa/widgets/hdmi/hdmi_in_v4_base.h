@@ -63,7 +63,7 @@ class VexaHDMIInV4Base : public VexaWidget {
 
   /// Takes the measurements that the next identification works on, and tells whether they are new.
   bool HasVideoInputChanged();
-  bool HasAudioInputChanged() const { return false; }
+  bool HasAudioInputChanged() { return false; }
 
   /// Between the widget and its virtual registers.
   QazStatus WriteState();
