@@ -772,6 +772,25 @@ TEST_F(C763State, AmplifiesAboutBlackAndGrey) {
   EXPECT_THAT(Values(state, VEXA_C763Param_BRGTR, 3), ElementsAre(923, 1012, 923));
 }
 
+TEST(C763Amplifier, SetsOneChromaGainForBothWithoutTheTwoGainSetter) {
+  struct Counting : State {
+    using State::SetVidProcCGain;
+    QazStatus SetVidProcCGain(double cb, double cr, bool deferCalculation) override {
+      ++pairs;
+      return State::SetVidProcCGain(cb, cr, deferCalculation);
+    }
+    int pairs = 0;
+  } state;
+  EXPECT_EQ(state.SetVidProcCGain(0.9, kNow), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(state.pairs, 0);
+  double cb = 0.0;
+  double cr = 0.0;
+  state.GetVidProcCGain(cb, cr);
+  EXPECT_EQ(cb, 0.9);
+  EXPECT_EQ(cr, 0.9);
+  EXPECT_THAT(Values(state, VEXA_C763Param_CONTR, 3), ElementsAre(461, 512, 461));
+}
+
 TEST_F(C763State, AlternatesBetweenTheFullGammaTables) {
   EXPECT_EQ(state.SetVidProcGamma(1.0, kNow), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(GammaOf(state), testing::FieldsAre(0, 0, nullptr));

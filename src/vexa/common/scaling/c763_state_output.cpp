@@ -186,7 +186,8 @@ QazStatus VexaC763State::SetVidProcYGain(double gain, bool deferCalculation) {
 QazStatus VexaC763State::GetVidProcYGain(double& gain) const { return Assign(gain, mVidProcYGain); }
 
 QazStatus VexaC763State::SetVidProcCGain(double gain, bool deferCalculation) {
-  return SetVidProcCGain(gain, gain, deferCalculation);
+  mVidProcCGain[kCb] = mVidProcCGain[kCr] = gain;
+  return Recalculate(&VexaC763State::CalculateVidProcRegisters, deferCalculation);
 }
 
 QazStatus VexaC763State::GetVidProcCGain(double& gain) const { return Assign(gain, mVidProcCGain[kCb]); }
