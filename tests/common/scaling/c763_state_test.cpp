@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/support/value_of.h"
@@ -624,6 +625,74 @@ TEST_F(C763State, ABlockWithoutAModeWritesNothingAndStopsTheRecalculation) {
   EXPECT_FALSE(Download(state).contains(VEXA_C763Param_DIAGCT_1));
 }
 
+// Inclusive runs of parameter ids, one after another.
+std::vector<int32_t> Runs(std::initializer_list<std::pair<int32_t, int32_t>> runs) {
+  std::vector<int32_t> ids;
+  for (const auto& [first, last] : runs) {
+    for (int32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST(C763Blocks, WriteEveryParameterInTheChipsOrderWhateverTheStateAnswers) {
+  const struct {
+    std::function<void(State&)> set;
+    QazStatus (State::*calculation)();
+    std::vector<int32_t> written;
+  } kCases[] = {
+      {[](State& s) { s.SetPulldownMode(VEXA_C763PulldownMode_1, kDefer); },
+       &State::CalculatePulldownModeRegisters, Runs({{564, 564}, {566, 574}})},
+      {[](State& s) { s.SetPulldownMode(VEXA_C763PulldownMode_Off, kDefer); },
+       &State::CalculatePulldownModeRegisters, Runs({{564, 564}, {566, 567}})},
+      {[](State& s) { s.SetDeinterlaceCombMode(VEXA_C763DeinterlaceCombMode_On, kDefer); },
+       &State::CalculateDeinterlaceCombModeRegisters, Runs({{575, 577}})},
+      {[](State& s) { s.SetDeinterlaceDiagFilter(VEXA_C763DeinterlaceDiagFilter_2, kDefer); },
+       &State::CalculateDeinterlaceDiagFilterRegisters, Runs({{578, 593}})},
+      {[](State& s) { s.SetHEdgeEnhance(VEXA_C763HEdgeEnhanceMode_2, 1.5, VEXA_C763HEdgeFilter_1, kDefer); },
+       &State::CalculateHEdgeEnhanceRegisters, Runs({{164, 169}, {174, 181}, {170, 170}, {163, 163}})},
+      {[](State& s) { s.SetVEdgeEnhance(VEXA_C763VEdgeEnhanceMode_1, 0.5, kDefer); },
+       &State::CalculateVEdgeEnhanceRegisters, Runs({{172, 173}, {182, 189}, {171, 171}})},
+      {[](State& s) { s.SetBlockNoiseReduceMode(VEXA_C763BlockNoiseReduceMode_1, kDefer); },
+       &State::CalculateBlockNoiseReduceModeRegisters, Runs({{692, 722}})},
+      {[](State& s) { s.SetTemporalNoiseReduceMode(VEXA_C763TemporalNoiseReduceMode_2, kDefer); },
+       &State::CalculateTemporalNoiseReduceModeRegisters, Runs({{631, 643}})},
+      {[](State& s) { s.SetMosquitoNoiseReduceMode(VEXA_C763MosquitoNoiseReduceMode_3, kDefer); },
+       &State::CalculateMosquitoNoiseReduceModeRegisters, Runs({{644, 682}})},
+      {[](State&) {}, &State::CalculateBackgroundMatteRegisters, {98}},
+      {[](State&) {}, &State::CalculateBorderMatteRegisters, {99}},
+      {[](State&) {}, &State::CalculateInputFillMatteRegisters, {405, 404}},
+      {[](State&) {}, &State::CalculateOutputFillMatteRegisters, {97, 100}},
+      {[](State& s) {
+         s.SetVidProcEnable(true, kDefer);
+         s.SetVidProcGamma(1.0, kDefer);
+       },
+       &State::CalculateVidProcRegisters, {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 123}},
+      {[](State& s) { s.AllocGammaLutMemory(VEXA_C763VidProcGammaMode_Interpolated, 32); },
+       &State::CalculateVidProcRegisters, {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 123}},
+      {[](State& s) {
+         s.SetVidProcEnable(true, kDefer);
+         s.AllocGammaLutMemory(VEXA_C763VidProcGammaMode_Interpolated, 32);
+       },
+       &State::CalculateVidProcRegisters, {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 124, 123}},
+      {[](State&) {}, &State::CalculateKeystoneRegisters, Runs({{20, 24}, {26, 43}})},
+      {[](State& s) {
+         s.SetKeystoneEnable(true, kDefer);
+         s.SetKeystoneAngle(-5.0, kDefer);
+       },
+       &State::CalculateKeystoneRegisters, {21, 22, 23, 24, 25, 27, 20}},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& [set, calculation, written] = kCases[i];
+    SCOPED_TRACE(i);
+    RefusingState state;
+    set(state);
+    state.refused = written;
+    state.given.clear();
+    EXPECT_EQ((state.*calculation)(), QAZ_STATUS_SUCCESS);
+    EXPECT_THAT(state.given, ElementsAreArray(written));
+  }
+}
+
 TEST_F(C763State, TunesTheDeinterlacerToItsModesAndSource) {
   const auto pulldown = [&](VexaVideoFormat format, VEXA_C763PulldownMode mode) {
     state.SetPulldownMode(mode, kDefer);
@@ -701,6 +770,25 @@ TEST_F(C763State, AmplifiesAboutBlackAndGrey) {
   EXPECT_TRUE(Holds(state, {{VEXA_C763Param_BGCT, 0x10}}));
   state.SetVidProcCGain(1.2, kNow);
   EXPECT_THAT(Values(state, VEXA_C763Param_BRGTR, 3), ElementsAre(923, 1012, 923));
+}
+
+TEST(C763Amplifier, SetsOneChromaGainForBothWithoutTheTwoGainSetter) {
+  struct Counting : State {
+    using State::SetVidProcCGain;
+    QazStatus SetVidProcCGain(double cb, double cr, bool deferCalculation) override {
+      ++pairs;
+      return State::SetVidProcCGain(cb, cr, deferCalculation);
+    }
+    int pairs = 0;
+  } state;
+  EXPECT_EQ(state.SetVidProcCGain(0.9, kNow), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(state.pairs, 0);
+  double cb = 0.0;
+  double cr = 0.0;
+  state.GetVidProcCGain(cb, cr);
+  EXPECT_EQ(cb, 0.9);
+  EXPECT_EQ(cr, 0.9);
+  EXPECT_THAT(Values(state, VEXA_C763Param_CONTR, 3), ElementsAre(461, 512, 461));
 }
 
 TEST_F(C763State, AlternatesBetweenTheFullGammaTables) {

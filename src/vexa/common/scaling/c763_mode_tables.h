@@ -8,10 +8,13 @@ namespace vexa::c763 {
 enum PulldownColumn : int32_t { kPulldown486i, kPulldown576i, kPulldownOther };
 
 // clang-format off
-// By PulldownColumn.
-inline constexpr ModeRow<3> kPulldownThresholds[] = {
+// By PulldownColumn; the detection's own control lies between the two tables.
+inline constexpr ModeRow<3> kPulldownControls[] = {
     {VEXA_C763Param_IPADJCT,   {  0,   1,   0}},
     {VEXA_C763Param_PDCTRL1,   {254, 127, 223}},
+};
+
+inline constexpr ModeRow<3> kPulldownThresholds[] = {
     {VEXA_C763Param_PDMV22TH,  { 13,  13,  32}},
     {VEXA_C763Param_PDMV23TH,  { 22,   0,  40}},
     {VEXA_C763Param_PDSQTH,    { 65,  17,  65}},
@@ -49,7 +52,11 @@ inline constexpr ModeRow<4> kDiagonalFilters[] = {
 inline constexpr ModeRow<4> kHEdgeModes[] = {
     {VEXA_C763Param_HEGCRLL, {0, 196, 196, 196}},
     {VEXA_C763Param_HEGCRUL, {0, 208, 208, 208}},
-    {VEXA_C763Param_HEGACT,  {0,  16,  16,  16}},
+};
+
+// Written after the curve.
+inline constexpr ModeRow<4> kHEdgeActivity[] = {
+    {VEXA_C763Param_HEGACT, {0, 16, 16, 16}},
 };
 
 inline constexpr ModeRow<3> kHEdgeFilters[] = {
@@ -64,7 +71,9 @@ inline constexpr ModeRow<4> kVEdgeModes[] = {
     {VEXA_C763Param_VEGCRH, {0, 208, 208, 208}},
 };
 
+// For a progressive source; an interlaced one takes the rows of kInterlacedBlockNoiseModes in their place.
 inline constexpr ModeRow<5> kBlockNoiseModes[] = {
+    {VEXA_C763Param_BNRCT,      {0, 41623, 41623, 35991, 35987}},
     {VEXA_C763Param_BNTEST,     {0, 146, 162, 178, 178}},
     {VEXA_C763Param_BNEGTH0,    {0,  64,  64,  64,  64}},
     {VEXA_C763Param_BNEGTH1,    {0,  80,  80,  80,  80}},
@@ -91,14 +100,10 @@ inline constexpr ModeRow<5> kBlockNoiseModes[] = {
     {VEXA_C763Param_BNHMCNTTH,  {0,  64,  64,  64,  64}},
     {VEXA_C763Param_BNHMCNTOFF, {0,  16,  16,  16,  16}},
     {VEXA_C763Param_BNVMTHHC,   {0,  64,  64,  64,  64}},
+    {VEXA_C763Param_BNVMTHLC,   {0,  20,  20,  20,  20}},
     {VEXA_C763Param_BNVMTHS,    {0,  16,  16,  16,  16}},
+    {VEXA_C763Param_BNVMCNTTH,  {0, 128, 128, 128, 128}},
     {VEXA_C763Param_BNVMCNTOFF, {0,  16,  16,  16,  16}},
-};
-
-inline constexpr ModeRow<5> kProgressiveBlockNoiseModes[] = {
-    {VEXA_C763Param_BNRCT,     {0, 41623, 41623, 35991, 35987}},
-    {VEXA_C763Param_BNVMTHLC,  {0,    20,    20,    20,    20}},
-    {VEXA_C763Param_BNVMCNTTH, {0,   128,   128,   128,   128}},
 };
 
 inline constexpr ModeRow<5> kInterlacedBlockNoiseModes[] = {

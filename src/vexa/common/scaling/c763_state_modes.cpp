@@ -1,6 +1,8 @@
 // The blocks that a mode chooses from a table: the deinterlacer's detectors, edge enhancement and noise reduction.
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "vexa/common/assign.h"
 #include "vexa/common/numeric.h"
@@ -42,16 +44,17 @@ constexpr uint8_t kEdgeCurves[][8] = {
     {63, 95, 127, 159, 191, 223, 255, 255},
 };
 
-template <size_t kRows>
-QazStatus WriteEnhancer(VexaC763State& state, const EdgeEnhancer& enhancer,
-                        const ModeRow<std::size(kEdgeCurves)> (&modes)[kRows], int32_t mode, double gain) {
-  VEXA_TRY(WriteMode(state, modes, mode));
+// `mode` is one of kEdgeCurves.
+void WriteCurve(VexaC763State& state, const EdgeEnhancer& enhancer, int32_t mode) {
   size_t point = 0;
   for (const uint8_t level : kEdgeCurves[mode]) {
-    VEXA_TRY(Write(state, {{Element(enhancer.firstCurvePoint, point++), level}}));
+    std::ignore = state.SetParameter(Element(enhancer.firstCurvePoint, point++), level, kAllBits, 0);
   }
+}
+
+void WriteGain(VexaC763State& state, const EdgeEnhancer& enhancer, int32_t mode, double gain) {
   const uint32_t steps = std::min(vexa::SaturatingCast<uint32_t>(gain * kEdgeGainSteps), enhancer.maxGain);
-  return Write(state, {{enhancer.control, mode == 0 ? 0 : enhancer.on | steps}});
+  std::ignore = state.SetParameter(enhancer.control, mode == 0 ? 0 : enhancer.on | steps, kAllBits, 0);
 }
 
 }  // namespace
@@ -64,11 +67,22 @@ QazStatus VexaC763State::SetPulldownMode(VEXA_C763PulldownMode mode, bool deferC
 QazStatus VexaC763State::GetPulldownMode(VEXA_C763PulldownMode& mode) const { return Assign(mode, mPulldownMode); }
 
 QazStatus VexaC763State::CalculatePulldownModeRegisters() {
-  VEXA_TRY(WriteMode(*this, kPulldownModes, mPulldownMode));
-  if (mPulldownMode == VEXA_C763PulldownMode_Off) {
-    return Write(*this, {{VEXA_C763Param_IPADJCT, 0}, {VEXA_C763Param_PDCTRL1, 0}});
+  switch (mPulldownMode) {
+    case VEXA_C763PulldownMode_Off:
+      // The thresholds stay for the next time detection is on.
+      std::ignore =
+          WriteEach(*this, {{VEXA_C763Param_IPADJCT, 0}, {VEXA_C763Param_PDCTRL1, 0}, {VEXA_C763Param_PDCTRL2, 0}});
+      return QAZ_STATUS_SUCCESS;
+    case VEXA_C763PulldownMode_1:
+    case VEXA_C763PulldownMode_2: {
+      const PulldownColumn column = PulldownColumnOf(mSourceVideoFormat);
+      std::ignore = WriteMode(*this, kPulldownControls, column);
+      std::ignore = WriteMode(*this, kPulldownModes, mPulldownMode);
+      return WriteMode(*this, kPulldownThresholds, column);
+    }
+    default:
+      return QAZ_STATUS_RANGE;
   }
-  return WriteMode(*this, kPulldownThresholds, PulldownColumnOf(mSourceVideoFormat));
 }
 
 QazStatus VexaC763State::SetDeinterlaceCombMode(VEXA_C763DeinterlaceCombMode mode, bool deferCalculation) {
@@ -113,8 +127,11 @@ QazStatus VexaC763State::GetHEdgeEnhance(VEXA_C763HEdgeEnhanceMode& mode, double
 }
 
 QazStatus VexaC763State::CalculateHEdgeEnhanceRegisters() {
-  VEXA_TRY(WriteEnhancer(*this, kHEnhancer, kHEdgeModes, mHEdgeEnhanceMode, mHEdgeEnhanceGain));
+  VEXA_TRY(WriteMode(*this, kHEdgeModes, mHEdgeEnhanceMode));
   std::ignore = CalculateHEdgeFilterRegisters();
+  WriteCurve(*this, kHEnhancer, mHEdgeEnhanceMode);
+  std::ignore = WriteMode(*this, kHEdgeActivity, mHEdgeEnhanceMode);
+  WriteGain(*this, kHEnhancer, mHEdgeEnhanceMode, mHEdgeEnhanceGain);
   return QAZ_STATUS_SUCCESS;
 }
 
@@ -140,7 +157,10 @@ QazStatus VexaC763State::GetVEdgeEnhance(VEXA_C763VEdgeEnhanceMode& mode, double
 }
 
 QazStatus VexaC763State::CalculateVEdgeEnhanceRegisters() {
-  return WriteEnhancer(*this, kVEnhancer, kVEdgeModes, mVEdgeEnhanceMode, mVEdgeEnhanceGain);
+  VEXA_TRY(WriteMode(*this, kVEdgeModes, mVEdgeEnhanceMode));
+  WriteCurve(*this, kVEnhancer, mVEdgeEnhanceMode);
+  WriteGain(*this, kVEnhancer, mVEdgeEnhanceMode, mVEdgeEnhanceGain);
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetBlockNoiseReduceMode(VEXA_C763BlockNoiseReduceMode mode, bool deferCalculation) {
@@ -154,9 +174,14 @@ QazStatus VexaC763State::GetBlockNoiseReduceMode(VEXA_C763BlockNoiseReduceMode& 
 
 QazStatus VexaC763State::CalculateBlockNoiseReduceModeRegisters() {
   const bool progressive = VexaVideoConfiguration(mSourceVideoFormat).IsProgressive();
-  VEXA_TRY(WriteMode(*this, kBlockNoiseModes, mBlockNoiseReduceMode));
-  return WriteMode(*this, progressive ? kProgressiveBlockNoiseModes : kInterlacedBlockNoiseModes,
-                   mBlockNoiseReduceMode);
+  const int32_t mode = mBlockNoiseReduceMode;
+  if (static_cast<uint32_t>(mode) >= std::size(kBlockNoiseModes[0].values)) return QAZ_STATUS_RANGE;
+  for (const auto& row : kBlockNoiseModes) {
+    const auto* interlaced = std::ranges::find(kInterlacedBlockNoiseModes, row.id, &ModeRow<5>::id);
+    const bool differs = !progressive && interlaced != std::end(kInterlacedBlockNoiseModes);
+    std::ignore = SetParameter(row.id, (differs ? *interlaced : row).values[mode], kAllBits, 0);
+  }
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetTemporalNoiseReduceMode(VEXA_C763TemporalNoiseReduceMode mode, bool deferCalculation) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <tuple>
 
 #include "vexa/common/assign.h"
 #include "vexa/common/color/video_lut.h"
@@ -29,29 +30,18 @@ constexpr Bits kInterpolatedTable{VEXA_C763Param_GMBNKSEL, 0x7, 0};
 
 constexpr uint32_t MatteWord(uint32_t y, uint32_t cb, uint32_t cr) { return cb << 16 | y << 8 | cr; }
 
-// The amplifier carries Y in its green channel, Cb in the blue and Cr in the red.
-struct Channel {
-  VEXA_C763ParamID gain;
-  VEXA_C763ParamID compensation;
-  VEXA_C763ParamID offset;
-  double pivot;  // The 10-bit level that a change of gain must not move.
-};
-
-constexpr Channel kYChannel = {VEXA_C763Param_CONTG, VEXA_C763Param_BRGTG, VEXA_C763Param_BIASG, 64.0};
-constexpr Channel kCbChannel = {VEXA_C763Param_CONTB, VEXA_C763Param_BRGTB, VEXA_C763Param_BIASB, 512.0};
-constexpr Channel kCrChannel = {VEXA_C763Param_CONTR, VEXA_C763Param_BRGTR, VEXA_C763Param_BIASR, 512.0};
+// The amplifier carries Y in its green channel, Cb in the blue and Cr in the red. A change of gain turns about a
+// 10-bit level of 64 for Y and 512 for chroma.
 constexpr double kUnityGain = 512.0;
 constexpr uint32_t kMaxGain = 2047;
+constexpr double kLumaPivot = 64.0;
+constexpr double kChromaPivot = 512.0;
 
 uint32_t SignedTenBits(double value) {
   return static_cast<uint32_t>(std::clamp(SaturatingCast<int32_t>(value + 0.5), -512, 511)) & vexa::LowBits(10);
 }
 
-QazStatus WriteChannel(VexaC763State& state, const Channel& channel, bool enabled, double gain, double offset) {
-  return Write(state, {{channel.gain, std::min(SaturatingCast<uint32_t>(gain * kUnityGain + 0.5), kMaxGain)},
-                       {channel.compensation, enabled ? SignedTenBits((1.0 - gain) * channel.pivot) : 0},
-                       {channel.offset, enabled ? SignedTenBits(offset) : 0}});
-}
+uint32_t Gain(double gain) { return std::min(SaturatingCast<uint32_t>(gain * kUnityGain + 0.5), kMaxGain); }
 
 QazStatus FillPowerCurve(uint16_t* table, double exponent) {
   constexpr int32_t kWhite = 1023;
@@ -98,7 +88,9 @@ QazStatus VexaC763State::GetBackgroundMatte_YC(uint8_t& y, uint8_t& c) const {
 }
 
 QazStatus VexaC763State::CalculateBackgroundMatteRegisters() {
-  return Write(*this, {{VEXA_C763Param_OBKGD0, MatteWord(mBackgroundMatteY, mBackgroundMatteC, mBackgroundMatteC)}});
+  std::ignore =
+      WriteEach(*this, {{VEXA_C763Param_OBKGD0, MatteWord(mBackgroundMatteY, mBackgroundMatteC, mBackgroundMatteC)}});
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetBorderMatte_YCbCr(uint8_t y, uint8_t cb, uint8_t cr, bool deferCalculation) {
@@ -119,7 +111,8 @@ QazStatus VexaC763State::CalculateBorderMatteRegisters() {
   const uint32_t color = mBorderCropMode == VEXA_C763CropBorderMode_BorderMatte
                              ? MatteWord(mBorderMatteY, mBorderMatteCb, mBorderMatteCr)
                              : MatteWord(mBackgroundMatteY, mBackgroundMatteC, mBackgroundMatteC);
-  return Write(*this, {{VEXA_C763Param_OBKGD1, color}});
+  std::ignore = WriteEach(*this, {{VEXA_C763Param_OBKGD1, color}});
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetInputFillMatte_YCbCr(uint8_t y, uint8_t cb, uint8_t cr, bool deferCalculation) {
@@ -144,8 +137,10 @@ QazStatus VexaC763State::SetInputFillMatteEnable(bool enable, bool deferCalculat
 QazStatus VexaC763State::GetInputFillMatteEnable(bool& enable) const { return Assign(enable, mInputFillMatteEnable); }
 
 QazStatus VexaC763State::CalculateInputFillMatteRegisters() {
-  return Write(*this, {{VEXA_C763Param_IFILL, MatteWord(mInputFillMatteY, mInputFillMatteCb, mInputFillMatteCr)},
-                       {kInputFillEnable, mInputFillMatteEnable}});
+  std::ignore =
+      WriteEach(*this, {{VEXA_C763Param_IFILL, MatteWord(mInputFillMatteY, mInputFillMatteCb, mInputFillMatteCr)},
+                        {kInputFillEnable, mInputFillMatteEnable}});
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetOutputFillMatte_YCbCr(uint8_t y, uint8_t cb, uint8_t cr, bool deferCalculation) {
@@ -170,8 +165,10 @@ QazStatus VexaC763State::SetOutputFillMatteEnable(bool enable, bool deferCalcula
 QazStatus VexaC763State::GetOutputFillMatteEnable(bool& enable) const { return Assign(enable, mOutputFillMatteEnable); }
 
 QazStatus VexaC763State::CalculateOutputFillMatteRegisters() {
-  return Write(*this, {{VEXA_C763Param_OFILL, MatteWord(mOutputFillMatteY, mOutputFillMatteCb, mOutputFillMatteCr)},
-                       {kOutputFillEnable, mOutputFillMatteEnable}});
+  std::ignore =
+      WriteEach(*this, {{VEXA_C763Param_OFILL, MatteWord(mOutputFillMatteY, mOutputFillMatteCb, mOutputFillMatteCr)},
+                        {kOutputFillEnable, mOutputFillMatteEnable}});
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetVidProcEnable(bool enable, bool deferCalculation) {
@@ -189,7 +186,8 @@ QazStatus VexaC763State::SetVidProcYGain(double gain, bool deferCalculation) {
 QazStatus VexaC763State::GetVidProcYGain(double& gain) const { return Assign(gain, mVidProcYGain); }
 
 QazStatus VexaC763State::SetVidProcCGain(double gain, bool deferCalculation) {
-  return SetVidProcCGain(gain, gain, deferCalculation);
+  mVidProcCGain[kCb] = mVidProcCGain[kCr] = gain;
+  return Recalculate(&VexaC763State::CalculateVidProcRegisters, deferCalculation);
 }
 
 QazStatus VexaC763State::GetVidProcCGain(double& gain) const { return Assign(gain, mVidProcCGain[kCb]); }
@@ -279,21 +277,36 @@ uint16_t* VexaC763State::AllocGammaLutMemory(VEXA_C763VidProcGammaMode mode, uin
 }
 
 QazStatus VexaC763State::CalculateVidProcRegisters() {
-  VEXA_TRY(Write(*this, {{kVidProcEnable, mVidProcEnable}}));
-  VEXA_TRY(WriteChannel(*this, kYChannel, mVidProcEnable, mVidProcYGain, mVidProcYOffset));
-  VEXA_TRY(WriteChannel(*this, kCbChannel, mVidProcEnable, mVidProcCGain[kCb], mVidProcCOffset[kCb]));
-  VEXA_TRY(WriteChannel(*this, kCrChannel, mVidProcEnable, mVidProcCGain[kCr], mVidProcCOffset[kCr]));
+  const bool on = mVidProcEnable;
+  const auto compensation = [on](double gain, double pivot) { return on ? SignedTenBits((1.0 - gain) * pivot) : 0; };
+  const auto offset = [on](double value) { return on ? SignedTenBits(value) : 0; };
+  std::ignore = WriteEach(*this, {{kVidProcEnable, on},
+                                  {VEXA_C763Param_CONTG, Gain(mVidProcYGain)},
+                                  {VEXA_C763Param_CONTB, Gain(mVidProcCGain[kCb])},
+                                  {VEXA_C763Param_CONTR, Gain(mVidProcCGain[kCr])},
+                                  {VEXA_C763Param_BRGTG, compensation(mVidProcYGain, kLumaPivot)},
+                                  {VEXA_C763Param_BRGTB, compensation(mVidProcCGain[kCb], kChromaPivot)},
+                                  {VEXA_C763Param_BRGTR, compensation(mVidProcCGain[kCr], kChromaPivot)},
+                                  {VEXA_C763Param_BIASG, offset(mVidProcYOffset)},
+                                  {VEXA_C763Param_BIASB, offset(mVidProcCOffset[kCb])},
+                                  {VEXA_C763Param_BIASR, offset(mVidProcCOffset[kCr])}});
 
-  switch (mVidProcEnable ? mGammaLutMode : VEXA_C763VidProcGammaMode_None) {
+  switch (on ? mGammaLutMode : VEXA_C763VidProcGammaMode_None) {
     case VEXA_C763VidProcGammaMode_Full1:
-      return Write(*this, {{kGammaTableAndEnable, kUseFullTable1}});
+      std::ignore = WriteEach(*this, {{kGammaTableAndEnable, kUseFullTable1}});
+      break;
     case VEXA_C763VidProcGammaMode_Full2:
-      return Write(*this, {{kGammaTableAndEnable, kUseFullTable2}});
+      std::ignore = WriteEach(*this, {{kGammaTableAndEnable, kUseFullTable2}});
+      break;
     case VEXA_C763VidProcGammaMode_Interpolated:
-      return Write(*this, {{kInterpolatedTable, mGammaLutBank}, {kGammaTableAndEnable, kUseInterpolatedTable}});
+      std::ignore =
+          WriteEach(*this, {{kInterpolatedTable, mGammaLutBank}, {kGammaTableAndEnable, kUseInterpolatedTable}});
+      break;
     default:
-      return Write(*this, {{kGammaEnable, false}});
+      std::ignore = WriteEach(*this, {{kGammaEnable, false}});
+      break;
   }
+  return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaC763State::SetKeystoneEnable(bool enable, bool deferCalculation) {
@@ -313,7 +326,7 @@ QazStatus VexaC763State::GetKeystoneAngle(double& angle) const { return Assign(a
 QazStatus VexaC763State::CalculateKeystoneRegisters() {
   if (!mKeystoneEnable || !std::islessgreater(mKeystoneAngle, 0.0)) {
     for (int32_t id = VEXA_C763Param_KCTRL; id <= VEXA_C763Param_KLUT_15; ++id) {
-      if (id != VEXA_C763Param_KDSCL) VEXA_TRY(Write(*this, {{VEXA_C763ParamID{id}, 0}}));
+      if (id != VEXA_C763Param_KDSCL) std::ignore = SetParameter(VEXA_C763ParamID{id}, 0, kAllBits, 0);
     }
     return QAZ_STATUS_SUCCESS;
   }
@@ -327,11 +340,13 @@ QazStatus VexaC763State::CalculateKeystoneRegisters() {
   const double scaleSlope = (1.0 - narrowest) / lines;
 
   const bool widens = mKeystoneAngle > 0.0;
-  return Write(*this, {{VEXA_C763Param_KSCL, widens ? SaturatingCast<int32_t>(narrowest * kKeystoneScaleUnit) : 0},
-                       {VEXA_C763Param_KDLY, kKeystoneDelay},
-                       {VEXA_C763Param_KST, widens ? pixels : 0},
-                       {VEXA_C763Param_KDST, (widens ? Falling : Rising)(startSlope, kKeystoneStartSlopeUnit)},
-                       {VEXA_C763Param_KDSCL, (widens ? Rising : Falling)(scaleSlope, kKeystoneScaleSlopeUnit)},
-                       {VEXA_C763Param_KVCOEFF, kKeystoneVCoefficient},
-                       {VEXA_C763Param_KCTRL, kKeystoneOn}});
+  std::ignore =
+      WriteEach(*this, {{VEXA_C763Param_KSCL, widens ? SaturatingCast<int32_t>(narrowest * kKeystoneScaleUnit) : 0},
+                        {VEXA_C763Param_KDLY, kKeystoneDelay},
+                        {VEXA_C763Param_KST, widens ? pixels : 0},
+                        {VEXA_C763Param_KDST, (widens ? Falling : Rising)(startSlope, kKeystoneStartSlopeUnit)},
+                        {VEXA_C763Param_KDSCL, (widens ? Rising : Falling)(scaleSlope, kKeystoneScaleSlopeUnit)},
+                        {VEXA_C763Param_KVCOEFF, kKeystoneVCoefficient},
+                        {VEXA_C763Param_KCTRL, kKeystoneOn}});
+  return QAZ_STATUS_SUCCESS;
 }

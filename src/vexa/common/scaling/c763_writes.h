@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 
 #include "vexa/common/scaling/c763_state.h"
 #include "vexa/common/status.h"
@@ -43,12 +44,6 @@ struct ParameterWrite {
   uint32_t value;
 };
 
-/// One write each, in order, up to the first failure.
-[[nodiscard]] inline QazStatus Write(VexaC763State& state, std::initializer_list<ParameterWrite> writes) {
-  for (const auto& [bits, value] : writes) VEXA_TRY(state.SetParameter(bits.id, value, bits.mask, bits.shift));
-  return QAZ_STATUS_SUCCESS;
-}
-
 /// One write each, in order, whatever each answers. Returns the answer to the last.
 [[nodiscard]] inline QazStatus WriteEach(VexaC763State& state, std::initializer_list<ParameterWrite> writes) {
   QazStatus status = QAZ_STATUS_SUCCESS;
@@ -63,11 +58,12 @@ struct ModeRow {
   uint32_t values[kModes];
 };
 
-/// Writes one column of a table. A mode without a column gives QAZ_STATUS_RANGE and writes nothing.
+/// Writes one column of a table, every row whatever it answers. A mode without a column gives QAZ_STATUS_RANGE and
+/// writes nothing.
 template <size_t kModes, size_t kRows>
 [[nodiscard]] QazStatus WriteMode(VexaC763State& state, const ModeRow<kModes> (&table)[kRows], int32_t mode) {
   if (static_cast<uint32_t>(mode) >= kModes) return QAZ_STATUS_RANGE;
-  for (const auto& row : table) VEXA_TRY(Write(state, {{row.id, row.values[mode]}}));
+  for (const auto& row : table) std::ignore = state.SetParameter(row.id, row.values[mode], kAllBits, 0);
   return QAZ_STATUS_SUCCESS;
 }
 
