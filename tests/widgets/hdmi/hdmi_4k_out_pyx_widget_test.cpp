@@ -59,6 +59,14 @@ TEST_F(Hdmi4kOutPyx, RestartsTheClockAndThenSetsTheExpanderAndTheDelays) {
   EXPECT_EQ(widget.ConfigureHDMIVideo(&source, &sent), QAZ_STATUS_SUCCESS);
 }
 
+TEST_F(Hdmi4kOutPyx, AsksTheSourceOnlyForWhatItsStepsName) {
+  const AskedSource source(Source(VEXA_VideoFormat_1920x1080p_2500, Rgb(12)), "ColorSpace");
+  const VexaHDMIConfiguration output;
+  EXPECT_EQ(widget.SetVideoConfiguration(&source, &output, false), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(source.asked, ElementsAre("Format", "Sampling", "BitDepth", "Format"));
+  EXPECT_EQ(board.Register(kExpander), 1u);
+}
+
 TEST_F(Hdmi4kOutPyx, AnUpdateSetsThemToo) {
   auto& model = board.Attach<sim::Hdmi4kOutput>(kBase);
   const auto source = Source(VEXA_VideoFormat_1920x1080p_2500, Rgb(12));

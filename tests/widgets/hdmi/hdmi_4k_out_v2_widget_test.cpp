@@ -286,6 +286,30 @@ TEST_F(Hdmi4kOutV2, DerivesTheVideoListFromBothCodings) {
   }
 }
 
+TEST_F(Hdmi4kOutV2, AsksEachConfigurationForWhatItProgramsInTurn) {
+  const AskedOutput output(Hdmi(k1080p60, Rgb(8)));
+  const AskedSource source(Source(k1080p60));
+  EXPECT_EQ(widget.ConfigureHDMIVideo(&source, &output), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(source.asked, ElementsAre("Format", "ColorSpace", "Sampling", "BitDepth", "AspectRatio", "ColorRange"));
+  EXPECT_THAT(output.asked, ElementsAre("Format", "ColorSpace", "Sampling", "BitDepth", "ColorRange", "DVIMode"));
+
+  // A source without a format is asked nothing more, and the output not at all.
+  const AskedSource empty(VexaVideoConfiguration{}, "ColorSpace");
+  EXPECT_EQ(widget.ConfigureHDMIVideo(&empty, nullptr), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(empty.asked, ElementsAre("Format"));
+
+  // The block is set up from the format, sampling and depth alone.
+  const AskedSource block(Source(k1080p60), "ColorSpace");
+  EXPECT_EQ(widget.SetVideoConfiguration(&block, &output, false), QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(block.asked, ElementsAre("Format", "Sampling", "BitDepth"));
+
+  // A fixed output is asked for its format only once the stored settings have been read.
+  const AskedOutput fixed(Hdmi(VEXA_VideoFormat_1280x720p_5000, Rgb(8)));
+  board.FailReads(kStored, sim::Failure::Status(QAZ_STATUS_FAIL));
+  EXPECT_EQ(widget.SetSinkConfiguration(&fixed), QAZ_STATUS_FAIL);
+  EXPECT_THAT(fixed.asked, IsEmpty());
+}
+
 TEST_F(Hdmi4kOutV2, SendsTheAudioList) {
   widget.ConfigureHDMIAudio(VEXA_AudioFormat_8Channel_96kHz, VEXA_HDMI4kAudioMode_8Channel, true);
   widget.ConfigureHDMIAudio(VEXA_AudioFormat_Unknown, VEXA_HDMI4kAudioMode_8Channel, false);
@@ -385,6 +409,16 @@ TEST_F(Hdmi4kOutV2, DisablingForgetsTheSourceSoThatItCanBeSetAgain) {
   EXPECT_EQ(model.ChipRegister(0x1A), 0x10);
   EXPECT_EQ(SetSource(Source(k1080p60)), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(model.ChipRegister(0x1A), 0x01);
+}
+
+// Forgets its configuration with an answer above 0 that is not success.
+class ResetAnswersOne : public Widget {
+ public:
+  QazStatus ResetConfiguration() override { return QazStatus{1}; }
+};
+
+TEST_F(Hdmi4kOutV2, DisablingSucceedsWhateverTheResetAnswersAboveZero) {
+  EXPECT_EQ(Map<ResetAnswersOne>().DisableOutput(), QAZ_STATUS_SUCCESS);
 }
 
 TEST_F(Hdmi4kOutV2, ReportsEveryFailedAccess) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <numeric>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/models/hdmi_4k_output.h"
@@ -49,6 +51,58 @@ inline VexaHDMIConfiguration Dvi(VexaVideoFormat format) {
   configuration.SetDVIMode(true);
   return configuration;
 }
+
+/// A configuration that notes each getter of its coding that it is asked, and fails the one named.
+template <typename Configuration>
+class Asked : public Configuration {
+ public:
+  explicit Asked(const Configuration& configuration, std::string failing = {})
+      : Configuration(configuration), mFailing(std::move(failing)) {}
+
+  QazStatus GetVideoFormat(VexaVideoFormat& value) const override {
+    return Note("Format", [&] { return Configuration::GetVideoFormat(value); });
+  }
+  QazStatus GetVideoColorSpace(VexaVideoColorSpace& value) const override {
+    return Note("ColorSpace", [&] { return Configuration::GetVideoColorSpace(value); });
+  }
+  QazStatus GetVideoColorRange(VexaVideoColorRange& value) const override {
+    return Note("ColorRange", [&] { return Configuration::GetVideoColorRange(value); });
+  }
+  QazStatus GetVideoSampling(VexaVideoSampling& value) const override {
+    return Note("Sampling", [&] { return Configuration::GetVideoSampling(value); });
+  }
+  QazStatus GetVideoBitDepth(VexaVideoBitDepth& value) const override {
+    return Note("BitDepth", [&] { return Configuration::GetVideoBitDepth(value); });
+  }
+
+  mutable std::vector<std::string> asked;
+
+ protected:
+  template <typename Get>
+  QazStatus Note(const char* getter, Get get) const {
+    asked.emplace_back(getter);
+    return getter == mFailing ? QAZ_STATUS_FAIL : get();
+  }
+
+ private:
+  std::string mFailing;
+};
+
+class AskedSource : public Asked<VexaVideoConfiguration> {
+ public:
+  using Asked::Asked;
+  QazStatus GetVideoAspectRatio(VexaVideoAspectRatio& value) const override {
+    return Note("AspectRatio", [&] { return VexaVideoConfiguration::GetVideoAspectRatio(value); });
+  }
+};
+
+class AskedOutput : public Asked<VexaHDMIConfiguration> {
+ public:
+  using Asked::Asked;
+  QazStatus GetDVIMode(bool& value) const override {
+    return Note("DVIMode", [&] { return VexaHDMIConfiguration::GetDVIMode(value); });
+  }
+};
 
 MATCHER(SumsToZero, "") { return std::accumulate(arg.begin(), arg.end(), 0) % 256 == 0; }
 

@@ -4,10 +4,8 @@
 
 #include "qaz/time.h"
 #include "vexa/widgets/hdmi/hdmi_4k_out_v2_registers.h"
-#include "vexa/widgets/hdmi/video_coding.h"
 
 using namespace vexa::hdmi_4k::v2;
-using vexa::hdmi::VideoCoding;
 
 namespace {
 
@@ -46,9 +44,9 @@ QazStatus WriteDelays(const vexa::RegisterBank& bank, const LineDelays& delays) 
   return QAZ_STATUS_SUCCESS;
 }
 
-VexaHDMI4kVideoMap ExpanderMapOf(const VideoCoding& source) {
-  if (source.Is444()) return VEXA_HDMI4kVideoMap_444_10Bit;  // It has no 12-bit form.
-  return source.Is12Bit() ? VEXA_HDMI4kVideoMap_422_12Bit : VEXA_HDMI4kVideoMap_422_10Bit;
+VexaHDMI4kVideoMap ExpanderMapOf(const VexaVideoConfiguration& source) {
+  if (source.IsSampling444() || source.IsSampling4444()) return VEXA_HDMI4kVideoMap_444_10Bit;  // No 12-bit form.
+  return source.IsDepth12Bit() ? VEXA_HDMI4kVideoMap_422_12Bit : VEXA_HDMI4kVideoMap_422_10Bit;
 }
 
 }  // namespace
@@ -67,12 +65,13 @@ QazStatus VexaHDMI4kOutPyxWidget::SetVideoConfiguration(const VexaVideoConfigura
                                                         const VexaHDMIConfiguration* output, bool centerCut) {
   VEXA_TRY(VexaHDMI4kOutV2Widget::SetVideoConfiguration(source, output, centerCut));
 
-  VideoCoding coding;
-  VEXA_TRY(coding.ReadFrom(source));
-  const bool quad = IsQuadFormat(coding.format);
+  VexaVideoFormat format{};
+  VEXA_TRY(source->GetVideoFormat(format));
+  if (format == VEXA_VideoFormat_Unknown) return QAZ_STATUS_FAIL;
+  const bool quad = IsQuadFormat(format);
   if (mExpander) {
     VEXA_TRY(mExpander->SetQuadMode(quad));
-    VEXA_TRY(mExpander->SetVideoMap(ExpanderMapOf(coding)));
+    VEXA_TRY(mExpander->SetVideoMap(ExpanderMapOf(*source)));
   }
   VEXA_TRY(mBank.Write(kClockInvert, true));
   return WriteDelays(mBank, quad ? kQuadDelays : kNormalDelays);

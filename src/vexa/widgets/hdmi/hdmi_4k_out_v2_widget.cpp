@@ -29,15 +29,20 @@ QazStatus VexaHDMI4kOutV2Widget::Initialize(VexaDeviceControl* control, uint32_t
   return QAZ_STATUS_SUCCESS;
 }
 
-// A setting that the client can fix comes with its `fixed` flag. Its value then counts only while `fix` is true.
-template <typename Value>
+// A setting that the client can fix comes with its `fixed` flag, and with `fixes`, which tells whether a value fixes
+// it. The value then counts only while it does.
+template <typename Value, typename Fixes>
 QazStatus VexaHDMI4kOutV2Widget::Request(Change change, Value Settings::*setting, const Value& value,
-                                         bool Settings::*fixed, bool fix) {
+                                         bool Settings::*fixed, Fixes fixes) {
   {
     const QazAutoLock lock(&mConfigurationLock);
     VEXA_TRY(ReadState());
+    bool fix = false;
     bool differs = value != mCurrent.*setting;
-    if (fixed) differs = (fix && differs) || fix != mCurrent.*fixed;
+    if (fixed) {
+      VEXA_TRY(fixes(value, fix));
+      differs = (fix && differs) || fix != mCurrent.*fixed;
+    }
 
     // Even the current value must be noted if another is on its way.
     if (differs || IsUnsettled(change)) {
@@ -75,10 +80,12 @@ QazStatus VexaHDMI4kOutV2Widget::GetSourceAudioMode(VexaAudioFormat& format) {
 
 QazStatus VexaHDMI4kOutV2Widget::SetSinkConfiguration(const VexaHDMIConfiguration* configuration) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  VexaVideoFormat format{};
-  VEXA_TRY(configuration->GetVideoFormat(format));
   return Request(kOutputChanged, &Settings::output, *configuration, &Settings::outputFixed,
-                 format != VEXA_VideoFormat_Unknown);
+                 [](const VexaHDMIConfiguration& output, bool& fix) {
+                   VexaVideoFormat format{};
+                   VEXA_TRY(output.GetVideoFormat(format));
+                   return vexa::Assign(fix, format != VEXA_VideoFormat_Unknown);
+                 });
 }
 
 QazStatus VexaHDMI4kOutV2Widget::GetSinkConfiguration(VexaHDMIConfiguration* configuration) {
@@ -86,8 +93,9 @@ QazStatus VexaHDMI4kOutV2Widget::GetSinkConfiguration(VexaHDMIConfiguration* con
 }
 
 QazStatus VexaHDMI4kOutV2Widget::SetSinkAudioMode(VexaHDMI4kAudioMode mode) {
-  return Request(kAudioModeChanged, &Settings::audioMode, mode, &Settings::audioModeFixed,
-                 mode != VEXA_HDMI4kAudioMode_Unknown);
+  return Request(
+      kAudioModeChanged, &Settings::audioMode, mode, &Settings::audioModeFixed,
+      [](VexaHDMI4kAudioMode chosen, bool& fix) { return vexa::Assign(fix, chosen != VEXA_HDMI4kAudioMode_Unknown); });
 }
 
 QazStatus VexaHDMI4kOutV2Widget::GetSinkAudioMode(VexaHDMI4kAudioMode& mode) {
@@ -176,7 +184,7 @@ QazStatus VexaHDMI4kOutV2Widget::ResetConfiguration() {
 
 QazStatus VexaHDMI4kOutV2Widget::DisableOutput() {
   VEXA_TRY(HDMI4kOutBase::DisableOutput());
-  return ResetConfiguration();
+  return vexa::SuccessUnlessFailed(ResetConfiguration());
 }
 
 QazStatus VexaHDMI4kOutV2Widget::WriteState() {

@@ -197,9 +197,9 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   /// From the sink reader, under the configuration lock.
   QazStatus TakeSinkVideoStatus(VexaDisplayIDSinkVideoStatus& status);
 
-  template <typename Value>
+  template <typename Value, typename Fixes = QazStatus (*)(const Value&, bool&)>
   QazStatus Request(Change change, Value Settings::*setting, const Value& value, bool Settings::*fixed = nullptr,
-                    bool fix = false);
+                    Fixes fixes = nullptr);
   template <typename Value>
   QazStatus GetCurrent(Value Settings::*setting, Value& value);
 

@@ -117,9 +117,11 @@ QazStatus VexaHDMI4kOutV2Widget::WriteI2C(uint16_t device, const uint16_t* list)
 
 QazStatus VexaHDMI4kOutV2Widget::SetVideoConfiguration(const VexaVideoConfiguration* source,
                                                        const VexaHDMIConfiguration* output, bool centerCut) {
-  if (output == nullptr) return QAZ_STATUS_NULL;
+  if (source == nullptr || output == nullptr) return QAZ_STATUS_NULL;
   VideoCoding coding;
-  VEXA_TRY(coding.ReadFrom(source));
+  VEXA_TRY(source->GetVideoFormat(coding.format));
+  VEXA_TRY(source->GetVideoSampling(coding.sampling));
+  VEXA_TRY(source->GetVideoBitDepth(coding.depth));
   if (coding.format == VEXA_VideoFormat_Unknown) return QAZ_STATUS_FAIL;
 
   const VexaVideoFormat format = SentFormat(coding.format, centerCut);
@@ -142,16 +144,26 @@ QazStatus VexaHDMI4kOutV2Widget::SetVideoConfiguration(const VexaVideoConfigurat
 
 QazStatus VexaHDMI4kOutV2Widget::ConfigureHDMIVideo(const VexaVideoConfiguration* source,
                                                     const VexaHDMIConfiguration* output) {
+  if (source == nullptr) return QAZ_STATUS_NULL;
   VideoCoding from;
-  VexaVideoAspectRatio aspect{};
-  VEXA_TRY(from.ReadFrom(source));
+  VEXA_TRY(source->GetVideoFormat(from.format));
   if (from.format == VEXA_VideoFormat_Unknown) return QAZ_STATUS_SUCCESS;
+  VexaVideoAspectRatio aspect{};
+  VEXA_TRY(source->GetVideoColorSpace(from.colorSpace));
+  VEXA_TRY(source->GetVideoSampling(from.sampling));
+  VEXA_TRY(source->GetVideoBitDepth(from.depth));
   VEXA_TRY(source->GetVideoAspectRatio(aspect));
+  VEXA_TRY(source->GetVideoColorRange(from.range));
   ReportSource(from, aspect);
 
+  if (output == nullptr) return QAZ_STATUS_NULL;
   VideoCoding to;
   bool dvi = false;
-  VEXA_TRY(to.ReadFrom(output));
+  VEXA_TRY(output->GetVideoFormat(to.format));
+  VEXA_TRY(output->GetVideoColorSpace(to.colorSpace));
+  VEXA_TRY(output->GetVideoSampling(to.sampling));
+  VEXA_TRY(output->GetVideoBitDepth(to.depth));
+  VEXA_TRY(output->GetVideoColorRange(to.range));
   VEXA_TRY(output->GetDVIMode(dvi));
   ReportOutput(to);
 
