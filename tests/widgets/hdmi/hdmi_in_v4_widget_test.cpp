@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <type_traits>
 
@@ -165,7 +166,8 @@ TYPED_TEST(FpgaHdmiIn, PublishesDviModeAndNoAudioOnlyForDvi) {
 TYPED_TEST(FpgaHdmiIn, NeverSeesAnAudioChangeThroughItsPlainMember) {
   bool (TypeParam::Widget::*audioChanged)() = &TypeParam::Widget::HasAudioInputChanged;
   this->input.Plug(sim::kHdmi1080p60);
-  EXPECT_FALSE((this->widget.*audioChanged)());
+  // std::invoke, as GCC's vptr check misreads `(widget.*member)(...)` on a fixture's member.
+  EXPECT_FALSE(std::invoke(audioChanged, this->widget));
 }
 
 TYPED_TEST(FpgaHdmiIn, CutsTheCenterAtThePassAfterTheSetting) {
