@@ -115,6 +115,17 @@ TEST_F(Dolby, ReportsAFailedAcknowledgeRatherThanTheTimeout) {
   EXPECT_EQ(module.TakeReceived().size(), kSent - 1);
 }
 
+TEST_F(Dolby, AnswersAReadWithTheAcknowledgesOwnStatus) {
+  module.Reply({0x04, 0x08, 9, 9, 9, 9, 0x01, 0x02, 9});
+  // The request, the first reply, one poll, the results and the acknowledge, which is the last byte sent.
+  constexpr uint32_t kSent = 8 + 3 + 3 + 1;
+  constexpr uint32_t kReceived = 1 + 1 + 7;
+  board.FailMessage(2 * kSent + 3 * kReceived - 1, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(ReadParameter(), QazStatus(1));
+  EXPECT_EQ(value, 258);
+  EXPECT_EQ(module.TakeReceived().size(), kSent - 1);
+}
+
 TEST_F(Dolby, WaitsAHundredReadsForTheBus) {
   module.SetBusyReads(99);
   EXPECT_EQ(WriteParameter(), QAZ_STATUS_SUCCESS);

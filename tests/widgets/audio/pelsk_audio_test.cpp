@@ -104,6 +104,29 @@ TEST_F(AudioIn, TakesAWriteThatIsNoFailureAsSuccess) {
   EXPECT_EQ(expansion.SetCrosspoint(VEXA_AudioInProc_1, 0, 5, true), QAZ_STATUS_SUCCESS);
 }
 
+// An expansion block of a client's own, which answers every entry it reads with a status that is no failure.
+class ExpansionAnsweringOne : public VexaAudioInExpansionWidget {
+ public:
+  QazStatus GetCrosspoint(VEXA_AudioInProcID proc, uint32_t channel, VEXA_AudioInSourceID& source,
+                          uint32_t& sourceChannel, bool& valid) override {
+    VEXA_TRY(VexaAudioInExpansionWidget::GetCrosspoint(proc, channel, source, sourceChannel, valid));
+    return kNoSuccess;
+  }
+};
+
+TEST_F(AudioIn, AnswersARouteWithTheStatusOfTheLastBlockItAsked) {
+  widget.SetExpansionWidget(&Map<ExpansionAnsweringOne>());
+  std::pair<VEXA_AudioInSourceID, uint32_t> route;
+
+  ASSERT_EQ(widget.SetCrosspoint(VEXA_AudioInProc_1, 2, VEXA_AudioInSource_HDMI, 3), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetCrosspoint(VEXA_AudioInProc_1, 2, route.first, route.second), kNoSuccess);
+  EXPECT_EQ(route, std::pair(VEXA_AudioInSource_HDMI, 3u));
+
+  ASSERT_EQ(widget.SetCrosspoint(VEXA_AudioInProc_1, 2, VEXA_AudioInSource_SDI2, 5), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetCrosspoint(VEXA_AudioInProc_1, 2, route.first, route.second), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(route, std::pair(VEXA_AudioInSource_SDI2, 5u));
+}
+
 TEST_F(AudioIn, DescribesBothBlocks) {
   EXPECT_EQ(TotalsOf(expansion), (Totals{50, 101, 2602}));
   EXPECT_EQ(TotalsOf(main), (Totals{51, 144, 3264}));

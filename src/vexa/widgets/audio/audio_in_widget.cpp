@@ -52,14 +52,16 @@ QazStatus VexaAudioInWidget::GetCrosspoint(VEXA_AudioInProcID proc, uint32_t cha
   uint32_t number = 0;
   bool valid = false;
   if (mExpansionWidget == nullptr) return QAZ_STATUS_FAIL;
-  VEXA_TRY(mExpansionWidget->GetCrosspoint(proc, channel, found, number, valid));
+  QazStatus status = mExpansionWidget->GetCrosspoint(proc, channel, found, number, valid);
+  VEXA_TRY(status);
   if (!valid) {
     if (mMainWidget == nullptr) return QAZ_STATUS_FAIL;
-    VEXA_TRY(mMainWidget->GetCrosspoint(proc, channel, found, number, valid));
+    status = mMainWidget->GetCrosspoint(proc, channel, found, number, valid);
+    VEXA_TRY(status);
   }
   source = found;
   sourceChannel = number + 1;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaAudioInWidget::GetPCMStatus(VEXA_AudioInProcID proc, uint32_t channel, bool& pcm) {

@@ -87,8 +87,8 @@ QazStatus VexaDolbyWidget::ReadDolbyRegisterValue(uint32_t parameter, uint32_t o
   VEXA_TRY(ReportReadStep(DolbyReadRegisterResults(&result), __LINE__));
   const bool ready = moduleStatus == kResponseReady;
   if (ready) value = result;
-  VEXA_TRY(DolbySPISendOneByte(kAcknowledge));
-  return ready ? QAZ_STATUS_SUCCESS : QAZ_STATUS_TIMEOUT;
+  const QazStatus acknowledged = DolbySPISendOneByte(kAcknowledge);
+  return ready || QazFailed(acknowledged) ? acknowledged : QAZ_STATUS_TIMEOUT;
 }
 
 QazStatus VexaDolbyWidget::WriteDolbyRegisterValue(uint32_t parameter, uint32_t operand, uint16_t value) {
