@@ -54,6 +54,12 @@ TEST_F(FirCoefficients, WorkOutTheirScalarFunctionsThroughPlainMembers) {
   EXPECT_DOUBLE_EQ(taps[16], 1.0);
 }
 
+TEST_F(FirCoefficients, DivideTheSineByPiTimesTheCutoffTimesThePosition) {
+  // The sine takes pi x position x cutoff and the divisor pi x cutoff x position, which differ in their last bit here.
+  EXPECT_EQ(generator.sinc_lpf_function(-15.96875, 0.3), std::sin(-0x1.e19b2ce52739ap+3) / -0x1.e19b2ce52739bp+3);
+  EXPECT_EQ(generator.sinc_lpf_function(2.5, 0.0), 1.0);
+}
+
 TEST_F(FirCoefficients, StartAsACubicInRowsOf64) {
   ASSERT_EQ(generator.getCoeffTblSize(), 1056u);
   const tblElement* table = generator.getHCoeffs();

@@ -91,6 +91,18 @@ TEST_F(FrameRateConverter, AnswersABridgeResetAndABusyWaitWithTheirLastAccess) {
   EXPECT_EQ(widget.SPIWaitForBusNotBusy(), QazStatus{1});
 }
 
+TEST_F(FrameRateConverter, PassesOnAnAnswerOfOneFromTheDataWriteAndTheReadEnable) {
+  board.FailWrites(kData, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.WriteSPIRegister(6, 66, 0xFFFF, 0), QazStatus{1});
+  EXPECT_EQ(board.Register(kControl) >> 16, 0u);
+  board.ClearFailures();
+
+  board.FailReads(kControl, sim::Failure::Status(QazStatus{1}));
+  bool enable = false;
+  EXPECT_EQ(widget.GetSPIReadEnable(enable), QazStatus{1});
+  EXPECT_TRUE(enable);
+}
+
 TEST_F(FrameRateConverter, ReportsEveryFailureOfAWriteButThatOfItsLastWait) {
   for (size_t message = 0; message < 10; ++message) {
     chip.SetChipRegister(5, 0xAB00);

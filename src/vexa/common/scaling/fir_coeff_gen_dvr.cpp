@@ -175,8 +175,10 @@ double VexaFIRCoeffGenDvr::oh4_cubic_function(double x) {
 }
 
 double VexaFIRCoeffGenDvr::sinc_lpf_function(double x, double cutoff) {
+  // The two products can differ in their last bit; a cutoff of 0 would make this 0 / 0.
   const double angle = kPi * x * cutoff;
-  return angle == 0.0 ? 1.0 : std::sin(angle) / angle;
+  const double divisor = kPi * cutoff * x;
+  return angle == 0.0 || divisor == 0.0 ? 1.0 : std::sin(angle) / divisor;
 }
 
 double VexaFIRCoeffGenDvr::I0(double x) {

@@ -78,7 +78,9 @@ QazStatus VexaCTLFrameRateConverterWidget::WriteSPIRegister(uint8_t subAddress, 
   bool wasReading = false;
   QazStatus status = SetSPIReadEnable(false, &wasReading);
   if (QazSucceeded(status)) status = SendWord(subAddress, shift < kWordBits ? (value << shift) & mask : 0, mask);
-  return wasReading ? vexa::FirstFailure({status, SetSPIReadEnable(true, nullptr)}) : status;
+  if (!wasReading) return status;
+  const QazStatus reenabled = SetSPIReadEnable(true, nullptr);
+  return QazSucceeded(status) && QazFailed(reenabled) ? reenabled : status;
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::SendWord(uint8_t subAddress, uint16_t bits, uint16_t mask) {
@@ -134,9 +136,9 @@ QazStatus VexaCTLFrameRateConverterWidget::SetSPIReadEnable(bool enable, bool* p
 
 QazStatus VexaCTLFrameRateConverterWidget::GetSPIReadEnable(bool& enable) {
   bool disabled = false;
-  VEXA_TRY(mBank.Read(kDisableRead, disabled));
-  enable = !disabled;
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = mBank.Read(kDisableRead, disabled);
+  if (QazSucceeded(status)) enable = !disabled;
+  return status;
 }
 
 QazStatus VexaCTLFrameRateConverterWidget::SetSPISubaddress(uint8_t subAddress) {
