@@ -445,6 +445,22 @@ TEST_F(TamselSetup, ConvertersAskTheCallersOwnPicture) {
   EXPECT_EQ(board.Register(768 + 3), 0x9CC804u);
 }
 
+TEST_F(TamselSetup, ShowsTheScaledPictureAsTheCallersOutputSaysItIs) {
+  // Stored as YUV, but its owner says RGB.
+  struct SaysRgb : VexaVideoConfiguration {
+    QazStatus GetVideoColorSpace(VexaVideoColorSpace& space) const override {
+      space = VEXA_VideoColorSpace_RGB;
+      return QAZ_STATUS_SUCCESS;
+    }
+  };
+  SaysRgb output;
+  static_cast<VexaVideoConfiguration&>(output) = Yuv(kHD);
+  VexaVideoConfiguration playout = Rgb(kHD);
+  EXPECT_EQ(utility.insertScalerInOuputPath(&output, &playout, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(Sources(kHdmi), Words{28});
+  EXPECT_EQ(ValueOf(HdmiPicture(), &VexaVideoConfiguration::GetVideoColorSpace), VEXA_VideoColorSpace_RGB);
+}
+
 TEST_F(TamselSetup, RoutesCrossedDualLinkAndSplitInputs) {
   VexaSDITransport wire(kFastHD, VEXA_TransportMap_DualLink_HighRate, VEXA_TransportLink_2);
   EXPECT_EQ(InputPath(Yuv(kFastHD), Yuv(kFastHD), true, &wire), QAZ_STATUS_SUCCESS);

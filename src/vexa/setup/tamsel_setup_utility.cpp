@@ -220,8 +220,9 @@ QazStatus VexaTamselSetupUtility::insertScalerInOuputPath(VexaVideoConfiguration
   if (quad) return setupHDMIQuad(FormatOf(*output), StoredPixelFormat(*mWidgets.playBuffers[0]));
 
   VexaVideoConfiguration shown = *output;
-  if (IsRgb(shown)) {
+  if (IsRgb(*output)) {
     mWidgets.tamselHdmiOutput->SetVideoSourceA(VEXA_VideoSource_ExpansionCard1A);
+    shown.SetVideoColorSpace(VEXA_VideoColorSpace_RGB);
   } else {
     mWidgets.tamselHdmiOutput->SetVideoSourceA(kOutputConverters[0]);
     mWidgets.converters[kFirstOutputConverter]->GetOutputVideoConfiguration(&shown);
