@@ -444,7 +444,9 @@ TEST_F(HdmiInV2, LogsAndDumpsOnlyWhenTheEnvironmentAsks) {
     input.Plug(next);
     for (int pass = 0; pass < 3; ++pass) Get(logging, &V2::PeriodicUpdate);
   }
-  logging.Log(7, "", -2, "%300s\n", "cut");
+  // A plain member, reached as a client takes it.
+  void (V2::*plainLog)(int, const char*, int, const char*, ...) = &V2::Log;
+  (logging.*plainLog)(7, "", -2, "%300s\n", "cut");
   const std::string text = testing::internal::GetCapturedStderr();
   for (const char* line : {" ] TMDS @ 74.1797 MHz \n", "AVI CEA-VIC 5 = 1920x1080i 59.94Hz/60Hz\n[",
                            "HDMI mode, selected VESA format: HDMI 1920x1080i 60Hz\n", "3D format: Side-by-side\n",

@@ -149,7 +149,7 @@ QazStatus VexaHDMIInV2Widget::WriteOneByOne(std::span<const VEXA_I2cIoRegisterLo
   return status;
 }
 
-void VexaHDMIInV2Widget::Log(int number, const char* /*file*/, int error, const char* format, ...) const {
+void VexaHDMIInV2Widget::Log(int number, const char* /*file*/, int error, const char* format, ...) {
   if (!mLogging || format == nullptr) return;
 
   char line[256];

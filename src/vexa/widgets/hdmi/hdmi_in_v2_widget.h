@@ -82,7 +82,7 @@ class VexaHDMIInV2Widget : public VexaHDMIInMultiMapBase {
   QazStatus SetProgressiveDetected(bool& progressive);
 
   /// One line of at most 255 characters, headed by `number` or else by an `error` other than 0.
-  [[gnu::format(printf, 5, 6)]] void Log(int number, const char* file, int error, const char* format, ...) const;
+  [[gnu::format(printf, 5, 6)]] void Log(int number, const char* file, int error, const char* format, ...);
 
  private:
   struct Pass;
