@@ -29,7 +29,7 @@ QazStatus VexaAncInserterV2Widget::Initialize(VexaDeviceControl* control, uint32
 QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfiguration* configuration,
                                                           const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  const VexaSDITransport signal = *vexa::sdi::TransportOrDefault(configuration, transport);
+  const VexaSDITransport signal = SourceTransport(*configuration, transport);
   const Raster raster(signal);
   VEXA_TRY(CheckRaster(raster));
   mVideoConfiguration = *configuration;
