@@ -284,6 +284,39 @@ TEST_F(Inserter, FallsBackOnOtherTimingsAndThenGivesUp) {
   EXPECT_EQ(found, VexaSDITransport(k1080i, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1));
 }
 
+TEST_F(Inserter, SetsEachLinkOnceForAllItsMapsAndAsksTheConfigurationNothingBack) {
+  struct CountedPicture : VexaVideoConfiguration {
+    QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+      return ++asked, VexaVideoConfiguration::GetVideoFormat(format);
+    }
+    mutable int asked = 0;
+  };
+  struct CountedSignal : VexaSDITransport {
+    void SetDefaultFormat(VexaVideoFormat format, VexaTransportMap map, VexaTransportLink link) override {
+      ++defaults, VexaSDITransport::SetDefaultFormat(format, map, link);
+    }
+    QazStatus SetTransportLink(VexaTransportLink link) override {
+      return ++links, VexaSDITransport::SetTransportLink(link);
+    }
+    QazStatus SetTransportMap(VexaTransportMap map) override { return ++maps, VexaSDITransport::SetTransportMap(map); }
+    int defaults = 0;
+    int links = 0;
+    int maps = 0;
+  };
+  CountedPicture picture;
+  ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSourceConfiguration(&picture), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(picture.asked, 0);
+
+  // Bytes that no picture has: the picture's own timing on 8 links and 17 maps, then 53 formats on each of them.
+  CountedSignal signal;
+  board.SetRegister(kBase + 10, 0);
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&signal), QAZ_STATUS_FAIL);
+  EXPECT_EQ(signal.defaults, 136 + 53 + 1);
+  EXPECT_EQ(signal.links, 53 * 8);
+  EXPECT_EQ(signal.maps, 53 * 8 * 17);
+}
+
 TEST_F(Inserter, RefusesBadArgumentsWithoutAnAccess) {
   uint8_t payload[4] = {1, 2, 3, 4};
   const VexaVideoConfiguration configuration(k1080i);
