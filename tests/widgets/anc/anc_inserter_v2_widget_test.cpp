@@ -102,6 +102,16 @@ TEST_F(InserterV2, KeepsItsTransportForAConfigurationThatCannotNameItsFormat) {
   EXPECT_EQ(transport, VexaSDITransport(k1080p, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1));
 }
 
+TEST_F(InserterV2, AnswersSuccessForARingWhoseBufferWasSelectedWithAStatusAbove0) {
+  struct Derived : Widget {
+    QazStatus UpdateBufferNumber(uint32_t number) override { return selected = number, QazStatus{1}; }
+    uint32_t selected = 0;
+  };
+  Derived& derived = Map<Derived>();
+  EXPECT_EQ(SetRing(derived, Ring(0x1000, 0x100, 3)), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(derived.selected, 3u);
+}
+
 TEST_F(InserterV2, DecodesItsPayloadIdentifier) {
   VexaVideoConfiguration configuration;
   VexaSDITransport transport;

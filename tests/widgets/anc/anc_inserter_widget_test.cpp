@@ -1,5 +1,7 @@
 #include "vexa/widgets/anc/anc_inserter_widget.h"
 
+#include <vector>
+
 #include "tests/widgets/anc/anc_test.h"
 
 namespace vexa::test {
@@ -138,12 +140,23 @@ TEST_F(Inserter, KeepsTheBlankingLinesAfterAFailedRead) {
 
 TEST_F(Inserter, TakesTheBlankingLinesFromADerivedClass) {
   struct Derived : Widget {
-    uint32_t MakeChromaBlankingEnables(VexaAncInsertField, uint32_t, uint32_t last) override { return last; }
+    uint32_t MakeChromaBlankingEnables(VexaAncInsertField field, uint32_t, uint32_t last) override {
+      asked.push_back(field);
+      return last;
+    }
+    std::vector<int32_t> asked;
   };
   // The failure of one call must not linger into the next, which reads no start line.
   board.FailReads(kBase + 11, sim::Failure::Transport());
   EXPECT_EQ(widget.SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_IO);
-  EXPECT_EQ(Map<Derived>(11).SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_SUCCESS);
+  Derived& derived = Map<Derived>(11);
+  EXPECT_EQ(derived.SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.WrittenTo(kBase + 12), Words{12});
+
+  // The mask is asked for whatever the field, and only a reversed range goes without.
+  EXPECT_EQ(derived.AddChromaBlankingLines(VexaAncInsertField{2}, 12, 0), QAZ_STATUS_RANGE);
+  EXPECT_EQ(derived.RemoveChromaBlankingLines(kField2, 12, 11), QAZ_STATUS_RANGE);
+  EXPECT_EQ(derived.asked, (std::vector<int32_t>{0, 2}));
   EXPECT_EQ(board.WrittenTo(kBase + 12), Words{12});
 }
 

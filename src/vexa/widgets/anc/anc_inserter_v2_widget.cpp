@@ -42,6 +42,10 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   return vexa::SuccessUnlessFailed(StoreSourceConfiguration());
 }
 
+QazStatus VexaAncInserterV2Widget::SetConfiguration(const VexaAncBufferConfiguration* configuration) {
+  return vexa::SuccessUnlessFailed(VexaAncRingWidget::SetConfiguration(configuration));
+}
+
 QazStatus VexaAncInserterV2Widget::UpdateBufferNumber(uint32_t number) {
   return vexa::SuccessUnlessFailed(VexaAncRingWidget::UpdateBufferNumber(number));
 }

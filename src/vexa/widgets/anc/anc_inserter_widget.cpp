@@ -124,8 +124,9 @@ QazStatus VexaAncInserterWidget::GetPayloadIDConfiguration(VexaSDITransport* tra
 
   for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat && !found; ++format) {
     transport->SetDefaultFormat(VexaVideoFormat{format}, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
-    VEXA_TRY_EXACT(searchLinksAndMaps([&](VexaTransportLink link) { transport->SetTransportLink(link); },
-                                      [&](VexaTransportLink, VexaTransportMap map) { transport->SetTransportMap(map); }));
+    VEXA_TRY_EXACT(
+        searchLinksAndMaps([&](VexaTransportLink link) { transport->SetTransportLink(link); },
+                           [&](VexaTransportLink, VexaTransportMap map) { transport->SetTransportMap(map); }));
   }
   if (found) return QAZ_STATUS_SUCCESS;
 
