@@ -113,6 +113,27 @@ TEST_F(ExtractorV2, RefusesASourceWithoutAStandardAndKeepsTheOldOne) {
   EXPECT_EQ(board.Registers(kBase + 1, 4), (Words{0x1000, 0x10FF, 0, kAll}));
 }
 
+TEST_F(ExtractorV2, KeepsItsTransportForAConfigurationThatCannotNameItsFormat) {
+  struct Nameless : VexaVideoConfiguration {
+    using VexaVideoConfiguration::VexaVideoConfiguration;
+    QazStatus GetVideoFormat(VexaVideoFormat&) const override { return ++asked, QAZ_STATUS_FAIL; }
+    mutable int asked = 0;
+  };
+  const Nameless nameless(k1080i);
+  board.ClearLog();
+  EXPECT_EQ(widget.SetSourceConfiguration(&nameless, nullptr), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(board.Log(), IsEmpty());
+
+  ASSERT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
+  board.SetRegisters(kBase + 9, {0, 0, 0});
+  EXPECT_EQ(widget.SetSourceConfiguration(&nameless, nullptr), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(nameless.asked, 2);
+  EXPECT_EQ(board.Registers(kBase + 9, 3), (Words{Halves(1122, 1122), 1125, Halves(1, 1)}));
+  VexaSDITransport transport;
+  EXPECT_EQ(Map<Widget>().GetSourceConfiguration(nullptr, &transport), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(transport, VexaSDITransport(k1080p, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1));
+}
+
 TEST_F(ExtractorV2, ReadsTheTimeCodeAndChoosesTheAnalogByte) {
   ExpectAccessors<Widget, uint32_t>(board, widget,
                                     {{&Widget::SetTimeCodeSelect, &Widget::GetTimeCodeSelect, kBase + 23, 0xFF}});

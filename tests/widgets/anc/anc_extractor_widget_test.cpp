@@ -119,6 +119,25 @@ TEST_F(Extractor, FindsTheLowestFormatWithTheProgrammedLines) {
   EXPECT_EQ(standard, VEXA_VideoStandard_Unknown);
 }
 
+TEST_F(Extractor, GivesTheCallersConfigurationEachFormatWithoutAskingItBack) {
+  struct Counted : VexaVideoConfiguration {
+    QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+      return ++asked, VexaVideoConfiguration::GetVideoFormat(format);
+    }
+    QazStatus SetDefaultFormat(VexaVideoFormat format) override {
+      return ++given, VexaVideoConfiguration::SetDefaultFormat(format);
+    }
+    mutable int asked = 0;
+    int given = 0;
+  };
+  Counted configuration;
+  ASSERT_EQ(widget.SetVideoFormat(VEXA_VideoFormat_720x576p_5000), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSourceConfiguration(&configuration), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(configuration, VexaVideoConfiguration(VEXA_VideoFormat_720x576p_5000));
+  EXPECT_EQ(configuration.given, 9);
+  EXPECT_EQ(configuration.asked, 0);
+}
+
 TEST_F(Extractor, RefusesBadArgumentsWithoutAnAccess) {
   EXPECT_EQ(widget.SetVideoFormat(VexaVideoFormat{254}), QAZ_STATUS_BAD_PARAM);
   EXPECT_EQ(widget.SetVideoFormat(VexaVideoFormat{-1}), QAZ_STATUS_BAD_PARAM);

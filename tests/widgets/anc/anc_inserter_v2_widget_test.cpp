@@ -81,6 +81,37 @@ TEST_F(InserterV2, RefusesASourceWithoutATimingAndKeepsTheOldOne) {
   EXPECT_EQ(board.Register(kBase), 0x100u);
 }
 
+TEST_F(InserterV2, KeepsItsTransportForAConfigurationThatCannotNameItsFormat) {
+  struct Nameless : VexaVideoConfiguration {
+    using VexaVideoConfiguration::VexaVideoConfiguration;
+    QazStatus GetVideoFormat(VexaVideoFormat&) const override { return ++asked, QAZ_STATUS_FAIL; }
+    mutable int asked = 0;
+  };
+  const Nameless nameless(k1080i);
+  board.ClearLog();
+  EXPECT_EQ(widget.SetSourceConfiguration(&nameless, nullptr), QAZ_STATUS_BAD_PARAM);
+  EXPECT_THAT(board.Log(), IsEmpty());
+
+  ASSERT_EQ(SetSource(widget, k1080p), QAZ_STATUS_SUCCESS);
+  board.SetRegisters(kBase + 7, {0, 0});
+  EXPECT_EQ(widget.SetSourceConfiguration(&nameless, nullptr), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(nameless.asked, 2);
+  EXPECT_EQ(board.Registers(kBase + 7, 2), (Words{1125, Halves(1, 1)}));
+  VexaSDITransport transport;
+  EXPECT_EQ(Map<Widget>().GetSourceConfiguration(nullptr, &transport), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(transport, VexaSDITransport(k1080p, VEXA_TransportMap_3Ga_HighRate, VEXA_TransportLink_1));
+}
+
+TEST_F(InserterV2, AnswersSuccessForARingWhoseBufferWasSelectedWithAStatusAbove0) {
+  struct Derived : Widget {
+    QazStatus UpdateBufferNumber(uint32_t number) override { return selected = number, QazStatus{1}; }
+    uint32_t selected = 0;
+  };
+  Derived& derived = Map<Derived>();
+  EXPECT_EQ(SetRing(derived, Ring(0x1000, 0x100, 3)), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(derived.selected, 3u);
+}
+
 TEST_F(InserterV2, DecodesItsPayloadIdentifier) {
   VexaVideoConfiguration configuration;
   VexaSDITransport transport;

@@ -1,5 +1,7 @@
 #include "vexa/widgets/anc/anc_inserter_widget.h"
 
+#include <vector>
+
 #include "tests/widgets/anc/anc_test.h"
 
 namespace vexa::test {
@@ -138,12 +140,23 @@ TEST_F(Inserter, KeepsTheBlankingLinesAfterAFailedRead) {
 
 TEST_F(Inserter, TakesTheBlankingLinesFromADerivedClass) {
   struct Derived : Widget {
-    uint32_t MakeChromaBlankingEnables(VexaAncInsertField, uint32_t, uint32_t last) override { return last; }
+    uint32_t MakeChromaBlankingEnables(VexaAncInsertField field, uint32_t, uint32_t last) override {
+      asked.push_back(field);
+      return last;
+    }
+    std::vector<int32_t> asked;
   };
   // The failure of one call must not linger into the next, which reads no start line.
   board.FailReads(kBase + 11, sim::Failure::Transport());
   EXPECT_EQ(widget.SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_IO);
-  EXPECT_EQ(Map<Derived>(11).SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_SUCCESS);
+  Derived& derived = Map<Derived>(11);
+  EXPECT_EQ(derived.SetChromaBlankingLines(kField1, 12, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(board.WrittenTo(kBase + 12), Words{12});
+
+  // The mask is asked for whatever the field, and only a reversed range goes without.
+  EXPECT_EQ(derived.AddChromaBlankingLines(VexaAncInsertField{2}, 12, 0), QAZ_STATUS_RANGE);
+  EXPECT_EQ(derived.RemoveChromaBlankingLines(kField2, 12, 11), QAZ_STATUS_RANGE);
+  EXPECT_EQ(derived.asked, (std::vector<int32_t>{0, 2}));
   EXPECT_EQ(board.WrittenTo(kBase + 12), Words{12});
 }
 
@@ -282,6 +295,39 @@ TEST_F(Inserter, FallsBackOnOtherTimingsAndThenGivesUp) {
   ASSERT_EQ(SetFormat(VEXA_VideoFormat_1920x1080i_3000), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.GetPayloadIDConfiguration(&found), QAZ_STATUS_FAIL);
   EXPECT_EQ(found, VexaSDITransport(k1080i, VEXA_TransportMap_SingleLink_LowRate, VEXA_TransportLink_1));
+}
+
+TEST_F(Inserter, SetsEachLinkOnceForAllItsMapsAndAsksTheConfigurationNothingBack) {
+  struct CountedPicture : VexaVideoConfiguration {
+    QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
+      return ++asked, VexaVideoConfiguration::GetVideoFormat(format);
+    }
+    mutable int asked = 0;
+  };
+  struct CountedSignal : VexaSDITransport {
+    void SetDefaultFormat(VexaVideoFormat format, VexaTransportMap map, VexaTransportLink link) override {
+      ++defaults, VexaSDITransport::SetDefaultFormat(format, map, link);
+    }
+    QazStatus SetTransportLink(VexaTransportLink link) override {
+      return ++links, VexaSDITransport::SetTransportLink(link);
+    }
+    QazStatus SetTransportMap(VexaTransportMap map) override { return ++maps, VexaSDITransport::SetTransportMap(map); }
+    int defaults = 0;
+    int links = 0;
+    int maps = 0;
+  };
+  CountedPicture picture;
+  ASSERT_EQ(SetFormat(k1080i), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetSourceConfiguration(&picture), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(picture.asked, 0);
+
+  // Bytes that no picture has: the picture's own timing on 8 links and 17 maps, then 53 formats on each of them.
+  CountedSignal signal;
+  board.SetRegister(kBase + 10, 0);
+  EXPECT_EQ(widget.GetPayloadIDConfiguration(&signal), QAZ_STATUS_FAIL);
+  EXPECT_EQ(signal.defaults, 136 + 53 + 1);
+  EXPECT_EQ(signal.links, 53 * 8);
+  EXPECT_EQ(signal.maps, 53 * 8 * 17);
 }
 
 TEST_F(Inserter, RefusesBadArgumentsWithoutAnAccess) {

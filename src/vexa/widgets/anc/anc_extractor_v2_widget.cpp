@@ -37,7 +37,7 @@ QazStatus VexaAncExtractorV2Widget::Initialize(VexaDeviceControl* control, uint3
 QazStatus VexaAncExtractorV2Widget::SetSourceConfiguration(const VexaVideoConfiguration* configuration,
                                                            const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  const VexaSDITransport signal = *vexa::sdi::TransportOrDefault(configuration, transport);
+  const VexaSDITransport signal = SourceTransport(*configuration, transport);
   const Raster raster(signal);
   if (!raster.HasStandard()) return QAZ_STATUS_BAD_PARAM;
   mVideoConfiguration = *configuration;

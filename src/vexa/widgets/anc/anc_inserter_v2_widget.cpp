@@ -29,7 +29,7 @@ QazStatus VexaAncInserterV2Widget::Initialize(VexaDeviceControl* control, uint32
 QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfiguration* configuration,
                                                           const VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  const VexaSDITransport signal = *vexa::sdi::TransportOrDefault(configuration, transport);
+  const VexaSDITransport signal = SourceTransport(*configuration, transport);
   const Raster raster(signal);
   VEXA_TRY(CheckRaster(raster));
   mVideoConfiguration = *configuration;
@@ -40,6 +40,10 @@ QazStatus VexaAncInserterV2Widget::SetSourceConfiguration(const VexaVideoConfigu
   VEXA_TRY(WritePayloadLines(mBank, raster));
   VEXA_TRY(ClearChromaWindows(raster));
   return vexa::SuccessUnlessFailed(StoreSourceConfiguration());
+}
+
+QazStatus VexaAncInserterV2Widget::SetConfiguration(const VexaAncBufferConfiguration* configuration) {
+  return vexa::SuccessUnlessFailed(VexaAncRingWidget::SetConfiguration(configuration));
 }
 
 QazStatus VexaAncInserterV2Widget::UpdateBufferNumber(uint32_t number) {

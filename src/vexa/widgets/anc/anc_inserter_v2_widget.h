@@ -16,7 +16,9 @@ class VexaAncInserterV2Widget : public VexaAncRingWidget<VexaAncInserterBaseWidg
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
 
-  /// Answers success once every step gave a status above 0, as do the other operations here that take several steps.
+  /// These answer success once every step gave a status above 0, as do the other operations here that take several
+  /// steps.
+  QazStatus SetConfiguration(const VexaAncBufferConfiguration* configuration) override;
   QazStatus UpdateBufferNumber(uint32_t number) override;
 
   /// Programs the raster of the transport, or of the format if the transport is null, switches the payload identifier

@@ -93,13 +93,16 @@ QazStatus VexaAncInserterWidget::GetPayloadIDConfiguration(VexaSDITransport* tra
   VexaVideoConfiguration picture;
   VEXA_TRY(GetSourceConfiguration(&picture));
 
-  // Tries each link and map, which `choose` gives the transport, until the picture on it has the programmed bytes.
+  // Tries each link and each map on it, which `chooseLink` and `chooseMap` give the transport, until the picture on it
+  // has the programmed bytes.
   const RegisterBank exact = mBank.Exact();
   bool found = false;
-  const auto searchLinksAndMaps = [&](const std::function<void(VexaTransportLink, VexaTransportMap)>& choose) {
+  const auto searchLinksAndMaps = [&](const std::function<void(VexaTransportLink)>& chooseLink,
+                                      const std::function<void(VexaTransportLink, VexaTransportMap)>& chooseMap) {
     for (int32_t link = VEXA_TransportLink_1; link <= VEXA_TransportLink_8; ++link) {
+      chooseLink(VexaTransportLink{link});
       for (int32_t map = VEXA_TransportMap_SingleLink_LowRate; map <= VEXA_TransportMap_12G_Mode1; ++map) {
-        choose(VexaTransportLink{link}, VexaTransportMap{map});
+        chooseMap(VexaTransportLink{link}, VexaTransportMap{map});
         uint8_t id[4] = {};
         VEXA_TRY_EXACT(GetPayloadID(&picture, transport, id));
         VEXA_TRY_EXACT(CompareFields(
@@ -116,14 +119,14 @@ QazStatus VexaAncInserterWidget::GetPayloadIDConfiguration(VexaSDITransport* tra
   // it on each link, goes first.
   const VexaVideoFormat own = vexa::sdi::FormatOf(picture);
   VEXA_TRY_EXACT(searchLinksAndMaps(
+      [](VexaTransportLink) {},
       [&](VexaTransportLink link, VexaTransportMap map) { transport->SetDefaultFormat(own, map, link); }));
 
   for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat && !found; ++format) {
     transport->SetDefaultFormat(VexaVideoFormat{format}, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
-    VEXA_TRY_EXACT(searchLinksAndMaps([&](VexaTransportLink link, VexaTransportMap map) {
-      transport->SetTransportLink(link);
-      transport->SetTransportMap(map);
-    }));
+    VEXA_TRY_EXACT(
+        searchLinksAndMaps([&](VexaTransportLink link) { transport->SetTransportLink(link); },
+                           [&](VexaTransportLink, VexaTransportMap map) { transport->SetTransportMap(map); }));
   }
   if (found) return QAZ_STATUS_SUCCESS;
 

@@ -63,6 +63,17 @@ QazStatus VexaAncRingWidget<Block>::StoreSourceConfiguration() {
 }
 
 template <typename Block>
+VexaSDITransport VexaAncRingWidget<Block>::SourceTransport(const VexaVideoConfiguration& configuration,
+                                                           const VexaSDITransport* transport) const {
+  if (transport != nullptr) return *transport;
+  VexaSDITransport source = mSDITransport;
+  if (VexaVideoFormat format{}; QazSucceeded(configuration.GetVideoFormat(format))) {
+    source.SetDefaultFormat(format, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
+  }
+  return source;
+}
+
+template <typename Block>
 QazStatus VexaAncRingWidget<Block>::GetSourceConfiguration(VexaVideoConfiguration* configuration,
                                                            VexaSDITransport* transport) {
   VEXA_TRY(this->LoadState(&mVideoConfiguration, kVideoConfiguration));

@@ -48,6 +48,9 @@ class VexaAncRingWidget : public Block, public VexaFrameTrackWidget {
   [[nodiscard]] QazStatus BindBothBanks(_VexaFeature registers, _VexaFeature virtualRegisters);
   Buffer BufferAt(uint32_t number) const;
   [[nodiscard]] QazStatus StoreSourceConfiguration();
+  /// The caller's transport, else the plain one of the configuration's format, else the one held until now.
+  VexaSDITransport SourceTransport(const VexaVideoConfiguration& configuration,
+                                   const VexaSDITransport* transport) const;
 
   VexaAncBufferConfiguration mAncConfiguration;
   VexaVideoConfiguration mVideoConfiguration;

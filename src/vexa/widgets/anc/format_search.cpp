@@ -18,7 +18,8 @@ QazStatus SearchFormats(VexaVideoConfiguration& configuration,
   for (int32_t format = kFirstSearchedFormat; format <= kLastSearchedFormat; ++format) {
     configuration.SetDefaultFormat(VexaVideoFormat{format});
     bool equal = false;
-    VEXA_TRY_EXACT(compare(Raster(sdi::DefaultTransport(&configuration)), equal));
+    const VexaSDITransport plain(VexaVideoFormat{format}, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
+    VEXA_TRY_EXACT(compare(Raster(plain), equal));
     if (equal) return QAZ_STATUS_SUCCESS;
   }
   configuration.SetVideoFormat(VEXA_VideoFormat_Unknown);

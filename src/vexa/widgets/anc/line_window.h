@@ -48,12 +48,14 @@ uint32_t MaskOfLines(Widget& widget, const LineWindow<Widget>* window, uint32_t 
 template <typename Widget, typename Which, size_t N>
 QazStatus EditLines(Widget& widget, uint32_t (Widget::*makeMask)(Which, uint32_t, uint32_t),
                     const LineWindow<Widget> (&windows)[N], LineEdit edit, Which which, uint32_t first, uint32_t last) {
-  const LineWindow<Widget>* window = RowAt(windows, which);
   if (last == 0) last = first;
-  if (window == nullptr || last < first) return QAZ_STATUS_RANGE;
+  if (last < first) return QAZ_STATUS_RANGE;
 
+  // The mask is asked for before the window is looked up, as a derived class that makes its own masks expects.
   startLineStatus = QAZ_STATUS_SUCCESS;
   const uint32_t mask = (widget.*makeMask)(which, first, last);
+  const LineWindow<Widget>* window = RowAt(windows, which);
+  if (window == nullptr) return QAZ_STATUS_RANGE;
   VEXA_TRY(startLineStatus);
 
   uint32_t lines = 0;
