@@ -117,9 +117,26 @@ TEST_F(Bank, ReadsStraightWhateverTheCallersValueHolds) {
   EXPECT_EQ(kept, Outputs{});
 }
 
+// Outputs that their fields cannot hold, so that only a read that wrote them can change them.
+struct Unfit {
+  uint64_t wide = 0x1'0000'0000;
+  uint16_t part = 16;
+  int coded = 7;
+  int16_t high = 2048;
+  uint32_t masked = 9;
+  bool operator==(const Unfit&) const = default;
+
+  std::vector<QazStatus> ReadWith(const RegisterBank& bank) {
+    constexpr auto kCodes = MakeCodeTable<int>({{5, 0}});
+    return {bank.Read(Unlisted(4).Whole(), wide),
+            bank.ReadTogether(Unlisted(3), FieldRead{Unlisted(3).Bits(0, 3), part}),
+            bank.ReadCodeOr(Unlisted(4).Whole(), kCodes, coded, -1), bank.ReadSigned(kHigh, high),
+            bank.ReadMasked(2, masked, 0, 0)};
+  }
+};
+
 TEST_F(Bank, ReadsStraightTheDriversFailedAnswerWhateverItIs) {
-  // A driver that refuses every register read and answers all ones: the answer is delivered, so each output takes it,
-  // even where the caller's value could never have been read back.
+  // A driver that refuses every register read and answers all ones: the answer is delivered, so each output takes it.
   struct AllOnes : sim::Model {
     explicit AllOnes(sim::Board& board) : Model(board) {}
     std::optional<QazStatus> OnMessage(sim::Message& message) override {
@@ -129,42 +146,23 @@ TEST_F(Bank, ReadsStraightTheDriversFailedAnswerWhateverItIs) {
     }
   };
   board.Attach<AllOnes>();
-  const RegisterBank straight = bank.Straight();
-  constexpr auto kCodes = MakeCodeTable<int>({{5, 0}});
-  uint64_t wide = 0x1'0000'0000;
-  uint16_t part = 16;
-  int coded = 7;
-  int16_t high = 2048;
-  uint32_t masked = 9;
-  EXPECT_THAT((std::vector{straight.Read(Unlisted(4).Whole(), wide),
-                           straight.ReadTogether(Unlisted(3), FieldRead{Unlisted(3).Bits(0, 3), part}),
-                           straight.ReadCodeOr(Unlisted(4).Whole(), kCodes, coded, -1),
-                           straight.ReadSigned(kHigh, high), straight.ReadMasked(2, masked, 0, 0)}),
-              testing::Each(QAZ_STATUS_DISABLED));
-  EXPECT_EQ(wide, 0xFFFFFFFFu);
-  EXPECT_EQ(part, 15);
-  EXPECT_EQ(coded, -1);
-  EXPECT_EQ(high, -1);
-  EXPECT_EQ(masked, 0xFFFFFFFFu);
+  Unfit answered;
+  EXPECT_THAT(answered.ReadWith(bank.Straight()), testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(answered, (Unfit{.wide = 0xFFFFFFFF, .part = 15, .coded = -1, .high = -1, .masked = 0xFFFFFFFF}));
 
   // The other rules store nothing from a failed read.
-  uint32_t kept = 9;
-  EXPECT_EQ(bank.Read(Unlisted(4).Whole(), kept), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(bank.Exact().ReadMasked(2, kept, 0, 0), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(kept, 9u);
+  for (const RegisterBank& other : {bank, bank.Exact()}) {
+    Unfit kept;
+    EXPECT_THAT(kept.ReadWith(other), testing::Each(QAZ_STATUS_DISABLED));
+    EXPECT_EQ(kept, Unfit{});
+  }
 
   // A cached register whose fetch the driver answered with a failure: the answer went to the cache's entry, never to
   // the caller's word.
   device.GetDeviceControl()->GetRegisterCache()->CacheReadEnable(true);
-  uint64_t cachedWide = 0x1'0000'0000;
-  int16_t cachedHigh = 2048;
-  uint32_t cachedMasked = 9;
-  EXPECT_EQ(straight.Read(Unlisted(4).Whole(), cachedWide), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(straight.ReadSigned(kHigh, cachedHigh), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(straight.ReadMasked(2, cachedMasked, 0, 0), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(cachedWide, 0x1'0000'0000u);
-  EXPECT_EQ(cachedHigh, 2048);
-  EXPECT_EQ(cachedMasked, 9u);
+  Unfit cached;
+  EXPECT_THAT(cached.ReadWith(bank.Straight()), testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(cached, Unfit{});
 }
 
 TEST(StraightBank, TakesWhatADerivedCacheWroteWithAFailure) {
@@ -175,27 +173,13 @@ TEST(StraightBank, TakesWhatADerivedCacheWroteWithAFailure) {
       return QAZ_STATUS_DISABLED;
     }
   } cache;
-  const RegisterBank straight = RegisterBank(&cache, 100).Straight();
-  constexpr auto kCodes = MakeCodeTable<int>({{5, 0}});
-  uint64_t wide = 0x1'0000'0000;
-  uint16_t part = 16;
-  int coded = 7;
-  int16_t high = 2048;
-  uint32_t masked = 9;
-  EXPECT_THAT((std::vector{straight.Read(Unlisted(4).Whole(), wide),
-                           straight.ReadTogether(Unlisted(3), FieldRead{Unlisted(3).Bits(0, 3), part}),
-                           straight.ReadCodeOr(Unlisted(4).Whole(), kCodes, coded, -1),
-                           straight.ReadSigned(kHigh, high), straight.ReadMasked(2, masked, 0, 0)}),
-              testing::Each(QAZ_STATUS_DISABLED));
-  EXPECT_EQ(wide, 5u);
-  EXPECT_EQ(part, 5);
-  EXPECT_EQ(coded, -1);
-  EXPECT_EQ(high, 5);
-  EXPECT_EQ(masked, 5u);
+  Unfit answered;
+  EXPECT_THAT(answered.ReadWith(RegisterBank(&cache, 100).Straight()), testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(answered, (Unfit{.wide = 5, .part = 5, .coded = -1, .high = 5, .masked = 5}));
 
-  uint32_t kept = 9;
-  EXPECT_EQ(RegisterBank(&cache, 100).Read(Unlisted(4).Whole(), kept), QAZ_STATUS_DISABLED);
-  EXPECT_EQ(kept, 9u);
+  Unfit kept;
+  EXPECT_THAT(kept.ReadWith(RegisterBank(&cache, 100)), testing::Each(QAZ_STATUS_DISABLED));
+  EXPECT_EQ(kept, Unfit{});
 }
 
 TEST_F(Bank, PollsUntilTheValueOrTheLimit) {
