@@ -4,7 +4,6 @@
 
 #include "sim/equipment.h"
 #include "tests/boards/board_sweep.h"
-#include "vexa/device/features/device_features.h"
 
 namespace vexa::test {
 namespace {
@@ -94,40 +93,12 @@ const ExpectedBoard kYarrelBoard = {
 };
 INSTANTIATE_TEST_SUITE_P(Yarrel, BoardSweep, testing::Values(kYarrelBoard));
 
-// A Yarrel whose feature store notes each count that is asked for.
-class YarrelNotingCounts : public VexaYarrelDevice {
- public:
-  struct Store : VexaDeviceFeatures {
-    explicit Store(VexaYarrelDevice& owner) : device(owner) {}
-
-    VexaDeviceFeatures& Inner() const { return *device.VexaYarrelDevice::GetDeviceFeatures(); }
-    QazStatus AddTable(_VexaFeatureTable table, uint32_t version) override { return Inner().AddTable(table, version); }
-    bool QueryExist(_VexaFeature feature) const override { return Inner().QueryExist(feature); }
-    uint32_t QueryNumValues(_VexaFeature feature) const override {
-      counted.push_back(feature);
-      return Inner().QueryNumValues(feature);
-    }
-    uint64_t QueryInteger(_VexaFeature feature, uint32_t index) const override {
-      return Inner().QueryInteger(feature, index);
-    }
-
-    VexaYarrelDevice& device;
-    mutable std::vector<_VexaFeature> counted;
-  };
-
-  VexaDeviceFeatures* GetDeviceFeatures() override {
-    return VexaYarrelDevice::GetDeviceFeatures() != nullptr ? &store : nullptr;
-  }
-
-  Store store{*this};
-};
-
 // Only the sequencers are counted, once; the side's own block is chosen by the device type.
 TEST(Yarrel, CountsItsSequencersOnceAndNothingElse) {
   for (const BoardKind& kind : {kYarrelPPC, kYarrel}) {
     sim::Driver driver;
     sim::Equip(driver.AddBoard(kind.type), kind.table);
-    YarrelNotingCounts yarrel;
+    BoardNotingCounts<VexaYarrelDevice> yarrel;
     ASSERT_EQ(yarrel.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
     EXPECT_THAT(yarrel.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget)) << kind.name;
   }

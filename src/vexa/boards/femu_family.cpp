@@ -184,7 +184,7 @@ constexpr WidgetRow kLaterWidgets[] = {
     common_rows::kPCIeDma,
 };
 
-// The index names the board's own blocks first, then audio, then the video path from input to output.
+// The index names the system blocks first, then audio, then the video path from input to output.
 constexpr VexaWidgetType kNamingOrder[] = {
     VEXA_WidgetType_VideoInterrupt,
     VEXA_WidgetType_HardwareRegisters,
