@@ -98,6 +98,33 @@ std::vector<uint32_t> Spaced(uint32_t first, uint32_t count, uint32_t step = 64)
 
 /// What holds for every board. A board joins with
 /// `INSTANTIATE_TEST_SUITE_P(Femu, BoardSweep, testing::Values(ExpectedBoard{...}))`.
+// A board whose feature store notes each count that the board asks for.
+template <typename Board>
+class BoardNotingCounts : public Board {
+ public:
+  struct Store : VexaDeviceFeatures {
+    explicit Store(Board& owner) : device(owner) {}
+
+    VexaDeviceFeatures& Inner() const { return *device.Board::GetDeviceFeatures(); }
+    QazStatus AddTable(_VexaFeatureTable table, uint32_t version) override { return Inner().AddTable(table, version); }
+    bool QueryExist(_VexaFeature feature) const override { return Inner().QueryExist(feature); }
+    uint32_t QueryNumValues(_VexaFeature feature) const override {
+      counted.push_back(feature);
+      return Inner().QueryNumValues(feature);
+    }
+    uint64_t QueryInteger(_VexaFeature feature, uint32_t index) const override {
+      return Inner().QueryInteger(feature, index);
+    }
+
+    Board& device;
+    mutable std::vector<_VexaFeature> counted;
+  };
+
+  VexaDeviceFeatures* GetDeviceFeatures() override { return Board::GetDeviceFeatures() != nullptr ? &store : nullptr; }
+
+  Store store{*this};
+};
+
 class BoardSweep : public testing::TestWithParam<ExpectedBoard> {};
 
 }  // namespace vexa::test

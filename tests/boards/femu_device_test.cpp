@@ -134,6 +134,54 @@ TEST(Glaw, CreatesItsLut3dWidgetsBeforeTheScalers) {
   EXPECT_EQ(device.GetWidget(VEXA_WidgetType_Scaler2k4kTPI, 0), nullptr);
 }
 
+// A board of the family that notes each naming call, by type and instance.
+template <typename Board>
+class NotingNames : public Board {
+ public:
+  QazStatus AddWidget(const char* name, const char* description, VexaWidgetType type, uint32_t instance,
+                      uint32_t registerOffset) override {
+    named.emplace_back(type, instance);
+    return Board::AddWidget(name, description, type, instance, registerOffset);
+  }
+
+  std::vector<std::pair<int32_t, uint32_t>> named;
+};
+
+// Each kind by widget type and number of instances, named in rising order.
+std::vector<std::pair<int32_t, uint32_t>> Calls(std::initializer_list<std::pair<int32_t, uint32_t>> kinds) {
+  std::vector<std::pair<int32_t, uint32_t>> calls;
+  for (const auto& [type, count] : kinds) {
+    for (uint32_t instance = 0; instance < count; ++instance) calls.emplace_back(type, instance);
+  }
+  return calls;
+}
+
+template <typename Board>
+std::vector<std::pair<int32_t, uint32_t>> NamingCalls(const BoardKind& kind) {
+  const TestClock clock;
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(kind.type), kind.table);
+  NotingNames<Board> board;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(board.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
+  testing::internal::GetCapturedStderr();
+  return board.named;
+}
+
+TEST(FemuFamily, NamesTheSystemBlocksFirstThenAudioThenTheVideoPath) {
+  EXPECT_EQ(NamingCalls<VexaFemuDevice>(kFemu),
+            Calls({{50, 1},  {29, 1},  {48, 1},  {117, 1}, {116, 1}, {113, 8}, {115, 4}, {46, 1},  {123, 1},
+                   {121, 1}, {122, 1}, {124, 1}, {14, 1},  {38, 4},  {44, 4},  {96, 5},  {26, 5},  {25, 9},
+                   {62, 5},  {83, 9},  {8, 5},   {39, 4},  {45, 12}, {110, 2}, {111, 1}, {118, 1}, {119, 1},
+                   {5, 12},  {6, 12},  {114, 9}, {81, 1},  {51, 1},  {120, 1}}));
+  // The 3-D LUTs take the place of the proc amps, which follow them.
+  EXPECT_EQ(NamingCalls<VexaGlawDevice>(kGlaw),
+            Calls({{50, 1},  {29, 1},  {48, 1},  {117, 1}, {116, 1}, {113, 8}, {115, 4}, {46, 1},  {123, 1},
+                   {121, 1}, {122, 1}, {124, 1}, {14, 1},  {38, 4},  {44, 4},  {96, 5},  {26, 5},  {57, 9},
+                   {25, 9},  {62, 5},  {83, 9},  {8, 5},   {39, 4},  {45, 12}, {110, 2}, {111, 1}, {118, 1},
+                   {119, 1}, {5, 12},  {6, 12},  {114, 9}, {81, 1},  {51, 1}}));
+}
+
 std::unique_ptr<VexaDevice> OpenFirstBoard(VexaDeviceFactory& factory) {
   std::vector<NamedInstanceType> keys;
   VexaDevice* device = nullptr;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "sim/bitstream.h"
+#include "sim/equipment.h"
 #include "sim/models/fpga_configuration.h"
 #include "sim/models/serial_flash.h"
 #include "tests/boards/board_sweep.h"
@@ -399,6 +400,15 @@ TEST_F(TamselBoard, ReportsAMissingWidget) {
   EXPECT_EQ(tamsel.GetFirmwareInfo(), "Firmware   unknown  unknown");
   EXPECT_EQ(tamsel.GetStatus(), "ERROR:  VexaConfigFPGAWidget not found");
   EXPECT_EQ(tamsel.ReadSerialNumber(serial), QAZ_STATUS_FAIL);
+}
+
+TEST(Tamsel, CountsItsSequencersOnceAndNothingElse) {
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel), VEXA_FeatureTable_TamselMain);
+  BoardNotingCounts<VexaTamselDevice> tamsel;
+  ASSERT_EQ(tamsel.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Tamsel, .name = "Tamsel"}),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(tamsel.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget));
 }
 
 }  // namespace

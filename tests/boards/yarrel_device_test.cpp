@@ -1,3 +1,8 @@
+#include "vexa/boards/yarrel_device.h"
+
+#include <gmock/gmock.h>
+
+#include "sim/equipment.h"
 #include "tests/boards/board_sweep.h"
 
 namespace vexa::test {
@@ -87,6 +92,17 @@ const ExpectedBoard kYarrelBoard = {
     .checksDeviceType = true,
 };
 INSTANTIATE_TEST_SUITE_P(Yarrel, BoardSweep, testing::Values(kYarrelBoard));
+
+// Only the sequencers are counted, once; the side's own block is chosen by the device type.
+TEST(Yarrel, CountsItsSequencersOnceAndNothingElse) {
+  for (const BoardKind& kind : {kYarrelPPC, kYarrel}) {
+    sim::Driver driver;
+    sim::Equip(driver.AddBoard(kind.type), kind.table);
+    BoardNotingCounts<VexaYarrelDevice> yarrel;
+    ASSERT_EQ(yarrel.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
+    EXPECT_THAT(yarrel.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget)) << kind.name;
+  }
+}
 
 }  // namespace
 }  // namespace vexa::test

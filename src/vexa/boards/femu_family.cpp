@@ -184,6 +184,42 @@ constexpr WidgetRow kLaterWidgets[] = {
     common_rows::kPCIeDma,
 };
 
+// The index names the system blocks first, then audio, then the video path from input to output.
+constexpr VexaWidgetType kNamingOrder[] = {
+    VEXA_WidgetType_VideoInterrupt,
+    VEXA_WidgetType_HardwareRegisters,
+    VEXA_WidgetType_SystemMonitor,
+    VEXA_WidgetType_SyncGeneratorMultiChan,
+    VEXA_WidgetType_Si5345,
+    VEXA_WidgetType_SDI12gInput,
+    VEXA_WidgetType_SfpI2c,
+    VEXA_WidgetType_GlobalAudio,
+    VEXA_WidgetType_AudioProcV2,
+    VEXA_WidgetType_AudioCrosspoint,
+    VEXA_WidgetType_AudioMemoryV2,
+    VEXA_WidgetType_AudioMixDownV2,
+    VEXA_WidgetType_EmbeddedAudioIn,
+    VEXA_WidgetType_DualLinkIn,
+    VEXA_WidgetType_AncExtractor,
+    VEXA_WidgetType_CVTDeinterlacer,
+    VEXA_WidgetType_XCV,
+    VEXA_WidgetType_RGBProcAmp,
+    VEXA_WidgetType_ROICursorGen,
+    VEXA_WidgetType_TestSignal,
+    VEXA_WidgetType_MixerKeyer,
+    VEXA_WidgetType_DualLinkOut,
+    VEXA_WidgetType_AncInserter,
+    VEXA_WidgetType_Scaler4kTPI2k,
+    VEXA_WidgetType_Scaler2k4kTPI,
+    VEXA_WidgetType_FourKtoUHDCropFill,
+    VEXA_WidgetType_FrameSync4K,
+    VEXA_WidgetType_FrameBufferCapture,
+    VEXA_WidgetType_FrameBufferPlay,
+    VEXA_WidgetType_SDI12gOutput,
+    VEXA_WidgetType_HDMI4kOut,
+    VEXA_WidgetType_DmaIO,
+};
+
 }  // namespace
 
 QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, const OwnWidgets& own) {
@@ -199,9 +235,14 @@ QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, const OwnWidgets
 }
 
 void Name(VexaDevice& device, const OwnWidgets& own) {
-  NameWidgets(device, kEarlierWidgets);
-  NameWidgets(device, own.processors);
-  NameWidgets(device, kLaterWidgets);
+  for (const VexaWidgetType type : kNamingOrder) {
+    if (type == VEXA_WidgetType_RGBProcAmp) NameWidgets(device, own.processors);
+    for (const auto rows : {std::span<const WidgetRow>(kEarlierWidgets), std::span<const WidgetRow>(kLaterWidgets)}) {
+      for (const WidgetRow& row : rows) {
+        if (row.type == type) NameWidgets(device, {&row, 1});
+      }
+    }
+  }
   NameWidgets(device, own.last);
 }
 

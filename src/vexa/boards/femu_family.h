@@ -10,8 +10,9 @@ inline constexpr const char* kProcessors[] = {"VP1", "VP2", "VP3", "VP4", "VP0",
 
 /// The widgets of one board of the family, which the other lacks.
 struct OwnWidgets {
-  std::span<const WidgetRow> processors;  ///< After the family's blocks of the video processors.
-  std::span<const WidgetRow> last;        ///< After all of the family's.
+  /// Created after the family's blocks of the video processors, and named just before its proc amps.
+  std::span<const WidgetRow> processors;
+  std::span<const WidgetRow> last;  ///< Created and named after all of the family's.
 };
 
 [[nodiscard]] QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, const OwnWidgets& own);

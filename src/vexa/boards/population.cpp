@@ -46,8 +46,11 @@ QazStatus Populate(VexaDevice& device, std::span<const WidgetRow> rows, bool nam
     size_t end = first + 1;
     while (end < rows.size() && rows[end].inPassesOfPrevious) ++end;
     const std::span<const WidgetRow> group = rows.subspan(first, end - first);
-    for (uint32_t position = 0; position < CountOf(group.front(), *features); ++position) {
+    // A board that names as it creates reads a row's count once; the others ask for it again before each pass.
+    uint32_t count = CountOf(group.front(), *features);
+    for (uint32_t position = 0; position < count; ++position) {
       for (const WidgetRow& row : group) VEXA_TRY(CreateOne(device, row, position, named, *features));
+      if (!named) count = CountOf(group.front(), *features);
     }
     first = end;
   }

@@ -96,7 +96,7 @@ struct WidgetRow {
 /// Gives the mapped widgets of every row their names, descriptions and register offsets.
 void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
 
-/// Both at once, with each widget named before it is mapped.
+/// Both at once, with each widget named before it is mapped, and each row's count read once.
 [[nodiscard]] QazStatus MapNamedWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
 
 /// Gives a board its allocator of card memory, as large as its feature table says.

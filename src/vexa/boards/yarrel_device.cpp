@@ -184,19 +184,29 @@ constexpr WidgetRow kWidgets[] = {
      .name = "Proc to Proc Comm",
      .description = "Widget provides interface to the proc-to-proc comm hardware block."},
     common_rows::kTimeCodeGen,
-    // Only the PCIe side has the first of these two features, and only the controller the second.
+};
+
+constexpr WidgetRow kPCIeWidgets[] = {
     {.type = VEXA_WidgetType_NwlControl,
      .create = Create<VexaNwlControlWidget>,
      .feature = VEXA_Feature_NwlRegisterBase,
      .base = VEXA_Feature_None,
+     .instances = Exactly(1),
      .name = "NWL Control",
      .description = "Widget provides interface to the NWL DMA Control hardware block."},
+};
+
+constexpr WidgetRow kPPCWidgets[] = {
     {.type = VEXA_WidgetType_BoardBoot,
      .create = Create<VexaYarrelBootWidget>,
      .feature = VEXA_Feature_YarrelBootWidget,
      .base = VEXA_Feature_CS3RegisterBase,
+     .instances = Exactly(1),
      .name = "Yarrel Boot FPGA",
      .description = "Widget provides interface to the Yarrel boot FPGA hardware block."},
+};
+
+constexpr WidgetRow kLaterWidgets[] = {
     common_rows::kSequencer,
     {.type = VEXA_WidgetType_Histogram,
      .create = Create<VexaHistogramWidget>,
@@ -253,5 +263,7 @@ QazStatus VexaYarrelDevice::Initialize() {
   std::ignore =
       AddFeatures(*this, type == VEXA_DeviceType_Yarrel ? VEXA_FeatureTable_Yarrel : VEXA_FeatureTable_YarrelPPC);
   VEXA_TRY(MapNamedWidgets(*this, kWidgets));
+  VEXA_TRY(MapNamedWidgets(*this, type == VEXA_DeviceType_Yarrel ? kPCIeWidgets : kPPCWidgets));
+  VEXA_TRY(MapNamedWidgets(*this, kLaterWidgets));
   return CreateMemoryMapper(*this, mMemoryMapper);
 }
