@@ -182,6 +182,18 @@ TEST_F(Scaler4k, ReportsAStrideWithRoomForTheShift) {
   }
 }
 
+TEST(Scaler1dCtFeatures, KeepsNoOffsetUntilAllSixGroupsArePlaced) {
+  // A board that places the control and first input groups but not the second.
+  const FeatureRow rows[] = {{VEXA_Feature_Scaler1dCt_FPGA_Control_Offset, {0x40}},
+                             {VEXA_Feature_Scaler1dCt_WIM1_Control_Offset, {0x100}}};
+  Bench bench(kFemu, rows);
+  VexaScaler1DCT fpga;
+  EXPECT_EQ(fpga.Initialize(bench.device.GetDeviceControl(), 0x2000, 32, 32), QAZ_STATUS_NO_FEATURE);
+  std::array<uint32_t, 7> offsets;
+  fpga.GetRegisterOffsets(offsets[0], offsets[1], offsets[2], offsets[3], offsets[4], offsets[5], offsets[6]);
+  EXPECT_THAT(offsets, ElementsAre(0x2000, 0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(Scaler4k, KeepsChangesForTheNextEffectAndSendsCoefficientsOnce) {
   uint32_t depth = 0;
   EXPECT_OK(widget.GetSequencePipelineDepth(3, depth));

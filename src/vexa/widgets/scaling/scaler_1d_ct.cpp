@@ -24,8 +24,10 @@ QazStatus VexaScaler1DCT::Initialize(VexaDeviceControl* control, uint32_t regist
   if (features == nullptr || cache == nullptr) return QAZ_STATUS_NULL;
 
   mBank = {cache, registerBase};
+  for (const _VexaFeature feature : kGroupFeatures) {
+    if (!features->QueryExist(feature)) return QAZ_STATUS_NO_FEATURE;
+  }
   for (size_t group = 0; group < kGroupCount; ++group) {
-    if (!features->QueryExist(kGroupFeatures[group])) return QAZ_STATUS_NO_FEATURE;
     mOffsets[group] = static_cast<uint32_t>(features->QueryInteger(kGroupFeatures[group], 0));
   }
 
