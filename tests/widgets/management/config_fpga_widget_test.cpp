@@ -318,5 +318,25 @@ TEST_F(ConfigFpga, ReadsARegisterStraightIntoTheCallersVariable) {
   EXPECT_EQ(std::pair(control, status), std::pair(0u, 0u));
 }
 
+// A block whose queries deny every port: a load or a flash operation does not ask them.
+class DenyingQueries : public Widget {
+ public:
+  QazStatus ConfigureQuery(uint32_t) override { return QAZ_STATUS_FAIL; }
+  QazStatus FlashQuery(uint32_t) override { return QAZ_STATUS_FAIL; }
+};
+
+using ConfigFpgaQueries = WidgetTest<DenyingQueries, kTamsel, 2>;
+
+TEST_F(ConfigFpgaQueries, GoesByThePortKindsWithoutAskingTheQueries) {
+  uint8_t bytes[4] = {};
+  EXPECT_EQ(widget.ConfigureFPGA(1, nullptr, 4), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.EraseFlash(1, 128, 0x10000), QAZ_STATUS_ALIGNMENT);
+  EXPECT_EQ(widget.ProgramFlash(0, 1, nullptr, 0), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.VerifyFlash(1, 1, nullptr, 0), QAZ_STATUS_NULL);
+  EXPECT_EQ(widget.ReadFlash(0, 0, bytes, 0), QAZ_STATUS_FAIL);
+  EXPECT_EQ(widget.ReadFlash(1, 0, nullptr, 4), QAZ_STATUS_NULL);
+  EXPECT_THAT(board.Log(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vexa::test

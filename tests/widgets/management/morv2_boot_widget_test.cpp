@@ -53,6 +53,9 @@ TEST_F(Morv2Boot, ReprogramsTheFlash) {
   // The erase command answers; an enable answered 1 goes on to it.
   EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.VCPBulkEraseFlash(); }),
               ElementsAre(QAZ_STATUS_SUCCESS, QazStatus(1)));
+  // So does each control word of the start, and the last one's answer is the result.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.Begin(); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QazStatus(1)));
 }
 
 TEST_F(Morv2Boot, RefusesABadPageWithoutAnAccess) {

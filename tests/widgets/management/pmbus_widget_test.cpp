@@ -154,6 +154,35 @@ TEST_F(PmbusWaits, LeavesADevicesValueAsItWasAfterATransactionThatDidNotFinish) 
   EXPECT_EQ(volts, 12.0);
 }
 
+// A block that counts the calls of its multi-byte read.
+class CountedReads : public VexaPMBusWidget {
+ public:
+  QazStatus Receive(uint8_t address, uint8_t command, uint8_t& byte) override {
+    return VexaPMBusWidget::Receive(address, command, byte);
+  }
+
+  QazStatus Receive(uint8_t address, uint8_t command, uint8_t count, uint8_t* bytes) override {
+    ++multiByteReads;
+    return VexaPMBusWidget::Receive(address, command, count, bytes);
+  }
+
+  int multiByteReads = 0;
+};
+
+using PmbusReads = WidgetTest<CountedReads, kTamsel>;
+
+TEST_F(PmbusReads, ReadsOneByteWithoutAskingTheMultiByteRead) {
+  board.Attach<sim::PmbusMaster>(kBase).SetBytes(0x41, 0x00, {0x05});
+  uint32_t page = 0;
+  EXPECT_EQ(widget.GetPage(0x41, page), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(page, 5u);
+  EXPECT_EQ(widget.multiByteReads, 0);
+
+  double volts = 0;
+  EXPECT_EQ(widget.ReadVin(0x41, volts), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.multiByteReads, 1);
+}
+
 TEST_F(Pmbus, EncodesAndDecodesTheLinearFormats) {
   const std::pair<double, uint16_t> cases[] = {
       {0.0, 0},

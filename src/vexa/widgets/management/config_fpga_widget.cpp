@@ -52,8 +52,9 @@ QazStatus VexaConfigFPGAWidget::ConfigureQuery(uint32_t port) {
   return mHasFpga[port] ? QAZ_STATUS_SUCCESS : QAZ_STATUS_FAIL;
 }
 
+// A load goes by the port's kind itself, not by a derived class's answer to the query.
 QazStatus VexaConfigFPGAWidget::ConfigureFPGA(uint32_t port, void* data, uint32_t byteCount) {
-  VEXA_TRY(ConfigureQuery(port));
+  VEXA_TRY(VexaConfigFPGAWidget::ConfigureQuery(port));
   return ConfigXilinx(port, data, byteCount);
 }
 

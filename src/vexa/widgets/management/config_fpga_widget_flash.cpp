@@ -25,26 +25,27 @@ uint32_t VexaConfigFPGAWidget::GetFlashSectorSize(uint32_t port) {
 }
 uint32_t VexaConfigFPGAWidget::GetFlashPageSize(uint32_t port) { return FlashOn(port) ? FlashOn(port)->pageSize : 0; }
 
+// The operations go by the port's flash kind itself, not by a derived class's answer to the query.
 QazStatus VexaConfigFPGAWidget::EraseFlash(uint32_t port, uint32_t address, uint32_t count) {
-  VEXA_TRY(FlashQuery(port));
+  VEXA_TRY(VexaConfigFPGAWidget::FlashQuery(port));
   return FlashOn(port) == &kInSystemFlash ? EraseInSystemFlash(port, address, count)
                                           : EraseExternalFlash(port, address, count);
 }
 
 QazStatus VexaConfigFPGAWidget::ProgramFlash(uint32_t port, uint32_t address, void* data, uint32_t count) {
-  VEXA_TRY(FlashQuery(port));
+  VEXA_TRY(VexaConfigFPGAWidget::FlashQuery(port));
   return FlashOn(port) == &kInSystemFlash ? ProgramInSystemFlash(port, address, data, count)
                                           : ProgramExternalFlash(port, address, data, count);
 }
 
 QazStatus VexaConfigFPGAWidget::VerifyFlash(uint32_t port, uint32_t address, void* data, uint32_t count) {
-  VEXA_TRY(FlashQuery(port));
+  VEXA_TRY(VexaConfigFPGAWidget::FlashQuery(port));
   return FlashOn(port) == &kInSystemFlash ? VerifyInSystemFlash(port, address, data, count)
                                           : VerifyExternalFlash(port, address, data, count);
 }
 
 QazStatus VexaConfigFPGAWidget::ReadFlash(uint32_t port, uint32_t address, void* data, uint32_t count) {
-  VEXA_TRY(FlashQuery(port));
+  VEXA_TRY(VexaConfigFPGAWidget::FlashQuery(port));
   return FlashOn(port) == &kInSystemFlash ? ReadInSystemFlash(port, address, data, count)
                                           : ReadExternalFlash(port, address, data, count);
 }

@@ -53,7 +53,9 @@ QazStatus VexaMorv2BootWidget::ReadFifoFlag(const char* operation, const vexa::F
 QazStatus VexaMorv2BootWidget::VCPPower(bool on) { return mBank.Write(kSpiControl, on ? kRunning : kUnpowered); }
 
 QazStatus VexaMorv2BootWidget::Begin() {
-  return mBank.WriteEach({{kSpiControl, kRunning}, {kSpiControl, kHeld}, {kSpiControl, kHeldAndDisabled}});
+  VEXA_TRY(mBank.Write(kSpiControl, kRunning));
+  VEXA_TRY(mBank.Write(kSpiControl, kHeld));
+  return mBank.Write(kSpiControl, kHeldAndDisabled);
 }
 
 QazStatus VexaMorv2BootWidget::End() { return mBank.Write(kSpiControl, kRunning); }

@@ -140,8 +140,9 @@ QazStatus VexaPMBusWidget::Send(uint8_t address, uint8_t command, uint8_t count,
   return Transact(kWrite, address, command, count);
 }
 
+// The one-byte read is a transaction of its own: a derived class that overrides the multi-byte read is not asked.
 QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t& byte) {
-  return Receive(address, command, 1, &byte);
+  return VexaPMBusWidget::Receive(address, command, 1, &byte);
 }
 
 QazStatus VexaPMBusWidget::Receive(uint8_t address, uint8_t command, uint8_t count, uint8_t* bytes) {
