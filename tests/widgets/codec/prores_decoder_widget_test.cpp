@@ -113,6 +113,22 @@ TEST_F(ProResDecoder, DescribesItsOutputToAnotherClient) {
   }
 }
 
+// A client's picture that cannot tell its width, though it leaves one behind.
+class WidthlessPicture : public VexaVideoConfiguration {
+ public:
+  QazStatus GetVideoWidth(uint32_t& width) const override {
+    width = 2048;
+    return QAZ_STATUS_FAIL;
+  }
+};
+
+TEST_F(ProResDecoder, CountsAWidthThePictureCannotTellAsNone) {
+  ASSERT_EQ(Configure(VEXA_VideoFormat_4096x2160p_2398_Quad, VEXA_ProResQuality_XQ), QAZ_STATUS_SUCCESS);
+  WidthlessPicture picture;
+  EXPECT_EQ(widget.GetOutputVideoConfiguration(&picture), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(ValueOf(picture, &VexaVideoConfiguration::GetVideoAspectRatio), VEXA_VideoAspectRatio_16x9);
+}
+
 TEST_F(ProResDecoder, ReachesEachField) {
   ExpectFields<Widget, bool>(board, widget, kBase,
                              {

@@ -55,7 +55,7 @@ QazStatus VexaProResDecoderWidget::GetOutputVideoConfiguration(VexaVideoConfigur
 
   uint32_t linkWidth = 0;
   std::ignore = picture->SetDefaultFormat(format);
-  std::ignore = picture->GetVideoWidth(linkWidth);
+  if (QazFailed(picture->GetVideoWidth(linkWidth))) linkWidth = 0;
   if (linkWidth != kCinemaWidth && !VexaVideoFormatInfo::isSD(format)) {
     VEXA_TRY(picture->SetVideoAspectRatio(VEXA_VideoAspectRatio_16x9));
   }
