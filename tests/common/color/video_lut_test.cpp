@@ -23,9 +23,30 @@ struct Lut : VexaVideoLut {
     return levels;
   }
 
-  const std::vector<int32_t>& Entries() const { return mLut; }
+  std::vector<int32_t> Entries() const { return {mLut.get(), mLut.get() + (mLut ? mNumEntries : 0)}; }
   uint32_t NumEntries() const { return mNumEntries; }
+  bool TableIsNull() const { return mLut == nullptr; }
+  const int32_t* Table() const { return mLut.get(); }
 };
+
+TEST(VideoLut, AnOwnedPointerHoldsTheEntriesAndIsNullWithoutATable) {
+  Lut lut;
+  EXPECT_TRUE(lut.TableIsNull());
+  ASSERT_EQ(lut.Init(2, 0), QAZ_STATUS_SUCCESS);
+  lut.GenerateLut(VEXA_VideoLut_Preset_Invert, 0, 0);
+  ASSERT_FALSE(lut.TableIsNull());
+  EXPECT_EQ(lut.Table()[0], 2);
+  EXPECT_EQ(lut.Table()[2], 0);
+
+  Lut copy;
+  copy = lut;
+  EXPECT_NE(copy.Table(), lut.Table());
+  EXPECT_THAT(copy.Entries(), ElementsAre(2, 1, 0));
+
+  lut.FreeLutMemory();
+  EXPECT_TRUE(lut.TableIsNull());
+  EXPECT_EQ(lut.NumEntries(), 0u);
+}
 
 TEST(VideoLut, InitTakesTheEndsInEitherOrder) {
   for (const auto& [a, b] : {std::pair{-512, 1535}, {1535, -512}}) {

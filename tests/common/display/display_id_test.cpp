@@ -341,4 +341,40 @@ TEST(DisplayIDVendorBlocks, ASearchThatFailsButNamesABlockIsReadFromIt) {
   EXPECT_EQ(untouched, VideoStatus());
 }
 
+// A sink whose extension lookup reports a failure but still names block 1, which holds the television.
+struct FailingExtensionLookup : FailingVendorSearch {
+  QazStatus GetBlockNumberForExtension(VEXA_EDID_ExtensionTag, uint8_t& block) override {
+    block = named ? 1 : 0;
+    return QAZ_STATUS_IO;
+  }
+  QazStatus GetCEA861IndexForHDMIVendorSpecificDataBlock(uint8_t block, uint8_t& index) override {
+    return VexaDisplayID::GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index);
+  }
+  QazStatus GetCEA861IndexForHFVendorSpecificDataBlock(uint8_t block, uint8_t& index) override {
+    return VexaDisplayID::GetCEA861IndexForHFVendorSpecificDataBlock(block, index);
+  }
+  bool named = true;
+};
+
+TEST(DisplayIDExtensionLookup, AFailedLookupThatNamesABlockStillFindsItsDataBlocks) {
+  FailingExtensionLookup sink;
+  VideoStatus status;
+  EXPECT_EQ(sink.GetCEA861HDMIStatus(status, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(sink.GetCEA861HFStatus(status, 0), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(status.maxTMDSClock, 300u);
+  EXPECT_EQ(status.maxTMDSCharacterRate, 600u);
+
+  // The support byte needs a lookup that succeeded; the walk for 4:2:0 only a block.
+  EXPECT_EQ(sink.GetCEA861GlobalVideoSupportStatus(status, 0), QAZ_STATUS_IO);
+  EXPECT_FALSE(status.underscan);
+  EXPECT_TRUE(status.yCbCr420);
+
+  sink.named = false;
+  VideoStatus untouched;
+  EXPECT_EQ(sink.GetCEA861HDMIStatus(untouched, 0), QAZ_STATUS_IO);
+  EXPECT_EQ(sink.GetCEA861HFStatus(untouched, 0), QAZ_STATUS_IO);
+  EXPECT_EQ(sink.GetCEA861GlobalVideoSupportStatus(untouched, 0), QAZ_STATUS_IO);
+  EXPECT_EQ(untouched, VideoStatus());
+}
+
 }  // namespace

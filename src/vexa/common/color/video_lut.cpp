@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include <new>
 
 #include "vexa/common/numeric.h"
 #include "vexa/common/status.h"
@@ -37,10 +37,10 @@ VexaVideoLut& VexaVideoLut::operator=(const VexaVideoLut& other) {
   mBlackInputLevel = other.mBlackInputLevel;
   mWhiteInputLevel = other.mWhiteInputLevel;
   mPreset = other.mPreset;
-  if (other.mLut.empty()) {
+  if (!other.mLut) {
     std::ignore = FreeLutMemory();
-  } else if (QazSucceeded(AllocLutMemory(static_cast<uint32_t>(other.mLut.size())))) {
-    mLut = other.mLut;
+  } else if (QazSucceeded(AllocLutMemory(other.mNumEntries)) && mLut) {
+    std::copy_n(other.mLut.get(), std::min(mNumEntries, other.mNumEntries), mLut.get());
   }
   return *this;
 }
@@ -62,7 +62,7 @@ void VexaVideoLut::Fill(Curve curve) {
 }
 
 QazStatus VexaVideoLut::GenerateLut(VexaVideoLut_Preset preset, double p1, double p2) {
-  if (mLut.empty()) return QAZ_STATUS_NULL;
+  if (!mLut || mNumEntries == 0) return QAZ_STATUS_NULL;
 
   switch (preset) {
     case VEXA_VideoLut_Preset_Unity:
@@ -124,18 +124,18 @@ QazStatus VexaVideoLut::GetBlackWhiteInputLevel(int32_t& black, int32_t& white) 
 
 // Both accessors check the size as well as the range: AllocLutMemory can leave fewer entries than levels.
 QazStatus VexaVideoLut::SetLUTValueForInputLevel(int32_t level, int32_t value) {
-  if (mLut.empty()) return QAZ_STATUS_NULL;
+  if (!mLut) return QAZ_STATUS_NULL;
   if (level < mMinInputLevel || level > mMaxInputLevel) return QAZ_STATUS_RANGE;
   const auto index = static_cast<uint32_t>(int64_t{level} - mMinInputLevel);
-  if (index >= mLut.size()) return QAZ_STATUS_RANGE;
+  if (index >= mNumEntries) return QAZ_STATUS_RANGE;
   mLut[index] = value;
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaVideoLut::GetLUTValueForInputLevel(int32_t level, int32_t& value) const {
-  if (mLut.empty()) return QAZ_STATUS_NULL;
+  if (!mLut) return QAZ_STATUS_NULL;
   const auto index = static_cast<uint32_t>(std::clamp<int64_t>(level, mMinInputLevel, mMaxInputLevel) - mMinInputLevel);
-  if (index >= mLut.size()) return QAZ_STATUS_RANGE;
+  if (index >= mNumEntries) return QAZ_STATUS_RANGE;
   value = mLut[index];
   return QAZ_STATUS_SUCCESS;
 }
@@ -147,7 +147,7 @@ QazStatus VexaVideoLut::PrependLUT(const VexaVideoLut& other) { return Compose(o
 QazStatus VexaVideoLut::Compose(const VexaVideoLut& other, bool otherFirst) {
   uint32_t otherCount = 0;
   VEXA_TRY_EXACT(other.GetNumEntries(otherCount));
-  if (mLut.empty() || otherCount == 0) return QAZ_STATUS_NULL;
+  if (!mLut || otherCount == 0) return QAZ_STATUS_NULL;
 
   VexaVideoLut composed;
   std::ignore = composed.Init(mMaxInputLevel, mMinInputLevel);  // Without a table its first write fails.
@@ -208,19 +208,16 @@ QazStatus VexaVideoLut::Clear() {
 }
 
 QazStatus VexaVideoLut::AllocLutMemory(uint32_t count) {
-  if (!mLut.empty()) std::ignore = FreeLutMemory();
+  if (mLut) std::ignore = FreeLutMemory();
   if (count == 0 || count > kMaxEntries) return QAZ_STATUS_FAIL;
-  try {
-    mLut.resize(count);
-  } catch (const std::exception&) {
-    return QAZ_STATUS_FAIL;
-  }
+  mLut.reset(new (std::nothrow) int32_t[count]());
+  if (!mLut) return QAZ_STATUS_FAIL;
   mNumEntries = count;
   return QAZ_STATUS_SUCCESS;
 }
 
 QazStatus VexaVideoLut::FreeLutMemory() {
-  mLut = std::vector<int32_t>();
+  mLut.reset();
   mNumEntries = 0;
   return QAZ_STATUS_SUCCESS;
 }

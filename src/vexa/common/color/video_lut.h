@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "qaz/status.h"
 
@@ -71,8 +71,8 @@ class VexaVideoLut {
   virtual int32_t ConvertRec709ToLin(int32_t level) const;
 
  protected:
-  std::vector<int32_t> mLut;  ///< Entry 0 belongs to the lowest level.
-  uint32_t mNumEntries = 0;   ///< As many as mLut holds.
+  std::unique_ptr<int32_t[]> mLut;  ///< Null without a table. Entry 0 belongs to the lowest level.
+  uint32_t mNumEntries = 0;         ///< As many as mLut holds.
   int32_t mMinInputLevel = 0;
   int32_t mMaxInputLevel = 0;
   int32_t mBlackInputLevel = 0;

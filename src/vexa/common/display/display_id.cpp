@@ -238,14 +238,17 @@ QazStatus VexaDisplayID::GetEDIDSinkProtocol(VexaDisplayIDProtocol& protocol) {
 QazStatus VexaDisplayID::GetCEA861GlobalVideoSupportStatus(VexaDisplayIDSinkVideoStatus& status, uint8_t block) {
   status.yCbCr420 = false;
   QazStatus result = ResolveCEA861Block(block);
-  if (QazFailed(result) || block == kBaseBlock) return result;
+  if (block == kBaseBlock) return result;
 
+  // A lookup that fails but still names the extension skips the support byte, not the walk.
   uint8_t support = 0;
-  result = GetEDIDRegister(block, kSupportByte, support);
   if (QazSucceeded(result)) {
-    status.underscan = Bit(support, kUnderscanBit);
-    status.yCbCr444 = Bit(support, kYCbCr444Bit);
-    status.yCbCr422 = Bit(support, kYCbCr422Bit);
+    result = GetEDIDRegister(block, kSupportByte, support);
+    if (QazSucceeded(result)) {
+      status.underscan = Bit(support, kUnderscanBit);
+      status.yCbCr444 = Bit(support, kYCbCr444Bit);
+      status.yCbCr422 = Bit(support, kYCbCr422Bit);
+    }
   }
   status.yCbCr420 = HasYCbCr420Block(block, support);
   return result;
@@ -276,9 +279,14 @@ bool VexaDisplayID::HasYCbCr420Block(uint8_t block, uint8_t lastByte) {
 
 QazStatus VexaDisplayID::GetCEA861HDMIStatus(VexaDisplayIDSinkVideoStatus& status, uint8_t block) {
   uint8_t index = 0;
-  VEXA_TRY(ResolveCEA861Block(block));
-  // Only a search that failed without naming a block ends the query.
-  if (const QazStatus found = GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index); QazFailed(found) && index == 0) return found;
+  // Only a lookup or a search that failed without naming a block ends the query.
+  if (const QazStatus resolved = ResolveCEA861Block(block); QazFailed(resolved) && block == kBaseBlock) {
+    return resolved;
+  }
+  if (const QazStatus found = GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index);
+      QazFailed(found) && index == 0) {
+    return found;
+  }
 
   DataBlockCursor cursor(*this, block, index);
   if (const auto depths = cursor.At(kDeepColorByte)) {
@@ -298,9 +306,14 @@ QazStatus VexaDisplayID::GetCEA861HDMIStatus(VexaDisplayIDSinkVideoStatus& statu
 
 QazStatus VexaDisplayID::GetCEA861HFStatus(VexaDisplayIDSinkVideoStatus& status, uint8_t block) {
   uint8_t index = 0;
-  VEXA_TRY(ResolveCEA861Block(block));
-  // Only a search that failed without naming a block ends the query.
-  if (const QazStatus found = GetCEA861IndexForHFVendorSpecificDataBlock(block, index); QazFailed(found) && index == 0) return found;
+  // Only a lookup or a search that failed without naming a block ends the query.
+  if (const QazStatus resolved = ResolveCEA861Block(block); QazFailed(resolved) && block == kBaseBlock) {
+    return resolved;
+  }
+  if (const QazStatus found = GetCEA861IndexForHFVendorSpecificDataBlock(block, index);
+      QazFailed(found) && index == 0) {
+    return found;
+  }
 
   DataBlockCursor cursor(*this, block, index);
   if (const auto rate = cursor.At(kMaxCharacterRateByte)) status.maxTMDSCharacterRate = *rate * kTMDSStepMHz;
