@@ -179,6 +179,35 @@ TEST_F(XCV, StopsTheSourceRasterAtAFailureButFinishesTheDestination) {
   EXPECT_EQ(board.Writes().size(), 14u);
 }
 
+TEST_F(XCV, AsksTheCallersPictureNothingMoreOnceTheSourceRasterFailed) {
+  // A configuration that counts how often the converter asks for its picture size.
+  struct Counting : Configuration {
+    using Configuration::Configuration;
+    QazStatus GetPictureWidth(uint32_t& width) const override {
+      ++widths;
+      return Configuration::GetPictureWidth(width);
+    }
+    QazStatus GetPictureHeight(uint32_t& height) const override {
+      ++heights;
+      return Configuration::GetPictureHeight(height);
+    }
+    mutable int widths = 0;
+    mutable int heights = 0;
+  };
+
+  const Counting source(VEXA_VideoFormat_1920x1080i_2997);
+  board.FailWrites(kBase + 32, sim::Failure::Transport());
+  EXPECT_EQ(widget.SetSourceConfiguration(&source, false), QAZ_STATUS_IO);
+  EXPECT_EQ(source.widths, 0);
+  EXPECT_EQ(source.heights, 0);
+
+  const Counting destination(VEXA_VideoFormat_1920x1080i_2997);
+  board.FailWrites(kBase + 39, sim::Failure::Transport());
+  EXPECT_EQ(widget.SetDestinationConfiguration(&destination, false), QAZ_STATUS_IO);
+  EXPECT_EQ(destination.widths, 1);
+  EXPECT_EQ(destination.heights, 1);
+}
+
 TEST_F(XCV, AnswersTheSourceRasterWithItsLastWriteAndTheDestinationWithSuccess) {
   const size_t start = board.MessageCount();
   EXPECT_EQ(widget.SetSourceConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);

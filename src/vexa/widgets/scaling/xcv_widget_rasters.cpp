@@ -163,10 +163,11 @@ class RasterWriter {
  private:
   using Transport = VexaVideoTransport;
 
-  /// A query that fails answers 0.
+  /// A query that fails answers 0. A raster that stops at a failure asks nothing more after it.
   template <typename Object, typename Value>
   Value Ask(const std::type_identity_t<Object>& object, QazStatus (Object::*query)(Value&) const) {
     Value value{};
+    if (mSide.stopsAtFailure && QazFailed(mStatus)) return value;
     mStatus = vexa::FirstFailure({mStatus, (object.*query)(value)});
     return value;
   }
