@@ -99,6 +99,28 @@ TEST_F(SdiOut, AsksTheRateAndStandardAndThenEachKindOfSignalInTurn) {
   EXPECT_THAT(board.Log(), IsEmpty());
 }
 
+TEST_F(SdiOut, AsksTheCallersConfigurationForTheRateOfEachFormatItTries) {
+  // A configuration that answers each rate it is asked for with a failure, and records what it is asked.
+  class Failing : public AskedConfiguration {
+   public:
+    QazStatus GetVideoFrameRate(VexaVideoRate&) const override {
+      asked.push_back("rate");
+      return QAZ_STATUS_IO;
+    }
+  };
+  board.SetRegister(kControl, 0x1000108);
+  Failing picture;
+  EXPECT_EQ(widget.GetVideoConfiguration(&picture, nullptr), QAZ_STATUS_IO);
+  EXPECT_THAT(picture.asked, ElementsAre("rate"));
+
+  AskedConfiguration plain;
+  VexaSDITransport wire;
+  EXPECT_EQ(widget.GetVideoConfiguration(&plain, &wire), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(plain, VexaVideoConfiguration(VEXA_VideoFormat_1280x720p_5000));
+  EXPECT_EQ(wire, Wire(VEXA_VideoFormat_1280x720p_5000));
+  EXPECT_THAT(plain.asked, IsEmpty());
+}
+
 TEST_F(SdiOut, FailsToNameCodesThatNoFormatHas) {
   board.SetRegister(kControl, 0xF);
   auto format = VEXA_VideoFormat_1280x720p_5000;

@@ -106,11 +106,19 @@ QazStatus VexaSDIOutputWidget::GetVideoConfiguration(VexaVideoConfiguration* con
   VEXA_TRY(mBank.Read(kMode, mode));
   VEXA_TRY(mBank.Read(kIntegerClock, integerClock));
 
-  for (int32_t format = VEXA_VideoFormat_Unknown + 1; format < kVexaVideoFormatCount; ++format) {
-    VEXA_TRY(configuration->SetDefaultFormat(static_cast<VexaVideoFormat>(format)));
-    const VexaSDITransport candidate = DefaultTransport(configuration);
-    if (RateCodeOf(RateOf(candidate)) == rateCode && RasterCodeOf(StandardOf(candidate)) == rasterCode &&
-        FitsMode(candidate, mode) && HasIntegerClock(candidate) == integerClock) {
+  // The rate is the caller's configuration's, once it holds the defaults of the format tried; the rest is the plain
+  // transport's of that format.
+  for (int32_t number = VEXA_VideoFormat_Unknown + 1; number < kVexaVideoFormatCount; ++number) {
+    const VexaVideoFormat format{number};
+    VEXA_TRY(configuration->SetDefaultFormat(format));
+    const VexaSDITransport candidate(format, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
+    auto rate = VEXA_VideoRate_Unknown;
+    VEXA_TRY(configuration->GetVideoFrameRate(rate));
+    if (RateCodeOf(rate) != rateCode) continue;
+    auto standard = VEXA_VideoStandard_Unknown;
+    VEXA_TRY(candidate.GetVideoStandard(standard));
+    if (RasterCodeOf(standard) == rasterCode && FitsMode(candidate, mode) &&
+        HasIntegerClock(candidate) == integerClock) {
       if (transport != nullptr) *transport = candidate;
       return QAZ_STATUS_SUCCESS;
     }
