@@ -7,8 +7,7 @@
 /// A write cursor over a caller's buffer. It checks no bounds. Each write advances it.
 class QazByteStream {
  public:
-  QazByteStream(void* buffer, size_t position)
-      : mBuffer(static_cast<uint8_t*>(buffer)), mPosition(position) {}
+  QazByteStream(void* buffer, size_t position) : mBuffer(static_cast<uint8_t*>(buffer)), mPosition(position) {}
 
   uint8_t* Buffer() const { return mBuffer; }
 

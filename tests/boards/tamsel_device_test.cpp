@@ -83,15 +83,16 @@ using Parsed = std::tuple<QazStatus, std::string, uint32_t, uint32_t>;
 const Parsed kUnknown{QAZ_STATUS_FAIL, "  unknown", 0, 0};
 
 // A member of the device object, not a function of the class.
-static_assert(std::is_same_v<decltype(&VexaTamselDevice::parseBitfileHeader),
-                             QazStatus (VexaTamselDevice::*)(const signed char*, size_t, std::string&, uint32_t&,
-                                                             uint32_t&)>);
+static_assert(
+    std::is_same_v<decltype(&VexaTamselDevice::parseBitfileHeader),
+                   QazStatus (VexaTamselDevice::*)(const signed char*, size_t, std::string&, uint32_t&, uint32_t&)>);
 
 Parsed Parse(const Bytes& bytes) {
   Parsed parsed{QAZ_STATUS_UNKNOWN, "old", 1, 1};
   auto& [status, text, date, time] = parsed;
   VexaTamselDevice device;
-  status = device.parseBitfileHeader(reinterpret_cast<const signed char*>(bytes.data()), bytes.size(), text, date, time);
+  status =
+      device.parseBitfileHeader(reinterpret_cast<const signed char*>(bytes.data()), bytes.size(), text, date, time);
   return parsed;
 }
 

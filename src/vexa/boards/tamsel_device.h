@@ -52,8 +52,7 @@ class VexaTamselDevice : public VexaDevice {
                      uint32_t& time);
   /// When a bitstream was built: as text, as BCD 0xYYYYMMDD and as BCD 0xHHMMSS, a word being 0 if its text has another
   /// form. Unless the `size` bytes hold a whole header: QAZ_STATUS_FAIL, "  unknown" and zeros.
-  QazStatus parseBitfileHeader(const signed char* data, size_t size, std::string& text, uint32_t& date,
-                               uint32_t& time);
+  QazStatus parseBitfileHeader(const signed char* data, size_t size, std::string& text, uint32_t& date, uint32_t& time);
 
   // The serial links to the cards. Each is reset until it is up twice in a row: a dead one blocks for 15 seconds.
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <type_traits>
 
+#include "qaz/time_base.h"
 #include "vexa/common/anc/ancillary_data_cea608_line21.h"
 #include "vexa/common/anc/ancillary_data_cea608_vanc.h"
-#include "qaz/time_base.h"
 #include "vexa/common/anc/ancillary_data_timecode_vitc.h"
 
 namespace {
@@ -51,8 +51,8 @@ using TimeCode = VexaAncillaryData_Timecode;
 [[maybe_unused]] uint8_t* (Line21::*const kEncodeCharacter)(uint8_t*, uint8_t) = &Line21::EncodeCharacter;
 [[maybe_unused]] uint8_t* (Line21::*const kEncodeTransition)(uint8_t*, uint8_t, uint8_t) = &Line21::EncodeTransition;
 [[maybe_unused]] uint8_t* (Line21::*const kCheckDecodeClock)(uint8_t*, bool&) = &Line21::CheckDecodeClock;
-[[maybe_unused]] QazStatus (Line21::*const kDecodeCharacters)(const uint8_t*, uint8_t&, uint8_t&) =
-    &Line21::DecodeCharacters;
+[[maybe_unused]] QazStatus (Line21::*const kDecodeCharacters)(const uint8_t*, uint8_t&,
+                                                              uint8_t&) = &Line21::DecodeCharacters;
 [[maybe_unused]] bool (Vitc::*const kEncodeLine)(uint8_t*) = &Vitc::EncodeLine;
 [[maybe_unused]] bool (Vitc::*const kLevel)(uint32_t, const uint8_t*) = &Vitc::getVITCLevel;
 [[maybe_unused]] void (Vitc::*const kAddToCrc)(bool, uint8_t&) = &Vitc::addToCRC;

@@ -640,10 +640,10 @@ TEST(C763Blocks, WriteEveryParameterInTheChipsOrderWhateverTheStateAnswers) {
     QazStatus (State::*calculation)();
     std::vector<int32_t> written;
   } kCases[] = {
-      {[](State& s) { s.SetPulldownMode(VEXA_C763PulldownMode_1, kDefer); },
-       &State::CalculatePulldownModeRegisters, Runs({{564, 564}, {566, 574}})},
-      {[](State& s) { s.SetPulldownMode(VEXA_C763PulldownMode_Off, kDefer); },
-       &State::CalculatePulldownModeRegisters, Runs({{564, 564}, {566, 567}})},
+      {[](State& s) { s.SetPulldownMode(VEXA_C763PulldownMode_1, kDefer); }, &State::CalculatePulldownModeRegisters,
+       Runs({{564, 564}, {566, 574}})},
+      {[](State& s) { s.SetPulldownMode(VEXA_C763PulldownMode_Off, kDefer); }, &State::CalculatePulldownModeRegisters,
+       Runs({{564, 564}, {566, 567}})},
       {[](State& s) { s.SetDeinterlaceCombMode(VEXA_C763DeinterlaceCombMode_On, kDefer); },
        &State::CalculateDeinterlaceCombModeRegisters, Runs({{575, 577}})},
       {[](State& s) { s.SetDeinterlaceDiagFilter(VEXA_C763DeinterlaceDiagFilter_2, kDefer); },
@@ -666,20 +666,24 @@ TEST(C763Blocks, WriteEveryParameterInTheChipsOrderWhateverTheStateAnswers) {
          s.SetVidProcEnable(true, kDefer);
          s.SetVidProcGamma(1.0, kDefer);
        },
-       &State::CalculateVidProcRegisters, {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 123}},
+       &State::CalculateVidProcRegisters,
+       {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 123}},
       {[](State& s) { s.AllocGammaLutMemory(VEXA_C763VidProcGammaMode_Interpolated, 32); },
-       &State::CalculateVidProcRegisters, {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 123}},
+       &State::CalculateVidProcRegisters,
+       {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 123}},
       {[](State& s) {
          s.SetVidProcEnable(true, kDefer);
          s.AllocGammaLutMemory(VEXA_C763VidProcGammaMode_Interpolated, 32);
        },
-       &State::CalculateVidProcRegisters, {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 124, 123}},
+       &State::CalculateVidProcRegisters,
+       {101, 118, 119, 117, 121, 122, 120, 106, 107, 105, 124, 123}},
       {[](State&) {}, &State::CalculateKeystoneRegisters, Runs({{20, 24}, {26, 43}})},
       {[](State& s) {
          s.SetKeystoneEnable(true, kDefer);
          s.SetKeystoneAngle(-5.0, kDefer);
        },
-       &State::CalculateKeystoneRegisters, {21, 22, 23, 24, 25, 27, 20}},
+       &State::CalculateKeystoneRegisters,
+       {21, 22, 23, 24, 25, 27, 20}},
   };
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const auto& [set, calculation, written] = kCases[i];

@@ -1,8 +1,8 @@
 #include "vexa/device/interrupts/interrupt_vector.h"
 
-#include <type_traits>
-
 #include <gmock/gmock.h>
+
+#include <type_traits>
 
 #include "vexa/device/features/device_features.h"
 

@@ -186,10 +186,11 @@ constexpr InterruptTable Ostrander_InterruptTable_V0 = TableOf({
 
 constexpr _VexaDeviceInterruptTable Entry(std::string_view boardName, const InterruptTable& table,
                                           uint32_t minimumVersion) {
-  const auto count =
-      std::ranges::count_if(table, [](const InterruptRow& row) { return row.source != 0; });
-  return {
-      .table = table.data(), .minimumVersion = minimumVersion, .count = static_cast<uint32_t>(count), .boardName = boardName};
+  const auto count = std::ranges::count_if(table, [](const InterruptRow& row) { return row.source != 0; });
+  return {.table = table.data(),
+          .minimumVersion = minimumVersion,
+          .count = static_cast<uint32_t>(count),
+          .boardName = boardName};
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ QazStatus VexaCrop2KWidget::Initialize(VexaDeviceControl* control, uint32_t inst
 
 QazStatus VexaCrop2KWidget::SetVideoConfiguration(VexaVideoConfiguration* configuration, VexaSDITransport* transport) {
   if (configuration == nullptr) return QAZ_STATUS_NULL;
-  const VexaSDITransport derived = transport ? VexaSDITransport()
-                                             : VexaSDITransport(configuration, VEXA_TransportMap_Unknown,
-                                                                VEXA_TransportLink_Unknown);
+  const VexaSDITransport derived =
+      transport ? VexaSDITransport()
+                : VexaSDITransport(configuration, VEXA_TransportMap_Unknown, VEXA_TransportLink_Unknown);
   const VexaSDITransport& timing = transport ? *transport : derived;
 
   auto mode = VEXA_VideoCropMode_NoCrop;
