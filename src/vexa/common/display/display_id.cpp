@@ -278,7 +278,10 @@ QazStatus VexaDisplayID::GetCEA861HDMIStatus(VexaDisplayIDSinkVideoStatus& statu
   uint8_t index = 0;
   VEXA_TRY(ResolveCEA861Block(block));
   // Only a search that failed without naming a block ends the query.
-  if (const QazStatus found = GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index); QazFailed(found) && index == 0) return found;
+  if (const QazStatus found = GetCEA861IndexForHDMIVendorSpecificDataBlock(block, index);
+      QazFailed(found) && index == 0) {
+    return found;
+  }
 
   DataBlockCursor cursor(*this, block, index);
   if (const auto depths = cursor.At(kDeepColorByte)) {
@@ -300,7 +303,10 @@ QazStatus VexaDisplayID::GetCEA861HFStatus(VexaDisplayIDSinkVideoStatus& status,
   uint8_t index = 0;
   VEXA_TRY(ResolveCEA861Block(block));
   // Only a search that failed without naming a block ends the query.
-  if (const QazStatus found = GetCEA861IndexForHFVendorSpecificDataBlock(block, index); QazFailed(found) && index == 0) return found;
+  if (const QazStatus found = GetCEA861IndexForHFVendorSpecificDataBlock(block, index);
+      QazFailed(found) && index == 0) {
+    return found;
+  }
 
   DataBlockCursor cursor(*this, block, index);
   if (const auto rate = cursor.At(kMaxCharacterRateByte)) status.maxTMDSCharacterRate = *rate * kTMDSStepMHz;
