@@ -42,10 +42,10 @@ TEST(ColorBarInfo, EachSetRunsFromItsWhiteThroughYellowToItsBlack) {
 }
 
 TEST(ColorBarInfo, PublishesItsTablesAsArraysOfWords) {
-  const uint32_t (*bars)[3] = cYUVBarsSD100;
+  const uint32_t(*bars)[3] = cYUVBarsSD100;
   const uint32_t* yellow = bars[1];
   EXPECT_EQ((VexaColorTriple{yellow[0], yellow[1], yellow[2]}), (VexaColorTriple{840, 64, 585}));
-  const uint32_t (*smpte)[3] = cRGBBarsSMPTE75;
+  const uint32_t(*smpte)[3] = cRGBBarsSMPTE75;
   EXPECT_EQ(smpte[7][0], 64u);
 
   const uint32_t* white = cRGBWhiteSMPTE75;

@@ -207,7 +207,6 @@ TEST(SDITransport, TheLinksOfASignalAreTheSameTransportButNotEqual) {
   EXPECT_FALSE(first.isSameTransport({format, VEXA_TransportMap_3Gb_HighRate, VEXA_TransportLink_1}));
 }
 
-
 // Records the predicates that a step asks, and answers them as a derived transport might.
 class AskedSDITransport : public VexaSDITransport {
  public:

@@ -6,6 +6,7 @@ constexpr uint32_t cNumBars = 8;
 
 // Each row is three 10-bit code values: G, B, R or Y, Cb, Cr. The bars run white, yellow, cyan, green, magenta, red,
 // blue and black.
+// clang-format off
 constexpr uint32_t cRGBBarsFull100[cNumBars][3] = {
     {1023, 1023, 1023},
     {1023, 0, 1023},
@@ -93,6 +94,7 @@ constexpr uint32_t cYUVBarsSD75[cNumBars][3] = {
     {139, 848, 457},
     {64, 512, 512},
 };
+// clang-format on
 
 constexpr uint32_t cRGBBlackFull[3] = {0, 0, 0};
 constexpr uint32_t cRGBWhiteFull100[3] = {1023, 1023, 1023};

@@ -116,8 +116,9 @@ QazStatus VexaVideoTransport::GetField2ActiveLineEnd(uint32_t& line) const {
 }
 
 QazStatus VexaVideoTransport::GetField1BlankLineStart(uint32_t& line) const {
-  const uint32_t lastActive = StandardInfo::IsTransportProgressive(mVideoStandard) ? StandardInfo::GetField1ActiveLineEnd(mVideoStandard)
-                                              : StandardInfo::GetField2ActiveLineEnd(mVideoStandard);
+  const uint32_t lastActive = StandardInfo::IsTransportProgressive(mVideoStandard)
+                                  ? StandardInfo::GetField1ActiveLineEnd(mVideoStandard)
+                                  : StandardInfo::GetField2ActiveLineEnd(mVideoStandard);
   return Assign(line, OffsetLine(lastActive, 1));
 }
 
