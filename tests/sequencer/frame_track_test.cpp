@@ -165,6 +165,11 @@ TEST_F(ListTransfer, HandsARecordToTheListFormAndAnswersItsSuccessWithSuccess) {
   EXPECT_THAT(track.lists, ElementsAre(1u, 0u));
 }
 
+TEST_F(ListTransfer, RefusesAnEmptyRecordOfAnUnpreparedTrackWithoutTheListForm) {
+  EXPECT_EQ(track.TransferTrackBuffer(nullptr), QAZ_STATUS_FAIL);
+  EXPECT_THAT(track.lists, IsEmpty());
+}
+
 // Lets the test act between a record's planning and its transfer, where another thread could.
 struct InterruptedTrack : VexaAncInserterTrack {
   using VexaAncInserterTrack::TransferTrackBuffer;

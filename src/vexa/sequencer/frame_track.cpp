@@ -81,7 +81,14 @@ QazStatus VexaFrameTrack::CheckTransfer() {
 }
 
 QazStatus VexaFrameTrack::TransferTrackBuffer(VexaFrameTrackTransfer* transfer) {
-  if (transfer == nullptr) return TransferTrackBuffer(nullptr, nullptr, nullptr, nullptr);
+  if (transfer == nullptr) {
+    // Refused here as any record is, so that a track's own list form is asked only for a slot it may hand over.
+    {
+      const QazAutoLock lock(mTrackLock);
+      VEXA_TRY(CheckTransfer());
+    }
+    return TransferTrackBuffer(nullptr, nullptr, nullptr, nullptr);
+  }
 
   VexaDmaTransferBuffer block;
   {
