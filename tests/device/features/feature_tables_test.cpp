@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "vexa/device/features/device_features.h"
@@ -59,6 +60,14 @@ TEST(FeatureTables, EachHasItsRowsAndItsInclude) {
       EXPECT_THAT(rows[expected.includeRow].includes, ElementsAre(expected.included));
     }
   }
+}
+
+TEST(FeatureTables, TheArrayIsAPlainArrayOfTwentyTwoReferences) {
+  static_assert(std::extent_v<decltype(cVexaFeatureTableArray)> == 22);
+  const vexa::FeatureTable* const* slots = cVexaFeatureTableArray;
+  EXPECT_EQ(slots[0], nullptr);
+  EXPECT_EQ(slots[13], &cVexaVelmFeatureTable);
+  EXPECT_EQ(slots[21], &cVexaDunmoBaseFeatureTable);
 }
 
 TEST(FeatureTables, LandmarkRowsStandInTheirPlaces) {
