@@ -109,7 +109,7 @@ extern const vexa::FeatureTable cVexaDunmoFeatureTable;
 extern const vexa::FeatureTable cVexaDunmoBaseFeatureTable;
 
 /// Every table, indexed by _VexaFeatureTable. Position 0 is empty.
-inline constexpr std::array<const vexa::FeatureTable*, 22> cVexaFeatureTableArray = {
+inline constexpr const vexa::FeatureTable* cVexaFeatureTableArray[22] = {
     nullptr,
     &cVexaAudioBufferDefaultFeatureTable,
     &cVexaTamselMainFeatureTable,
