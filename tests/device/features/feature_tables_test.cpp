@@ -34,6 +34,14 @@ std::vector<uint64_t> Integers(const VexaDeviceFeatures& store, _VexaFeature fea
   return values;
 }
 
+TEST(FeatureTables, AreListedInAPlainArrayOf22References) {
+  const vexa::FeatureTable* const* tables = cVexaFeatureTableArray;
+  EXPECT_EQ(std::size(cVexaFeatureTableArray), 22u);
+  EXPECT_EQ(tables[0], nullptr);
+  EXPECT_EQ(tables[1]->size(), 8u);
+  EXPECT_EQ(tables[21]->size(), 141u);
+}
+
 TEST(FeatureTables, EachHasItsRowsAndItsInclude) {
   constexpr int kNone = -1;
   constexpr struct {

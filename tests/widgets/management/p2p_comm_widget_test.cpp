@@ -96,6 +96,55 @@ TEST_F(P2PComm, WaitsForAFullBoxUntilItsTimeIsUp) {
   EXPECT_EQ(board.Register(kHeaderA), 0x01030004u);
 }
 
+/// A derived mailbox that records the calls the widget makes to its own operations.
+class RecordingMailbox : public Widget {
+ public:
+  using Widget::CheckAndReadMessage;
+
+  QazStatus GetOkToSend(bool& ok) override {
+    calls.push_back("GetOkToSend");
+    return Widget::GetOkToSend(ok);
+  }
+  bool isOkToSend() override {
+    calls.push_back("isOkToSend");
+    return Widget::isOkToSend();
+  }
+  QazStatus OutgoingInterruptWait(uint32_t timeoutMs) override {
+    calls.push_back("OutgoingInterruptWait " + std::to_string(timeoutMs));
+    return Widget::OutgoingInterruptWait(timeoutMs);
+  }
+  QazStatus CheckAndReadMessage(VEXA_P2PCommProtocol filter, VEXA_P2PCommProtocol& protocol,
+                                VEXA_P2PCommSenderID& sender, std::string& text) override {
+    calls.push_back("CheckAndReadMessage " + std::to_string(filter));
+    return Widget::CheckAndReadMessage(filter, protocol, sender, text);
+  }
+
+  std::vector<std::string> calls;
+};
+
+class P2PCommCalls : public WidgetTest<RecordingMailbox, kBrackelPPC> {};
+
+TEST_F(P2PCommCalls, AsksItsOwnVirtualOperationsAndNoOthers) {
+  board.SetRegister(3423, 1);
+  board.OnInterruptWait([&](uint64_t mask) {
+    clock.Advance(40);
+    board.RaiseInterrupt(mask);
+  });
+  EXPECT_EQ(widget.WriteMessage(VEXA_P2PCommProtocol_Transporter, VEXA_P2PCommSenderID_Transporter, "late", 100),
+            QAZ_STATUS_TIMEOUT);
+  EXPECT_THAT(widget.calls, ElementsAre("isOkToSend", "OutgoingInterruptWait 100", "isOkToSend",
+                                        "OutgoingInterruptWait 60", "isOkToSend", "OutgoingInterruptWait 20"));
+
+  widget.calls.clear();
+  EXPECT_FALSE(widget.isOkToSend());
+  VEXA_P2PCommProtocol protocol = {};
+  VEXA_P2PCommSenderID sender = {};
+  std::string text;
+  EXPECT_EQ(widget.CheckAndReadMessageMatch(VEXA_P2PCommProtocol_Transporter, sender, text), QAZ_STATUS_NO_DATA);
+  EXPECT_EQ(widget.CheckAndReadMessage(protocol, sender, text), QAZ_STATUS_NO_DATA);
+  EXPECT_THAT(widget.calls, ElementsAre("isOkToSend", "CheckAndReadMessage 3", "CheckAndReadMessage 1"));
+}
+
 TEST_F(P2PComm, LeavesAMessageOfAnotherProtocolInTheBox) {
   EXPECT_EQ(Receive(), QAZ_STATUS_NO_DATA);
 

@@ -115,15 +115,17 @@ QazStatus VexaP2PCommWidget::CheckAndReadMessageMatch(VEXA_P2PCommProtocol filte
   return CheckAndReadMessage(filter, protocol, sender, text);
 }
 
-QazStatus VexaP2PCommWidget::GetOkToSend(bool& ok) {
-  uint32_t header = 0;
-  VEXA_TRY(mBank.Read(mOutgoing.header, header));
-  return vexa::Assign(ok, header == 0);
-}
+QazStatus VexaP2PCommWidget::GetOkToSend(bool& ok) { return ReadOkToSend(ok); }
 
 bool VexaP2PCommWidget::isOkToSend() {
   bool ok = false;
-  return QazSucceeded(GetOkToSend(ok)) && ok;
+  return QazSucceeded(ReadOkToSend(ok)) && ok;
+}
+
+QazStatus VexaP2PCommWidget::ReadOkToSend(bool& ok) {
+  uint32_t header = 0;
+  VEXA_TRY(mBank.Read(mOutgoing.header, header));
+  return vexa::Assign(ok, header == 0);
 }
 
 QazStatus VexaP2PCommWidget::GetIncomingInterruptSource(VexaInterruptSource& source) {

@@ -64,6 +64,8 @@ class VexaP2PCommWidget : public VexaWidget {
     std::unique_ptr<QazLock> lock;
   };
 
+  // The read of both GetOkToSend and isOkToSend, so that an override of one is not asked by the other.
+  QazStatus ReadOkToSend(bool& ok);
   QazStatus WriteText(const std::string& text);
   QazStatus ReadText(uint32_t length, std::string& text);
 
