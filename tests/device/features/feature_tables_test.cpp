@@ -34,14 +34,6 @@ std::vector<uint64_t> Integers(const VexaDeviceFeatures& store, _VexaFeature fea
   return values;
 }
 
-TEST(FeatureTables, AreListedInAPlainArrayOf22References) {
-  const vexa::FeatureTable* const* tables = cVexaFeatureTableArray;
-  EXPECT_EQ(std::size(cVexaFeatureTableArray), 22u);
-  EXPECT_EQ(tables[0], nullptr);
-  EXPECT_EQ(tables[1]->size(), 8u);
-  EXPECT_EQ(tables[21]->size(), 141u);
-}
-
 TEST(FeatureTables, EachHasItsRowsAndItsInclude) {
   constexpr int kNone = -1;
   constexpr struct {
@@ -74,8 +66,10 @@ TEST(FeatureTables, TheArrayIsAPlainArrayOfTwentyTwoReferences) {
   static_assert(std::extent_v<decltype(cVexaFeatureTableArray)> == 22);
   const vexa::FeatureTable* const* slots = cVexaFeatureTableArray;
   EXPECT_EQ(slots[0], nullptr);
+  EXPECT_EQ(slots[1]->size(), 8u);
   EXPECT_EQ(slots[13], &cVexaVelmFeatureTable);
   EXPECT_EQ(slots[21], &cVexaDunmoBaseFeatureTable);
+  EXPECT_EQ(slots[21]->size(), 141u);
 }
 
 TEST(FeatureTables, LandmarkRowsStandInTheirPlaces) {
