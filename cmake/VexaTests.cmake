@@ -3,7 +3,7 @@ include(VexaGoogleTest)
 
 # Texts the library composes must read the same under a locale that writes a decimal comma. A native test takes the
 # machine's de_DE.UTF-8 (scripts/common.sh compiles it); under an emulator the machine's locales are of the wrong byte
-# order, so one is compiled for the target here. Where neither can be had, the tests that need it skip.
+# order, so one is compiled for the target here.
 set(VEXA_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
 if(CMAKE_CROSSCOMPILING_EMULATOR AND NOT EXISTS ${VEXA_TEST_LOCALES}/de_DE.UTF-8/LC_NUMERIC)
   find_program(VEXA_LOCALEDEF localedef)

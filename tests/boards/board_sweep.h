@@ -98,6 +98,19 @@ std::vector<uint32_t> Spaced(uint32_t first, uint32_t count, uint32_t step = 64)
 
 /// What holds for every board. A board joins with
 /// `INSTANTIATE_TEST_SUITE_P(Femu, BoardSweep, testing::Values(ExpectedBoard{...}))`.
+// A board that notes each naming call, by type and instance.
+template <typename Board>
+class BoardNotingNames : public Board {
+ public:
+  QazStatus AddWidget(const char* name, const char* description, VexaWidgetType type, uint32_t instance,
+                      uint32_t registerOffset) override {
+    named.emplace_back(type, instance);
+    return Board::AddWidget(name, description, type, instance, registerOffset);
+  }
+
+  std::vector<std::pair<int32_t, uint32_t>> named;
+};
+
 // A board whose feature store notes each count that the board asks for.
 template <typename Board>
 class BoardNotingCounts : public Board {

@@ -134,19 +134,6 @@ TEST(Glaw, CreatesItsLut3dWidgetsBeforeTheScalers) {
   EXPECT_EQ(device.GetWidget(VEXA_WidgetType_Scaler2k4kTPI, 0), nullptr);
 }
 
-// A board of the family that notes each naming call, by type and instance.
-template <typename Board>
-class NotingNames : public Board {
- public:
-  QazStatus AddWidget(const char* name, const char* description, VexaWidgetType type, uint32_t instance,
-                      uint32_t registerOffset) override {
-    named.emplace_back(type, instance);
-    return Board::AddWidget(name, description, type, instance, registerOffset);
-  }
-
-  std::vector<std::pair<int32_t, uint32_t>> named;
-};
-
 // Each kind by widget type and number of instances, named in rising order.
 std::vector<std::pair<int32_t, uint32_t>> Calls(std::initializer_list<std::pair<int32_t, uint32_t>> kinds) {
   std::vector<std::pair<int32_t, uint32_t>> calls;
@@ -161,7 +148,7 @@ std::vector<std::pair<int32_t, uint32_t>> NamingCalls(const BoardKind& kind) {
   const TestClock clock;
   sim::Driver driver;
   sim::Equip(driver.AddBoard(kind.type), kind.table);
-  NotingNames<Board> board;
+  BoardNotingNames<Board> board;
   testing::internal::CaptureStderr();
   EXPECT_EQ(board.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
   testing::internal::GetCapturedStderr();

@@ -47,22 +47,10 @@ TEST(Gorrin, HasPixelAccurateRegionsInEveryFrameBuffer) {
   }
 }
 
-// A Gorrin that notes each naming call, by type and instance.
-class GorrinNotingNames : public VexaGorrinDevice {
- public:
-  QazStatus AddWidget(const char* name, const char* description, VexaWidgetType type, uint32_t instance,
-                      uint32_t registerOffset) override {
-    named.emplace_back(type, instance);
-    return VexaGorrinDevice::AddWidget(name, description, type, instance, registerOffset);
-  }
-
-  std::vector<std::pair<int32_t, uint32_t>> named;
-};
-
 TEST(Gorrin, NamesTheVideoPathFirstAndItsThreeSingleBlocksLast) {
   sim::Driver driver;
   sim::Equip(driver.AddBoard(VEXA_DeviceType_Gorrin), VEXA_FeatureTable_GorrinPPC);
-  GorrinNotingNames gorrin;
+  BoardNotingNames<VexaGorrinDevice> gorrin;
   ASSERT_EQ(gorrin.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Gorrin, .name = "Gorrin"}),
             QAZ_STATUS_SUCCESS);
 

@@ -14,7 +14,7 @@ namespace {
 
 TEST(Format, PrintsNumbersWithAPointUnderACommaLocale) {
   CommaLocale locale;
-  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  ASSERT_TRUE(locale.Available()) << "no de_DE.UTF-8 locale: scripts/common.sh compiles it";
 
   char text[64] = "";
   QazFormat(text, sizeof text, "%2.1f %2.1f %8.4f %g %.3e %'.1f", -18.0, 0.5, 59.94, 1234567.0, -0.00125, 12345.5);
@@ -34,7 +34,7 @@ TEST(Format, GivesTheLengthOfTheWholeTextAndCutsItToTheBuffer) {
 
 TEST(Format, ReportsKeepTheirPointUnderACommaLocale) {
   CommaLocale locale;
-  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  ASSERT_TRUE(locale.Available()) << "no de_DE.UTF-8 locale: scripts/common.sh compiles it";
   ReportCapture capture;
 
   QAZ_INFO(9, "l=%f error is %.3lf%%", 0.25, 1.5);

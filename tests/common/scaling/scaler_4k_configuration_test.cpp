@@ -153,7 +153,7 @@ TEST(ScalerCrop, DumpsSixSignificantDigits) {
 
 TEST(ScalerCrop, DumpsWithAPointWhateverTheClientsLocale) {
   vexa::test::CommaLocale locale;
-  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  ASSERT_TRUE(locale.Available()) << "no de_DE.UTF-8 locale: scripts/common.sh compiles it";
   EXPECT_EQ((VexaScalerCrop{0.5, 3839.25, -1.5, 1234567}.dump()), "l=0.5 r=3839.25 t=-1.5 b=1.23457e+06");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/asked_configuration.h"
 #include "tests/support/widget_test.h"
 
 namespace vexa::test {
@@ -35,23 +36,18 @@ TEST_F(InterruptControl, DerivesTheTimingFromThePicture) {
   }
 }
 
-/// Records which of its getters the widget asks, in order.
-class AskedConfiguration : public VexaVideoConfiguration {
+/// Notes its frame rate too.
+class AskedForRate : public AskedConfiguration {
  public:
-  using VexaVideoConfiguration::VexaVideoConfiguration;
-  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
-    asked.push_back("format");
-    return VexaVideoConfiguration::GetVideoFormat(format);
-  }
+  using AskedConfiguration::AskedConfiguration;
   QazStatus GetVideoFrameRate(VexaVideoRate& rate) const override {
     asked.push_back("rate");
     return VexaVideoConfiguration::GetVideoFrameRate(rate);
   }
-  mutable std::vector<std::string> asked;
 };
 
 TEST_F(InterruptControl, BuildsThePictureOfTheConfigurationOnce) {
-  const AskedConfiguration config(VEXA_VideoFormat_1920x1080i_2997);
+  const AskedForRate config(VEXA_VideoFormat_1920x1080i_2997);
   EXPECT_EQ(widget.SetConfiguration(&config, nullptr, 6), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(config.asked, ElementsAre("format", "rate"));
 }

@@ -82,11 +82,6 @@ TEST_F(InserterV2, RefusesASourceWithoutATimingAndKeepsTheOldOne) {
 }
 
 TEST_F(InserterV2, KeepsItsTransportForAConfigurationThatCannotNameItsFormat) {
-  struct Nameless : VexaVideoConfiguration {
-    using VexaVideoConfiguration::VexaVideoConfiguration;
-    QazStatus GetVideoFormat(VexaVideoFormat&) const override { return ++asked, QAZ_STATUS_FAIL; }
-    mutable int asked = 0;
-  };
   const Nameless nameless(k1080i);
   board.ClearLog();
   EXPECT_EQ(widget.SetSourceConfiguration(&nameless, nullptr), QAZ_STATUS_BAD_PARAM);

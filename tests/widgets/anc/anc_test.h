@@ -88,4 +88,11 @@ QazStatus SetRing(Widget& widget, const VexaAncBufferConfiguration& ring) {
   return widget.SetConfiguration(&ring);
 }
 
+/// A configuration that cannot name its format, and counts how often it is asked.
+struct Nameless : VexaVideoConfiguration {
+  using VexaVideoConfiguration::VexaVideoConfiguration;
+  QazStatus GetVideoFormat(VexaVideoFormat&) const override { return ++asked, QAZ_STATUS_FAIL; }
+  mutable int asked = 0;
+};
+
 }  // namespace vexa::test

@@ -87,7 +87,7 @@ TEST_F(AudioProc, DescribesEachChannelWithTheGainScale) {
 
 TEST_F(AudioProc, NamesTheGainsWithAPointWhateverTheClientsLocale) {
   CommaLocale locale;
-  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  ASSERT_TRUE(locale.Available()) << "no de_DE.UTF-8 locale: scripts/common.sh compiles it";
   EXPECT_THAT(Layout(widget, "Channel 1 Control"),
               testing::AllOf(testing::StartsWith("0: Gain[0:9]{16=-18.0,17=-17.5,"),
                              testing::HasSubstr("121=-0.5,128=0.0,136=0.5"), testing::HasSubstr("1017=18.0}")));

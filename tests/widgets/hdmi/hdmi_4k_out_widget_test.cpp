@@ -187,8 +187,9 @@ TEST_F(Hdmi4kOut, KeepsAValueThatIsSetDuringAnUpdate) {
 }
 
 // Answers from the picture it was made with, which its own fields do not hold, and notes each setting it is asked for.
-struct AskedSource : VexaVideoConfiguration {
-  explicit AskedSource(const VexaVideoConfiguration& picture) : answers(picture) {}
+template <typename Configuration>
+struct Answering : Configuration {
+  explicit Answering(const Configuration& picture) : answers(picture) {}
   QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Ask("format", answers.GetVideoFormat(v)); }
   QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override {
     return Ask("space", answers.GetVideoColorSpace(v));
@@ -204,30 +205,15 @@ struct AskedSource : VexaVideoConfiguration {
     calls.push_back(name);
     return status;
   }
-  VexaVideoConfiguration answers;
+  Configuration answers;
   mutable std::vector<std::string> calls;
 };
 
-struct AskedOutput : VexaHDMIConfiguration {
-  explicit AskedOutput(const VexaHDMIConfiguration& picture) : answers(picture) {}
-  QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Ask("format", answers.GetVideoFormat(v)); }
-  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override {
-    return Ask("space", answers.GetVideoColorSpace(v));
-  }
-  QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override {
-    return Ask("range", answers.GetVideoColorRange(v));
-  }
-  QazStatus GetVideoSampling(VexaVideoSampling& v) const override {
-    return Ask("sampling", answers.GetVideoSampling(v));
-  }
-  QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Ask("depth", answers.GetVideoBitDepth(v)); }
+using AskedSource = Answering<VexaVideoConfiguration>;
+
+struct AskedOutput : Answering<VexaHDMIConfiguration> {
+  using Answering::Answering;
   QazStatus GetDVIMode(bool& v) const override { return Ask("dvi", answers.GetDVIMode(v)); }
-  QazStatus Ask(const char* name, QazStatus status) const {
-    calls.push_back(name);
-    return status;
-  }
-  VexaHDMIConfiguration answers;
-  mutable std::vector<std::string> calls;
 };
 
 TEST_F(Hdmi4kOut, ProgramsTheBlockFromWhatTheSourceAnswers) {

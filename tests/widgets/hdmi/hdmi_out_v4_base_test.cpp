@@ -284,13 +284,13 @@ TYPED_TEST(HdmiOutFpga, ChoosesTheAudioThatTheSinkTakes) {
 
 // The rest is not affected by the generation, and is tried on one.
 
-// Record which of their settings the programming of the video asks for, in order.
-struct SourceRecord : VexaVideoConfiguration {
+// Record which of their settings the programming of the video asks for, in order, and answer each with its zero.
+template <typename Configuration>
+struct Recording : Configuration {
   QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Note("format", v); }
   QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override { return Note("space", v); }
   QazStatus GetVideoSampling(VexaVideoSampling& v) const override { return Note("sampling", v); }
   QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Note("depth", v); }
-  QazStatus GetVideoAspectRatio(VexaVideoAspectRatio& v) const override { return Note("aspect", v); }
   QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override { return Note("range", v); }
   QazStatus GetVideoColoremitry(VexaVideoColoremitry& v) const override { return Note("colorimetry", v); }
   QazStatus GetVideoEOTF(VexaVideoEOTF& v) const override { return Note("eotf", v); }
@@ -303,24 +303,14 @@ struct SourceRecord : VexaVideoConfiguration {
   mutable std::vector<std::string> calls;
 };
 
-struct OutputRecord : VexaHDMIConfiguration {
-  QazStatus GetVideoFormat(VexaVideoFormat& v) const override { return Note("format", v); }
-  QazStatus GetVideoColorSpace(VexaVideoColorSpace& v) const override { return Note("space", v); }
-  QazStatus GetVideoSampling(VexaVideoSampling& v) const override { return Note("sampling", v); }
-  QazStatus GetVideoBitDepth(VexaVideoBitDepth& v) const override { return Note("depth", v); }
-  QazStatus GetVideoColorRange(VexaVideoColorRange& v) const override { return Note("range", v); }
+struct SourceRecord : Recording<VexaVideoConfiguration> {
+  QazStatus GetVideoAspectRatio(VexaVideoAspectRatio& v) const override { return Note("aspect", v); }
+};
+
+struct OutputRecord : Recording<VexaHDMIConfiguration> {
   QazStatus GetDVIMode(bool& v) const override { return Note("dvi", v); }
-  QazStatus GetVideoColoremitry(VexaVideoColoremitry& v) const override { return Note("colorimetry", v); }
-  QazStatus GetVideoEOTF(VexaVideoEOTF& v) const override { return Note("eotf", v); }
   QazStatus GetHDRMode(bool& v) const override { return Note("hdr", v); }
   QazStatus GetDolbyVision(bool& v) const override { return Note("dolby", v); }
-  template <typename T>
-  QazStatus Note(const char* name, T& value) const {
-    calls.push_back(name);
-    value = T{};
-    return QAZ_STATUS_SUCCESS;
-  }
-  mutable std::vector<std::string> calls;
 };
 
 TYPED_TEST(HdmiOutFpga, ReadsTheSourceAndTheOutputInTheirOrder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/models/sdi_receiver.h"
+#include "tests/support/asked_configuration.h"
 #include "tests/support/value_of.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/video/sdi_status.h"
@@ -200,17 +201,6 @@ class AskedSignal : public AskedTransport {
   uint64_t GetVideoPixelRateDuration() const override {
     return Ask("clock", [&] { return VexaSDITransport::GetVideoPixelRateDuration(); });
   }
-};
-
-/// A caller's own configuration, which records each time it is asked its format.
-class AskedConfiguration : public VexaVideoConfiguration {
- public:
-  using VexaVideoConfiguration::VexaVideoConfiguration;
-  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
-    asked.push_back("format");
-    return VexaVideoConfiguration::GetVideoFormat(format);
-  }
-  mutable std::vector<std::string> asked;
 };
 
 }  // namespace vexa::test

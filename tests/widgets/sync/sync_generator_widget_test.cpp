@@ -1,6 +1,7 @@
 #include "vexa/widgets/sync/sync_generator_widget.h"
 
 #include "sim/models/sync_generator.h"
+#include "tests/support/asked_configuration.h"
 #include "tests/support/widget_test.h"
 #include "vexa/widgets/sync/gorrin_sync_gen_widget.h"
 #include "vexa/widgets/sync/sync_generator_v3_widget.h"
@@ -27,20 +28,14 @@ TEST_F(SyncGenerator, TimesInputSideOutputSideAndClockAndSharesTheConfiguration)
 }
 
 // A configuration that a client derived, and that notes what it is asked.
-class NotedConfiguration : public VexaVideoConfiguration {
+class NotedConfiguration : public AskedConfiguration {
  public:
-  using VexaVideoConfiguration::VexaVideoConfiguration;
+  using AskedConfiguration::AskedConfiguration;
 
-  QazStatus GetVideoFormat(VexaVideoFormat& format) const override {
-    asked.push_back("format");
-    return VexaVideoConfiguration::GetVideoFormat(format);
-  }
   uint32_t SaveState(uint32_t index) const override {
     if (index == 0) asked.push_back("stored");
     return VexaVideoConfiguration::SaveState(index);
   }
-
-  mutable std::vector<std::string> asked;
 };
 
 TEST_F(SyncGenerator, TimesTheInputSideBeforeItTakesTheFormatAndStoresTheConfiguration) {
