@@ -1,15 +1,15 @@
 #pragma once
 
-#include "vexa/common/assign.h"
 #include "vexa/device/registers/register_bank.h"
 
 namespace vexa {
 
-/// A flag that is true while its bit is 0. A failure leaves the output alone.
+/// A flag that is true while its bit is 0. Gives the read's status; a failure leaves the output alone.
 [[nodiscard]] inline QazStatus ReadActiveLow(const RegisterBank& bank, const Field& field, bool& active) {
   bool high = false;
-  VEXA_TRY(bank.Read(field, high));
-  return Assign(active, !high);
+  const QazStatus status = bank.Read(field, high);
+  if (QazSucceeded(status)) active = !high;
+  return status;
 }
 
 }  // namespace vexa

@@ -1,6 +1,5 @@
 #include "vexa/widgets/line_numbering.h"
 
-#include "vexa/common/assign.h"
 #include "vexa/common/video/video_transport.h"
 
 namespace vexa {
@@ -12,9 +11,11 @@ QazStatus LineNumbering::Write(const RegisterBank& bank, const Field& field, uin
 
 QazStatus LineNumbering::Read(const RegisterBank& bank, const Field& field, uint32_t& line) const {
   uint32_t counted = 0;
-  VEXA_TRY(bank.Read(field, counted));
-  return Assign(line,
-                VexaVideoTransport::ModuloLines(static_cast<int32_t>(counted + field1BlankStart - 1), totalLines));
+  const QazStatus status = bank.Read(field, counted);
+  if (QazSucceeded(status)) {
+    line = VexaVideoTransport::ModuloLines(static_cast<int32_t>(counted + field1BlankStart - 1), totalLines);
+  }
+  return status;
 }
 
 }  // namespace vexa

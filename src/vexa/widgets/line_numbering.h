@@ -10,7 +10,7 @@ namespace vexa {
 /// transport numbers them. Without a height every line is 1.
 struct LineNumbering {
   [[nodiscard]] QazStatus Write(const RegisterBank& bank, const Field& field, uint32_t line) const;
-  /// A failure leaves the output alone.
+  /// Gives the read's status; a failure leaves the output alone.
   [[nodiscard]] QazStatus Read(const RegisterBank& bank, const Field& field, uint32_t& line) const;
 
   uint32_t field1BlankStart = 0;

@@ -25,10 +25,14 @@ QazStatus VexaAudioMemoryWidget::Initialize(VexaDeviceControl* control, uint32_t
 }
 
 QazStatus VexaAudioMemoryWidget::SetReadEnable(bool enable) { return mBank.Write(kReadDisable, !enable); }
-QazStatus VexaAudioMemoryWidget::GetReadEnable(bool& enable) { return ReadActiveLow(mBank, kReadDisable, enable); }
+QazStatus VexaAudioMemoryWidget::GetReadEnable(bool& enable) {
+  return SuccessUnlessFailed(ReadActiveLow(mBank, kReadDisable, enable));
+}
 
 QazStatus VexaAudioMemoryWidget::SetWriteEnable(bool enable) { return mBank.Write(kWriteDisable, !enable); }
-QazStatus VexaAudioMemoryWidget::GetWriteEnable(bool& enable) { return ReadActiveLow(mBank, kWriteDisable, enable); }
+QazStatus VexaAudioMemoryWidget::GetWriteEnable(bool& enable) {
+  return SuccessUnlessFailed(ReadActiveLow(mBank, kWriteDisable, enable));
+}
 
 QazStatus VexaAudioMemoryWidget::SetStartAddress(uint32_t address) { return mBank.Write(kStart, address); }
 QazStatus VexaAudioMemoryWidget::GetStartAddress(uint32_t& address) { return mBank.Straight().Read(kStart, address); }
