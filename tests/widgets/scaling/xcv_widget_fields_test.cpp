@@ -62,6 +62,15 @@ class XCVFields : public WidgetTest<W, kFemu, 1> {
     EXPECT_EQ(value, 0.0);
   }
 
+  // A call of the getter, for a table of them.
+  template <typename T>
+  std::function<QazStatus()> Reading(QazStatus (W::*get)(T&)) {
+    return [this, get] {
+      T value{};
+      return std::invoke(get, widget, value);
+    };
+  }
+
   template <typename T>
   void CheckStatus(QazStatus (W::*get)(T&), Place place) {
     board.ClearLog();
@@ -219,14 +228,172 @@ TEST_F(XCVFields, LimitsCountsAndTheFrameOffset) {
   ExpectWritten(&W::SetFrameOffset, uint8_t{20}, {1, 4, 4}, 12);
 }
 
-TEST_F(XCVFields, AnswersACountWithTheStatusOfItsRead) {
+TEST_F(XCVFields, AnswersACountReadAboveZeroWithSuccess) {
   board.SetRegister(kBase + 1, 2);
   board.SetRegister(kBase + 9, 1u << 20);
   uint8_t channels = 0;
   uint8_t streams = 0;
-  ExpectEveryFailureReported([&] { return widget.GetNumHardwareChannels(channels); }, StatusOne::kPassesOn);
-  ExpectEveryFailureReported([&] { return widget.GetNumReadStreams(streams); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetNumHardwareChannels(channels); }, StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetNumReadStreams(streams); }, StatusOne::kSucceeds);
   EXPECT_EQ(std::pair(channels, streams), std::pair(uint8_t{3}, uint8_t{2}));
+}
+
+// Every field getter but the two counts above, in both forms where it has two.
+TEST_F(XCVFields, AnswersEveryReadAboveZeroWithSuccess) {
+  const std::function<QazStatus()> getters[] = {
+      Reading(&W::GetProcessingOrder),
+      Reading(&W::GetFreeze),
+      Reading(&W::GetFreezeMode),
+      Reading(&W::GetFreezeLastGoodFrame),
+      Reading(&W::GetVideoIgnoreEnable),
+      Reading(&W::GetFilterCoefficientMemoryType),
+      Reading(&W::GetFrameOffset),
+
+      Reading<double>(&W::GetFilterCoefficientData),
+      Reading<int32_t>(&W::GetFilterCoefficientData),
+
+      Reading(&W::GetHProcessingMode),
+      Reading(&W::GetHFilterMode),
+      Reading(&W::GetHFilterEdgeMode),
+      Reading(&W::GetHFilterSelect),
+      Reading(&W::GetActiveHFilterCoefBank),
+      Reading<double>(&W::GetHIncrement_Y),
+      Reading<int32_t>(&W::GetHIncrement_Y),
+      Reading<double>(&W::GetHOffset_Y),
+      Reading<int32_t>(&W::GetHOffset_Y),
+      Reading(&W::GetHFirstWrite_Y),
+      Reading<double>(&W::GetHIncrement_C),
+      Reading<int32_t>(&W::GetHIncrement_C),
+      Reading<double>(&W::GetHOffset_C),
+      Reading<int32_t>(&W::GetHOffset_C),
+      Reading(&W::GetHFirstWrite_C),
+      Reading(&W::GetVProcessingMode),
+      Reading(&W::GetVFilterMode),
+      Reading(&W::GetVFilterEdgeMode),
+      Reading(&W::GetVFilterSelect),
+      Reading(&W::GetFrameRateConvertMode),
+      Reading(&W::GetFilmCadenceHack),
+      Reading(&W::GetActiveVFilterCoefBank),
+      Reading(&W::GetVRowBytes),
+      Reading<double>(&W::GetVIncrement_UpperField),
+      Reading<int32_t>(&W::GetVIncrement_UpperField),
+      Reading<double>(&W::GetVOffset_UpperField),
+      Reading<int32_t>(&W::GetVOffset_UpperField),
+      Reading(&W::GetVFirstWrite_UpperField),
+      Reading<double>(&W::GetVIncrement_LowerField),
+      Reading<int32_t>(&W::GetVIncrement_LowerField),
+      Reading<double>(&W::GetVOffset_LowerField),
+      Reading<int32_t>(&W::GetVOffset_LowerField),
+      Reading(&W::GetVFirstWrite_LowerField),
+
+      Reading(&W::GetDeinterlaceMode),
+      Reading(&W::GetMotionDetectMode),
+      Reading(&W::GetDeinterlaceAltFieldMode),
+      Reading(&W::GetDeinterlaceMotionThreshold),
+      Reading(&W::GetDeinterlaceMotionGain),
+      Reading(&W::GetDeinterlaceVerticalBias),
+      Reading<double>(&W::GetCropRightPosition),
+      Reading<int16_t>(&W::GetCropRightPosition),
+      Reading<double>(&W::GetCropLeftPosition),
+      Reading<int16_t>(&W::GetCropLeftPosition),
+      Reading<double>(&W::GetCropBottomPosition),
+      Reading<int16_t>(&W::GetCropBottomPosition),
+      Reading<double>(&W::GetCropTopPosition),
+      Reading<int16_t>(&W::GetCropTopPosition),
+      Reading(&W::GetColorSpaceConverterBypass),
+      Reading<double>(&W::GetCSC_Y_Cb_Coefficient),
+      Reading<int32_t>(&W::GetCSC_Y_Cb_Coefficient),
+      Reading<double>(&W::GetCSC_Y_Cr_Coefficient),
+      Reading<int32_t>(&W::GetCSC_Y_Cr_Coefficient),
+      Reading<double>(&W::GetCSC_Cb_Cb_Coefficient),
+      Reading<int32_t>(&W::GetCSC_Cb_Cb_Coefficient),
+      Reading<double>(&W::GetCSC_Cb_Cr_Coefficient),
+      Reading<int32_t>(&W::GetCSC_Cb_Cr_Coefficient),
+      Reading<double>(&W::GetCSC_Cr_Cb_Coefficient),
+      Reading<int32_t>(&W::GetCSC_Cr_Cb_Coefficient),
+      Reading<double>(&W::GetCSC_Cr_Cr_Coefficient),
+      Reading<int32_t>(&W::GetCSC_Cr_Cr_Coefficient),
+      Reading(&W::GetSyncGenerator_Mid_HPhase),
+      Reading(&W::GetSyncGenerator_Mid_VPhase),
+      Reading(&W::GetSyncGenerator_Out_HPhase),
+      Reading(&W::GetSyncGenerator_Out_VPhase),
+      Reading(&W::GetSyncGenerator_Final_HPhase),
+      Reading(&W::GetSyncGenerator_Final_VPhase),
+
+      Reading(&W::GetSourceVideoFieldDominance),
+      Reading(&W::GetSourceVideoContent),
+      Reading(&W::GetSourceVideoScan),
+      Reading(&W::GetSourceVideoHCadence),
+      Reading(&W::GetSourceVideoNumLinesExtraBlankingF1),
+      Reading(&W::GetSourceVideoNumLinesExtraBlankingF2),
+      Reading(&W::GetSourceVideoTotalHClocks),
+      Reading(&W::GetSourceVideoActivePixels),
+      Reading(&W::GetSourceVideoTotalLines),
+      Reading(&W::GetSourceVideoActiveLines),
+      Reading(&W::GetSourceVideoBlankingStartF1),
+      Reading(&W::GetSourceVideoBlankingStartF2),
+      Reading(&W::GetSourceVideoBlankingEndF1),
+      Reading(&W::GetSourceVideoBlankingEndF2),
+      Reading(&W::GetSourceVideoPrefillLineF1),
+      Reading(&W::GetSourceVideoPrefillLineF2),
+      Reading(&W::GetSourceVideoFieldIDStartLineF1),
+      Reading(&W::GetSourceVideoFieldIDStartLineF2),
+      Reading(&W::GetDestinationVideoFieldDominance),
+      Reading(&W::GetDestinationVideoContent),
+      Reading(&W::GetDestinationVideoScan),
+      Reading(&W::GetDestinationVideoHCadence),
+      Reading(&W::GetDestinationVideoTotalHClocks),
+      Reading(&W::GetDestinationVideoActivePixels),
+      Reading(&W::GetDestinationVideoTotalLines),
+      Reading(&W::GetDestinationVideoActiveLines),
+      Reading(&W::GetDestinationVideoBlankingStartF1),
+      Reading(&W::GetDestinationVideoBlankingStartF2),
+      Reading(&W::GetDestinationVideoBlankingEndF1),
+      Reading(&W::GetDestinationVideoBlankingEndF2),
+      Reading(&W::GetDestinationVideoPrefillLineF1),
+      Reading(&W::GetDestinationVideoPrefillLineF2),
+      Reading(&W::GetDestinationVideoFieldIDStartLineF1),
+      Reading(&W::GetDestinationVideoFieldIDStartLineF2),
+
+      Reading(&W::GetMemoryBaseAddress),
+      Reading(&W::GetXCV_CurrentWriteFieldIndex),
+      Reading(&W::GetXCV_CurrentReadFieldIndex),
+      Reading(&W::GetXCV_MaxVBuffFieldIndex),
+      Reading(&W::GetXCV_SourceFieldID),
+      Reading(&W::GetXCV_DestinationFieldID),
+      Reading(&W::GetUIFreezeStatus),
+      Reading(&W::GetBadVideoFreezeStatus),
+      Reading(&W::GetCurrentReadFrameIndex),
+      Reading(&W::GetPreviousReadFrameIndex),
+      Reading(&W::GetCurrentWriteFrameIndex),
+      Reading(&W::GetPreviousWriteFrameIndex),
+      Reading(&W::GetMeasuredVideoDelay),
+      Reading(&W::GetVideoDelayMeasureCoasting),
+      Reading(&W::GetVideoDelayMeasureOffset),
+      Reading(&W::GetVideoDelayMeasureMode),
+      Reading(&W::GetCaptionDownconvertEnable),
+      Reading(&W::GetCaptionDownconvertSetupLevel),
+      Reading(&W::GetCaptionDownconvertInputDataPresent),
+      Reading(&W::GetCaptionDownconvertHardwarePresent),
+      Reading(&W::GetXCV_InputSelect),
+      Reading(&W::GetXCV_DebugRegister),
+  };
+  for (size_t i = 0; i < std::size(getters); ++i) {
+    SCOPED_TRACE(i);
+    ExpectEveryFailureReported(getters[i], StatusOne::kSucceeds);
+  }
+}
+
+// A read answered 1 is success, and so stores what the driver gave.
+TEST_F(XCVFields, StoresTheFieldOfAReadAnsweredOne) {
+  board.SetRegister(kBase + 17, 0x75);
+  board.FailReads(kBase + 17, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kBase + 48, sim::Failure::Status(QazStatus(1)));
+  VexaXCVMotionDetectMode mode = VEXA_XCV_MotionDetectMode_4Field;
+  uint32_t frozen = 7;
+  EXPECT_EQ(widget.GetMotionDetectMode(mode), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetUIFreezeStatus(frozen), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(std::pair(mode, frozen), std::pair(VEXA_XCV_MotionDetectMode_Off, 0u));
 }
 
 TEST_F(XCVFields, ConvertsAndNamesFormatsThroughPlainMembers) {

@@ -131,8 +131,11 @@ TEST_F(XCVFilters, StopsAtTheFirstCoefficientAccessThatIsNotASuccess) {
   int32_t raw = 7;
   ExpectEveryFailureReported([&] { return widget.SetFilterCoefficient(kV, 63, 15, 0.5); }, StatusOne::kStops);
   ExpectEveryFailureReported([&] { return widget.SetFilterCoefficient(kH, 0, 2, 3); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetFilterCoefficient(kV, 63, 15, real); }, StatusOne::kStops);
-  ExpectEveryFailureReported([&] { return widget.GetFilterCoefficient(kH, 0, 2, raw); }, StatusOne::kStops);
+  // The address write must succeed itself; the data read, as any getter's, counts as success above 0.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetFilterCoefficient(kV, 63, 15, real); }),
+              ElementsAre(1, QAZ_STATUS_SUCCESS));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetFilterCoefficient(kH, 0, 2, raw); }),
+              ElementsAre(1, QAZ_STATUS_SUCCESS));
   EXPECT_EQ(std::pair(real, raw), std::pair(0.0, 3));  // A failed read gives a real coefficient of 0.
 }
 

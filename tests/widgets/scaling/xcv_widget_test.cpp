@@ -218,13 +218,13 @@ TEST_F(XCV, AnswersTheSourceRasterWithItsLastWriteAndTheDestinationWithSuccess) 
   EXPECT_EQ(widget.SetDestinationConfiguration(&k486i, false), QAZ_STATUS_SUCCESS);
 }
 
-TEST_F(XCV, AnswersTheSourceRasterReadWithItsScanReadAndTheDestinationWithSuccess) {
+TEST_F(XCV, AnswersBothRasterReadsWithSuccessForReadsAboveZero) {
   Configuration configuration;
   bool flag = false;
-  board.FailMessage(4, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetSourceConfiguration(&configuration, &flag), 1);
-  board.FailMessage(4, sim::Failure::Status(QazStatus(1)));
-  EXPECT_EQ(widget.GetDestinationConfiguration(&configuration, &flag), QAZ_STATUS_SUCCESS);
+  ExpectEveryFailureReported([&] { return widget.GetSourceConfiguration(&configuration, &flag); },
+                             StatusOne::kSucceeds);
+  ExpectEveryFailureReported([&] { return widget.GetDestinationConfiguration(&configuration, &flag); },
+                             StatusOne::kSucceeds);
 }
 
 TEST_F(XCV, FindsTheFormatOfARaster) {
@@ -283,7 +283,7 @@ TEST_F(XCV, RemembersThePresetOfAWholeMatrixOnly) {
   const VexaCSCMatrix written(VEXA_CSCMatrix_Preset_YUV601ToYUV709);
   VexaCSCMatrix read(VEXA_CSCMatrix_Preset_RGBSMPTEToYUV709);
   EXPECT_EQ(widget.SetCSC(written), QAZ_STATUS_SUCCESS);
-  ExpectEveryFailureReported([&] { return widget.GetCSC(read); }, StatusOne::kStops);
+  ExpectEveryFailureReported([&] { return widget.GetCSC(read); }, StatusOne::kSucceeds);
   EXPECT_EQ(widget.GetCSC(read), QAZ_STATUS_SUCCESS);
   EXPECT_TRUE(read.IsEqual(written, 1e-7));
   EXPECT_EQ(read.mPreset, VEXA_CSCMatrix_Preset_YUV601ToYUV709);
@@ -324,6 +324,11 @@ TEST_F(XCV, SelectsItsSourceThroughTheBoardsMap) {
   EXPECT_THAT(board.Log(), IsEmpty());
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_SDIIn2), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSource), VEXA_VideoSource_SDIIn2);
+
+  // The select code itself is read with success after a status of 1, but no source is decoded from it.
+  ExpectReadAnsweredOneRefused(board, kBase + 63, widget, &Widget::GetVideoSource, VEXA_VideoSource_FemuVP1);
+  VexaVideoSource source{};
+  ExpectEveryFailureReported([&] { return widget.GetVideoSource(source); }, StatusOne::kStops);
 }
 
 }  // namespace

@@ -118,40 +118,48 @@ QazStatus VexaXCVWidget::SetProcessingOrder(VexaXCVProcessingOrder order) {
   return WriteChoice(mBank, kProcessingOrder, order);
 }
 QazStatus VexaXCVWidget::GetProcessingOrder(VexaXCVProcessingOrder& order) {
-  return ReadChoice(mBank, kProcessingOrder, order);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kProcessingOrder, order));
 }
 
 QazStatus VexaXCVWidget::SetFreeze(VexaXCVFreeze freeze) { return WriteChoice(mBank, kFreeze, freeze); }
-QazStatus VexaXCVWidget::GetFreeze(VexaXCVFreeze& freeze) { return ReadChoice(mBank, kFreeze, freeze); }
+QazStatus VexaXCVWidget::GetFreeze(VexaXCVFreeze& freeze) {
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kFreeze, freeze));
+}
 
 QazStatus VexaXCVWidget::SetFreezeMode(VexaXCVFreezeMode mode) { return WriteChoice(mBank, kFreezeMode, mode); }
-QazStatus VexaXCVWidget::GetFreezeMode(VexaXCVFreezeMode& mode) { return ReadChoice(mBank, kFreezeMode, mode); }
+QazStatus VexaXCVWidget::GetFreezeMode(VexaXCVFreezeMode& mode) {
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kFreezeMode, mode));
+}
 
 QazStatus VexaXCVWidget::SetFreezeLastGoodFrame(VexaXCVFreezeLastGoodFrame freeze) {
   return WriteChoice(mBank, kFreezeLastGoodFrame, freeze);
 }
 QazStatus VexaXCVWidget::GetFreezeLastGoodFrame(VexaXCVFreezeLastGoodFrame& freeze) {
-  return ReadChoice(mBank, kFreezeLastGoodFrame, freeze);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kFreezeLastGoodFrame, freeze));
 }
 
 QazStatus VexaXCVWidget::SetVideoIgnoreEnable(bool enable) { return mBank.Write(kVideoIgnoreEnable, enable); }
-QazStatus VexaXCVWidget::GetVideoIgnoreEnable(bool& enable) { return mBank.Read(kVideoIgnoreEnable, enable); }
+QazStatus VexaXCVWidget::GetVideoIgnoreEnable(bool& enable) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVideoIgnoreEnable, enable));
+}
 
 QazStatus VexaXCVWidget::GetFilterCoefficientMemoryType(VexaXCVFilterCoefficientMemoryType& type) {
-  return ReadChoice(mBank, kFilterCoefficientMemoryType, type);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kFilterCoefficientMemoryType, type));
 }
 
 QazStatus VexaXCVWidget::SetNumHardwareChannels(uint8_t count) {
   return WriteCount(mBank, kNumHardwareChannels, count);
 }
 QazStatus VexaXCVWidget::GetNumHardwareChannels(uint8_t& count) {
-  return ReadCount(mBank, kNumHardwareChannels, count);
+  return vexa::SuccessUnlessFailed(ReadCount(mBank, kNumHardwareChannels, count));
 }
 
 QazStatus VexaXCVWidget::SetFrameOffset(uint8_t frames) {
   return mBank.Write(kFrameOffset, std::min(frames, VEXA_XCV_MaxFrameOffset));
 }
-QazStatus VexaXCVWidget::GetFrameOffset(uint8_t& frames) { return mBank.Read(kFrameOffset, frames); }
+QazStatus VexaXCVWidget::GetFrameOffset(uint8_t& frames) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kFrameOffset, frames));
+}
 
 QazStatus VexaXCVWidget::GetFrameOffsetForTotal1xFrameDelay(const VexaVideoConfiguration* source,
                                                             bool progressiveFromInterlace,

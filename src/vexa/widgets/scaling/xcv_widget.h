@@ -103,8 +103,8 @@ inline constexpr double VEXA_XCV_DefaultInterpolatorWindowParam = 7.0;
 /// a VexaXCVState to `SetXCVState`.
 ///
 /// A value outside its enumeration gives `QAZ_STATUS_RANGE`, and a field code without an enumerator reads as Unknown.
-/// Numbers are cut to the width of their field. A failed read leaves the output alone, but for a `double`, which
-/// becomes 0.
+/// Numbers are cut to the width of their field. A getter gives `QAZ_STATUS_SUCCESS` for any read status above 0; a
+/// failed read leaves the output alone, but for a `double`, which becomes 0.
 class VexaXCVWidget : public VexaWidget {
  public:
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
@@ -299,8 +299,8 @@ class VexaXCVWidget : public VexaWidget {
   virtual QazStatus SetColorSpaceConverterBypass(VexaXCVCSCBypass bypass);
   virtual QazStatus GetColorSpaceConverterBypass(VexaXCVCSCBypass& bypass);
   /// The block has no offsets, and its Y column is 1, 0, 0. `GetCSC` reports the preset of the last matrix that this
-  /// object wrote, or `Custom` once it has written a single coefficient. Both stop at the first access that does not
-  /// give success itself and return its status.
+  /// object wrote, or `Custom` once it has written a single coefficient. Both stop at the first coefficient whose
+  /// setter or getter does not give success itself, and return its status.
   virtual QazStatus SetCSC(const VexaCSCMatrix& matrix);
   virtual QazStatus GetCSC(VexaCSCMatrix& matrix);
   virtual QazStatus SetCSC_Y_Cb_Coefficient(double coefficient);
@@ -482,7 +482,8 @@ class VexaXCVWidget : public VexaWidget {
   virtual QazStatus GetCaptionDownconvertInputDataPresent(bool& present);
   virtual QazStatus GetCaptionDownconvertHardwarePresent(bool& present);
 
-  /// The input, as a source or as the board's select code for it.
+  /// The input, as a source or as the board's select code for it. `GetVideoSource` decodes only a code whose read
+  /// answered `QAZ_STATUS_SUCCESS` itself, and hands back any other status.
   virtual QazStatus SetVideoSource(VexaVideoSource source);
   virtual QazStatus GetVideoSource(VexaVideoSource& source);
   virtual QazStatus SetXCV_InputSelect(uint8_t code);

@@ -244,4 +244,6 @@ QazStatus VexaXCVWidget::GetFilterCoefficient(VexaXCVVideoProcessor processor, u
 QazStatus VexaXCVWidget::GetFilterCoefficientData(double& coefficient) {
   return GetS15p16(&VexaXCVWidget::GetFilterCoefficientData, coefficient);
 }
-QazStatus VexaXCVWidget::GetFilterCoefficientData(int32_t& raw) { return mBank.Read(kFilterCoefficientData, raw); }
+QazStatus VexaXCVWidget::GetFilterCoefficientData(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kFilterCoefficientData, raw));
+}

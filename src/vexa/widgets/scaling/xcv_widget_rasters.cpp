@@ -300,90 +300,108 @@ QazStatus VexaXCVWidget::SetSourceVideoFieldDominance(VexaXCVFieldDominance domi
   return WriteChoice(mBank, Source(kFieldDominance), dominance);
 }
 QazStatus VexaXCVWidget::GetSourceVideoFieldDominance(VexaXCVFieldDominance& dominance) {
-  return ReadChoice(mBank, Source(kFieldDominance), dominance);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, Source(kFieldDominance), dominance));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoContent(VexaXCVVideoContent content) {
   return WriteChoice(mBank, Source(kProgressiveContent), content);
 }
 QazStatus VexaXCVWidget::GetSourceVideoContent(VexaXCVVideoContent& content) {
-  return ReadChoice(mBank, Source(kProgressiveContent), content);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, Source(kProgressiveContent), content));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoScan(VexaXCVVideoScan scan) {
   return WriteChoice(mBank, Source(kProgressiveScan), scan);
 }
 QazStatus VexaXCVWidget::GetSourceVideoScan(VexaXCVVideoScan& scan) {
-  return ReadChoice(mBank, Source(kProgressiveScan), scan);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, Source(kProgressiveScan), scan));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoHCadence(uint8_t cadence) { return mBank.Write(Source(kHCadence), cadence); }
-QazStatus VexaXCVWidget::GetSourceVideoHCadence(uint8_t& cadence) { return mBank.Read(Source(kHCadence), cadence); }
+QazStatus VexaXCVWidget::GetSourceVideoHCadence(uint8_t& cadence) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kHCadence), cadence));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoNumLinesExtraBlankingF1(uint8_t lines) {
   return mBank.Write(Source(kExtraBlankingF1), lines);
 }
 QazStatus VexaXCVWidget::GetSourceVideoNumLinesExtraBlankingF1(uint8_t& lines) {
-  return mBank.Read(Source(kExtraBlankingF1), lines);
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kExtraBlankingF1), lines));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoNumLinesExtraBlankingF2(uint8_t lines) {
   return mBank.Write(Source(kExtraBlankingF2), lines);
 }
 QazStatus VexaXCVWidget::GetSourceVideoNumLinesExtraBlankingF2(uint8_t& lines) {
-  return mBank.Read(Source(kExtraBlankingF2), lines);
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kExtraBlankingF2), lines));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoTotalHClocks(uint16_t clocks) {
   return mBank.Write(Source(kHTotalPixels), clocks);
 }
 QazStatus VexaXCVWidget::GetSourceVideoTotalHClocks(uint16_t& clocks) {
-  return mBank.Read(Source(kHTotalPixels), clocks);
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kHTotalPixels), clocks));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoActivePixels(uint16_t pixels) {
   return mBank.Write(Source(kHActivePixels), pixels);
 }
 QazStatus VexaXCVWidget::GetSourceVideoActivePixels(uint16_t& pixels) {
-  return mBank.Read(Source(kHActivePixels), pixels);
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kHActivePixels), pixels));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoTotalLines(uint16_t lines) { return mBank.Write(Source(kVTotalLines), lines); }
-QazStatus VexaXCVWidget::GetSourceVideoTotalLines(uint16_t& lines) { return mBank.Read(Source(kVTotalLines), lines); }
+QazStatus VexaXCVWidget::GetSourceVideoTotalLines(uint16_t& lines) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVTotalLines), lines));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoActiveLines(uint16_t lines) { return mBank.Write(Source(kVActiveLines), lines); }
-QazStatus VexaXCVWidget::GetSourceVideoActiveLines(uint16_t& lines) { return mBank.Read(Source(kVActiveLines), lines); }
+QazStatus VexaXCVWidget::GetSourceVideoActiveLines(uint16_t& lines) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVActiveLines), lines));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoBlankingStartF1(uint16_t line) { return mBank.Write(Source(kVBLStartF1), line); }
-QazStatus VexaXCVWidget::GetSourceVideoBlankingStartF1(uint16_t& line) { return mBank.Read(Source(kVBLStartF1), line); }
+QazStatus VexaXCVWidget::GetSourceVideoBlankingStartF1(uint16_t& line) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVBLStartF1), line));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoBlankingStartF2(uint16_t line) { return mBank.Write(Source(kVBLStartF2), line); }
-QazStatus VexaXCVWidget::GetSourceVideoBlankingStartF2(uint16_t& line) { return mBank.Read(Source(kVBLStartF2), line); }
+QazStatus VexaXCVWidget::GetSourceVideoBlankingStartF2(uint16_t& line) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVBLStartF2), line));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoBlankingEndF1(uint16_t line) { return mBank.Write(Source(kVBLEndF1), line); }
-QazStatus VexaXCVWidget::GetSourceVideoBlankingEndF1(uint16_t& line) { return mBank.Read(Source(kVBLEndF1), line); }
+QazStatus VexaXCVWidget::GetSourceVideoBlankingEndF1(uint16_t& line) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVBLEndF1), line));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoBlankingEndF2(uint16_t line) { return mBank.Write(Source(kVBLEndF2), line); }
-QazStatus VexaXCVWidget::GetSourceVideoBlankingEndF2(uint16_t& line) { return mBank.Read(Source(kVBLEndF2), line); }
+QazStatus VexaXCVWidget::GetSourceVideoBlankingEndF2(uint16_t& line) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVBLEndF2), line));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoPrefillLineF1(uint16_t line) { return mBank.Write(Source(kVPrefillF1), line); }
-QazStatus VexaXCVWidget::GetSourceVideoPrefillLineF1(uint16_t& line) { return mBank.Read(Source(kVPrefillF1), line); }
+QazStatus VexaXCVWidget::GetSourceVideoPrefillLineF1(uint16_t& line) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVPrefillF1), line));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoPrefillLineF2(uint16_t line) { return mBank.Write(Source(kVPrefillF2), line); }
-QazStatus VexaXCVWidget::GetSourceVideoPrefillLineF2(uint16_t& line) { return mBank.Read(Source(kVPrefillF2), line); }
+QazStatus VexaXCVWidget::GetSourceVideoPrefillLineF2(uint16_t& line) {
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kVPrefillF2), line));
+}
 
 QazStatus VexaXCVWidget::SetSourceVideoFieldIDStartLineF1(uint16_t line) {
   return mBank.Write(Source(kFieldIDF1), line);
 }
 QazStatus VexaXCVWidget::GetSourceVideoFieldIDStartLineF1(uint16_t& line) {
-  return mBank.Read(Source(kFieldIDF1), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kFieldIDF1), line));
 }
 
 QazStatus VexaXCVWidget::SetSourceVideoFieldIDStartLineF2(uint16_t line) {
   return mBank.Write(Source(kFieldIDF2), line);
 }
 QazStatus VexaXCVWidget::GetSourceVideoFieldIDStartLineF2(uint16_t& line) {
-  return mBank.Read(Source(kFieldIDF2), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Source(kFieldIDF2), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationConfiguration(const VexaVideoConfiguration* configuration,
@@ -399,110 +417,110 @@ QazStatus VexaXCVWidget::SetDestinationVideoFieldDominance(VexaXCVFieldDominance
   return WriteChoice(mBank, Destination(kFieldDominance), dominance);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoFieldDominance(VexaXCVFieldDominance& dominance) {
-  return ReadChoice(mBank, Destination(kFieldDominance), dominance);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, Destination(kFieldDominance), dominance));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoContent(VexaXCVVideoContent content) {
   return WriteChoice(mBank, Destination(kProgressiveContent), content);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoContent(VexaXCVVideoContent& content) {
-  return ReadChoice(mBank, Destination(kProgressiveContent), content);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, Destination(kProgressiveContent), content));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoScan(VexaXCVVideoScan scan) {
   return WriteChoice(mBank, Destination(kProgressiveScan), scan);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoScan(VexaXCVVideoScan& scan) {
-  return ReadChoice(mBank, Destination(kProgressiveScan), scan);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, Destination(kProgressiveScan), scan));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoHCadence(uint8_t cadence) {
   return mBank.Write(Destination(kHCadence), cadence);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoHCadence(uint8_t& cadence) {
-  return mBank.Read(Destination(kHCadence), cadence);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kHCadence), cadence));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoTotalHClocks(uint16_t clocks) {
   return mBank.Write(Destination(kHTotalPixels), clocks);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoTotalHClocks(uint16_t& clocks) {
-  return mBank.Read(Destination(kHTotalPixels), clocks);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kHTotalPixels), clocks));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoActivePixels(uint16_t pixels) {
   return mBank.Write(Destination(kHActivePixels), pixels);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoActivePixels(uint16_t& pixels) {
-  return mBank.Read(Destination(kHActivePixels), pixels);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kHActivePixels), pixels));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoTotalLines(uint16_t lines) {
   return mBank.Write(Destination(kVTotalLines), lines);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoTotalLines(uint16_t& lines) {
-  return mBank.Read(Destination(kVTotalLines), lines);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVTotalLines), lines));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoActiveLines(uint16_t lines) {
   return mBank.Write(Destination(kVActiveLines), lines);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoActiveLines(uint16_t& lines) {
-  return mBank.Read(Destination(kVActiveLines), lines);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVActiveLines), lines));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoBlankingStartF1(uint16_t line) {
   return mBank.Write(Destination(kVBLStartF1), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoBlankingStartF1(uint16_t& line) {
-  return mBank.Read(Destination(kVBLStartF1), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVBLStartF1), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoBlankingStartF2(uint16_t line) {
   return mBank.Write(Destination(kVBLStartF2), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoBlankingStartF2(uint16_t& line) {
-  return mBank.Read(Destination(kVBLStartF2), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVBLStartF2), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoBlankingEndF1(uint16_t line) {
   return mBank.Write(Destination(kVBLEndF1), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoBlankingEndF1(uint16_t& line) {
-  return mBank.Read(Destination(kVBLEndF1), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVBLEndF1), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoBlankingEndF2(uint16_t line) {
   return mBank.Write(Destination(kVBLEndF2), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoBlankingEndF2(uint16_t& line) {
-  return mBank.Read(Destination(kVBLEndF2), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVBLEndF2), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoPrefillLineF1(uint16_t line) {
   return mBank.Write(Destination(kVPrefillF1), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoPrefillLineF1(uint16_t& line) {
-  return mBank.Read(Destination(kVPrefillF1), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVPrefillF1), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoPrefillLineF2(uint16_t line) {
   return mBank.Write(Destination(kVPrefillF2), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoPrefillLineF2(uint16_t& line) {
-  return mBank.Read(Destination(kVPrefillF2), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kVPrefillF2), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoFieldIDStartLineF1(uint16_t line) {
   return mBank.Write(Destination(kFieldIDF1), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoFieldIDStartLineF1(uint16_t& line) {
-  return mBank.Read(Destination(kFieldIDF1), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kFieldIDF1), line));
 }
 
 QazStatus VexaXCVWidget::SetDestinationVideoFieldIDStartLineF2(uint16_t line) {
   return mBank.Write(Destination(kFieldIDF2), line);
 }
 QazStatus VexaXCVWidget::GetDestinationVideoFieldIDStartLineF2(uint16_t& line) {
-  return mBank.Read(Destination(kFieldIDF2), line);
+  return vexa::SuccessUnlessFailed(mBank.Read(Destination(kFieldIDF2), line));
 }

@@ -7,23 +7,29 @@ QazStatus VexaXCVWidget::SetHProcessingMode(VexaXCVProcessingMode mode) {
   return WriteChoice(mBank, kHProcessingMode, mode);
 }
 QazStatus VexaXCVWidget::GetHProcessingMode(VexaXCVProcessingMode& mode) {
-  return ReadChoice(mBank, kHProcessingMode, mode);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kHProcessingMode, mode));
 }
 
 QazStatus VexaXCVWidget::SetHFilterMode(VexaXCVHFilterMode mode) { return WriteChoice(mBank, kHFilterMode, mode); }
-QazStatus VexaXCVWidget::GetHFilterMode(VexaXCVHFilterMode& mode) { return ReadChoice(mBank, kHFilterMode, mode); }
+QazStatus VexaXCVWidget::GetHFilterMode(VexaXCVHFilterMode& mode) {
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kHFilterMode, mode));
+}
 
 QazStatus VexaXCVWidget::SetHFilterEdgeMode(VexaXCVFilterEdge edge) { return WriteChoice(mBank, kHFilterEdge, edge); }
-QazStatus VexaXCVWidget::GetHFilterEdgeMode(VexaXCVFilterEdge& edge) { return ReadChoice(mBank, kHFilterEdge, edge); }
+QazStatus VexaXCVWidget::GetHFilterEdgeMode(VexaXCVFilterEdge& edge) {
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kHFilterEdge, edge));
+}
 
 QazStatus VexaXCVWidget::SetHFilterSelect(uint32_t filter) { return mBank.Write(kHFilterSelect, filter); }
-QazStatus VexaXCVWidget::GetHFilterSelect(uint32_t& filter) { return mBank.Read(kHFilterSelect, filter); }
+QazStatus VexaXCVWidget::GetHFilterSelect(uint32_t& filter) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kHFilterSelect, filter));
+}
 
 QazStatus VexaXCVWidget::SetActiveHFilterCoefBank(VexaXCVRAMCoefficientBank bank) {
   return WriteChoice(mBank, kHActiveCoefBankSelect, bank);
 }
 QazStatus VexaXCVWidget::GetActiveHFilterCoefBank(VexaXCVRAMCoefficientBank& bank) {
-  return ReadChoice(mBank, kHActiveCoefBankSelect, bank);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kHActiveCoefBankSelect, bank));
 }
 
 QazStatus VexaXCVWidget::SetHIncrement_Y(double increment) {
@@ -33,17 +39,21 @@ QazStatus VexaXCVWidget::SetHIncrement_Y(int32_t raw) { return mBank.Write(kHInc
 QazStatus VexaXCVWidget::GetHIncrement_Y(double& increment) {
   return GetS15p16(&VexaXCVWidget::GetHIncrement_Y, increment);
 }
-QazStatus VexaXCVWidget::GetHIncrement_Y(int32_t& raw) { return mBank.Read(kHIncrementY, raw); }
+QazStatus VexaXCVWidget::GetHIncrement_Y(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kHIncrementY, raw));
+}
 
 QazStatus VexaXCVWidget::SetHOffset_Y(double offset) {
   return SetHOffset_Y(ConvertFloatToInt_s15p16(offset, kRounded));
 }
 QazStatus VexaXCVWidget::SetHOffset_Y(int32_t raw) { return mBank.Write(kHOffsetY, raw); }
 QazStatus VexaXCVWidget::GetHOffset_Y(double& offset) { return GetS15p16(&VexaXCVWidget::GetHOffset_Y, offset); }
-QazStatus VexaXCVWidget::GetHOffset_Y(int32_t& raw) { return mBank.Read(kHOffsetY, raw); }
+QazStatus VexaXCVWidget::GetHOffset_Y(int32_t& raw) { return vexa::SuccessUnlessFailed(mBank.Read(kHOffsetY, raw)); }
 
 QazStatus VexaXCVWidget::SetHFirstWrite_Y(int16_t sample) { return mBank.Write(kHFirstWriteY, sample); }
-QazStatus VexaXCVWidget::GetHFirstWrite_Y(int16_t& sample) { return mBank.ReadSigned(kHFirstWriteY, sample); }
+QazStatus VexaXCVWidget::GetHFirstWrite_Y(int16_t& sample) {
+  return vexa::SuccessUnlessFailed(mBank.ReadSigned(kHFirstWriteY, sample));
+}
 
 QazStatus VexaXCVWidget::SetHIncrement_C(double increment) {
   return SetHIncrement_C(ConvertFloatToInt_s15p16(increment, kRounded));
@@ -52,56 +62,72 @@ QazStatus VexaXCVWidget::SetHIncrement_C(int32_t raw) { return mBank.Write(kHInc
 QazStatus VexaXCVWidget::GetHIncrement_C(double& increment) {
   return GetS15p16(&VexaXCVWidget::GetHIncrement_C, increment);
 }
-QazStatus VexaXCVWidget::GetHIncrement_C(int32_t& raw) { return mBank.Read(kHIncrementC, raw); }
+QazStatus VexaXCVWidget::GetHIncrement_C(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kHIncrementC, raw));
+}
 
 QazStatus VexaXCVWidget::SetHOffset_C(double offset) {
   return SetHOffset_C(ConvertFloatToInt_s15p16(offset, kRounded));
 }
 QazStatus VexaXCVWidget::SetHOffset_C(int32_t raw) { return mBank.Write(kHOffsetC, raw); }
 QazStatus VexaXCVWidget::GetHOffset_C(double& offset) { return GetS15p16(&VexaXCVWidget::GetHOffset_C, offset); }
-QazStatus VexaXCVWidget::GetHOffset_C(int32_t& raw) { return mBank.Read(kHOffsetC, raw); }
+QazStatus VexaXCVWidget::GetHOffset_C(int32_t& raw) { return vexa::SuccessUnlessFailed(mBank.Read(kHOffsetC, raw)); }
 
 QazStatus VexaXCVWidget::SetHFirstWrite_C(int16_t sample) { return mBank.Write(kHFirstWriteC, sample); }
-QazStatus VexaXCVWidget::GetHFirstWrite_C(int16_t& sample) { return mBank.ReadSigned(kHFirstWriteC, sample); }
+QazStatus VexaXCVWidget::GetHFirstWrite_C(int16_t& sample) {
+  return vexa::SuccessUnlessFailed(mBank.ReadSigned(kHFirstWriteC, sample));
+}
 
 QazStatus VexaXCVWidget::SetVProcessingMode(VexaXCVProcessingMode mode) {
   return WriteChoice(mBank, kVProcessingMode, mode);
 }
 QazStatus VexaXCVWidget::GetVProcessingMode(VexaXCVProcessingMode& mode) {
-  return ReadChoice(mBank, kVProcessingMode, mode);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kVProcessingMode, mode));
 }
 
 QazStatus VexaXCVWidget::SetVFilterMode(VexaXCVVFilterMode mode) { return WriteChoice(mBank, kVFilterMode, mode); }
-QazStatus VexaXCVWidget::GetVFilterMode(VexaXCVVFilterMode& mode) { return ReadChoice(mBank, kVFilterMode, mode); }
+QazStatus VexaXCVWidget::GetVFilterMode(VexaXCVVFilterMode& mode) {
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kVFilterMode, mode));
+}
 
 QazStatus VexaXCVWidget::SetVFilterEdgeMode(VexaXCVFilterEdge edge) { return WriteChoice(mBank, kVFilterEdge, edge); }
-QazStatus VexaXCVWidget::GetVFilterEdgeMode(VexaXCVFilterEdge& edge) { return ReadChoice(mBank, kVFilterEdge, edge); }
+QazStatus VexaXCVWidget::GetVFilterEdgeMode(VexaXCVFilterEdge& edge) {
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kVFilterEdge, edge));
+}
 
 QazStatus VexaXCVWidget::SetVFilterSelect(uint32_t filter) { return mBank.Write(kVFilterSelect, filter); }
-QazStatus VexaXCVWidget::GetVFilterSelect(uint32_t& filter) { return mBank.Read(kVFilterSelect, filter); }
+QazStatus VexaXCVWidget::GetVFilterSelect(uint32_t& filter) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVFilterSelect, filter));
+}
 
 QazStatus VexaXCVWidget::SetNumReadStreams(uint8_t count) { return WriteCount(mBank, kVNumReadStreams, count); }
-QazStatus VexaXCVWidget::GetNumReadStreams(uint8_t& count) { return ReadCount(mBank, kVNumReadStreams, count); }
+QazStatus VexaXCVWidget::GetNumReadStreams(uint8_t& count) {
+  return vexa::SuccessUnlessFailed(ReadCount(mBank, kVNumReadStreams, count));
+}
 
 QazStatus VexaXCVWidget::SetFrameRateConvertMode(VexaXCVFrameRateConvertMode mode) {
   return WriteChoice(mBank, kVFrameRateConvertMode, mode);
 }
 QazStatus VexaXCVWidget::GetFrameRateConvertMode(VexaXCVFrameRateConvertMode& mode) {
-  return ReadChoice(mBank, kVFrameRateConvertMode, mode);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kVFrameRateConvertMode, mode));
 }
 
 QazStatus VexaXCVWidget::SetFilmCadenceHack(bool enable) { return mBank.Write(kFilmCadenceHack, enable); }
-QazStatus VexaXCVWidget::GetFilmCadenceHack(bool& enable) { return mBank.Read(kFilmCadenceHack, enable); }
+QazStatus VexaXCVWidget::GetFilmCadenceHack(bool& enable) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kFilmCadenceHack, enable));
+}
 
 QazStatus VexaXCVWidget::SetActiveVFilterCoefBank(VexaXCVRAMCoefficientBank bank) {
   return WriteChoice(mBank, kVActiveCoefBankSelect, bank);
 }
 QazStatus VexaXCVWidget::GetActiveVFilterCoefBank(VexaXCVRAMCoefficientBank& bank) {
-  return ReadChoice(mBank, kVActiveCoefBankSelect, bank);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kVActiveCoefBankSelect, bank));
 }
 
 QazStatus VexaXCVWidget::SetVRowBytes(uint32_t bytes) { return mBank.Write(kVRowBytes, bytes); }
-QazStatus VexaXCVWidget::GetVRowBytes(uint32_t& bytes) { return mBank.Read(kVRowBytes, bytes); }
+QazStatus VexaXCVWidget::GetVRowBytes(uint32_t& bytes) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVRowBytes, bytes));
+}
 
 QazStatus VexaXCVWidget::SetVIncrement_UpperField(double increment) {
   return SetVIncrement_UpperField(ConvertFloatToInt_s15p16(increment, kTruncated));
@@ -110,7 +136,9 @@ QazStatus VexaXCVWidget::SetVIncrement_UpperField(int32_t raw) { return mBank.Wr
 QazStatus VexaXCVWidget::GetVIncrement_UpperField(double& increment) {
   return GetS15p16(&VexaXCVWidget::GetVIncrement_UpperField, increment);
 }
-QazStatus VexaXCVWidget::GetVIncrement_UpperField(int32_t& raw) { return mBank.Read(kVIncrementUpperField, raw); }
+QazStatus VexaXCVWidget::GetVIncrement_UpperField(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVIncrementUpperField, raw));
+}
 
 QazStatus VexaXCVWidget::SetVOffset_UpperField(double offset) {
   return SetVOffset_UpperField(ConvertFloatToInt_s15p16(offset, kTruncated));
@@ -119,11 +147,13 @@ QazStatus VexaXCVWidget::SetVOffset_UpperField(int32_t raw) { return mBank.Write
 QazStatus VexaXCVWidget::GetVOffset_UpperField(double& offset) {
   return GetS15p16(&VexaXCVWidget::GetVOffset_UpperField, offset);
 }
-QazStatus VexaXCVWidget::GetVOffset_UpperField(int32_t& raw) { return mBank.Read(kVOffsetUpperField, raw); }
+QazStatus VexaXCVWidget::GetVOffset_UpperField(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVOffsetUpperField, raw));
+}
 
 QazStatus VexaXCVWidget::SetVFirstWrite_UpperField(int16_t line) { return mBank.Write(kVFirstWriteUpperField, line); }
 QazStatus VexaXCVWidget::GetVFirstWrite_UpperField(int16_t& line) {
-  return mBank.ReadSigned(kVFirstWriteUpperField, line);
+  return vexa::SuccessUnlessFailed(mBank.ReadSigned(kVFirstWriteUpperField, line));
 }
 
 QazStatus VexaXCVWidget::SetVIncrement_LowerField(double increment) {
@@ -133,7 +163,9 @@ QazStatus VexaXCVWidget::SetVIncrement_LowerField(int32_t raw) { return mBank.Wr
 QazStatus VexaXCVWidget::GetVIncrement_LowerField(double& increment) {
   return GetS15p16(&VexaXCVWidget::GetVIncrement_LowerField, increment);
 }
-QazStatus VexaXCVWidget::GetVIncrement_LowerField(int32_t& raw) { return mBank.Read(kVIncrementLowerField, raw); }
+QazStatus VexaXCVWidget::GetVIncrement_LowerField(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVIncrementLowerField, raw));
+}
 
 QazStatus VexaXCVWidget::SetVOffset_LowerField(double offset) {
   return SetVOffset_LowerField(ConvertFloatToInt_s15p16(offset, kTruncated));
@@ -142,9 +174,11 @@ QazStatus VexaXCVWidget::SetVOffset_LowerField(int32_t raw) { return mBank.Write
 QazStatus VexaXCVWidget::GetVOffset_LowerField(double& offset) {
   return GetS15p16(&VexaXCVWidget::GetVOffset_LowerField, offset);
 }
-QazStatus VexaXCVWidget::GetVOffset_LowerField(int32_t& raw) { return mBank.Read(kVOffsetLowerField, raw); }
+QazStatus VexaXCVWidget::GetVOffset_LowerField(int32_t& raw) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kVOffsetLowerField, raw));
+}
 
 QazStatus VexaXCVWidget::SetVFirstWrite_LowerField(int16_t line) { return mBank.Write(kVFirstWriteLowerField, line); }
 QazStatus VexaXCVWidget::GetVFirstWrite_LowerField(int16_t& line) {
-  return mBank.ReadSigned(kVFirstWriteLowerField, line);
+  return vexa::SuccessUnlessFailed(mBank.ReadSigned(kVFirstWriteLowerField, line));
 }

@@ -38,41 +38,53 @@ VexaXCVVideoDelayMeasureMode DelayMeasureMode(VexaVideoRate source, VexaVideoRat
 }  // namespace
 
 QazStatus VexaXCVWidget::SetMemoryBaseAddress(uint32_t address) { return mBank.Write(kMemoryBaseAddress, address); }
-QazStatus VexaXCVWidget::GetMemoryBaseAddress(uint32_t& address) { return mBank.Read(kMemoryBaseAddress, address); }
+QazStatus VexaXCVWidget::GetMemoryBaseAddress(uint32_t& address) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kMemoryBaseAddress, address));
+}
 
-QazStatus VexaXCVWidget::GetXCV_CurrentWriteFieldIndex(uint8_t& index) { return mBank.Read(kCurrentWriteIndex, index); }
-QazStatus VexaXCVWidget::GetXCV_CurrentReadFieldIndex(uint8_t& index) { return mBank.Read(kCurrentReadIndex, index); }
-QazStatus VexaXCVWidget::GetXCV_MaxVBuffFieldIndex(uint8_t& index) { return mBank.Read(kMaxFieldIndex, index); }
+QazStatus VexaXCVWidget::GetXCV_CurrentWriteFieldIndex(uint8_t& index) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kCurrentWriteIndex, index));
+}
+QazStatus VexaXCVWidget::GetXCV_CurrentReadFieldIndex(uint8_t& index) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kCurrentReadIndex, index));
+}
+QazStatus VexaXCVWidget::GetXCV_MaxVBuffFieldIndex(uint8_t& index) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kMaxFieldIndex, index));
+}
 QazStatus VexaXCVWidget::GetXCV_SourceFieldID(uint32_t& fieldID) {
-  return mBank.Straight().Read(kSourceFieldID, fieldID);
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kSourceFieldID, fieldID));
 }
 QazStatus VexaXCVWidget::GetXCV_DestinationFieldID(uint32_t& fieldID) {
-  return mBank.Straight().Read(kDestinationFieldID, fieldID);
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kDestinationFieldID, fieldID));
 }
-QazStatus VexaXCVWidget::GetUIFreezeStatus(uint32_t& frozen) { return mBank.Straight().Read(kUIFreezeStatus, frozen); }
+QazStatus VexaXCVWidget::GetUIFreezeStatus(uint32_t& frozen) {
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kUIFreezeStatus, frozen));
+}
 QazStatus VexaXCVWidget::GetBadVideoFreezeStatus(uint32_t& frozen) {
-  return mBank.Straight().Read(kBadVideoFreezeStatus, frozen);
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kBadVideoFreezeStatus, frozen));
 }
-QazStatus VexaXCVWidget::GetCurrentReadFrameIndex(uint8_t& index) { return mBank.Read(kCurrentReadFrameIndex, index); }
+QazStatus VexaXCVWidget::GetCurrentReadFrameIndex(uint8_t& index) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kCurrentReadFrameIndex, index));
+}
 QazStatus VexaXCVWidget::GetPreviousReadFrameIndex(uint8_t& index) {
-  return mBank.Read(kPreviousReadFrameIndex, index);
+  return vexa::SuccessUnlessFailed(mBank.Read(kPreviousReadFrameIndex, index));
 }
 QazStatus VexaXCVWidget::GetCurrentWriteFrameIndex(uint8_t& index) {
-  return mBank.Read(kCurrentWriteFrameIndex, index);
+  return vexa::SuccessUnlessFailed(mBank.Read(kCurrentWriteFrameIndex, index));
 }
 QazStatus VexaXCVWidget::GetPreviousWriteFrameIndex(uint8_t& index) {
-  return mBank.Read(kPreviousWriteFrameIndex, index);
+  return vexa::SuccessUnlessFailed(mBank.Read(kPreviousWriteFrameIndex, index));
 }
 
 QazStatus VexaXCVWidget::GetMeasuredVideoDelay(uint32_t& delay) {
-  return mBank.Straight().Read(kVideoDelayMeasuredDelay, delay);
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kVideoDelayMeasuredDelay, delay));
 }
 QazStatus VexaXCVWidget::GetVideoDelayMeasureCoasting(uint32_t& coasting) {
-  return mBank.Straight().Read(kVideoDelayCoasting, coasting);
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kVideoDelayCoasting, coasting));
 }
 QazStatus VexaXCVWidget::SetVideoDelayMeasureOffset(uint32_t offset) { return mBank.Write(kVideoDelayOffset, offset); }
 QazStatus VexaXCVWidget::GetVideoDelayMeasureOffset(uint32_t& offset) {
-  return mBank.Straight().Read(kVideoDelayOffset, offset);
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kVideoDelayOffset, offset));
 }
 
 QazStatus VexaXCVWidget::SetVideoDelayMeasureMode(const VexaVideoConfiguration* source,
@@ -91,24 +103,26 @@ QazStatus VexaXCVWidget::SetVideoDelayMeasureMode(VexaXCVVideoDelayMeasureMode m
   return WriteChoice(mBank, kVideoDelayMeasureMode, mode);
 }
 QazStatus VexaXCVWidget::GetVideoDelayMeasureMode(VexaXCVVideoDelayMeasureMode& mode) {
-  return ReadChoice(mBank, kVideoDelayMeasureMode, mode);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kVideoDelayMeasureMode, mode));
 }
 
 QazStatus VexaXCVWidget::SetCaptionDownconvertEnable(bool enable) { return mBank.Write(kCaptionEnable, enable); }
-QazStatus VexaXCVWidget::GetCaptionDownconvertEnable(bool& enable) { return mBank.Read(kCaptionEnable, enable); }
+QazStatus VexaXCVWidget::GetCaptionDownconvertEnable(bool& enable) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kCaptionEnable, enable));
+}
 
 QazStatus VexaXCVWidget::SetCaptionDownconvertSetupLevel(VexaXCVCaptionDownconvertSetup setup) {
   return WriteChoice(mBank, kCaptionSetupLevel, setup);
 }
 QazStatus VexaXCVWidget::GetCaptionDownconvertSetupLevel(VexaXCVCaptionDownconvertSetup& setup) {
-  return ReadChoice(mBank, kCaptionSetupLevel, setup);
+  return vexa::SuccessUnlessFailed(ReadChoice(mBank, kCaptionSetupLevel, setup));
 }
 
 QazStatus VexaXCVWidget::GetCaptionDownconvertInputDataPresent(bool& present) {
-  return mBank.Read(kCaptionCCDataPresent, present);
+  return vexa::SuccessUnlessFailed(mBank.Read(kCaptionCCDataPresent, present));
 }
 QazStatus VexaXCVWidget::GetCaptionDownconvertHardwarePresent(bool& present) {
-  return mBank.Read(kCaptionHardwarePresent, present);
+  return vexa::SuccessUnlessFailed(mBank.Read(kCaptionHardwarePresent, present));
 }
 
 QazStatus VexaXCVWidget::SetVideoSource(VexaVideoSource source) {
@@ -118,13 +132,16 @@ QazStatus VexaXCVWidget::SetVideoSource(VexaVideoSource source) {
 }
 
 QazStatus VexaXCVWidget::GetVideoSource(VexaVideoSource& source) {
-  uint8_t code = 0;
-  VEXA_TRY(GetXCV_InputSelect(code));
-  return DecodeSource(code, source);
+  // A code read with any status but success itself names no source.
+  return ReadSource(mBank.Exact(), kInputSelect, source);
 }
 
 QazStatus VexaXCVWidget::SetXCV_InputSelect(uint8_t code) { return mBank.Write(kInputSelect, code); }
-QazStatus VexaXCVWidget::GetXCV_InputSelect(uint8_t& code) { return mBank.Read(kInputSelect, code); }
+QazStatus VexaXCVWidget::GetXCV_InputSelect(uint8_t& code) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kInputSelect, code));
+}
 
 QazStatus VexaXCVWidget::SetXCV_DebugRegister(uint32_t word) { return mBank.Write(kDebugMode, word); }
-QazStatus VexaXCVWidget::GetXCV_DebugRegister(uint32_t& word) { return mBank.Straight().Read(kDebugMode, word); }
+QazStatus VexaXCVWidget::GetXCV_DebugRegister(uint32_t& word) {
+  return vexa::SuccessUnlessFailed(mBank.Straight().Read(kDebugMode, word));
+}
