@@ -1,6 +1,7 @@
 #include "vexa/widgets/scaling/xcv_widget.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "tests/support/widget_test.h"
 #include "vexa/common/scaling/xcv_state.h"
@@ -329,6 +330,11 @@ TEST_F(XCV, SelectsItsSourceThroughTheBoardsMap) {
   ExpectReadAnsweredOneRefused(board, kBase + 63, widget, &Widget::GetVideoSource, VEXA_VideoSource_FemuVP1);
   VexaVideoSource source{};
   ExpectEveryFailureReported([&] { return widget.GetVideoSource(source); }, StatusOne::kStops);
+}
+
+TEST_F(XCV, GivesTheScaleOfItsColourCoefficients) {
+  static_assert(std::is_same_v<decltype(Widget::kTwo24th), const double>);
+  EXPECT_EQ(Widget::kTwo24th, 16777216.0);
 }
 
 }  // namespace

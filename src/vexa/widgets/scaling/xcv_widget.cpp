@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kTwo4th = 16.0;
 constexpr double kTwo16th = 65536.0;
-constexpr double kTwo24th = 16777216.0;
 
 int32_t ToUnits(double units, bool round) { return vexa::SaturatingCast<int32_t>(round ? units + 0.5 : units); }
 

@@ -492,6 +492,9 @@ class VexaXCVWidget : public VexaWidget {
   virtual QazStatus SetXCV_DebugRegister(uint32_t word);
   virtual QazStatus GetXCV_DebugRegister(uint32_t& word);
 
+  /// One unit of s7.24, the format of the colour coefficients, is 1 / kTwo24th.
+  static constexpr double kTwo24th = 16777216.0;
+
   /// The fixed-point formats. A value is cut toward zero, after half a unit is added if `round` asks for it, whatever
   /// the sign. It saturates at 32 bits, of which s11.4 keeps the low 16. A NaN gives 0.
   int32_t ConvertFloatToInt_s15p16(double value, bool round);
