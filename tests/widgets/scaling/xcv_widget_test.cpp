@@ -326,15 +326,16 @@ TEST_F(XCV, SelectsItsSourceThroughTheBoardsMap) {
   EXPECT_EQ(widget.SetVideoSource(VEXA_VideoSource_SDIIn2), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(Get(widget, &Widget::GetVideoSource), VEXA_VideoSource_SDIIn2);
 
-  // The select code itself is read with success after a status of 1, but no source is decoded from it.
+  // GetXCV_InputSelect counts a select read answered 1 as success, but no source is decoded from such a read.
   ExpectReadAnsweredOneRefused(board, kBase + 63, widget, &Widget::GetVideoSource, VEXA_VideoSource_FemuVP1);
   VexaVideoSource source{};
   ExpectEveryFailureReported([&] { return widget.GetVideoSource(source); }, StatusOne::kStops);
 }
 
 TEST_F(XCV, GivesTheScaleOfItsColourCoefficients) {
-  static_assert(std::is_same_v<decltype(Widget::kTwo24th), const double>);
-  EXPECT_EQ(Widget::kTwo24th, 16777216.0);
+  // A client names it as it names the other constants of the block, outside the class.
+  static_assert(std::is_same_v<decltype(kTwo24th), const double>);
+  EXPECT_EQ(kTwo24th, 16777216.0);
 }
 
 }  // namespace

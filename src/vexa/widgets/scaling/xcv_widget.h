@@ -98,6 +98,9 @@ inline constexpr double VEXA_XCV_DefaultWindowParam = 4.5;
 inline constexpr auto VEXA_XCV_DefaultInterpolatorWindowType = VEXA_XCV_InterpolatorWindowType_Kaiser;
 inline constexpr double VEXA_XCV_DefaultInterpolatorWindowParam = 7.0;
 
+/// One unit of s7.24, the format of the colour coefficients, is 1 / kTwo24th.
+inline constexpr double kTwo24th = 16777216.0;
+
 /// The up/down/cross converter: it takes one stream through a frame store, a deinterlacer, a horizontal and a vertical
 /// scaler and a colour matrix into another raster. A client calls `InitXCVFilters` once, selects the source, and hands
 /// a VexaXCVState to `SetXCVState`.
@@ -491,9 +494,6 @@ class VexaXCVWidget : public VexaWidget {
 
   virtual QazStatus SetXCV_DebugRegister(uint32_t word);
   virtual QazStatus GetXCV_DebugRegister(uint32_t& word);
-
-  /// One unit of s7.24, the format of the colour coefficients, is 1 / kTwo24th.
-  static constexpr double kTwo24th = 16777216.0;
 
   /// The fixed-point formats. A value is cut toward zero, after half a unit is added if `round` asks for it, whatever
   /// the sign. It saturates at 32 bits, of which s11.4 keeps the low 16. A NaN gives 0.
