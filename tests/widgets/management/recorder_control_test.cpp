@@ -42,6 +42,22 @@ TEST(RecorderControl, EachHasItsOwnThresholdsAndRegisters) {
   ExpectBoard(Ostrander(), 83, 81, 79, 29);
 }
 
+void ExpectVolts(Control&& control) {
+  EXPECT_EQ(control.DecodeVoltage(0xFFC0), 2.9970703125f);
+  EXPECT_EQ(control.DecodeVoltage(0x4000), 0.75f);
+  EXPECT_EQ(control.DecodeVoltage(0x3F), 0.0f);
+  // Code 0x1000001 has no float of its own and converts as 0x1000000.
+  EXPECT_EQ(control.DecodeVoltage(0x40000040), 49152.0f);
+}
+
+TEST(RecorderControl, EachConvertsASupplyCodeThroughAFloat) {
+  ExpectVolts(VexaBrackelControlWidget());
+  ExpectVolts(VexaDunmoControlWidget());
+  ExpectVolts(Yarrel());
+  ExpectVolts(Sorvent());
+  ExpectVolts(Ostrander());
+}
+
 TEST_F(DunmoControl, ReadsWholeDegreesAndItsFlags) {
   board.SetRegister(64 + 11, 0x10034);
   board.SetRegister(64 + 13, 1);

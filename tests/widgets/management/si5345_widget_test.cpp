@@ -126,6 +126,61 @@ TEST_F(Si5345, ReportsEachStatusBitOfTheBlock) {
   EXPECT_EQ(Get(widget, &Widget::GetLockLatchStatus), VEXA_Si5345LockLatchStatus_Latched);
 }
 
+TEST_F(Si5345, AnswersEachReadWithItsOwnStatus) {
+  auto lock = VEXA_Si5345LockStatus_Unknown;
+  auto latch = VEXA_Si5345LockLatchStatus_Unknown;
+  auto irq = VEXA_Si5345InterruptStatus_Unknown;
+  auto spi = VEXA_Si5345SpiErrorStatus_Unknown;
+  auto readError = VEXA_Si5345ReadErrorStatus_Unknown;
+  auto fifo = VEXA_Si5345HostFifoStatus_Unknown;
+  auto ready = VEXA_Si5345DeviceStatus_Unknown;
+  uint8_t page = 0;
+  uint8_t offset = 0;
+  uint8_t data = 0;
+  uint32_t address = 0;
+  bool busy = false;
+  const std::function<QazStatus()> reads[] = {
+      [&] { return widget.GetLockStatus(lock); },
+      [&] { return widget.GetLockLatchStatus(latch); },
+      [&] { return widget.GetInterruptStatus(irq); },
+      [&] { return widget.GetSpiErrorStatus(spi); },
+      [&] { return widget.GetReadErrorStatus(readError); },
+      [&] { return widget.GetHostFifoFullStatus(fifo); },
+      [&] { return widget.GetDeviceStatus(ready); },
+      [&] { return widget.CheckDeviceBusy(busy); },
+      [&] { return widget.GetHostFifoDataWrite(page, offset, data); },
+      [&] { return widget.GetHostFifoDataWrite(address, data); },
+      [&] { return widget.GetSpiReadAddress(page, offset); },
+  };
+  for (const auto& read : reads) ExpectEveryFailureReported(read, StatusOne::kPassesOn);
+
+  // A read answered 1 still gives its value: the driver's 0.
+  board.SetRegisters(kBase, {0x0803, 0x123456, 0x0B2400});
+  board.FailReads(kBase, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kBase + 1, sim::Failure::Status(QazStatus(1)));
+  board.FailReads(kBase + 2, sim::Failure::Status(QazStatus(1)));
+  EXPECT_EQ(widget.GetInterruptStatus(irq), 1);
+  EXPECT_EQ(irq, VEXA_Si5345InterruptStatus_Interrupt);
+  EXPECT_EQ(widget.GetDeviceStatus(ready), 1);
+  EXPECT_EQ(ready, VEXA_Si5345DeviceStatus_Busy);
+  busy = false;
+  EXPECT_EQ(widget.CheckDeviceBusy(busy), 1);
+  EXPECT_TRUE(busy);
+  page = offset = data = 0xFF;
+  EXPECT_EQ(widget.GetHostFifoDataWrite(page, offset, data), 1);
+  EXPECT_THAT((std::array{page, offset, data}), ElementsAre(0, 0, 0));
+  address = 0xFFFF;
+  data = 0xFF;
+  EXPECT_EQ(widget.GetHostFifoDataWrite(address, data), 1);
+  EXPECT_EQ(std::pair(address, data), (std::pair<uint32_t, uint8_t>(0, 0)));
+  page = offset = 0xFF;
+  EXPECT_EQ(widget.GetSpiReadAddress(page, offset), 1);
+  EXPECT_EQ(std::pair(page, offset), (std::pair<uint8_t, uint8_t>(0, 0)));
+  // Waiting for the block counts only whether it is ready.
+  board.ClearFailures();
+  ExpectEveryFailureReported([&] { return widget.CheckDeviceBusySynch(); }, StatusOne::kSucceeds);
+}
+
 TEST_F(Si5345, KeepsItsLatchesInterruptAndFormat) {
   EXPECT_EQ(widget.ClearAllLockLatches(), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetVirtualVideoFormat(VEXA_VideoFormat_1920x1080i_2997), QAZ_STATUS_SUCCESS);

@@ -17,6 +17,8 @@ TEST_F(TamselControl, ConvertsTheTopTenBitsOfEachReading) {
   EXPECT_EQ(Get(widget, &Widget::GetVccAux), 1.5f);
   EXPECT_EQ(Get(widget, &Widget::GetVccExt), 2.9970703125f);
   EXPECT_EQ(Widget::DecodeDieTemp(0), -273.15f);
+  // Unlike the recorder boards, the whole code goes into the double: 0x1000001 keeps its last bit.
+  EXPECT_EQ(Widget::DecodeVoltage(0x40000040), 49152.00390625f);
 }
 
 TEST_F(TamselControl, ReadsEachFlagFromItsBits) {

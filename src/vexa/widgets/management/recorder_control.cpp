@@ -20,7 +20,12 @@ QazStatus RecorderControl::GetDieTemp(float& celsius) {
   return Answer(status);
 }
 
-float RecorderControl::DecodeVoltage(uint32_t raw) { return MonitorVolts(raw); }
+// The recorder boards take the code through single precision before the arithmetic: a code above 2^24, which only a
+// raw value with bit 30 or 31 set gives, rounds to a float first.
+float RecorderControl::DecodeVoltage(uint32_t raw) {
+  const double code = static_cast<float>(raw >> 6);
+  return static_cast<float>(code / 1024.0 * 3.0);
+}
 
 QazStatus RecorderControl::GetLumoOvertempShutdownThreshold(float& celsius) {
   return Assign(celsius, mThresholds.shutdown);

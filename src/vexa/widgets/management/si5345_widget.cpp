@@ -17,9 +17,9 @@ template <typename State>
 QazStatus ReadState(const vexa::RegisterBank& bank, const vexa::Field& bit, State& state, State ifClear, State ifSet) {
   state = State{};
   bool set = false;
-  VEXA_TRY(bank.Read(bit, set));
-  state = set ? ifSet : ifClear;
-  return QAZ_STATUS_SUCCESS;
+  const QazStatus status = bank.Read(bit, set);
+  if (QazSucceeded(status)) state = set ? ifSet : ifClear;
+  return status;
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ QazStatus VexaSi5345Widget::ResetHardware(bool wait) {
 }
 
 QazStatus VexaSi5345Widget::CheckDeviceBusy(bool& busy) {
-  auto status = VEXA_Si5345DeviceStatus_Unknown;
-  VEXA_TRY(GetDeviceStatus(status));
-  busy = status != VEXA_Si5345DeviceStatus_Ready;
-  return QAZ_STATUS_SUCCESS;
+  auto state = VEXA_Si5345DeviceStatus_Unknown;
+  const QazStatus status = GetDeviceStatus(state);
+  if (QazSucceeded(status)) busy = state != VEXA_Si5345DeviceStatus_Ready;
+  return status;
 }
 
 QazStatus VexaSi5345Widget::CheckDeviceBusySynch() {
@@ -148,19 +148,21 @@ QazStatus VexaSi5345Widget::SetHostFifoDataWrite(uint32_t word) { return mBank.W
 
 QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint8_t& page, uint8_t& offset, uint8_t& data) {
   uint32_t word = 0;
-  VEXA_TRY(VexaSi5345Widget::GetHostFifoDataWrite(word));
+  const QazStatus status = VexaSi5345Widget::GetHostFifoDataWrite(word);
+  if (QazFailed(status)) return status;
   page = kWritePage.Unpack(word);
   offset = kWriteOffset.Unpack(word);
   data = kWriteData.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint32_t& address, uint8_t& data) {
   uint32_t word = 0;
-  VEXA_TRY(VexaSi5345Widget::GetHostFifoDataWrite(word));
+  const QazStatus status = VexaSi5345Widget::GetHostFifoDataWrite(word);
+  if (QazFailed(status)) return status;
   address = kWriteAddress.Unpack(word);
   data = kWriteData.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSi5345Widget::GetHostFifoDataWrite(uint32_t& word) { return mBank.Read(kFifo, word); }
@@ -171,10 +173,11 @@ QazStatus VexaSi5345Widget::SetSpiReadAddress(uint8_t page, uint8_t offset) {
 
 QazStatus VexaSi5345Widget::GetSpiReadAddress(uint8_t& page, uint8_t& offset) {
   uint32_t address = 0;
-  VEXA_TRY(VexaSi5345Widget::GetSpiReadAddress(address));
+  const QazStatus status = VexaSi5345Widget::GetSpiReadAddress(address);
+  if (QazFailed(status)) return status;
   page = static_cast<uint8_t>(address >> 8);
   offset = static_cast<uint8_t>(address);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSi5345Widget::SetSpiReadAddress(uint32_t address) { return mBank.Write(kReadAddress, address); }
