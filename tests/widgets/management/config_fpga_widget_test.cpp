@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <type_traits>
 
 #include "sim/models/fpga_configuration.h"
 #include "sim/models/in_system_flash.h"
@@ -248,6 +249,7 @@ TEST_F(ConfigFpga, FailsWithItsProgressClearedIfTheExternalFlashStaysUnprotected
   board.OnRead(kBase + 7, [] { return 0x02000000; });  // Ready, write-enabled and unprotected for good.
   EXPECT_EQ(widget.EraseFlash(kExternal, 0, 0x10000), QAZ_STATUS_FAIL);
   EXPECT_EQ(widget.getProgress(), 0u);
+  static_assert(std::is_same_v<decltype(&Widget::getProgress), uint32_t (Widget::*)()>);
   EXPECT_EQ(widget.SpnFlashWriteDisable(kExternal), QAZ_STATUS_FAIL);
   EXPECT_THAT(reports.Texts(), ElementsAre("SpnFlashWriteStatus() flash status write failed",
                                            "SpnFlashProtectEnable() flash protect enable failed",

@@ -1,5 +1,7 @@
 #include "vexa/widgets/management/system_monitor_widget.h"
 
+#include <type_traits>
+
 #include "sim/models/system_monitor.h"
 #include "tests/support/widget_test.h"
 
@@ -33,6 +35,8 @@ TEST_F(SystemMonitor, ConvertsEachVoltageFromItsOwnField) {
     EXPECT_EQ(volts, expected);
   }
   EXPECT_EQ(widget.ConvertRawRegValToVolts(0x8000, true, k12Bit), 1.5);
+  static_assert(std::is_same_v<decltype(&Widget::ConvertRawRegValToVolts),
+                               double (Widget::*)(unsigned short, bool, VexaSystemMonitor_FPGAFamily)>);
 }
 
 TEST_F(SystemMonitor, ReadsEachAlarmFromItsOwnBit) {

@@ -42,7 +42,7 @@ class VexaConfigFPGAWidget : public VexaWidget {
   virtual QazStatus ReadFlash(uint32_t port, uint32_t address, void* data, uint32_t count);
 
   /// Percent of the running erase, program or verify of an external flash. 0 once it has succeeded.
-  uint32_t getProgress() const;
+  uint32_t getProgress();
 
   /// Each reads or writes one whole register. A read goes straight into `value`, which holds what the register cache
   /// gave after a failure.

@@ -125,7 +125,7 @@ QazStatus VexaConfigFPGAWidget::ReadWords(const FlashPart& part, uint32_t port, 
   return QAZ_STATUS_SUCCESS;
 }
 
-uint32_t VexaConfigFPGAWidget::getProgress() const {
+uint32_t VexaConfigFPGAWidget::getProgress() {
   const uint64_t total = mStepsTotal;
   const uint64_t done = mStepsDone;
   return total == 0 ? 0 : static_cast<uint32_t>(std::min(done, total) * 100 / total);

@@ -40,7 +40,7 @@ class VexaSystemMonitorWidget : public VexaWidget {
   virtual QazStatus GetUserAlarmSummary(bool& raised);
 
   /// 0 to 3 V, or -1.5 to 1.5 V if bipolar, in every family.
-  double ConvertRawRegValToVolts(uint16_t raw, bool bipolar, VexaSystemMonitor_FPGAFamily family) const;
+  double ConvertRawRegValToVolts(uint16_t raw, bool bipolar, VexaSystemMonitor_FPGAFamily family);
 
  private:
   using RawReading = QazStatus (VexaSystemMonitorWidget::*)(uint16_t&);
