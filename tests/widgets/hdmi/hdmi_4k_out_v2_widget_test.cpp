@@ -73,6 +73,23 @@ TEST_F(Hdmi4kOutV2, SendsInfoFramesThatSumToZero) {
   EXPECT_STREQ(name, "Caf\xE9    ");
 }
 
+TEST_F(Hdmi4kOutV2, NamesTheSizesOfItsListsItsQueueAndItsNames) {
+  static_assert(std::is_same_v<decltype(Widget::regArraySize), const uint32_t>);
+  static_assert(std::is_same_v<decltype(Widget::maxFifoLevel), const uint32_t>);
+  static_assert(std::is_same_v<decltype(Widget::cVendorNameSize), const uint32_t>);
+  static_assert(std::is_same_v<decltype(Widget::cProductNameSize), const uint32_t>);
+  EXPECT_EQ(
+      (std::vector{Widget::regArraySize, Widget::maxFifoLevel, Widget::cVendorNameSize, Widget::cProductNameSize}),
+      (std::vector{64u, 128u, 8u, 16u}));
+  EXPECT_EQ(widget.VendorNameSize(), Widget::cVendorNameSize);
+  EXPECT_EQ(widget.ProductNameSize(), Widget::cProductNameSize);
+
+  char product[Widget::cProductNameSize + 1];
+  EXPECT_EQ(widget.SetProductName("Converter"), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetProductName(product), QAZ_STATUS_SUCCESS);
+  EXPECT_STREQ(product, "Converter       ");
+}
+
 TEST_F(Hdmi4kOutV2, AFirstUpdateReadsResetsProgramsTerminatesAndChecks) {
   EXPECT_EQ(SetSource(Source(k1080p60)), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(100000, 5000, 5000, 100000, 100000, 100000, 100000));

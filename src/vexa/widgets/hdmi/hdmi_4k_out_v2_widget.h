@@ -21,6 +21,13 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   static constexpr QazStatus kClockValid{1};
   static constexpr QazStatus kClockInvalid{0};
 
+  /// Items in a transmitter register list, its end mark included.
+  static constexpr uint32_t regArraySize = 64;
+  using HDMI4kOutBase::maxFifoLevel;
+  /// What VendorNameSize and ProductNameSize give.
+  static constexpr uint32_t cVendorNameSize = vexa::hdmi::cVendorNameSize;
+  static constexpr uint32_t cProductNameSize = vexa::hdmi::cProductNameSize;
+
   VexaHDMI4kOutV2Widget();
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
