@@ -73,14 +73,15 @@ TEST_F(Hdmi4kOutV2, SendsInfoFramesThatSumToZero) {
   EXPECT_STREQ(name, "Caf\xE9    ");
 }
 
-TEST_F(Hdmi4kOutV2, NamesTheSizesOfItsListsItsQueueAndItsNames) {
-  static_assert(std::is_same_v<decltype(Widget::regArraySize), const uint32_t>);
-  static_assert(std::is_same_v<decltype(Widget::maxFifoLevel), const uint32_t>);
-  static_assert(std::is_same_v<decltype(Widget::cVendorNameSize), const uint32_t>);
-  static_assert(std::is_same_v<decltype(Widget::cProductNameSize), const uint32_t>);
-  EXPECT_EQ(
-      (std::vector{Widget::regArraySize, Widget::maxFifoLevel, Widget::cVendorNameSize, Widget::cProductNameSize}),
-      (std::vector{64u, 128u, 8u, 16u}));
+TEST_F(Hdmi4kOutV2, NamesTheSizesOfItsListsItsQueueItsNamesAndItsPauses) {
+  // Constants of the class, not of an object, and each an unsigned 32-bit number.
+  const uint32_t* const constants[] = {&Widget::regArraySize,    &Widget::maxFifoLevel,    &Widget::defaultTimeout,
+                                       &Widget::noTimeout,       &Widget::debounceTime,    &Widget::edidReadTime,
+                                       &Widget::hdmiResetTime,   &Widget::terminatorTime,  &Widget::checkClockTime,
+                                       &Widget::cVendorNameSize, &Widget::cProductNameSize};
+  std::vector<uint32_t> values;
+  for (const uint32_t* constant : constants) values.push_back(*constant);
+  EXPECT_THAT(values, ElementsAre(64, 128, 100, 0xFFFFFFFF, 100, 100, 5, 100, 100, 8, 16));
   EXPECT_EQ(widget.VendorNameSize(), Widget::cVendorNameSize);
   EXPECT_EQ(widget.ProductNameSize(), Widget::cProductNameSize);
 
