@@ -146,6 +146,36 @@ TEST_F(GlobalAudio, KeepsOneBitForEachSource) {
   EXPECT_FALSE(widget.IsNonPCMPresent(VexaGlobalAudioSourceSelect{11}, 0xFFFFFFFF));
 }
 
+// Refuses every read of the presence register with a status of its own, and still answers a word.
+struct RefusedPresence : sim::Model {
+  RefusedPresence(sim::Board& board, QazStatus refusal) : Model(board), status(refusal) {}
+  std::optional<QazStatus> OnMessage(sim::Message& message) override {
+    if (message.Type() != 5 || (message.Word(56) & 1) != 0 || message.Low32(64) != 1287) return std::nullopt;
+    message.SetWord(72, 0x155);
+    return status;
+  }
+  QazStatus status;
+};
+
+TEST_F(GlobalAudio, ReadsThePresenceStraightIntoTheCallersWordWhateverTheDriverAnswered) {
+  uint32_t aes = 7;
+  uint32_t nonPcm = 7;
+  board.FailMessage(0, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetAESPresenceArray(aes), QAZ_STATUS_IO);
+  board.FailMessage(0, sim::Failure::Transport());
+  EXPECT_EQ(widget.GetNonPCMPresenceArray(nonPcm), QAZ_STATUS_IO);
+  EXPECT_EQ(std::pair(aes, nonPcm), std::pair(0u, 0u));  // Nothing came back: the 0 that each set first.
+
+  auto& refusing = board.Attach<RefusedPresence>(QAZ_STATUS_DISABLED);
+  for (const QazStatus refusal : {QAZ_STATUS_DISABLED, QazStatus(1)}) {
+    refusing.status = refusal;
+    aes = nonPcm = 7;
+    EXPECT_EQ(widget.GetAESPresenceArray(aes), refusal);
+    EXPECT_EQ(widget.GetNonPCMPresenceArray(nonPcm), refusal);
+    EXPECT_EQ(std::pair(aes, nonPcm), std::pair(0x155u, 0x155u)) << refusal;  // The driver's answer, as it came.
+  }
+}
+
 TEST_F(GlobalAudio, AnswersSuccessOrTheReadsOwnStatusAsEachGetterDoes) {
   constexpr QazStatus kNoSuccess{1};
   for (const uint32_t reg : {1280u, 1281u, 1282u, 1286u, 1288u}) board.FailReads(reg, sim::Failure::Status(kNoSuccess));

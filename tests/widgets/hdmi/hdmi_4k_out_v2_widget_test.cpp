@@ -73,6 +73,24 @@ TEST_F(Hdmi4kOutV2, SendsInfoFramesThatSumToZero) {
   EXPECT_STREQ(name, "Caf\xE9    ");
 }
 
+TEST_F(Hdmi4kOutV2, NamesTheSizesOfItsListsItsQueueItsNamesAndItsPauses) {
+  // Constants of the class, not of an object, and each an unsigned 32-bit number.
+  const uint32_t* const constants[] = {&Widget::regArraySize,    &Widget::maxFifoLevel,    &Widget::defaultTimeout,
+                                       &Widget::noTimeout,       &Widget::debounceTime,    &Widget::edidReadTime,
+                                       &Widget::hdmiResetTime,   &Widget::terminatorTime,  &Widget::checkClockTime,
+                                       &Widget::cVendorNameSize, &Widget::cProductNameSize};
+  std::vector<uint32_t> values;
+  for (const uint32_t* constant : constants) values.push_back(*constant);
+  EXPECT_THAT(values, ElementsAre(64, 128, 100, 0xFFFFFFFF, 100, 100, 5, 100, 100, 8, 16));
+  EXPECT_EQ(widget.VendorNameSize(), Widget::cVendorNameSize);
+  EXPECT_EQ(widget.ProductNameSize(), Widget::cProductNameSize);
+
+  char product[Widget::cProductNameSize + 1];
+  EXPECT_EQ(widget.SetProductName("Converter"), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(widget.GetProductName(product), QAZ_STATUS_SUCCESS);
+  EXPECT_STREQ(product, "Converter       ");
+}
+
 TEST_F(Hdmi4kOutV2, AFirstUpdateReadsResetsProgramsTerminatesAndChecks) {
   EXPECT_EQ(SetSource(Source(k1080p60)), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(clock.SleepsInMicroseconds(), ElementsAre(100000, 5000, 5000, 100000, 100000, 100000, 100000));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <sstream>
 
 #include "sim/models/c763.h"
 #include "tests/support/widget_test.h"
@@ -38,6 +39,10 @@ TEST(C763Parameters, FillEachBankToItsSize) {
   EXPECT_THAT(ends, ElementsAre(122, 108, 128, 128, 128, 121, 79, 114, 128, 63));
   for (uint8_t bank = 0; bank < 10; ++bank) EXPECT_EQ(Widget::GetBankSize(bank), ends[bank]);
   EXPECT_STREQ(Widget::GetParamString(VEXA_C763ParamID{536}), "1MPLSCT");
+
+  std::ostringstream counts;
+  counts << VEXA_C763NumBanks << ' ' << VEXA_C763MaxBankRegs;
+  EXPECT_EQ(counts.str(), "10 128");
 }
 
 TEST_F(C763, RefusesWhatTheChipLacksWithoutAnAccess) {

@@ -806,5 +806,5 @@ enum VEXA_C763ParamID : int32_t {
 };
 
 inline constexpr int32_t VEXA_C763NumParams = VEXA_C763Param_CRERRST + 1;
-inline constexpr uint8_t VEXA_C763NumBanks = 10;
-inline constexpr uint8_t VEXA_C763MaxBankRegs = 128;
+inline constexpr uint32_t VEXA_C763NumBanks = 10;
+inline constexpr uint32_t VEXA_C763MaxBankRegs = 128;

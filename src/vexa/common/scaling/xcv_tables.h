@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
-#include <utility>
 
 #include "vexa/common/scaling/filter_math.h"
 
@@ -20,14 +20,9 @@ extern const std::span<const double> kFilterKaiserWindows[filter_math::kKaiserWi
 extern const std::span<const double> kInterpolatorWindows[6];
 extern const std::span<const double> kInterpolatorKaiserWindows[filter_math::kKaiserWindowCount];
 
-template <const auto& kTable, size_t... kIndex>
-inline constexpr double kPlainTable[] = {kTable[kIndex]...};
-
-/// A table worked out at compile time, as the plain array of doubles that a client is given.
-template <const auto& kTable>
-constexpr const auto& PlainTable() {
-  return []<size_t... kIndex>(std::index_sequence<kIndex...>)->const auto& { return kPlainTable<kTable, kIndex...>; }
-  (std::make_index_sequence<std::size(kTable)>());
+/// Whether a written-out table holds exactly what its rule makes.
+constexpr bool Matches(std::span<const double> table, std::span<const double> rule) {
+  return std::ranges::equal(table, rule);
 }
 
 }  // namespace vexa::xcv

@@ -229,7 +229,7 @@ QazStatus VexaGlobalAudioWidget::GetSampleRateConverterAutoEnable(Source source,
 
 QazStatus VexaGlobalAudioWidget::GetAESPresenceArray(uint32_t& presence) {
   presence = 0;
-  return mBank.Read(kAesPresent, presence);
+  return mBank.Straight().Read(kAesPresent, presence);
 }
 
 bool VexaGlobalAudioWidget::IsAESPresent(uint32_t pair, uint32_t presence) {
@@ -238,7 +238,7 @@ bool VexaGlobalAudioWidget::IsAESPresent(uint32_t pair, uint32_t presence) {
 
 QazStatus VexaGlobalAudioWidget::GetNonPCMPresenceArray(uint32_t& presence) {
   presence = 0;
-  return mBank.Read(kNonPcm, presence);
+  return mBank.Straight().Read(kNonPcm, presence);
 }
 
 bool VexaGlobalAudioWidget::IsNonPCMPresent(Source source, uint32_t presence) {

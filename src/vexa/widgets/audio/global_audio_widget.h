@@ -98,7 +98,8 @@ class VexaGlobalAudioWidget : public VexaWidget {
   /// 0 to 63.
   virtual QazStatus SetAESAddedDelay(VexaGlobalAudioProcessorSelect processor, uint32_t delay);
 
-  /// One bit for each of the eight AES pairs, 0 after a failure, and the test of one such bit.
+  /// One bit for each of the eight AES pairs, and the test of one such bit. After a failure the word holds what the
+  /// driver answered, or 0 if nothing came back.
   virtual QazStatus GetAESPresenceArray(uint32_t& presence);
   virtual bool IsAESPresent(uint32_t pair, uint32_t presence);
 
@@ -120,7 +121,8 @@ class VexaGlobalAudioWidget : public VexaWidget {
   virtual QazStatus SetSampleRateConverterAutoEnable(VexaGlobalAudioSourceSelect source, bool enable);
   virtual QazStatus GetSampleRateConverterAutoEnable(VexaGlobalAudioSourceSelect source, bool& enable);
 
-  /// One bit for each source, 0 after a failure, and the test of one such bit.
+  /// One bit for each source, and the test of one such bit. After a failure the word holds what the driver answered,
+  /// or 0 if nothing came back.
   virtual QazStatus GetNonPCMPresenceArray(uint32_t& presence);
   virtual bool IsNonPCMPresent(VexaGlobalAudioSourceSelect source, uint32_t presence);
 

@@ -11,7 +11,6 @@ using namespace hdmi_4k;
 
 namespace {
 
-constexpr uint32_t maxFifoLevel = 128;
 constexpr uint32_t kDisableTimeoutMs = 1000;
 
 constexpr uint32_t Command(uint16_t device, uint16_t item) { return uint32_t{device} << kDevAddr.shift | item; }

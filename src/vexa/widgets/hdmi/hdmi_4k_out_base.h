@@ -75,6 +75,8 @@ class HDMI4kOutBase : public VexaWidget {
 
   static constexpr uint32_t debounceTime = 100;
   static constexpr uint32_t edidReadTime = 100;
+  /// Commands that may still be queued when another is added.
+  static constexpr uint32_t maxFifoLevel = 128;
 
   explicit HDMI4kOutBase(const Register& storedHotPlugCount);
 

@@ -21,6 +21,21 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
   static constexpr QazStatus kClockValid{1};
   static constexpr QazStatus kClockInvalid{0};
 
+  /// Items in a transmitter register list, its end mark included.
+  static constexpr uint32_t regArraySize = 64;
+  using HDMI4kOutBase::maxFifoLevel;
+  /// What VendorNameSize and ProductNameSize give.
+  static constexpr uint32_t cVendorNameSize = vexa::hdmi::cVendorNameSize;
+  static constexpr uint32_t cProductNameSize = vexa::hdmi::cProductNameSize;
+
+  /// The pauses of an update, in milliseconds: after a hot plug, for the EDID fetch, after each edge of the
+  /// transmitter's reset, before each half of the termination and of the clock check.
+  using HDMI4kOutBase::debounceTime;
+  using HDMI4kOutBase::edidReadTime;
+  static constexpr uint32_t hdmiResetTime = 5;
+  static constexpr uint32_t terminatorTime = 100;
+  static constexpr uint32_t checkClockTime = 100;
+
   VexaHDMI4kOutV2Widget();
 
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;
@@ -186,10 +201,6 @@ class VexaHDMI4kOutV2Widget : public vexa::HDMI4kOutBase {
 
   struct Snapshot;
   class Machine;
-
-  static constexpr uint32_t hdmiResetTime = 5;
-  static constexpr uint32_t terminatorTime = 100;
-  static constexpr uint32_t checkClockTime = 100;
 
   QazStatus SendList(uint16_t device, const uint16_t* list) final;
   QazStatus AwaitQueue(uint32_t depth, uint32_t timeoutMs) final;

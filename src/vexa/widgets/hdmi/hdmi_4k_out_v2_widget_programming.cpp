@@ -14,6 +14,8 @@ using namespace vexa::hdmi_4k::v2;
 using vexa::IsOneOf;
 using namespace vexa::hdmi;
 
+static_assert(VexaHDMI4kOutV2Widget::regArraySize == regArraySize);
+
 namespace {
 
 constexpr int kUnit = VEXA_DebugUnit_HDMIOut;
