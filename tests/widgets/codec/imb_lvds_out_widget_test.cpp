@@ -64,7 +64,8 @@ TEST_F(LvdsOut, SwitchesModesAndSources) {
   ExpectFields<Widget, bool>(board, widget, kBase,
                              {{&Widget::Set3DEnabled, &Widget::Get3DEnabled, 0, 0x200},
                               {&Widget::Set4KEnabled, &Widget::Get4KEnabled, 0, 0x400}});
-  // A read answered 1 is taken, with the driver's 0.
+  // A read answered 1 is taken, with the driver's 0. std::invoke, as GCC's vptr check misreads
+  // `(widget.*member)(...)` on a fixture's member.
   for (const auto get : {&Widget::Get3DEnabled, &Widget::Get4KEnabled}) {
     bool enabled = true;
     board.FailReads(kBase, sim::Failure::Status(QazStatus{1}));
