@@ -7,6 +7,7 @@
 #include "tests/support/accessors.h"
 #include "tests/support/widget_test.h"
 #include "vexa/common/video/video_format.h"
+#include "vexa/widgets/codec/codec_output_timing.h"
 
 namespace vexa::test {
 
@@ -42,6 +43,19 @@ inline void ExpectStraightRead(sim::Board& board, uint32_t reg, uint32_t value,
   EXPECT_EQ(read(&word), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(word, value);
   EXPECT_EQ(read(nullptr), QAZ_STATUS_NULL);
+}
+
+/// Each getter of a decoder's output timing that reads the block gives that read's status, a 1 included.
+inline void ExpectTimingReadsPassTheirStatusOn(Bench& bench, VexaCodecOutputTiming& timing) {
+  using Timing = VexaCodecOutputTiming;
+  uint32_t value = 0;
+  for (const auto get :
+       {&Timing::GetVideoHeight, &Timing::GetVideoWidth, &Timing::GetActiveWidth, &Timing::GetField2BlankLineStart,
+        &Timing::GetField1BlankLineEnd, &Timing::GetField2BlankLineEnd, &Timing::GetFIDTransitionLineLow,
+        &Timing::GetFIDTransitionLineHigh, &Timing::GetVideoHCadence, &Timing::GetVideoTimingVPhase,
+        &Timing::GetVideoTimingHPhase}) {
+    bench.ExpectEveryFailureReported([&] { return (timing.*get)(value); }, StatusOne::kPassesOn);
+  }
 }
 
 /// Collects standard output and standard error until the end of the scope, when it hands on what was not taken if the

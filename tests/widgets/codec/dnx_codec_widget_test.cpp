@@ -86,6 +86,23 @@ TEST_F(DnxWidget, GivesBackTheLinesOfTheTransport) {
                                  {{&Widget::SetFrameBufferAddress, &Widget::GetFrameBufferAddress, 24, 0xFFFFFFFF}});
 }
 
+TEST_F(DnxWidget, GivesEachTimingReadItsOwnStatusAndTheRevisionSuccess) {
+  ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
+  ExpectTimingReadsPassTheirStatusOn(*this, widget);
+  uint32_t value = 0;
+  ExpectEveryFailureReported([&] { return widget.GetFrameBufferAddress(value); }, StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetWidgetRevision(value); }, StatusOne::kSucceeds);
+
+  // A line read answered 1 is taken: the driver's 0 is the line before the origin.
+  board.FailReads(kDnx + 22, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.GetFIDTransitionLineLow(value), 1);
+  EXPECT_EQ(value, 1123u);
+  board.FailReads(kDnx + 1, sim::Failure::Status(QazStatus{1}));
+  value = 7;
+  EXPECT_EQ(widget.GetWidgetRevision(value), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(value, 0u);
+}
+
 TEST_F(DnxWidget, RefusesAFormatWithoutAStandardAndNullPointers) {
   EXPECT_EQ(Configure(VEXA_VideoFormat_1280x720p_2398), QAZ_STATUS_FAIL);
   EXPECT_THAT(console.TakeErrors(), EndsWith("SetConfiguration(VexaDNxcodecConfiguration*), codecStandard failed\n"));

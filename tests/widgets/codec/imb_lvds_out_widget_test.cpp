@@ -1,5 +1,7 @@
 #include "vexa/widgets/codec/imb_lvds_out_widget.h"
 
+#include <functional>
+
 #include "tests/widgets/codec/codec_test.h"
 #include "vexa/common/video/video_configuration.h"
 
@@ -62,6 +64,16 @@ TEST_F(LvdsOut, SwitchesModesAndSources) {
   ExpectFields<Widget, bool>(board, widget, kBase,
                              {{&Widget::Set3DEnabled, &Widget::Get3DEnabled, 0, 0x200},
                               {&Widget::Set4KEnabled, &Widget::Get4KEnabled, 0, 0x400}});
+  // A read answered 1 is taken, with the driver's 0. std::invoke, as GCC's vptr check misreads
+  // `(widget.*member)(...)` on a fixture's member.
+  for (const auto get : {&Widget::Get3DEnabled, &Widget::Get4KEnabled}) {
+    bool enabled = true;
+    board.FailReads(kBase, sim::Failure::Status(QazStatus{1}));
+    EXPECT_EQ(std::invoke(get, widget, enabled), QAZ_STATUS_SUCCESS);
+    EXPECT_FALSE(enabled);
+    board.ClearFailures();
+    ExpectEveryFailureReported([&] { return std::invoke(get, widget, enabled); }, StatusOne::kSucceeds);
+  }
   EXPECT_EQ(widget.SetVideoSourceLinkA(VEXA_VideoSource_IPXJP2KDecLinkA), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetVideoSourceLinkB(VEXA_VideoSource_IPXJP2KDecLinkB), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 63), HighLow(20, 19));

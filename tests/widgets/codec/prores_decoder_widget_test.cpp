@@ -193,6 +193,28 @@ TEST_F(ProResDecoder, ReadsANumberStraightIntoTheCallersVariable) {
   ExpectEveryFailureReported([&] { return widget.GetDecodeEnable(enabled); }, StatusOne::kPassesOn);
 }
 
+TEST_F(ProResDecoder, GivesEachReadItsOwnStatus) {
+  ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
+  ExpectTimingReadsPassTheirStatusOn(*this, widget);
+  uint32_t number = 0;
+  bool flag = false;
+  const std::function<QazStatus()> reads[] = {
+      [&] { return widget.GetWidgetRevision(number); },
+      [&] { return widget.GetAPIRevision(number); },
+      [&] { return widget.GetFrameBufferAddress(number); },
+      [&] { return widget.GetBitstreamMemoryEnable(flag); },
+      [&] { return widget.Get444Mode(flag); },
+      [&] { return widget.GetDCTField1Repeats(0, number); },
+      [&] { return widget.GetDCTMemoryEnable(0, flag); },
+  };
+  for (const auto& read : reads) ExpectEveryFailureReported(read, StatusOne::kPassesOn);
+
+  // A line read answered 1 is taken: the driver's 0 is the line before the origin.
+  board.FailReads(kBase + 17, sim::Failure::Status(QazStatus{1}));
+  EXPECT_EQ(widget.GetFIDTransitionLineHigh(number), 1);
+  EXPECT_EQ(number, 1123u);
+}
+
 TEST_F(ProResDecoder, WritesOneTaskASlot) {
   ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
   uint32_t depth = 0;

@@ -219,6 +219,60 @@ TEST_F(ProResEncoder, ReachesEachField) {
   EXPECT_EQ(read, stored);
 }
 
+TEST_F(ProResEncoder, TakesAFieldReadAnsweredOneAsSuccess) {
+  using NumberGetter = QazStatus (Widget::*)(uint32_t&);
+  using FlagGetter = QazStatus (Widget::*)(bool&);
+  uint32_t number = 0;
+  bool flag = false;
+  auto quality = VEXA_ProResQuality_HQ;
+  auto mode = VEXA_ProResEncoderVideoMode_Quad;
+  auto format = VEXA_ProResEncoderCSCPixelFormat_YC422;
+  auto filter = VEXA_ProResEncoderCSCChromaFilter_None;
+  auto edge = VEXA_ProResEncoderCSCChromaFilterEdge_Extend;
+  const NumberGetter numbers[] = {
+      &Widget::GetWidgetRevision,        &Widget::GetAPIRevision,      &Widget::GetFrameBufferAddress,
+      &Widget::GetSDMFrameAddress,       &Widget::GetActiveWidth,      &Widget::GetTargetFrameSize,
+      &Widget::GetMaximumFrameSize,      &Widget::GetNumSlices,        &Widget::GetAverageSliceSize,
+      &Widget::GetFifthAverageSliceSize, &Widget::GetFrameRasterHSize, &Widget::GetFrameRasterVSize,
+      &Widget::GetEncodedFrameSize,
+  };
+  for (const auto get : numbers) {
+    ExpectEveryFailureReported([&] { return (widget.*get)(number); }, StatusOne::kSucceeds);
+  }
+  const FlagGetter flags[] = {
+      &Widget::GetEncodeEnable,      &Widget::GetBitstreamMemoryEnable, &Widget::GetEncodeEngineMemoryEnable,
+      &Widget::GetEncodeProgressive, &Widget::GetEncodeLowerFieldFirst, &Widget::GetCSCBypass};
+  for (const auto get : flags) {
+    ExpectEveryFailureReported([&] { return (widget.*get)(flag); }, StatusOne::kSucceeds);
+  }
+  for (const auto get : {&Widget::GetDCTStartSlice, &Widget::GetDCTEndSlice, &Widget::GetDCTSliceLineIncrement,
+                         &Widget::GetDCTSliceLinePitch, &Widget::GetDCTField1Repeats}) {
+    ExpectEveryFailureReported([&] { return (widget.*get)(3, number); }, StatusOne::kSucceeds);
+  }
+  for (const auto get : {&Widget::GetDCTStartHalfSlice, &Widget::GetDCTEndHalfSlice, &Widget::GetDCTMemoryEnable}) {
+    ExpectEveryFailureReported([&] { return (widget.*get)(3, flag); }, StatusOne::kSucceeds);
+  }
+  const std::function<QazStatus()> codes[] = {
+      [&] { return widget.GetEncodeQuality(quality); },      [&] { return widget.GetEncodeVideoMode(mode); },
+      [&] { return widget.GetCSCInputPixelFormat(format); }, [&] { return widget.GetCSCOutputPixelFormat(format); },
+      [&] { return widget.GetCSCChromaFilter(filter); },     [&] { return widget.GetCSCChromaFilterEdgeMode(edge); },
+  };
+  for (const auto& read : codes) ExpectEveryFailureReported(read, StatusOne::kSucceeds);
+
+  // What the driver gave, 0, is stored.
+  board.SetRegisters(kBase, {0xFFFFFFFF, 0xFFFFFFFF});
+  board.FailReads(kBase, sim::Failure::Status(QazStatus{1}));
+  board.FailReads(kControl, sim::Failure::Status(QazStatus{1}));
+  number = 7;
+  flag = true;
+  EXPECT_EQ(FirstFailureExact({widget.GetWidgetRevision(number), widget.GetEncodeProgressive(flag),
+                               widget.GetEncodeQuality(quality)}),
+            QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(number, 0u);
+  EXPECT_FALSE(flag);
+  EXPECT_EQ(quality, VEXA_ProResQuality_Proxy);
+}
+
 TEST_F(ProResEncoder, SelectsASourceForEachLink) {
   EXPECT_EQ(FirstFailure({widget.SetVideoSourceA(VEXA_VideoSource_SDIIn1),
                           widget.SetVideoSourceB(VEXA_VideoSource_ProResDecoderB),

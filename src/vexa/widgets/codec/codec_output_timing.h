@@ -16,7 +16,8 @@ struct OutputTimingRegisters;
 /// The timing generator that gives a decoder's output its raster.
 ///
 /// Lines are given as a transport numbers them. The generator counts from the start of field 1's blanking, modulo the
-/// height, and only this object knows those two: set them before any other line.
+/// height, and only this object knows those two: set them before any other line. A getter that reads the block gives
+/// the read's own status, a 1 included.
 class VexaCodecOutputTiming {
  public:
   virtual ~VexaCodecOutputTiming() = default;

@@ -81,7 +81,7 @@ QazStatus VexaCodecWidget<Configuration>::SetFrameBufferAddress(uint32_t address
 
 template <typename Configuration>
 QazStatus VexaCodecWidget<Configuration>::GetFrameBufferAddress(uint32_t& address) {
-  return NumberBank().Read(mBlock.frameAddress, address);
+  return GetterAnswer(NumberBank().Read(mBlock.frameAddress, address));
 }
 
 template <typename Configuration>

@@ -18,6 +18,8 @@ struct CodecBlock {
   /// Its getters of a number read straight into the caller's variable, which after a failed read holds what the
   /// register cache gave.
   bool numbersStraight = false;
+  /// Its getters answer QAZ_STATUS_SUCCESS for a read that gave any status above 0, rather than the read's own status.
+  bool getterSucceeds = false;
 };
 
 }  // namespace vexa
@@ -68,6 +70,10 @@ class VexaCodecWidget : public VexaWidget, public VexaFrameTrackWidget {
 
   /// The registers under the rule of the block's getters of a number.
   vexa::RegisterBank NumberBank() const { return mBlock.numbersStraight ? mBank.Straight() : mBank; }
+  /// What a getter that the blocks share answers for its read's status, under the block's rule.
+  [[nodiscard]] QazStatus GetterAnswer(QazStatus read) const {
+    return mBlock.getterSucceeds ? vexa::SuccessUnlessFailed(read) : read;
+  }
 
   uint32_t mSequenceSlots = 0;
 

@@ -88,7 +88,9 @@ QazStatus VexaDNxcodecWidget::GetOutputVideoConfiguration(VexaVideoConfiguration
 QazStatus VexaDNxcodecWidget::SetMaximumFrameSize(uint32_t size) { return vexa::Assign(mMaximumFrameSize, size); }
 QazStatus VexaDNxcodecWidget::GetMaximumFrameSize(uint32_t& size) { return vexa::Assign(size, mMaximumFrameSize); }
 
-QazStatus VexaDNxcodecWidget::GetWidgetRevision(uint32_t& revision) { return mBank.Read(kRevision, revision); }
+QazStatus VexaDNxcodecWidget::GetWidgetRevision(uint32_t& revision) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kRevision, revision));
+}
 
 QazStatus VexaDNxcodecWidget::SetField2BlankLineEnd(uint32_t line, VexaVideoScan scan) {
   if (scan == VEXA_VideoScan_Progressive) return mBank.Write(kTiming.field2BlankEnd, 0);

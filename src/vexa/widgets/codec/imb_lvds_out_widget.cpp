@@ -82,9 +82,13 @@ QazStatus VexaIMBLVDSOutWidget::SetupHardwareConfig(const VexaIMBLVDSOutHwCfg* r
 }
 
 QazStatus VexaIMBLVDSOutWidget::Set3DEnabled(bool enabled) { return mBank.Write(k3D, enabled); }
-QazStatus VexaIMBLVDSOutWidget::Get3DEnabled(bool& enabled) { return mBank.Read(k3D, enabled); }
+QazStatus VexaIMBLVDSOutWidget::Get3DEnabled(bool& enabled) {
+  return vexa::SuccessUnlessFailed(mBank.Read(k3D, enabled));
+}
 QazStatus VexaIMBLVDSOutWidget::Set4KEnabled(bool enabled) { return mBank.Write(k4K, enabled); }
-QazStatus VexaIMBLVDSOutWidget::Get4KEnabled(bool& enabled) { return mBank.Read(k4K, enabled); }
+QazStatus VexaIMBLVDSOutWidget::Get4KEnabled(bool& enabled) {
+  return vexa::SuccessUnlessFailed(mBank.Read(k4K, enabled));
+}
 
 QazStatus VexaIMBLVDSOutWidget::SetVideoSourceLinkA(VexaVideoSource source) {
   return WriteSource(mBank.Exact(), kLinkA, source);

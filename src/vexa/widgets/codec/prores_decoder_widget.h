@@ -8,6 +8,8 @@
 class VexaVideoConfiguration;
 
 /// Turns ProRes frames in card memory into a video raster. It plays sequences on a VexaProResDecoderTrack.
+///
+/// Its getters give the read's own status, a 1 included.
 class VexaProResDecoderWidget : public VexaProResWidget, public VexaCodecOutputTiming {
  public:
   VexaProResDecoderWidget();

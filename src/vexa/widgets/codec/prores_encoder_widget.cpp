@@ -15,7 +15,8 @@ namespace {
 constexpr vexa::CodecBlock kBlock{.registers = VEXA_Feature_ProResEncoderWidget,
                                   .virtualRegisters = VEXA_Feature_ProResEncoderVirtual,
                                   .frameAddress = kFrameAddress,
-                                  .captures = true};
+                                  .captures = true,
+                                  .getterSucceeds = true};
 constexpr uint32_t kSdmMemorySize = 72 * 1024 * 1024;
 
 enum Task : uint32_t { kAddressTask, kSizeTask, kTaskCount };
@@ -96,7 +97,9 @@ QazStatus VexaProResEncoderWidget::GetSDMMemorySize(uint32_t& size) {
 }
 
 QazStatus VexaProResEncoderWidget::SetSDMFrameAddress(uint32_t address) { return mBank.Write(kSdmAddress, address); }
-QazStatus VexaProResEncoderWidget::GetSDMFrameAddress(uint32_t& address) { return mBank.Read(kSdmAddress, address); }
+QazStatus VexaProResEncoderWidget::GetSDMFrameAddress(uint32_t& address) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kSdmAddress, address));
+}
 
 QazStatus VexaProResEncoderWidget::SetVideoSourceA(VexaVideoSource source) {
   return WriteSource(mBank.Exact(), kSourceA, source);
@@ -127,14 +130,14 @@ QazStatus VexaProResEncoderWidget::SetEncodeEngineMemoryEnable(bool enabled) {
   return mBank.Write(kEngineMemory, enabled);
 }
 QazStatus VexaProResEncoderWidget::GetEncodeEngineMemoryEnable(bool& enabled) {
-  return mBank.Read(kEngineMemory, enabled);
+  return vexa::SuccessUnlessFailed(mBank.Read(kEngineMemory, enabled));
 }
 
 QazStatus VexaProResEncoderWidget::SetEncodeProgressive(bool progressive) {
   return mBank.Write(kProgressive, progressive);
 }
 QazStatus VexaProResEncoderWidget::GetEncodeProgressive(bool& progressive) {
-  return mBank.Read(kProgressive, progressive);
+  return vexa::SuccessUnlessFailed(mBank.Read(kProgressive, progressive));
 }
 
 QazStatus VexaProResEncoderWidget::SetEncodeQuality(VexaProResQuality quality) {
@@ -142,7 +145,7 @@ QazStatus VexaProResEncoderWidget::SetEncodeQuality(VexaProResQuality quality) {
 }
 
 QazStatus VexaProResEncoderWidget::GetEncodeQuality(VexaProResQuality& quality) {
-  return mBank.ReadCode(kQuality, kQualityCodes, quality, QAZ_STATUS_FAIL);
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kQuality, kQualityCodes, quality, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaProResEncoderWidget::SetEncodeVideoMode(VexaProResEncoderVideoMode mode) {
@@ -150,45 +153,61 @@ QazStatus VexaProResEncoderWidget::SetEncodeVideoMode(VexaProResEncoderVideoMode
 }
 
 QazStatus VexaProResEncoderWidget::GetEncodeVideoMode(VexaProResEncoderVideoMode& mode) {
-  return mBank.ReadCode(kVideoMode, kVideoModeCodes, mode, QAZ_STATUS_FAIL);
+  return vexa::SuccessUnlessFailed(mBank.ReadCode(kVideoMode, kVideoModeCodes, mode, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaProResEncoderWidget::SetEncodeLowerFieldFirst(bool lowerFirst) {
   return mBank.Write(kLowerFieldFirst, lowerFirst);
 }
 QazStatus VexaProResEncoderWidget::GetEncodeLowerFieldFirst(bool& lowerFirst) {
-  return mBank.Read(kLowerFieldFirst, lowerFirst);
+  return vexa::SuccessUnlessFailed(mBank.Read(kLowerFieldFirst, lowerFirst));
 }
 
 QazStatus VexaProResEncoderWidget::SetActiveWidth(uint32_t samples) { return mBank.Write(kActiveWidth, samples); }
-QazStatus VexaProResEncoderWidget::GetActiveWidth(uint32_t& samples) { return mBank.Read(kActiveWidth, samples); }
+QazStatus VexaProResEncoderWidget::GetActiveWidth(uint32_t& samples) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kActiveWidth, samples));
+}
 
 QazStatus VexaProResEncoderWidget::SetFrameRasterHSize(uint32_t width) { return mBank.Write(kRasterWidth, width); }
-QazStatus VexaProResEncoderWidget::GetFrameRasterHSize(uint32_t& width) { return mBank.Read(kRasterWidth, width); }
+QazStatus VexaProResEncoderWidget::GetFrameRasterHSize(uint32_t& width) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kRasterWidth, width));
+}
 
 QazStatus VexaProResEncoderWidget::SetFrameRasterVSize(uint32_t height) { return mBank.Write(kRasterHeight, height); }
-QazStatus VexaProResEncoderWidget::GetFrameRasterVSize(uint32_t& height) { return mBank.Read(kRasterHeight, height); }
+QazStatus VexaProResEncoderWidget::GetFrameRasterVSize(uint32_t& height) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kRasterHeight, height));
+}
 
 QazStatus VexaProResEncoderWidget::SetNumSlices(uint32_t count) { return mBank.Write(kNumSlices, count); }
-QazStatus VexaProResEncoderWidget::GetNumSlices(uint32_t& count) { return mBank.Read(kNumSlices, count); }
+QazStatus VexaProResEncoderWidget::GetNumSlices(uint32_t& count) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kNumSlices, count));
+}
 
 QazStatus VexaProResEncoderWidget::SetTargetFrameSize(uint32_t size) { return mBank.Write(kTargetSize, size); }
-QazStatus VexaProResEncoderWidget::GetTargetFrameSize(uint32_t& size) { return mBank.Read(kTargetSize, size); }
+QazStatus VexaProResEncoderWidget::GetTargetFrameSize(uint32_t& size) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kTargetSize, size));
+}
 
 QazStatus VexaProResEncoderWidget::SetMaximumFrameSize(uint32_t size) { return mBank.Write(kMaximumSize, size); }
-QazStatus VexaProResEncoderWidget::GetMaximumFrameSize(uint32_t& size) { return mBank.Read(kMaximumSize, size); }
+QazStatus VexaProResEncoderWidget::GetMaximumFrameSize(uint32_t& size) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kMaximumSize, size));
+}
 
 QazStatus VexaProResEncoderWidget::SetAverageSliceSize(uint32_t size) { return mBank.Write(kAverageSlice, size); }
-QazStatus VexaProResEncoderWidget::GetAverageSliceSize(uint32_t& size) { return mBank.Read(kAverageSlice, size); }
+QazStatus VexaProResEncoderWidget::GetAverageSliceSize(uint32_t& size) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kAverageSlice, size));
+}
 
 QazStatus VexaProResEncoderWidget::SetFifthAverageSliceSize(uint32_t size) {
   return mBank.Write(kFifthAverageSlice, size);
 }
 QazStatus VexaProResEncoderWidget::GetFifthAverageSliceSize(uint32_t& size) {
-  return mBank.Read(kFifthAverageSlice, size);
+  return vexa::SuccessUnlessFailed(mBank.Read(kFifthAverageSlice, size));
 }
 
-QazStatus VexaProResEncoderWidget::GetEncodedFrameSize(uint32_t& size) { return mBank.Read(kEncodedSize, size); }
+QazStatus VexaProResEncoderWidget::GetEncodedFrameSize(uint32_t& size) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kEncodedSize, size));
+}
 
 QazStatus VexaProResEncoderWidget::SetHeaderQuantizationMatrix(const uint32_t* words, uint32_t count) {
   return WriteMatrix(mBank, kHeaderMatrix, words, count);

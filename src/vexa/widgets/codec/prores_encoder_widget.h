@@ -41,7 +41,8 @@ enum VexaProResEncoderCSCChromaFilterEdge : int32_t {
 /// sequences on a VexaProResEncoderTrack.
 ///
 /// A setter gives QAZ_STATUS_BAD_PARAM for a value outside its enumeration, Unknown included, and a getter
-/// QAZ_STATUS_FAIL for a code without a value.
+/// QAZ_STATUS_FAIL for a code without a value. A getter of a field answers QAZ_STATUS_SUCCESS for a read that gave any
+/// status above 0; the source getters take only success itself.
 class VexaProResEncoderWidget : public VexaProResWidget {
  public:
   VexaProResEncoderWidget();

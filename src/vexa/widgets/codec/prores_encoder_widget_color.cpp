@@ -85,14 +85,17 @@ QazStatus VexaProResEncoderWidget::SetInputVideoConfiguration(const VexaVideoCon
 vexa::RegisterBank VexaProResEncoderWidget::ConverterBank() const { return mBank.Moved(kCscMode.offset); }
 
 QazStatus VexaProResEncoderWidget::SetCSCBypass(bool bypass) { return mBank.Write(kCscBypass, bypass); }
-QazStatus VexaProResEncoderWidget::GetCSCBypass(bool& bypass) { return mBank.Read(kCscBypass, bypass); }
+QazStatus VexaProResEncoderWidget::GetCSCBypass(bool& bypass) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kCscBypass, bypass));
+}
 
 QazStatus VexaProResEncoderWidget::SetCSCInputPixelFormat(VexaProResEncoderCSCPixelFormat format) {
   return ConverterBank().WriteCode(stage::kInputFormat, kFormatCodes, format, QAZ_STATUS_BAD_PARAM);
 }
 
 QazStatus VexaProResEncoderWidget::GetCSCInputPixelFormat(VexaProResEncoderCSCPixelFormat& format) {
-  return ConverterBank().ReadCode(stage::kInputFormat, kFormatCodes, format, QAZ_STATUS_FAIL);
+  return vexa::SuccessUnlessFailed(
+      ConverterBank().ReadCode(stage::kInputFormat, kFormatCodes, format, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaProResEncoderWidget::SetCSCOutputPixelFormat(VexaProResEncoderCSCPixelFormat format) {
@@ -100,7 +103,8 @@ QazStatus VexaProResEncoderWidget::SetCSCOutputPixelFormat(VexaProResEncoderCSCP
 }
 
 QazStatus VexaProResEncoderWidget::GetCSCOutputPixelFormat(VexaProResEncoderCSCPixelFormat& format) {
-  return ConverterBank().ReadCode(stage::kOutputFormat, kFormatCodes, format, QAZ_STATUS_FAIL);
+  return vexa::SuccessUnlessFailed(
+      ConverterBank().ReadCode(stage::kOutputFormat, kFormatCodes, format, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaProResEncoderWidget::SetCSCChromaFilter(VexaProResEncoderCSCChromaFilter filter) {
@@ -108,7 +112,8 @@ QazStatus VexaProResEncoderWidget::SetCSCChromaFilter(VexaProResEncoderCSCChroma
 }
 
 QazStatus VexaProResEncoderWidget::GetCSCChromaFilter(VexaProResEncoderCSCChromaFilter& filter) {
-  return ConverterBank().ReadCode(stage::kFilterSelect, kFilterCodes, filter, QAZ_STATUS_FAIL);
+  return vexa::SuccessUnlessFailed(
+      ConverterBank().ReadCode(stage::kFilterSelect, kFilterCodes, filter, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaProResEncoderWidget::SetCSCChromaFilterEdgeMode(VexaProResEncoderCSCChromaFilterEdge edge) {
@@ -116,7 +121,7 @@ QazStatus VexaProResEncoderWidget::SetCSCChromaFilterEdgeMode(VexaProResEncoderC
 }
 
 QazStatus VexaProResEncoderWidget::GetCSCChromaFilterEdgeMode(VexaProResEncoderCSCChromaFilterEdge& edge) {
-  return ConverterBank().ReadCode(stage::kFilterEdge, kEdgeCodes, edge, QAZ_STATUS_FAIL);
+  return vexa::SuccessUnlessFailed(ConverterBank().ReadCode(stage::kFilterEdge, kEdgeCodes, edge, QAZ_STATUS_FAIL));
 }
 
 QazStatus VexaProResEncoderWidget::SetCSCMatrix(const VexaCSCMatrix& matrix) {

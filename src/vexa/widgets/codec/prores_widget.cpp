@@ -29,12 +29,16 @@ bool VexaProResWidget::CanDoHighFrameRate() { return HasCapability(kCanDoHighRat
 bool VexaProResWidget::CanDoQuadHD() { return HasCapability(kCanDoQuad); }
 
 QazStatus VexaProResWidget::GetWidgetRevision(uint32_t& revision) {
-  return NumberBank().Read(kWidgetRevision, revision);
+  return GetterAnswer(NumberBank().Read(kWidgetRevision, revision));
 }
-QazStatus VexaProResWidget::GetAPIRevision(uint32_t& revision) { return NumberBank().Read(kApiRevision, revision); }
+QazStatus VexaProResWidget::GetAPIRevision(uint32_t& revision) {
+  return GetterAnswer(NumberBank().Read(kApiRevision, revision));
+}
 
 QazStatus VexaProResWidget::SetBitstreamMemoryEnable(bool enabled) { return mBank.Write(kBitstreamMemory, enabled); }
-QazStatus VexaProResWidget::GetBitstreamMemoryEnable(bool& enabled) { return mBank.Read(kBitstreamMemory, enabled); }
+QazStatus VexaProResWidget::GetBitstreamMemoryEnable(bool& enabled) {
+  return GetterAnswer(mBank.Read(kBitstreamMemory, enabled));
+}
 
 QazStatus VexaProResWidget::WriteEnable(bool enabled) {
   return mBank.WriteTogether({{kBitstreamMemory, enabled}, {kEngineMemory, enabled}});
@@ -44,7 +48,7 @@ QazStatus VexaProResWidget::ReadEnable(bool& enabled) {
   uint32_t word = 0;
   const QazStatus status = mBank.Read(kControl, word);
   if (QazSucceeded(status)) enabled = kBitstreamMemory.Unpack(word) != 0 && kEngineMemory.Unpack(word) != 0;
-  return status;
+  return GetterAnswer(status);
 }
 
 uint32_t VexaProResWidget::GetNumDCTEngines() { return mEngineCount; }
@@ -80,7 +84,7 @@ template <typename Value>
 QazStatus VexaProResWidget::ReadEngine(uint32_t engine, const vexa::Field& field, Value& value) {
   if (engine >= mEngineCount) return QAZ_STATUS_RANGE;
   const vexa::RegisterBank bank = std::is_same_v<Value, bool> ? mBank : NumberBank();
-  return bank.Read(field.Moved(engine * kEngineStride), value);
+  return GetterAnswer(bank.Read(field.Moved(engine * kEngineStride), value));
 }
 
 QazStatus VexaProResWidget::SetDCTStartSlice(uint32_t engine, uint32_t slice) {
