@@ -1,6 +1,7 @@
 #include "vexa/widgets/codec/prores_encoder_widget.h"
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "sim/models/prores_encoder.h"
@@ -35,23 +36,24 @@ class ProResEncoder : public WidgetTest<Widget, kDunmo, 1> {
     return widget.SetInputVideoConfiguration(&picture);
   }
 
-  // The enumerators from 1 on must have these words. The next is refused, and so is the word `unused`.
+  // The enumerators from 1 on must have these words. The next is refused, and so is the word `unused`. std::invoke,
+  // as GCC's vptr check misreads `(widget.*member)(...)` on a fixture's member.
   template <typename Enum>
   void ExpectCodes(QazStatus (Widget::*set)(Enum), QazStatus (Widget::*get)(Enum&), uint32_t reg, const Words& words,
                    uint32_t unused = 0) {
     board.SetRegister(reg, 0);
     int32_t value = 1;
     for (const uint32_t word : words) {
-      EXPECT_EQ((widget.*set)(static_cast<Enum>(value)), QAZ_STATUS_SUCCESS);
+      EXPECT_EQ(std::invoke(set, widget, static_cast<Enum>(value)), QAZ_STATUS_SUCCESS);
       EXPECT_EQ(board.Register(reg), word);
       EXPECT_EQ(Get(widget, get), value++);
     }
-    EXPECT_EQ((widget.*set)(static_cast<Enum>(value)), QAZ_STATUS_BAD_PARAM);
-    EXPECT_EQ((widget.*set)(Enum{}), QAZ_STATUS_BAD_PARAM);
+    EXPECT_EQ(std::invoke(set, widget, static_cast<Enum>(value)), QAZ_STATUS_BAD_PARAM);
+    EXPECT_EQ(std::invoke(set, widget, Enum{}), QAZ_STATUS_BAD_PARAM);
     if (unused == 0) return;
     Enum held{};
     board.SetRegister(reg, unused);
-    EXPECT_EQ((widget.*get)(held), QAZ_STATUS_FAIL);
+    EXPECT_EQ(std::invoke(get, widget, held), QAZ_STATUS_FAIL);
   }
 };
 
