@@ -159,6 +159,35 @@ TEST_F(TimeCodeGen, GivesEachTargetOfTheBoardItsOwnRegisterPair) {
             "TrgVitcMode[8]{0=Disable,1=Enable} TrgTimeCode[9] TrgUserBits[10]");
 }
 
+TEST_F(TimeCodeGen, AnswersAnOffsetOrCopyingReadWithItsOwnStatus) {
+  const auto target = VEXA_TimeCodeGenTarget_LTCOut;
+  uint32_t frames = 0;
+  bool advance = false;
+  int count = 0;
+  bool timeCode = false;
+  bool userBits = false;
+  const std::function<QazStatus()> getters[] = {
+      [&] { return widget.GetSourceOffset(frames, advance); },
+      [&] { return widget.GetSourceAdvance(count); },
+      [&] { return widget.GetSourceDelay(count); },
+      [&] { return widget.GetSourceWrite(timeCode, userBits); },
+      [&] { return widget.GetTargetOffset(target, frames, advance); },
+      [&] { return widget.GetTargetAdvance(target, count); },
+      [&] { return widget.GetTargetDelay(target, count); },
+      [&] { return widget.GetTargetWrite(target, timeCode, userBits); },
+  };
+  for (const auto& get : getters) ExpectEveryFailureReported(get, StatusOne::kPassesOn);
+
+  // What the driver answered with the 1 is taken: here 0, an advance of no frames.
+  board.SetRegister(kBase + 30, 0x605);
+  board.FailReads(kBase + 30, sim::Failure::Status(QazStatus(1)));
+  count = 7;
+  timeCode = true;
+  EXPECT_EQ(widget.GetTargetDelay(target, count), 1);
+  EXPECT_EQ(widget.GetTargetWrite(target, timeCode, userBits), 1);
+  EXPECT_EQ(std::tuple(count, timeCode, userBits), std::tuple(0, false, false));
+}
+
 TEST_F(TimeCodeGen, KeepsItsReadsApartFromItsWritesWhenItDoesBoth) {
   uint32_t count = 0;
   uint32_t depth = 0;

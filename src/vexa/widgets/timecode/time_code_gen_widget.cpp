@@ -90,10 +90,11 @@ QazStatus WriteOffset(const RegisterBank& settings, uint32_t frames, bool advanc
 
 QazStatus ReadOffset(const RegisterBank& settings, uint32_t& frames, bool& advance) {
   uint32_t word = 0;
-  VEXA_TRY(settings.Read(kSettings, word));
+  const QazStatus status = settings.Read(kSettings, word);
+  if (QazFailed(status)) return status;
   frames = kOffsetFrames.Unpack(word);
   advance = !kDelay.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus WriteCopying(const RegisterBank& settings, bool timeCode, bool userBits) {
@@ -102,10 +103,11 @@ QazStatus WriteCopying(const RegisterBank& settings, bool timeCode, bool userBit
 
 QazStatus ReadCopying(const RegisterBank& settings, bool& timeCode, bool& userBits) {
   uint32_t word = 0;
-  VEXA_TRY(settings.Read(kSettings, word));
+  const QazStatus status = settings.Read(kSettings, word);
+  if (QazFailed(status)) return status;
   timeCode = kCopyTimeCode.Unpack(word);
   userBits = kCopyUserBits.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 }  // namespace
@@ -247,17 +249,19 @@ QazStatus VexaTimeCodeGenWidget::SetSourceDelay(int frames) { return SetSourceOf
 QazStatus VexaTimeCodeGenWidget::GetSourceAdvance(int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetSourceOffset(magnitude, advance));
+  const QazStatus status = GetSourceOffset(magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::GetSourceDelay(int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetSourceOffset(magnitude, advance));
+  const QazStatus status = GetSourceOffset(magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, !advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::SetSourceWrite(bool timeCode, bool userBits) {
@@ -289,17 +293,19 @@ QazStatus VexaTimeCodeGenWidget::SetTargetDelay(VexaTimeCodeGenTarget target, in
 QazStatus VexaTimeCodeGenWidget::GetTargetAdvance(VexaTimeCodeGenTarget target, int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetTargetOffset(target, magnitude, advance));
+  const QazStatus status = GetTargetOffset(target, magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::GetTargetDelay(VexaTimeCodeGenTarget target, int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetTargetOffset(target, magnitude, advance));
+  const QazStatus status = GetTargetOffset(target, magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, !advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::SetTargetVitc(VexaTimeCodeGenTarget target, bool enable) {
