@@ -256,11 +256,17 @@ TEST_F(FrameBuffer, TakesOnlySuccessForTheModeAndTheSources) {
     EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
   }
 
-  // A position answers with the mode read that comes last.
+  // A position and the field-ID lines answer with the mode read that comes last, the scan with its own read, which
+  // takes what the driver answered.
   uint32_t pixel = 0;
   uint32_t line = 0;
   EXPECT_EQ(widget.GetVideoField1Position(pixel, line), 1);
   EXPECT_EQ(widget.GetVideoField2Position(pixel, line), 1);
+  EXPECT_EQ(widget.GetTransportFIDTransition(pixel, line), 1);
+  board.SetRegister(kControl, 0x40);
+  bool progressive = true;
+  EXPECT_EQ(widget.IsProgressive(progressive), 1);
+  EXPECT_FALSE(progressive);
 }
 
 TEST_F(FrameBuffer, CarriesNominalLinesFromModeToMode) {

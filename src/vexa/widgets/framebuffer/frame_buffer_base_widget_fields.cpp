@@ -1,6 +1,5 @@
 // The operations that are one or two register fields, and the register description.
 
-#include "vexa/common/assign.h"
 #include "vexa/widgets/framebuffer/frame_buffer_base_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_registers.h"
 
@@ -110,8 +109,10 @@ QazStatus VexaFrameBufferBaseWidget::SetProgressive(bool progressive) { return m
 
 QazStatus VexaFrameBufferBaseWidget::IsProgressive(bool& progressive) {
   uint32_t control = 0;
-  VEXA_TRY(mBank.Read(kControl, control));
-  return vexa::Assign(progressive, kProgressive.Unpack(control) != 0);
+  const QazStatus status = mBank.Read(kControl, control);
+  if (QazFailed(status)) return status;
+  progressive = kProgressive.Unpack(control) != 0;
+  return status;
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetFrameField1Address(uint32_t address) {

@@ -246,8 +246,9 @@ QazStatus VexaFrameBufferBaseWidget::GetTransportFIDTransition(uint32_t& highLin
   uint32_t low = 0;
   LineOffsets offsets;
   VEXA_TRY(ReadPair(kFidHigh, high, kFidLow, low));
-  VEXA_TRY(ReadLineOffsets(offsets));
+  const QazStatus status = ReadLineOffsets(offsets);
+  if (QazFailed(status)) return status;
   highLine = ShiftTransition(high, -offsets.fid, mVideoStandard);
   lowLine = ShiftTransition(low, -offsets.fid, mVideoStandard);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
