@@ -74,10 +74,11 @@ QazStatus VexaQuadSplitterWidget::GetVideoBlackLevels(uint8_t& first, uint8_t& s
   uint8_t level2 = 0;
   VEXA_TRY(mBank.Read(kBlanking1, level1));
   VEXA_TRY(mBank.Read(kBlanking2, level2));
-  VEXA_TRY(mBank.Read(kBlanking3, third));
+  const QazStatus status = mBank.Read(kBlanking3, third);
+  if (QazFailed(status)) return status;
   first = level1;
   second = level2;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaQuadSplitterWidget::SetMemoryWriteEnable(bool enable) { return mBank.Write(kWriteEnable, enable); }
