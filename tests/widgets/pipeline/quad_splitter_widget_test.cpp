@@ -71,7 +71,7 @@ TEST_F(QuadSplitter, SetsThreeBlackLevelsAndReadsAllOrNone) {
   std::vector<uint8_t> levels(3);
   EXPECT_EQ(widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(levels, ElementsAre(0x10, 0x80, 0x7F));
-  // An access answered 1 is no failure: the three levels are handled, and the answer is that of the last read.
+  // An access answered 1 is no failure: the three levels are handled, and the answer is that of the last access.
   EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] {
                 levels.assign(3, 0);
                 const QazStatus status = widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]);
@@ -81,7 +81,8 @@ TEST_F(QuadSplitter, SetsThreeBlackLevelsAndReadsAllOrNone) {
                 return status;
               }),
               ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
-  ExpectEveryFailureReported([&] { return widget.SetVideoBlackLevels(0x10, 0x80, 0x7F); }, StatusOne::kSucceeds);
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetVideoBlackLevels(0x10, 0x80, 0x7F); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
 }
 
 TEST_F(QuadSplitter, ReachesItsMemoryFields) {

@@ -149,11 +149,11 @@ TEST_F(TestSignal, ControlsLineBuffersOneToThree) {
     EXPECT_EQ(std::tuple(enable, field1, field2), state);
   }
 
-  // An access of a pair of start lines answered 1 is no failure. The setter answers with success, the getter with the
-  // status of its last read.
+  // An access of a pair of start lines answered 1 is no failure, and each answers with the status of its last access.
   uint32_t field1 = 0;
   uint32_t field2 = 0;
-  ExpectEveryFailureReported([&] { return widget.SetLineBufferStartLine(3, 100, 663); }, StatusOne::kSucceeds);
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetLineBufferStartLine(3, 100, 663); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
   EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetLineBufferStartLine(3, field1, field2); }),
               ElementsAre(QAZ_STATUS_SUCCESS, 1));
   board.FailReads(kBase + 7, sim::Failure::Status(QazStatus(1)));

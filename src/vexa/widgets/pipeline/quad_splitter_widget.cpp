@@ -66,7 +66,9 @@ QazStatus VexaQuadSplitterWidget::GetVEdgeMode(VexaQuadSplitterFilterEdge& edge)
 }
 
 QazStatus VexaQuadSplitterWidget::SetVideoBlackLevels(uint8_t first, uint8_t second, uint8_t third) {
-  return mBank.WriteEach({{kBlanking1, first}, {kBlanking2, second}, {kBlanking3, third}});
+  VEXA_TRY(mBank.Write(kBlanking1, first));
+  VEXA_TRY(mBank.Write(kBlanking2, second));
+  return mBank.Write(kBlanking3, third);
 }
 
 QazStatus VexaQuadSplitterWidget::GetVideoBlackLevels(uint8_t& first, uint8_t& second, uint8_t& third) {

@@ -114,7 +114,9 @@ QazStatus VexaTestSignalWidget::SetLineBufferStartLine(uint32_t buffer, uint32_t
   if (buffer == 0) return QAZ_STATUS_SUCCESS;
   uint32_t control = 0;
   VEXA_TRY(GetLineBufferControlRegister(buffer, control));
-  return mBank.Moved(control).WriteEach({{kField1StartLine, field1Line}, {kField2StartLine, field2Line}});
+  const vexa::RegisterBank buffers = mBank.Moved(control);
+  VEXA_TRY(buffers.Write(kField1StartLine, field1Line));
+  return buffers.Write(kField2StartLine, field2Line);
 }
 
 QazStatus VexaTestSignalWidget::GetLineBufferStartLine(uint32_t buffer, uint32_t& field1Line, uint32_t& field2Line) {
