@@ -446,6 +446,27 @@ TEST_F(FrameBuffer, ReportsEveryFailedAccess) {
                              [&] { board.SetRegister(kControl, 1); });
 }
 
+TEST_F(FrameBuffer, AnswersASettingOfSeveralFieldsWithItsLastWrite) {
+  // A write answered 1 is no failure: the next field is written too, and only the last write's answer is given.
+  constexpr QazStatus kOne = QazStatus(1);
+  const std::vector two = {QAZ_STATUS_SUCCESS, kOne};
+  const std::vector afterTheMode = {QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, kOne};
+  const std::pair<std::function<QazStatus()>, std::vector<QazStatus>> setters[] = {
+      {[&] { return widget.SetVideoFill(1, 2, 3, 4); },
+       {QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, kOne}},
+      {[&] { return widget.SetFrameWidth(1920, 3840); }, two},
+      {[&] { return widget.SetFrameWidth(1920); }, two},
+      {[&] { return widget.SetTransportWidth(1920, 2200); }, two},
+      {[&] { return widget.SetTransportField1Active(21, 560); }, two},
+      {[&] { return widget.SetTransportField2Active(584, 1123); }, two},
+      {[&] { return widget.SetSMPTEFramePulse(1, 2); }, two},
+      {[&] { return widget.SetVideoField1Position(0, 21); }, afterTheMode},
+      {[&] { return widget.SetVideoField2Position(0, 584); }, afterTheMode},
+      {[&] { return widget.SetTransportFIDTransition(1, 564); }, afterTheMode},
+  };
+  for (const auto& [set, answers] : setters) EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(set), answers);
+}
+
 TEST_F(FrameBuffer, DescribesItsRegisters) {
   ASSERT_EQ(widget.GetNumberOfRegisters(), 25u);
   EXPECT_EQ(Layout(widget, "Status"), "15: FieldID[0]{0=Field0,1=Field1} LineCount[16:26]");

@@ -11,6 +11,12 @@ QazStatus VexaFrameBufferBaseWidget::ReadPair(const vexa::Field& firstField, uin
   return mBank.Read(secondField, second);
 }
 
+QazStatus VexaFrameBufferBaseWidget::WritePair(const vexa::Field& firstField, uint32_t first,
+                                               const vexa::Field& secondField, uint32_t second) {
+  VEXA_TRY(mBank.Write(firstField, first));
+  return mBank.Write(secondField, second);
+}
+
 QazStatus VexaFrameBufferBaseWidget::SetVideoSource(VexaVideoSource source) { return SetVideoSourceA(source); }
 QazStatus VexaFrameBufferBaseWidget::SetVideoSourceA(VexaVideoSource source) { return WriteSource(kSourceA, source); }
 QazStatus VexaFrameBufferBaseWidget::SetVideoSourceB(VexaVideoSource source) { return WriteSource(kSourceB, source); }
@@ -59,7 +65,8 @@ QazStatus VexaFrameBufferBaseWidget::GetPixelDisplayDouble(VexaFrameBufferPixelD
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetVideoFill(uint32_t blue, uint32_t green, uint32_t red, uint32_t alpha) {
-  return mBank.WriteEach({{kFillBlue, blue}, {kFillGreen, green}, {kFillRed, red}, {kFillAlpha, alpha}});
+  VEXA_TRY(WritePair(kFillBlue, blue, kFillGreen, green));
+  return WritePair(kFillRed, red, kFillAlpha, alpha);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetVideoFill(uint32_t& blue, uint32_t& green, uint32_t& red, uint32_t& alpha) {
@@ -132,7 +139,7 @@ QazStatus VexaFrameBufferBaseWidget::GetFrameField2Address(uint32_t& address) {
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetFrameWidth(uint32_t width, uint32_t lineBytes) {
-  return mBank.WriteEach({{kRegionWidth, width}, {kLineLength, lineBytes}});
+  return WritePair(kRegionWidth, width, kLineLength, lineBytes);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetFrameWidth(uint32_t& width) { return mBank.Read(kRegionWidth, width); }
@@ -148,7 +155,7 @@ QazStatus VexaFrameBufferBaseWidget::GetFrameHeight(uint32_t& lines) { return mB
 QazStatus VexaFrameBufferBaseWidget::GetFramePitch(int32_t& pitch) { return mBank.Read(kPitch, pitch); }
 
 QazStatus VexaFrameBufferBaseWidget::SetTransportWidth(uint32_t active, uint32_t total) {
-  return mBank.WriteEach({{kActiveSamples, active}, {kTotalSamples, total}});
+  return WritePair(kActiveSamples, active, kTotalSamples, total);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportWidth(uint32_t& active, uint32_t& total) {
@@ -156,7 +163,7 @@ QazStatus VexaFrameBufferBaseWidget::GetTransportWidth(uint32_t& active, uint32_
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetTransportField1Active(uint32_t startLine, uint32_t endLine) {
-  return mBank.WriteEach({{kField1Start, startLine}, {kField1End, endLine}});
+  return WritePair(kField1Start, startLine, kField1End, endLine);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportField1Active(uint32_t& startLine, uint32_t& endLine) {
@@ -164,7 +171,7 @@ QazStatus VexaFrameBufferBaseWidget::GetTransportField1Active(uint32_t& startLin
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetTransportField2Active(uint32_t startLine, uint32_t endLine) {
-  return mBank.WriteEach({{kField2Start, startLine}, {kField2End, endLine}});
+  return WritePair(kField2Start, startLine, kField2End, endLine);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportField2Active(uint32_t& startLine, uint32_t& endLine) {
@@ -184,7 +191,7 @@ QazStatus VexaFrameBufferBaseWidget::SetTimingOffset(uint32_t offset) { return m
 QazStatus VexaFrameBufferBaseWidget::GetTimingOffset(uint32_t& offset) { return mBank.Read(kTimingOffset, offset); }
 
 QazStatus VexaFrameBufferBaseWidget::SetSMPTEFramePulse(uint32_t line, uint32_t pixel) {
-  return mBank.WriteEach({{kPulseLine, line}, {kPulsePixel, pixel}});
+  return WritePair(kPulseLine, line, kPulsePixel, pixel);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetSMPTEFramePulse(uint32_t& line, uint32_t& pixel) {
