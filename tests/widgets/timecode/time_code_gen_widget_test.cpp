@@ -188,6 +188,30 @@ TEST_F(TimeCodeGen, AnswersAnOffsetOrCopyingReadWithItsOwnStatus) {
   EXPECT_EQ(std::tuple(count, timeCode, userBits), std::tuple(0, false, false));
 }
 
+TEST_F(TimeCodeGen, AnswersASettingOfSeveralWordsWithItsLastWrite) {
+  // A write answered 1 is no failure: the next word is written too, and only the last write's answer is given.
+  constexpr QazStatus kOne = QazStatus(1);
+  const std::vector two = {QAZ_STATUS_SUCCESS, kOne};
+  const std::pair<std::function<QazStatus()>, std::vector<QazStatus>> setters[] = {
+      {[&] { return widget.SetTimeCode(0x12345678, 0x9ABCDEF0); }, two},
+      {[&] { return widget.JamTimeCode(0x23595924); }, two},
+      {[&] { return widget.JamUserBits(0x12345678); }, two},
+      {[&] { return widget.SetInterruptSource(VEXA_InterruptSource_SDIInput2Frame); }, two},
+      {[&] { return widget.SetSource(VEXA_TimeCodeGenSource_LTCIn); },
+       {QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, kOne}},
+  };
+  for (const auto& [set, answers] : setters) EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(set), answers);
+
+  // The source and the interrupt source are taken on all the same.
+  ASSERT_EQ(widget.ClearInterruptMask(), QAZ_STATUS_SUCCESS);
+  board.FailWrites(kBase + 3, sim::Failure::Status(kOne));
+  board.FailWrites(kBase + 10, sim::Failure::Status(kOne));
+  EXPECT_EQ(widget.SetInterruptSource(VEXA_InterruptSource_SDIInput2Frame), kOne);
+  EXPECT_EQ(widget.SetSource(VEXA_TimeCodeGenSource_AncExtractor), kOne);
+  EXPECT_EQ(Get(widget, &Widget::GetInterruptSource), VEXA_InterruptSource_SDIInput2Frame);
+  EXPECT_EQ(Get(widget, &Widget::GetSource), VEXA_TimeCodeGenSource_AncExtractor);
+}
+
 TEST_F(TimeCodeGen, KeepsItsReadsApartFromItsWritesWhenItDoesBoth) {
   uint32_t count = 0;
   uint32_t depth = 0;
