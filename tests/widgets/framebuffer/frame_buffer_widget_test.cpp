@@ -256,11 +256,17 @@ TEST_F(FrameBuffer, TakesOnlySuccessForTheModeAndTheSources) {
     EXPECT_EQ(source, VEXA_VideoSource_SDIIn1);
   }
 
-  // A position answers with the mode read that comes last.
+  // A position and the field-ID lines answer with the mode read that comes last, the scan with its own read, which
+  // takes what the driver answered.
   uint32_t pixel = 0;
   uint32_t line = 0;
   EXPECT_EQ(widget.GetVideoField1Position(pixel, line), 1);
   EXPECT_EQ(widget.GetVideoField2Position(pixel, line), 1);
+  EXPECT_EQ(widget.GetTransportFIDTransition(pixel, line), 1);
+  board.SetRegister(kControl, 0x40);
+  bool progressive = true;
+  EXPECT_EQ(widget.IsProgressive(progressive), 1);
+  EXPECT_FALSE(progressive);
 }
 
 TEST_F(FrameBuffer, CarriesNominalLinesFromModeToMode) {
@@ -438,6 +444,27 @@ TEST_F(FrameBuffer, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.PrepareSequence(true, true); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.ReleaseSequence(true, true); }, StatusOne::kSucceeds,
                              [&] { board.SetRegister(kControl, 1); });
+}
+
+TEST_F(FrameBuffer, AnswersASettingOfSeveralFieldsWithItsLastWrite) {
+  // A write answered 1 is no failure: the next field is written too, and only the last write's answer is given.
+  constexpr QazStatus kOne = QazStatus(1);
+  const std::vector two = {QAZ_STATUS_SUCCESS, kOne};
+  const std::vector afterTheMode = {QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, kOne};
+  const std::pair<std::function<QazStatus()>, std::vector<QazStatus>> setters[] = {
+      {[&] { return widget.SetVideoFill(1, 2, 3, 4); },
+       {QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, kOne}},
+      {[&] { return widget.SetFrameWidth(1920, 3840); }, two},
+      {[&] { return widget.SetFrameWidth(1920); }, two},
+      {[&] { return widget.SetTransportWidth(1920, 2200); }, two},
+      {[&] { return widget.SetTransportField1Active(21, 560); }, two},
+      {[&] { return widget.SetTransportField2Active(584, 1123); }, two},
+      {[&] { return widget.SetSMPTEFramePulse(1, 2); }, two},
+      {[&] { return widget.SetVideoField1Position(0, 21); }, afterTheMode},
+      {[&] { return widget.SetVideoField2Position(0, 584); }, afterTheMode},
+      {[&] { return widget.SetTransportFIDTransition(1, 564); }, afterTheMode},
+  };
+  for (const auto& [set, answers] : setters) EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(set), answers);
 }
 
 TEST_F(FrameBuffer, DescribesItsRegisters) {

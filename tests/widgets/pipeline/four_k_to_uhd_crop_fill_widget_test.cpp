@@ -61,8 +61,9 @@ TEST_F(CropFill, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.SetMatteGeneratorChroma(512, 512); }, StatusOne::kStops);
   uint16_t cb = 0;
   uint16_t cr = 0;
-  // A read answered 1 is no failure: both are read and filled, with success.
-  ExpectEveryFailureReported([&] { return widget.GetMatteGeneratorChroma(cb, cr); }, StatusOne::kSucceeds);
+  // A read answered 1 is no failure: both are read and filled, and the answer is that of the last read.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetMatteGeneratorChroma(cb, cr); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
 
   cb = 1;
   cr = 2;

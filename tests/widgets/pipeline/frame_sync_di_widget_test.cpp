@@ -63,6 +63,29 @@ TEST_F(FrameSyncDI, DisablesAPortBySettingItsBit) {
   }
 }
 
+TEST_F(FrameSyncDI, AnswersAFlagReadOf1WithThat1AndTheDriversWord) {
+  // The driver's word is 0: every port enabled, the output not black.
+  const std::tuple<QazStatus (Widget::*)(bool&), uint32_t, bool> flags[] = {
+      {&Widget::GetMemoryWriteEnable, kBase, true},      {&Widget::GetMemoryRead0Enable, kBase, true},
+      {&Widget::GetMemoryRead1Enable, kBase, true},      {&Widget::GetMemoryRead2Enable, kBase, true},
+      {&Widget::GetForceBlackOutput, kBase + 16, false},
+  };
+  board.SetRegister(kBase, 0xF000000);
+  board.SetRegister(kBase + 16, 4);
+  for (const auto& [get, reg, answer] : flags) {
+    board.FailReads(reg, sim::Failure::Status(QazStatus(1)));
+    bool flag = !answer;
+    EXPECT_EQ((widget.*get)(flag), 1);
+    EXPECT_EQ(flag, answer);
+    board.ClearFailures();
+    board.FailReads(reg, sim::Failure::Transport());
+    flag = !answer;
+    EXPECT_EQ((widget.*get)(flag), QAZ_STATUS_IO);
+    EXPECT_EQ(flag, !answer);
+    board.ClearFailures();
+  }
+}
+
 TEST_F(FrameSyncDI, FreezesAndRefusesInvalidModes) {
   EXPECT_EQ(widget.SetFreezeMode(VEXA_FrameSyncDIFreezeMode_On), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetFreezeMode(VEXA_FrameSyncDIFreezeMode_Invalid), QAZ_STATUS_RANGE);

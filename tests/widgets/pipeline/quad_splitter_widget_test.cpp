@@ -71,18 +71,18 @@ TEST_F(QuadSplitter, SetsThreeBlackLevelsAndReadsAllOrNone) {
   std::vector<uint8_t> levels(3);
   EXPECT_EQ(widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(levels, ElementsAre(0x10, 0x80, 0x7F));
-  // An access answered 1 is no failure: the three levels are handled, with success.
-  ExpectEveryFailureReported(
-      [&] {
-        levels.assign(3, 0);
-        const QazStatus status = widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]);
-        if (QazFailed(status)) {
-          EXPECT_THAT(levels, ElementsAre(0, 0, 0));
-        }
-        return status;
-      },
-      StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.SetVideoBlackLevels(0x10, 0x80, 0x7F); }, StatusOne::kSucceeds);
+  // An access answered 1 is no failure: the three levels are handled, and the answer is that of the last access.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] {
+                levels.assign(3, 0);
+                const QazStatus status = widget.GetVideoBlackLevels(levels[0], levels[1], levels[2]);
+                if (QazFailed(status)) {
+                  EXPECT_THAT(levels, ElementsAre(0, 0, 0));
+                }
+                return status;
+              }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetVideoBlackLevels(0x10, 0x80, 0x7F); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, 1));
 }
 
 TEST_F(QuadSplitter, ReachesItsMemoryFields) {

@@ -75,6 +75,34 @@ TEST_F(TestSignal, ReadsLinesBackAsPictureLines) {
   EXPECT_EQ(Get(widget, &Widget::GetFIDTransitionLineHigh), 564u);
 }
 
+TEST_F(TestSignal, AnswersALineReadOf1WithThat1ButTheScanWithSuccess) {
+  ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
+  uint32_t line = 0;
+  const std::function<QazStatus()> lines[] = {
+      [&] { return widget.GetField2BlankLineStart(line); },  [&] { return widget.GetField1BlankLineEnd(line); },
+      [&] { return widget.GetField2BlankLineEnd(line); },    [&] { return widget.GetFIDTransitionLineLow(line); },
+      [&] { return widget.GetFIDTransitionLineHigh(line); },
+  };
+  for (const auto& get : lines) ExpectEveryFailureReported(get, StatusOne::kPassesOn);
+  bool progressive = false;
+  ExpectEveryFailureReported([&] { return widget.GetProgressive(progressive); }, StatusOne::kSucceeds);
+
+  // The driver's 0 is hardware line 1 before the picture's first blanking line.
+  board.FailReads(kBase + 16, sim::Failure::Status(QazStatus(1)));
+  line = 9;
+  EXPECT_EQ(widget.GetField1BlankLineEnd(line), 1);
+  EXPECT_EQ(line, 1123u);
+}
+
+TEST(TestSignalLevels, AreThoseThatAClientOfTheGeneratorSees) {
+  EXPECT_THAT(cRGBBlackFull, ElementsAre(0u, 0u, 0u));
+  EXPECT_THAT(cRGBBlackSMPTE, ElementsAre(64u, 64u, 64u));
+  EXPECT_THAT(cYUVBlack, ElementsAre(64u, 512u, 512u));
+  EXPECT_THAT(cRGBWhiteFull100, ElementsAre(1023u, 1023u, 1023u));
+  EXPECT_THAT(cRGBWhiteSMPTE100, ElementsAre(940u, 940u, 940u));
+  EXPECT_THAT(cYUVWhite100, ElementsAre(940u, 512u, 512u));
+}
+
 TEST_F(TestSignal, RefusesAMissingOrUnlistedFormatBeforeWriting) {
   EXPECT_EQ(widget.SetVideoConfiguration(nullptr), QAZ_STATUS_NULL);
   EXPECT_EQ(widget.GetVideoConfiguration(nullptr), QAZ_STATUS_NULL);
@@ -121,11 +149,19 @@ TEST_F(TestSignal, ControlsLineBuffersOneToThree) {
     EXPECT_EQ(std::tuple(enable, field1, field2), state);
   }
 
-  // An access of a pair of start lines answered 1 is no failure, and the pair is handled with success.
+  // An access of a pair of start lines answered 1 is no failure, and each answers with the status of its last access.
   uint32_t field1 = 0;
   uint32_t field2 = 0;
-  ExpectEveryFailureReported([&] { return widget.SetLineBufferStartLine(3, 100, 663); }, StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.GetLineBufferStartLine(3, field1, field2); }, StatusOne::kSucceeds);
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetLineBufferStartLine(3, 100, 663); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.GetLineBufferStartLine(3, field1, field2); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
+  board.FailReads(kBase + 7, sim::Failure::Status(QazStatus(1)));
+  field1 = 9;
+  field2 = 9;
+  EXPECT_EQ(widget.GetLineBufferStartLine(3, field1, field2), 1);
+  EXPECT_EQ(std::pair(field1, field2), std::pair(0u, 0u));
+  board.ClearFailures();
 
   ASSERT_EQ(Configure(k1080i), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 7), 0u);

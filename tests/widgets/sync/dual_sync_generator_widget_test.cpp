@@ -31,7 +31,7 @@ TEST_F(DualSync, TimesItsSecondOutputWithTheSharedClock) {
   EXPECT_EQ(widget.GetOutputFrameOffset(kSecond, frames), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(std::tuple(lines, pixels, frames), std::tuple(1, 0, 2u));
   ExpectEveryFailureReported([&] { return widget.GetOutputPixelOffset(kSecond, &picture, lines, pixels, 0); },
-                             StatusOne::kSucceeds);
+                             StatusOne::kPassesOn);
 
   board.ClearLog();
   int moved = 0;
@@ -136,6 +136,8 @@ TEST_F(DualSync, ScalesTheSubPixelDelayAndDecodesTheReference) {
   EXPECT_EQ(widget.SetAnalogSubPixelDelay(10), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(board.Register(kBase + 5), 1u);
   EXPECT_EQ(Get(widget, &Widget::GetAnalogSubPixelDelay), 9u);
+  uint32_t delay = 0;
+  ExpectEveryFailureReported([&] { return widget.GetAnalogSubPixelDelay(delay); }, StatusOne::kPassesOn);
 
   board.SetRegister(kBase + 4, 0x44);
   EXPECT_EQ(Get(widget, &Widget::GetExternalReferenceFormat), VEXA_VideoFormat_1920x1080i_2997);

@@ -171,10 +171,9 @@ TEST_F(MultiChanSync, ReportsEveryFailedAccess) {
   ExpectEveryFailureReported([&] { return widget.AdjustOutputPixelOffset(kLast, &picture, 1, 2, lines, 3); },
                              StatusOne::kPassesOn);
   ExpectEveryFailureReported([&] { return widget.GetReferenceSource(source); }, StatusOne::kPassesOn);
-  // A read answered 1 is no failure: the offset is turned into lines and pixels, the cadence clamped, with success.
   ExpectEveryFailureReported([&] { return widget.GetOutputPixelOffset(kLast, &picture, lines, pixels, 0); },
-                             StatusOne::kSucceeds);
-  ExpectEveryFailureReported([&] { return widget.GetTwoFrameCadenceDetectSelect(cadence); }, StatusOne::kSucceeds);
+                             StatusOne::kPassesOn);
+  ExpectEveryFailureReported([&] { return widget.GetTwoFrameCadenceDetectSelect(cadence); }, StatusOne::kPassesOn);
   // A code read with a status of 1 is decoded like any other, and decoding gives its own answer.
   ExpectEveryFailureReported([&] { return widget.GetSelectedReferenceFormat(format); }, StatusOne::kSucceeds);
   ExpectEveryFailureReported([&] { return widget.GetFrameRate(kLast, rate); }, StatusOne::kSucceeds);

@@ -28,6 +28,9 @@ TEST_F(LtcIO, StoresOnlyAConfigurationWhoseRateItHas) {
 TEST_F(LtcIO, MovesTimeCodeAtOnceAndReadsItsSetupBack) {
   EXPECT_EQ(widget.SetOutputTimeCode(0x01020304, 0x05060708), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 4, 2), ElementsAre(0x01020304, 0x05060708));
+  // A word answered 1 is no failure; the answer is that of the last write.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetOutputTimeCode(1, 2); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
   board.SetRegisters(kBase + 1, {0x11000001, 0xAA, 0xBB});
   EXPECT_EQ(GetBoth(widget, &Widget::GetInputTimeCode), std::pair(0xAAu, 0xBBu));
   EXPECT_TRUE(widget.InputPresent());

@@ -75,6 +75,9 @@ TEST_F(TimeCodeBurn, SetsEachOverlayFieldOfTheControlWord) {
 TEST_F(TimeCodeBurn, WritesTheTimeCodeSlotAndSource) {
   EXPECT_EQ(widget.SetTimeCode(0x01020304, 0x05060708), QAZ_STATUS_SUCCESS);
   EXPECT_THAT(board.Registers(kBase + 1, 2), ElementsAre(0x01020304, 0x05060708));
+  // A word answered 1 is no failure; the answer is that of the last write.
+  EXPECT_THAT(ExpectEveryFailureReportedAnsweringOne([&] { return widget.SetTimeCode(1, 2); }),
+              ElementsAre(QAZ_STATUS_SUCCESS, 1));
 
   EXPECT_EQ(widget.SetStorageSlotIndication(1), QAZ_STATUS_SUCCESS);
   EXPECT_EQ(widget.SetShow_S_BeforeSlotIndication(true), QAZ_STATUS_SUCCESS);

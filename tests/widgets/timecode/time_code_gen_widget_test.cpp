@@ -159,6 +159,59 @@ TEST_F(TimeCodeGen, GivesEachTargetOfTheBoardItsOwnRegisterPair) {
             "TrgVitcMode[8]{0=Disable,1=Enable} TrgTimeCode[9] TrgUserBits[10]");
 }
 
+TEST_F(TimeCodeGen, AnswersAnOffsetOrCopyingReadWithItsOwnStatus) {
+  const auto target = VEXA_TimeCodeGenTarget_LTCOut;
+  uint32_t frames = 0;
+  bool advance = false;
+  int count = 0;
+  bool timeCode = false;
+  bool userBits = false;
+  const std::function<QazStatus()> getters[] = {
+      [&] { return widget.GetSourceOffset(frames, advance); },
+      [&] { return widget.GetSourceAdvance(count); },
+      [&] { return widget.GetSourceDelay(count); },
+      [&] { return widget.GetSourceWrite(timeCode, userBits); },
+      [&] { return widget.GetTargetOffset(target, frames, advance); },
+      [&] { return widget.GetTargetAdvance(target, count); },
+      [&] { return widget.GetTargetDelay(target, count); },
+      [&] { return widget.GetTargetWrite(target, timeCode, userBits); },
+  };
+  for (const auto& get : getters) ExpectEveryFailureReported(get, StatusOne::kPassesOn);
+
+  // What the driver answered with the 1 is taken: here 0, an advance of no frames.
+  board.SetRegister(kBase + 30, 0x605);
+  board.FailReads(kBase + 30, sim::Failure::Status(QazStatus(1)));
+  count = 7;
+  timeCode = true;
+  EXPECT_EQ(widget.GetTargetDelay(target, count), 1);
+  EXPECT_EQ(widget.GetTargetWrite(target, timeCode, userBits), 1);
+  EXPECT_EQ(std::tuple(count, timeCode, userBits), std::tuple(0, false, false));
+}
+
+TEST_F(TimeCodeGen, AnswersASettingOfSeveralWordsWithItsLastWrite) {
+  // A write answered 1 is no failure: the next word is written too, and only the last write's answer is given.
+  constexpr QazStatus kOne = QazStatus(1);
+  const std::vector two = {QAZ_STATUS_SUCCESS, kOne};
+  const std::pair<std::function<QazStatus()>, std::vector<QazStatus>> setters[] = {
+      {[&] { return widget.SetTimeCode(0x12345678, 0x9ABCDEF0); }, two},
+      {[&] { return widget.JamTimeCode(0x23595924); }, two},
+      {[&] { return widget.JamUserBits(0x12345678); }, two},
+      {[&] { return widget.SetInterruptSource(VEXA_InterruptSource_SDIInput2Frame); }, two},
+      {[&] { return widget.SetSource(VEXA_TimeCodeGenSource_LTCIn); },
+       {QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, QAZ_STATUS_SUCCESS, kOne}},
+  };
+  for (const auto& [set, answers] : setters) EXPECT_EQ(ExpectEveryFailureReportedAnsweringOne(set), answers);
+
+  // The source and the interrupt source are taken on all the same.
+  ASSERT_EQ(widget.ClearInterruptMask(), QAZ_STATUS_SUCCESS);
+  board.FailWrites(kBase + 3, sim::Failure::Status(kOne));
+  board.FailWrites(kBase + 10, sim::Failure::Status(kOne));
+  EXPECT_EQ(widget.SetInterruptSource(VEXA_InterruptSource_SDIInput2Frame), kOne);
+  EXPECT_EQ(widget.SetSource(VEXA_TimeCodeGenSource_AncExtractor), kOne);
+  EXPECT_EQ(Get(widget, &Widget::GetInterruptSource), VEXA_InterruptSource_SDIInput2Frame);
+  EXPECT_EQ(Get(widget, &Widget::GetSource), VEXA_TimeCodeGenSource_AncExtractor);
+}
+
 TEST_F(TimeCodeGen, KeepsItsReadsApartFromItsWritesWhenItDoesBoth) {
   uint32_t count = 0;
   uint32_t depth = 0;

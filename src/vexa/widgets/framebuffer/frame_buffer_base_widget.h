@@ -236,6 +236,8 @@ class VexaFrameBufferBaseWidget : public VexaWidget, public VexaVideoTrackWidget
   QazStatus WritePosition(const vexa::Field& across, const vexa::Field& down, uint32_t pixel, uint32_t line);
   QazStatus ReadPosition(const vexa::Field& across, const vexa::Field& down, uint32_t& pixel, uint32_t& line);
   QazStatus ReadPair(const vexa::Field& firstField, uint32_t& first, const vexa::Field& secondField, uint32_t& second);
+  /// Two writes in turn: the first failure, or the second write's status.
+  QazStatus WritePair(const vexa::Field& firstField, uint32_t first, const vexa::Field& secondField, uint32_t second);
 
   bool mPixelAccurateROI = false;
 };

@@ -1,6 +1,5 @@
 // The operations that are one or two register fields, and the register description.
 
-#include "vexa/common/assign.h"
 #include "vexa/widgets/framebuffer/frame_buffer_base_widget.h"
 #include "vexa/widgets/framebuffer/frame_buffer_registers.h"
 
@@ -10,6 +9,12 @@ QazStatus VexaFrameBufferBaseWidget::ReadPair(const vexa::Field& firstField, uin
                                               const vexa::Field& secondField, uint32_t& second) {
   VEXA_TRY(mBank.Read(firstField, first));
   return mBank.Read(secondField, second);
+}
+
+QazStatus VexaFrameBufferBaseWidget::WritePair(const vexa::Field& firstField, uint32_t first,
+                                               const vexa::Field& secondField, uint32_t second) {
+  VEXA_TRY(mBank.Write(firstField, first));
+  return mBank.Write(secondField, second);
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetVideoSource(VexaVideoSource source) { return SetVideoSourceA(source); }
@@ -60,7 +65,8 @@ QazStatus VexaFrameBufferBaseWidget::GetPixelDisplayDouble(VexaFrameBufferPixelD
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetVideoFill(uint32_t blue, uint32_t green, uint32_t red, uint32_t alpha) {
-  return mBank.WriteEach({{kFillBlue, blue}, {kFillGreen, green}, {kFillRed, red}, {kFillAlpha, alpha}});
+  VEXA_TRY(WritePair(kFillBlue, blue, kFillGreen, green));
+  return WritePair(kFillRed, red, kFillAlpha, alpha);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetVideoFill(uint32_t& blue, uint32_t& green, uint32_t& red, uint32_t& alpha) {
@@ -110,8 +116,10 @@ QazStatus VexaFrameBufferBaseWidget::SetProgressive(bool progressive) { return m
 
 QazStatus VexaFrameBufferBaseWidget::IsProgressive(bool& progressive) {
   uint32_t control = 0;
-  VEXA_TRY(mBank.Read(kControl, control));
-  return vexa::Assign(progressive, kProgressive.Unpack(control) != 0);
+  const QazStatus status = mBank.Read(kControl, control);
+  if (QazFailed(status)) return status;
+  progressive = kProgressive.Unpack(control) != 0;
+  return status;
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetFrameField1Address(uint32_t address) {
@@ -131,7 +139,7 @@ QazStatus VexaFrameBufferBaseWidget::GetFrameField2Address(uint32_t& address) {
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetFrameWidth(uint32_t width, uint32_t lineBytes) {
-  return mBank.WriteEach({{kRegionWidth, width}, {kLineLength, lineBytes}});
+  return WritePair(kRegionWidth, width, kLineLength, lineBytes);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetFrameWidth(uint32_t& width) { return mBank.Read(kRegionWidth, width); }
@@ -147,7 +155,7 @@ QazStatus VexaFrameBufferBaseWidget::GetFrameHeight(uint32_t& lines) { return mB
 QazStatus VexaFrameBufferBaseWidget::GetFramePitch(int32_t& pitch) { return mBank.Read(kPitch, pitch); }
 
 QazStatus VexaFrameBufferBaseWidget::SetTransportWidth(uint32_t active, uint32_t total) {
-  return mBank.WriteEach({{kActiveSamples, active}, {kTotalSamples, total}});
+  return WritePair(kActiveSamples, active, kTotalSamples, total);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportWidth(uint32_t& active, uint32_t& total) {
@@ -155,7 +163,7 @@ QazStatus VexaFrameBufferBaseWidget::GetTransportWidth(uint32_t& active, uint32_
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetTransportField1Active(uint32_t startLine, uint32_t endLine) {
-  return mBank.WriteEach({{kField1Start, startLine}, {kField1End, endLine}});
+  return WritePair(kField1Start, startLine, kField1End, endLine);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportField1Active(uint32_t& startLine, uint32_t& endLine) {
@@ -163,7 +171,7 @@ QazStatus VexaFrameBufferBaseWidget::GetTransportField1Active(uint32_t& startLin
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetTransportField2Active(uint32_t startLine, uint32_t endLine) {
-  return mBank.WriteEach({{kField2Start, startLine}, {kField2End, endLine}});
+  return WritePair(kField2Start, startLine, kField2End, endLine);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportField2Active(uint32_t& startLine, uint32_t& endLine) {
@@ -183,7 +191,7 @@ QazStatus VexaFrameBufferBaseWidget::SetTimingOffset(uint32_t offset) { return m
 QazStatus VexaFrameBufferBaseWidget::GetTimingOffset(uint32_t& offset) { return mBank.Read(kTimingOffset, offset); }
 
 QazStatus VexaFrameBufferBaseWidget::SetSMPTEFramePulse(uint32_t line, uint32_t pixel) {
-  return mBank.WriteEach({{kPulseLine, line}, {kPulsePixel, pixel}});
+  return WritePair(kPulseLine, line, kPulsePixel, pixel);
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetSMPTEFramePulse(uint32_t& line, uint32_t& pixel) {

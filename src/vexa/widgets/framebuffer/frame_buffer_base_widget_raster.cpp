@@ -125,7 +125,7 @@ QazStatus VexaFrameBufferBaseWidget::SetFrameWidth(uint32_t width) {
   if (mPixelAccurateROI) {
     const uint32_t cadence = Pixels::GetPixelsPerCadenceWidth(pixels);
     if (cadence == 0) return QAZ_STATUS_FAIL;
-    return mBank.WriteEach({{kLineLength, (cadenceBytes * width + cadence - 1) / cadence}, {kRegionWidth, width}});
+    return WritePair(kLineLength, (cadenceBytes * width + cadence - 1) / cadence, kRegionWidth, width);
   }
 
   const VexaVideoFormat format = KeptVideoFormat();
@@ -141,7 +141,7 @@ QazStatus VexaFrameBufferBaseWidget::SetFrameWidth(uint32_t width) {
     bytes /= std::max(Pixels::GetComponentsPerPixel(pixels), 1u);
     clocks /= std::max(VexaBayerFormatInfo::GetPixelsPerClock(bayer), 1u);
   }
-  return mBank.WriteEach({{kLineLength, bytes}, {kRegionWidth, clocks}});
+  return WritePair(kLineLength, bytes, kRegionWidth, clocks);
 }
 
 QazStatus VexaFrameBufferBaseWidget::SetFramePitch(int32_t pitch) {
@@ -204,7 +204,7 @@ QazStatus VexaFrameBufferBaseWidget::WritePosition(const Field& across, const Fi
                                                    uint32_t line) {
   LineOffsets offsets;
   VEXA_TRY(ReadLineOffsets(offsets));
-  return mBank.WriteEach({{across, pixel}, {down, ShiftPosition(line, offsets.position)}});
+  return WritePair(across, pixel, down, ShiftPosition(line, offsets.position));
 }
 
 QazStatus VexaFrameBufferBaseWidget::ReadPosition(const Field& across, const Field& down, uint32_t& pixel,
@@ -237,8 +237,8 @@ QazStatus VexaFrameBufferBaseWidget::GetVideoField2Position(uint32_t& pixel, uin
 QazStatus VexaFrameBufferBaseWidget::SetTransportFIDTransition(uint32_t highLine, uint32_t lowLine) {
   LineOffsets offsets;
   VEXA_TRY(ReadLineOffsets(offsets));
-  return mBank.WriteEach({{kFidHigh, ShiftTransition(highLine, offsets.fid, mVideoStandard)},
-                          {kFidLow, ShiftTransition(lowLine, offsets.fid, mVideoStandard)}});
+  return WritePair(kFidHigh, ShiftTransition(highLine, offsets.fid, mVideoStandard), kFidLow,
+                   ShiftTransition(lowLine, offsets.fid, mVideoStandard));
 }
 
 QazStatus VexaFrameBufferBaseWidget::GetTransportFIDTransition(uint32_t& highLine, uint32_t& lowLine) {
@@ -246,8 +246,9 @@ QazStatus VexaFrameBufferBaseWidget::GetTransportFIDTransition(uint32_t& highLin
   uint32_t low = 0;
   LineOffsets offsets;
   VEXA_TRY(ReadPair(kFidHigh, high, kFidLow, low));
-  VEXA_TRY(ReadLineOffsets(offsets));
+  const QazStatus status = ReadLineOffsets(offsets);
+  if (QazFailed(status)) return status;
   highLine = ShiftTransition(high, -offsets.fid, mVideoStandard);
   lowLine = ShiftTransition(low, -offsets.fid, mVideoStandard);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }

@@ -47,9 +47,10 @@ QazStatus VexaFourKtoUHDCropFillWidget::SetMatteGeneratorChroma(uint16_t cb, uin
 QazStatus VexaFourKtoUHDCropFillWidget::GetMatteGeneratorChroma(uint16_t& cb, uint16_t& cr) {
   uint16_t red = 0;
   VEXA_TRY(mBank.Read(kMatteCr, red));
-  VEXA_TRY(mBank.Read(kMatteCb, cb));
+  const QazStatus status = mBank.Read(kMatteCb, cb);
+  if (QazFailed(status)) return status;
   cr = red;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaFourKtoUHDCropFillWidget::BuildRegisterIndex() {

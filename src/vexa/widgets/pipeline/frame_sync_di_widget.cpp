@@ -1,6 +1,5 @@
 #include "vexa/widgets/pipeline/frame_sync_di_widget.h"
 
-#include "vexa/common/assign.h"
 #include "vexa/widgets/active_low.h"
 #include "vexa/widgets/limited_write.h"
 #include "vexa/widgets/pipeline/frame_sync_di_registers.h"
@@ -71,8 +70,10 @@ QazStatus VexaFrameSyncDIWidget::SetForceBlackOutput(bool black) {
 
 QazStatus VexaFrameSyncDIWidget::GetForceBlackOutput(bool& black) {
   int32_t output = 0;
-  VEXA_TRY(mBank.Read(kOutputSelect, output));
-  return vexa::Assign(black, output == kOutputBlack);
+  const QazStatus status = mBank.Read(kOutputSelect, output);
+  if (QazFailed(status)) return status;
+  black = output == kOutputBlack;
+  return status;
 }
 
 QazStatus VexaFrameSyncDIWidget::SetSyncGenHCadence(uint8_t cadence) {

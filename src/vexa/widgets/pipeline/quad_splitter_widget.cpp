@@ -66,7 +66,9 @@ QazStatus VexaQuadSplitterWidget::GetVEdgeMode(VexaQuadSplitterFilterEdge& edge)
 }
 
 QazStatus VexaQuadSplitterWidget::SetVideoBlackLevels(uint8_t first, uint8_t second, uint8_t third) {
-  return mBank.WriteEach({{kBlanking1, first}, {kBlanking2, second}, {kBlanking3, third}});
+  VEXA_TRY(mBank.Write(kBlanking1, first));
+  VEXA_TRY(mBank.Write(kBlanking2, second));
+  return mBank.Write(kBlanking3, third);
 }
 
 QazStatus VexaQuadSplitterWidget::GetVideoBlackLevels(uint8_t& first, uint8_t& second, uint8_t& third) {
@@ -74,10 +76,11 @@ QazStatus VexaQuadSplitterWidget::GetVideoBlackLevels(uint8_t& first, uint8_t& s
   uint8_t level2 = 0;
   VEXA_TRY(mBank.Read(kBlanking1, level1));
   VEXA_TRY(mBank.Read(kBlanking2, level2));
-  VEXA_TRY(mBank.Read(kBlanking3, third));
+  const QazStatus status = mBank.Read(kBlanking3, third);
+  if (QazFailed(status)) return status;
   first = level1;
   second = level2;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaQuadSplitterWidget::SetMemoryWriteEnable(bool enable) { return mBank.Write(kWriteEnable, enable); }

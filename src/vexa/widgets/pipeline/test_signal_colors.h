@@ -3,23 +3,16 @@
 #include <array>
 #include <cstdint>
 
+#include "vexa/common/color/color_bar_info.h"
 #include "vexa/common/video/video_configuration.h"
 
-// The generator's own code values. Some are one code off those of the standards, and stay so that its signals do not
-// change.
+// The generator's own bars. Some codes are one off those of the standards, and stay so that its signals do not change.
+// Its black and white levels are the public ones of color_bar_info.h, which clients of the generator use too.
 namespace vexa::test_signal {
 
 /// G, B, R or Y, Cb, Cr.
 using Pixel = std::array<uint32_t, 3>;
-
-inline constexpr Pixel cRGBBlackFull = {0, 0, 0};
-inline constexpr Pixel cRGBBlackSMPTE = {64, 64, 64};
-inline constexpr Pixel cYUVBlack = {64, 512, 512};
-inline constexpr Pixel cRGBWhiteFull100 = {1023, 1023, 1023};
-inline constexpr Pixel cRGBWhiteSMPTE100 = {940, 940, 940};
-inline constexpr Pixel cYUVWhite100 = {940, 512, 512};
-
-inline constexpr uint32_t cNumBars = 8;
+using Level = uint32_t[3];
 
 /// White, yellow, cyan, green, magenta, red, blue and black.
 using Bars = std::array<Pixel, cNumBars>;
@@ -44,8 +37,8 @@ inline constexpr Bars cYUVBarsSD75     = {{{ 720,  512,  512}, { 646,  176,  567
 // clang-format on
 
 struct Palette {
-  const Pixel& black;
-  const Pixel& white;
+  const Level& black;
+  const Level& white;
   const Bars& bars75;
   const Bars& bars100;
 };

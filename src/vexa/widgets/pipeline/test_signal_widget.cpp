@@ -114,21 +114,25 @@ QazStatus VexaTestSignalWidget::SetLineBufferStartLine(uint32_t buffer, uint32_t
   if (buffer == 0) return QAZ_STATUS_SUCCESS;
   uint32_t control = 0;
   VEXA_TRY(GetLineBufferControlRegister(buffer, control));
-  return mBank.Moved(control).WriteEach({{kField1StartLine, field1Line}, {kField2StartLine, field2Line}});
+  const vexa::RegisterBank buffers = mBank.Moved(control);
+  VEXA_TRY(buffers.Write(kField1StartLine, field1Line));
+  return buffers.Write(kField2StartLine, field2Line);
 }
 
 QazStatus VexaTestSignalWidget::GetLineBufferStartLine(uint32_t buffer, uint32_t& field1Line, uint32_t& field2Line) {
   uint32_t first = 0;
   uint32_t second = 0;
+  QazStatus status = QAZ_STATUS_SUCCESS;
   if (buffer != 0) {
     uint32_t control = 0;
     VEXA_TRY(GetLineBufferControlRegister(buffer, control));
     VEXA_TRY(mBank.Read(kField1StartLine.Moved(control), first));
-    VEXA_TRY(mBank.Read(kField2StartLine.Moved(control), second));
+    status = mBank.Read(kField2StartLine.Moved(control), second);
+    if (QazFailed(status)) return status;
   }
   field1Line = first;
   field2Line = second;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTestSignalWidget::ResetLineAddress() {
@@ -157,7 +161,9 @@ QazStatus VexaTestSignalWidget::GetVideoHeight(uint32_t& lines) { return mBank.R
 QazStatus VexaTestSignalWidget::SetVideoWidth(uint32_t clocks) { return mBank.Write(kTotalWidth, clocks); }
 QazStatus VexaTestSignalWidget::GetVideoWidth(uint32_t& clocks) { return mBank.Read(kTotalWidth, clocks); }
 QazStatus VexaTestSignalWidget::SetProgressive(bool progressive) { return mBank.Write(kProgressive, progressive); }
-QazStatus VexaTestSignalWidget::GetProgressive(bool& progressive) { return mBank.Read(kProgressive, progressive); }
+QazStatus VexaTestSignalWidget::GetProgressive(bool& progressive) {
+  return vexa::SuccessUnlessFailed(mBank.Read(kProgressive, progressive));
+}
 QazStatus VexaTestSignalWidget::SetActiveWidth(uint32_t pixels) { return mBank.Write(kActiveWidth, pixels); }
 QazStatus VexaTestSignalWidget::GetActiveWidth(uint32_t& pixels) { return mBank.Read(kActiveWidth, pixels); }
 QazStatus VexaTestSignalWidget::SetVideoHCadence(uint32_t cadence) { return mBank.Write(kHCadence, cadence); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vexa/common/color/color_bar_info.h"
 #include "vexa/common/video/video_configuration.h"
 #include "vexa/device/widget.h"
 #include "vexa/widgets/line_numbering.h"
@@ -11,6 +12,10 @@ inline constexpr uint32_t cMaxNumTestPattBuffers = 4;
 ///
 /// Set the configuration, select a buffer with SetLineBuffer, and draw into it. Drawing is one register write for each
 /// pixel, so the write cache must be off. A pixel's components `c1` to `c3` are 10-bit G, B, R or Y, Cb, Cr.
+///
+/// Blanking is cYUVBlack in every colour space. The alpha of the picture is the first component of cRGBWhiteFull100,
+/// cRGBWhiteSMPTE100 or cYUVWhite100, and a black matte is cRGBBlackFull, cRGBBlackSMPTE or cYUVBlack, as the colour
+/// space and range of the configuration choose.
 class VexaTestSignalWidget : public VexaWidget {
  public:
   QazStatus Initialize(VexaDeviceControl* control, uint32_t instance) override;

@@ -12,11 +12,11 @@ namespace {
 // Each bar fades in from its left neighbour over this many pixels.
 constexpr uint32_t cBlendPixels = 8;
 
-Pixel BarPixel(const Bars& bars, const Pixel& leading, uint32_t barWidth, uint32_t x) {
+Pixel BarPixel(const Bars& bars, const Level& leading, uint32_t barWidth, uint32_t x) {
   const uint32_t bar = x / barWidth;
   if (bar >= cNumBars) return bars.back();
 
-  const Pixel& previous = bar == 0 ? leading : bars[bar - 1];
+  const uint32_t* previous = bar == 0 ? leading : bars[bar - 1].data();
   const uint32_t weight = std::min(x % barWidth, cBlendPixels);
   Pixel pixel = {};
   for (size_t k = 0; k < pixel.size(); ++k) {
@@ -44,7 +44,7 @@ QazStatus VexaTestSignalWidget::WriteLinePixel(bool is444, uint32_t c1, uint32_t
 }
 
 QazStatus VexaTestSignalWidget::WriteBlackMatte() {
-  const auto [c1, c2, c3] = PaletteOf(mConfiguration).black;
+  const auto& [c1, c2, c3] = PaletteOf(mConfiguration).black;
   return WriteColorMatte(c1, c2, c3);
 }
 

@@ -174,9 +174,10 @@ QazStatus VexaDualSyncGeneratorWidget::SetAnalogSubPixelDelay(uint32_t delay) {
 
 QazStatus VexaDualSyncGeneratorWidget::GetAnalogSubPixelDelay(uint32_t& delay) {
   uint32_t steps = 0;
-  VEXA_TRY(mBank.Read(kSubPixelDelay, steps));
+  const QazStatus status = mBank.Read(kSubPixelDelay, steps);
+  if (QazFailed(status)) return status;
   delay = steps * kClientStepsPerPixel / kHardwareStepsPerPixel;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaDualSyncGeneratorWidget::GetColorFieldID(uint8_t& field) { return mBank.Read(kColorField, field); }

@@ -77,7 +77,8 @@ QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines
 QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVideoConfiguration* configuration,
                     int clocks, int& lines, int& pixels) {
   int64_t offset = 0;
-  VEXA_TRY(bank.Read(field, offset));
+  const QazStatus read = bank.Read(field, offset);
+  VEXA_TRY(read);
 
   const VexaInternalTransport transport(configuration);
   Raster raster;
@@ -94,7 +95,7 @@ QazStatus ReadDelay(const RegisterBank& bank, const Field& field, const VexaVide
     pixels += static_cast<int>(raster.width);
   }
   if (lines < 0) lines += static_cast<int>(raster.height);
-  return QAZ_STATUS_SUCCESS;
+  return read;
 }
 
 }  // namespace vexa::sync

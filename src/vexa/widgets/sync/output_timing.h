@@ -45,7 +45,8 @@ Cadence CadenceOf(const VexaVideoConfiguration* configuration);
 [[nodiscard]] QazStatus MoveOffset(const VexaVideoTransport& transport, int current, int lines, int clocks, int& moved,
                                    uint32_t& offset);
 
-/// Reads an offset field and splits what is left after `clocks` into lines and pixels of the picture.
+/// Reads an offset field and splits what is left after `clocks` into lines and pixels of the picture. Gives the read's
+/// status, or QAZ_STATUS_FAIL for a picture without a raster.
 [[nodiscard]] QazStatus ReadDelay(const RegisterBank& bank, const Field& field,
                                   const VexaVideoConfiguration* configuration, int clocks, int& lines, int& pixels);
 

@@ -184,9 +184,10 @@ QazStatus VexaSyncGeneratorMultiChanWidget::SetTwoFrameCadenceDetectSelect(
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetTwoFrameCadenceDetectSelect(
     VexaSyncGeneratorMultiChanTwoFrameCadenceDetectSelect& select) {
-  VEXA_TRY(mBank.Read(kCadence, select));
+  const QazStatus status = mBank.Read(kCadence, select);
+  if (QazFailed(status)) return status;
   select = std::min(select, VEXA_SyncGeneratorMultiChanTwoFrameCadenceDetectSelect_Invalid);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaSyncGeneratorMultiChanWidget::GetExtRefFieldId(uint32_t& field) { return mBank.Read(kFieldId, field); }

@@ -55,7 +55,8 @@ bool VexaLTCIOWidget::IsSet(const vexa::Field& flag) {
 }
 
 QazStatus VexaLTCIOWidget::SetOutputTimeCode(uint32_t low, uint32_t high) {
-  return mBank.WriteEach({{kOutLow, low}, {kOutHigh, high}});
+  VEXA_TRY(mBank.Write(kOutLow, low));
+  return mBank.Write(kOutHigh, high);
 }
 
 QazStatus VexaLTCIOWidget::GetInputTimeCode(uint32_t& low, uint32_t& high) {

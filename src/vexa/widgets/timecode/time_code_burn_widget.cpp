@@ -152,7 +152,8 @@ QazStatus VexaTimeCodeBurnWidget::SetAudioBarDecay(uint32_t factor) { return Wri
 QazStatus VexaTimeCodeBurnWidget::GetAudioBarDecay(uint32_t& factor) { return mBank.Read(kBarDecay, factor); }
 
 QazStatus VexaTimeCodeBurnWidget::SetTimeCode(uint32_t low, uint32_t high) {
-  return mBank.WriteEach({{kTimeCodeLow, low}, {kTimeCodeHigh, high}});
+  VEXA_TRY(mBank.Write(kTimeCodeLow, low));
+  return mBank.Write(kTimeCodeHigh, high);
 }
 
 QazStatus VexaTimeCodeBurnWidget::SetStorageAsUnavailable(uint32_t state) {

@@ -76,12 +76,14 @@ constexpr int Signed(uint32_t frames, bool positive) { return static_cast<int>(p
 
 // Writes eight nibbles, one to each byte of the time code: its low nibble for shift 0, its high one for 4.
 QazStatus Jam(const RegisterBank& bank, uint32_t nibbles, uint32_t shift) {
+  QazStatus status = QAZ_STATUS_SUCCESS;
   for (const auto& reg : {kTimeCodeLow, kTimeCodeHigh}) {
     uint32_t word = 0;
     for (int byte = 0; byte < 4; ++byte, nibbles >>= 4) word |= (nibbles & 0xF) << 8 * byte;
-    VEXA_TRY(bank.WriteMasked(reg.offset, word << shift, 0x0F0F0F0Fu << shift, 0));
+    status = bank.WriteMasked(reg.offset, word << shift, 0x0F0F0F0Fu << shift, 0);
+    VEXA_TRY(status);
   }
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus WriteOffset(const RegisterBank& settings, uint32_t frames, bool advance) {
@@ -90,10 +92,11 @@ QazStatus WriteOffset(const RegisterBank& settings, uint32_t frames, bool advanc
 
 QazStatus ReadOffset(const RegisterBank& settings, uint32_t& frames, bool& advance) {
   uint32_t word = 0;
-  VEXA_TRY(settings.Read(kSettings, word));
+  const QazStatus status = settings.Read(kSettings, word);
+  if (QazFailed(status)) return status;
   frames = kOffsetFrames.Unpack(word);
   advance = !kDelay.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus WriteCopying(const RegisterBank& settings, bool timeCode, bool userBits) {
@@ -102,10 +105,11 @@ QazStatus WriteCopying(const RegisterBank& settings, bool timeCode, bool userBit
 
 QazStatus ReadCopying(const RegisterBank& settings, bool& timeCode, bool& userBits) {
   uint32_t word = 0;
-  VEXA_TRY(settings.Read(kSettings, word));
+  const QazStatus status = settings.Read(kSettings, word);
+  if (QazFailed(status)) return status;
   timeCode = kCopyTimeCode.Unpack(word);
   userBits = kCopyUserBits.Unpack(word);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 }  // namespace
@@ -184,9 +188,11 @@ QazStatus VexaTimeCodeGenWidget::SetInterruptSource(VexaInterruptSource source) 
   if (mInterruptVector == nullptr) return QAZ_STATUS_NULL;
   uint64_t mask = 0;
   VEXA_TRY(mInterruptVector->SourceToMask(source, mask));
-  VEXA_TRY(mBank.WriteEach({{kInterruptLow, mask}, {kInterruptHigh, mask >> 32}}));
+  VEXA_TRY(mBank.Write(kInterruptLow, mask));
+  const QazStatus status = mBank.Write(kInterruptHigh, mask >> 32);
+  VEXA_TRY(status);
   mInterruptSource = source;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::GetInterruptSource(VexaInterruptSource& source) {
@@ -201,7 +207,8 @@ QazStatus VexaTimeCodeGenWidget::ClearInterruptMask() {
 }
 
 QazStatus VexaTimeCodeGenWidget::SetTimeCode(uint32_t low, uint32_t high) {
-  return mBank.WriteEach({{kTimeCodeLow, low}, {kTimeCodeHigh, high}});
+  VEXA_TRY(mBank.Write(kTimeCodeLow, low));
+  return mBank.Write(kTimeCodeHigh, high);
 }
 
 QazStatus VexaTimeCodeGenWidget::GetTimeCode(uint32_t& low, uint32_t& high) {
@@ -216,14 +223,13 @@ QazStatus VexaTimeCodeGenWidget::SetSource(VexaTimeCodeGenSource source) {
   const SourceRow* row = vexa::FindRow(kSources, &SourceRow::source, source);
   const auto block = row != nullptr ? FindBlock(row->block, 0) : std::nullopt;
   if (!block) return QAZ_STATUS_FAIL;
-  VEXA_TRY(mBank.WriteEach({
-      {kSourceRegister, block->Number(row->timeCode)},
-      {kValidateRegister, block->Number(row->present)},
-      {kValidateMask, row->present.Mask()},
-      {kValidateCompare, row->present.Mask()},
-  }));
+  VEXA_TRY(mBank.Write(kSourceRegister, block->Number(row->timeCode)));
+  VEXA_TRY(mBank.Write(kValidateRegister, block->Number(row->present)));
+  VEXA_TRY(mBank.Write(kValidateMask, row->present.Mask()));
+  const QazStatus status = mBank.Write(kValidateCompare, row->present.Mask());
+  VEXA_TRY(status);
   mSource = source;
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::GetSource(VexaTimeCodeGenSource& source) {
@@ -247,17 +253,19 @@ QazStatus VexaTimeCodeGenWidget::SetSourceDelay(int frames) { return SetSourceOf
 QazStatus VexaTimeCodeGenWidget::GetSourceAdvance(int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetSourceOffset(magnitude, advance));
+  const QazStatus status = GetSourceOffset(magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::GetSourceDelay(int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetSourceOffset(magnitude, advance));
+  const QazStatus status = GetSourceOffset(magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, !advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::SetSourceWrite(bool timeCode, bool userBits) {
@@ -289,17 +297,19 @@ QazStatus VexaTimeCodeGenWidget::SetTargetDelay(VexaTimeCodeGenTarget target, in
 QazStatus VexaTimeCodeGenWidget::GetTargetAdvance(VexaTimeCodeGenTarget target, int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetTargetOffset(target, magnitude, advance));
+  const QazStatus status = GetTargetOffset(target, magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::GetTargetDelay(VexaTimeCodeGenTarget target, int& frames) {
   uint32_t magnitude = 0;
   bool advance = false;
-  VEXA_TRY(GetTargetOffset(target, magnitude, advance));
+  const QazStatus status = GetTargetOffset(target, magnitude, advance);
+  if (QazFailed(status)) return status;
   frames = Signed(magnitude, !advance);
-  return QAZ_STATUS_SUCCESS;
+  return status;
 }
 
 QazStatus VexaTimeCodeGenWidget::SetTargetVitc(VexaTimeCodeGenTarget target, bool enable) {
