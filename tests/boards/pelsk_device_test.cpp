@@ -84,5 +84,13 @@ TEST(Pelsk, TakesItsTableOnlyWhenItIsLoadedWithSuccessItself) {
   EXPECT_EQ(BoardWithTableAnswering<VexaPelskDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
 }
 
+TEST(Pelsk, NamesTheWidgetsOfItsDesignWhateverTheTableCounts) {
+  static constexpr FeatureRow kThreeDualLinkInputs[] = {
+      {VEXA_Feature_DualLinkInWidget, {448, 704, 3776}},
+      {VEXA_Feature_DualLinkInVirtual, {128, 192, 640}},
+  };
+  ExpectTheIndexOfItsDesign<VexaPelskDevice>(kPelsk, kThreeDualLinkInputs, 63, VEXA_WidgetType_DualLinkIn, 2);
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -24,6 +24,12 @@ uint32_t RegisterOffset(const WidgetRow& row, const VexaDeviceFeatures& features
   return static_cast<uint32_t>(base + features.QueryInteger(row.feature, instance));
 }
 
+void NameOne(VexaDevice& device, const WidgetRow& row, uint32_t position, const VexaDeviceFeatures& features) {
+  const uint32_t instance = row.instances.first + position;
+  std::ignore = device.AddWidget(row.name, row.description.For(position).c_str(), row.type, instance,
+                                 RegisterOffset(row, features, instance));
+}
+
 QazStatus CreateOne(VexaDevice& device, const WidgetRow& row, uint32_t position, bool named,
                     const VexaDeviceFeatures& features) {
   const uint32_t instance = row.instances.first + position;
@@ -86,11 +92,18 @@ void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
 
   for (const WidgetRow& row : rows) {
     if (row.name == nullptr) continue;
-    for (uint32_t position = 0; position < CountOf(row, *features); ++position) {
-      const uint32_t instance = row.instances.first + position;
-      std::ignore = device.AddWidget(row.name, row.description.For(position).c_str(), row.type, instance,
-                                     RegisterOffset(row, *features, instance));
-    }
+    for (uint32_t position = 0; position < CountOf(row, *features); ++position)
+      NameOne(device, row, position, *features);
+  }
+}
+
+void IndexWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
+  const VexaDeviceFeatures* features = device.GetDeviceFeatures();
+  if (features == nullptr) return;
+
+  for (const WidgetRow& row : rows) {
+    if (row.name == nullptr) continue;
+    for (uint32_t position = 0; position < row.indexed; ++position) NameOne(device, row, position, *features);
   }
 }
 
