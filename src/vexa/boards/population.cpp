@@ -92,8 +92,9 @@ void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
 
   for (const WidgetRow& row : rows) {
     if (row.name == nullptr) continue;
-    for (uint32_t position = 0; position < CountOf(row, *features); ++position)
+    for (uint32_t position = 0; position < CountOf(row, *features); ++position) {
       NameOne(device, row, position, *features);
+    }
   }
 }
 

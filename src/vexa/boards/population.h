@@ -99,7 +99,7 @@ struct WidgetRow {
 /// Loads a board's feature table, with every row of it.
 [[nodiscard]] QazStatus AddFeatures(VexaDevice& device, _VexaFeatureTable table);
 
-/// Creates and maps the widgets of every row, up to the first that fails. NameWidgets completes them.
+/// Creates and maps the widgets of every row, up to the first that fails. NameWidgets or IndexWidgets completes them.
 [[nodiscard]] QazStatus MapWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
 
 /// Gives the mapped widgets of every row their names, descriptions and register offsets, as many as the table counts.
