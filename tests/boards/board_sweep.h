@@ -161,8 +161,8 @@ class BoardWithRows : public Board {
 /// A board started up on its table, with `rows` standing in for the table's own, noting each naming call.
 template <typename Board>
 struct BoardStartedWith {
-  BoardStartedWith(const BoardKind& kind, FeatureTable rows) : device(rows) {
-    sim::Equip(driver.AddBoard(kind.type), kind.table);
+  BoardStartedWith(const BoardKind& kind, FeatureTable rows)
+      : board(sim::Equip(driver.AddBoard(kind.type), kind.table)), device(rows) {
     testing::internal::CaptureStderr();
     status = device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name});
     testing::internal::GetCapturedStderr();
@@ -170,6 +170,7 @@ struct BoardStartedWith {
 
   TestClock clock;
   sim::Driver driver;
+  sim::Board& board;
   BoardNotingNames<BoardWithRows<Board>> device;
   QazStatus status = QAZ_STATUS_FAIL;
 };

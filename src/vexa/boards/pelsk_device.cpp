@@ -36,18 +36,22 @@ using namespace vexa;
 
 namespace {
 
-// Hands a facade its two blocks, of which the main one is mapped last.
-template <typename Facade, VexaWidgetType kFacade, typename Expansion, VexaWidgetType kExpansion, typename Main>
-void JoinAudio(VexaDevice& device, VexaWidget& main) {
-  auto& facade = static_cast<Facade&>(*device.GetWidget(kFacade, main.GetIndex()));
-  std::ignore = facade.SetExpansionWidget(static_cast<Expansion*>(device.GetWidget(kExpansion, main.GetIndex())));
-  std::ignore = facade.SetMainWidget(static_cast<Main*>(&main));
+// Hands a block of one of the two FPGAs to the facade of its instance, which is mapped before it.
+template <typename Facade, VexaWidgetType kFacade, typename Block, QazStatus (Facade::*kTake)(Block*)>
+void HandTo(VexaDevice& device, VexaWidget* block, uint32_t instance) {
+  if (auto* facade = static_cast<Facade*>(device.GetWidget(kFacade, instance))) {
+    std::ignore = (facade->*kTake)(static_cast<Block*>(block));
+  }
 }
 
-constexpr auto JoinAudioIn = JoinAudio<VexaAudioInWidget, VEXA_WidgetType_AudioIn, VexaAudioInExpansionWidget,
-                                       VEXA_WidgetType_AudioInExpansion, VexaAudioInMainWidget>;
-constexpr auto JoinAudioOut = JoinAudio<VexaAudioOutWidget, VEXA_WidgetType_AudioOut, VexaAudioOutExpansionWidget,
-                                        VEXA_WidgetType_AudioOutExpansion, VexaAudioOutMainWidget>;
+constexpr auto HandInExpansion = HandTo<VexaAudioInWidget, VEXA_WidgetType_AudioIn, VexaAudioInExpansionWidget,
+                                        &VexaAudioInWidget::SetExpansionWidget>;
+constexpr auto HandInMain =
+    HandTo<VexaAudioInWidget, VEXA_WidgetType_AudioIn, VexaAudioInMainWidget, &VexaAudioInWidget::SetMainWidget>;
+constexpr auto HandOutExpansion = HandTo<VexaAudioOutWidget, VEXA_WidgetType_AudioOut, VexaAudioOutExpansionWidget,
+                                         &VexaAudioOutWidget::SetExpansionWidget>;
+constexpr auto HandOutMain =
+    HandTo<VexaAudioOutWidget, VEXA_WidgetType_AudioOut, VexaAudioOutMainWidget, &VexaAudioOutWidget::SetMainWidget>;
 
 constexpr const char* kInserters[] = {"VP1 pass through", "VP1 Link A", "VP1 Link B",
                                       "VP2 Pass Through", "VP2 Link A", "VP2 Link B"};
@@ -99,6 +103,7 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_AudioInExpansionWidget,
      .name = "Audio In Expansion",
      .description = "Widget provides interface to the Audio In Expansion hardware block.",
+     .handOver = HandInExpansion,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioInMain,
      .create = Create<VexaAudioInMainWidget>,
@@ -106,7 +111,7 @@ constexpr WidgetRow kWidgets[] = {
      .instances = AsManyAs(VEXA_Feature_AudioInExpansionWidget),
      .name = "Audio In Main",
      .description = "Widget provides interface to the Audio In Main hardware block.",
-     .adjust = JoinAudioIn,
+     .handOver = HandInMain,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioOut,
      .create = Create<VexaAudioOutWidget>,
@@ -118,6 +123,7 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_AudioOutExpansionWidget,
      .name = "Audio Out Expansion",
      .description = "Widget provides interface to the Audio Out Expansion hardware block.",
+     .handOver = HandOutExpansion,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioOutMain,
      .create = Create<VexaAudioOutMainWidget>,
@@ -125,7 +131,7 @@ constexpr WidgetRow kWidgets[] = {
      .instances = AsManyAs(VEXA_Feature_AudioOutExpansionWidget),
      .name = "Audio Out Main",
      .description = "Widget provides interface to the Audio Out Main hardware block.",
-     .adjust = JoinAudioOut,
+     .handOver = HandOutMain,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioProc,
      .create = Create<VexaAudioProcWidget>,

@@ -40,7 +40,11 @@ QazStatus CreateOne(VexaDevice& device, const WidgetRow& row, uint32_t position,
     widget.SetDescription(row.description.For(position).c_str());
     widget.SetRegisterOffset(RegisterOffset(row, features, instance));
   }
-  VEXA_TRY(device.MapWidget(std::move(created), row.type, instance));
+  if (row.handOver != nullptr) row.handOver(device, &widget, instance);
+  if (const QazStatus status = device.MapWidget(std::move(created), row.type, instance); QazFailed(status)) {
+    if (row.handOver != nullptr) row.handOver(device, nullptr, instance);
+    return status;
+  }
   if (const auto* bus = RowAt(row.buses, position)) widget.SetBus(*bus);
   if (row.adjust != nullptr) row.adjust(device, widget);
   return QAZ_STATUS_SUCCESS;

@@ -89,6 +89,9 @@ struct WidgetRow {
   std::initializer_list<const char*> buses = {};
   /// Runs on each widget once it is mapped.
   void (*adjust)(VexaDevice& device, VexaWidget& widget) = nullptr;
+  /// Hands each widget, before it is mapped, to the one that drives it; then with null if the mapping fails, since the
+  /// device deletes a widget that it could not map.
+  void (*handOver)(VexaDevice& device, VexaWidget* widget, uint32_t instance) = nullptr;
   /// Its instances are created in the passes of the row before, each after that row's of the same pass.
   bool inPassesOfPrevious = false;
   /// The instances, from the first, that the index of a count-driven board names: those of the board's design, however
