@@ -115,7 +115,7 @@ class BoardNotingNames : public Board {
   std::vector<std::pair<int32_t, uint32_t>> named;
 };
 
-// A board whose feature store notes each count that the board asks for.
+// A board whose feature store notes each count and each integer feature that the board asks for.
 template <typename Board>
 class BoardNotingCounts : public Board {
  public:
@@ -130,11 +130,13 @@ class BoardNotingCounts : public Board {
       return Inner().QueryNumValues(feature);
     }
     uint64_t QueryInteger(_VexaFeature feature, uint32_t index) const override {
+      asked.push_back(feature);
       return Inner().QueryInteger(feature, index);
     }
 
     Board& device;
     mutable std::vector<_VexaFeature> counted;
+    mutable std::vector<_VexaFeature> asked;
   };
 
   VexaDeviceFeatures* GetDeviceFeatures() override { return Board::GetDeviceFeatures() != nullptr ? &store : nullptr; }

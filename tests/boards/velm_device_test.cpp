@@ -1,5 +1,7 @@
 #include "vexa/boards/velm_device.h"
 
+#include <gmock/gmock.h>
+
 #include "tests/boards/board_sweep.h"
 #include "vexa/boards/morv_u4k_device.h"
 
@@ -104,6 +106,23 @@ TEST(VelmFamily, NamesTheWidgetsOfItsDesignWhateverTheTableCounts) {
   ASSERT_EQ(fewer.status, QAZ_STATUS_SUCCESS);
   EXPECT_EQ(fewer.device.named.size(), 54u);
   EXPECT_EQ(fewer.device.GetWidget(VEXA_WidgetType_SDIInput, 4), nullptr);
+}
+
+template <typename Board>
+std::vector<_VexaFeature> IntegersAskedBy(const BoardKind& kind) {
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(kind.type), kind.table);
+  BoardNotingCounts<Board> device;
+  EXPECT_EQ(device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
+  return device.store.asked;
+}
+
+// The DMA widget's offset is its own feature's value, with no base asked for.
+TEST(VelmFamily, AsksForNoFeatureButTheDmaWidgetsOwnToNameIt) {
+  for (const auto& asked : {IntegersAskedBy<VexaVelmDevice>(kVelm), IntegersAskedBy<VexaMorvU4KDevice>(kMorvU4K)}) {
+    EXPECT_THAT(asked, testing::Contains(VEXA_Feature_IMMRPCIe1Widget));
+    EXPECT_THAT(asked, testing::Not(testing::Contains(VEXA_Feature_None)));
+  }
 }
 
 // The MorvU4K's own blocks are not the Velm's, whatever a table holds.

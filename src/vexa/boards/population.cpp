@@ -19,8 +19,9 @@ uint32_t CountOf(const WidgetRow& row, const VexaDeviceFeatures& features) {
 
 uint32_t RegisterOffset(const WidgetRow& row, const VexaDeviceFeatures& features, uint32_t instance) {
   if (row.feature == VEXA_Feature_None) return 0;
-  // The base first, then the instance's offset: a board's own store sees the two questions in that order.
-  const uint64_t base = features.QueryInteger(row.base, 0);
+  // The base first, then the instance's offset: a board's own store sees the two questions in that order. An absolute
+  // value has no base to ask for.
+  const uint64_t base = row.base != VEXA_Feature_None ? features.QueryInteger(row.base, 0) : 0;
   return static_cast<uint32_t>(base + features.QueryInteger(row.feature, instance));
 }
 
