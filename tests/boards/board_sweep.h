@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "qaz/debug.h"
+#include "sim/equipment.h"
 #include "tests/support/bench.h"
 #include "tests/support/report_capture.h"
 #include "vexa/device/features/device_features.h"
@@ -102,6 +104,8 @@ std::vector<uint32_t> Spaced(uint32_t first, uint32_t count, uint32_t step = 64)
 template <typename Board>
 class BoardNotingNames : public Board {
  public:
+  using Board::Board;
+
   QazStatus AddWidget(const char* name, const char* description, VexaWidgetType type, uint32_t instance,
                       uint32_t registerOffset) override {
     named.emplace_back(type, instance);
@@ -111,7 +115,7 @@ class BoardNotingNames : public Board {
   std::vector<std::pair<int32_t, uint32_t>> named;
 };
 
-// A board whose feature store notes each count that the board asks for.
+// A board whose feature store notes each count and each integer feature that the board asks for.
 template <typename Board>
 class BoardNotingCounts : public Board {
  public:
@@ -126,17 +130,72 @@ class BoardNotingCounts : public Board {
       return Inner().QueryNumValues(feature);
     }
     uint64_t QueryInteger(_VexaFeature feature, uint32_t index) const override {
+      asked.push_back(feature);
       return Inner().QueryInteger(feature, index);
     }
 
     Board& device;
     mutable std::vector<_VexaFeature> counted;
+    mutable std::vector<_VexaFeature> asked;
   };
 
   VexaDeviceFeatures* GetDeviceFeatures() override { return Board::GetDeviceFeatures() != nullptr ? &store : nullptr; }
 
   Store store{*this};
 };
+
+// A board whose store takes `rows` before the board's own table, so that they stand in for the table's.
+template <typename Board>
+class BoardWithRows : public Board {
+ public:
+  explicit BoardWithRows(FeatureTable rows) : mRows(rows) {}
+
+  using Board::Initialize;
+  QazStatus Initialize() override {
+    EXPECT_EQ(this->GetDeviceFeatures()->AddRows(mRows, 0), QAZ_STATUS_SUCCESS);
+    return Board::Initialize();
+  }
+
+ private:
+  FeatureTable mRows;
+};
+
+/// A board started up on its table, with `rows` standing in for the table's own, noting each naming call.
+template <typename Board>
+struct BoardStartedWith {
+  BoardStartedWith(const BoardKind& kind, FeatureTable rows)
+      : board(sim::Equip(driver.AddBoard(kind.type), kind.table)), device(rows) {
+    testing::internal::CaptureStderr();
+    status = device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name});
+    testing::internal::GetCapturedStderr();
+  }
+
+  TestClock clock;
+  sim::Driver driver;
+  sim::Board& board;
+  BoardNotingNames<BoardWithRows<Board>> device;
+  QazStatus status = QAZ_STATUS_FAIL;
+};
+
+/// Starts a count-driven board with `rows` that count one widget more than its design, (type, instance), and expects
+/// the board to create that widget but make `calls` naming calls all the same, none of them for it.
+template <typename Board>
+void ExpectTheIndexOfItsDesign(const BoardKind& kind, FeatureTable rows, size_t calls, int32_t type,
+                               uint32_t instance) {
+  SCOPED_TRACE(kind.name);
+  BoardStartedWith<Board> started(kind, rows);
+  ASSERT_EQ(started.status, QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(started.device.named.size(), calls);
+  EXPECT_EQ(std::ranges::count(started.device.named, std::pair{type, instance}), 0);
+  VexaWidget* extra = started.device.GetWidget(static_cast<VexaWidgetType>(type), instance);
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->GetWidgetName(), "Undefined name");
+  EXPECT_EQ(extra->GetDescription(), "Widget");
+  EXPECT_EQ(extra->GetRegisterOffset(), 0u);
+  std::string bus;
+  extra->GetBus(bus);
+  EXPECT_EQ(bus, "Main_Bus");
+}
 
 class BoardSweep : public testing::TestWithParam<ExpectedBoard> {};
 

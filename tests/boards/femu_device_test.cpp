@@ -169,6 +169,19 @@ TEST(FemuFamily, NamesTheSystemBlocksFirstThenAudioThenTheVideoPath) {
                    {119, 1}, {5, 12},  {6, 12},  {114, 9}, {81, 1},  {51, 1}}));
 }
 
+TEST(FemuFamily, NamesTheWidgetsOfItsDesignWhateverTheTableCounts) {
+  static constexpr FeatureRow kTenSdiOutputs[] = {
+      {VEXA_Feature_SDI12gOutputWidget, {7424, 7488, 7552, 7616, 7680, 7744, 7808, 7872, 7936, 8064}},
+      {VEXA_Feature_SDI12gOutputVirtual, {3136, 3200, 3264, 3328, 3392, 3456, 3520, 3584, 3648, 3840}},
+  };
+  ExpectTheIndexOfItsDesign<VexaFemuDevice>(kFemu, kTenSdiOutputs, 126, VEXA_WidgetType_SDI12gOutput, 9);
+  ExpectTheIndexOfItsDesign<VexaGlawDevice>(kGlaw, kTenSdiOutputs, 134, VEXA_WidgetType_SDI12gOutput, 9);
+
+  static constexpr FeatureRow kTenLuts[] = {
+      {VEXA_Feature_LUT3DWidget, {2432, 3200, 3968, 4736, 5504, 6144, 6208, 6272, 6336, 8128}}};
+  ExpectTheIndexOfItsDesign<VexaGlawDevice>(kGlaw, kTenLuts, 134, VEXA_WidgetType_LUT3D, 9);
+}
+
 std::unique_ptr<VexaDevice> OpenFirstBoard(VexaDeviceFactory& factory) {
   std::vector<NamedInstanceType> keys;
   VexaDevice* device = nullptr;

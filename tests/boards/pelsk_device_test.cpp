@@ -76,12 +76,41 @@ TEST(Pelsk, JoinsEachAudioFacadeToItsTwoBlocks) {
   EXPECT_EQ(whole.board.Register(2880), 1u);
 }
 
+// The main block of a second pass has no offset of its own, so its mapping fails: the facade of that pass has its
+// expansion block already, and lets go of the main block that the device deleted.
+TEST(Pelsk, HandsEachBlockToItsFacadeBeforeMappingIt) {
+  static constexpr FeatureRow kTwoExpansionInputs[] = {{VEXA_Feature_AudioInExpansionWidget, {2752, 5120}}};
+  BoardStartedWith<VexaPelskDevice> started(kPelsk, kTwoExpansionInputs);
+  ASSERT_EQ(started.status, QAZ_STATUS_NO_FEATURE);
+  ASSERT_EQ(started.device.Open(), QAZ_STATUS_SUCCESS);
+  auto* in = dynamic_cast<VexaAudioInWidget*>(started.device.GetWidget(VEXA_WidgetType_AudioIn, 1));
+  ASSERT_NE(in, nullptr);
+  ASSERT_EQ(started.device.GetWidget(VEXA_WidgetType_AudioInMain, 1), nullptr);
+
+  started.board.SetRegister(5120, 0x80000018);
+  VEXA_AudioInSourceID source = VEXA_AudioInSource_SDI1;
+  uint32_t channel = 0;
+  EXPECT_EQ(in->GetCrosspoint(VEXA_AudioInProc_1, 0, source, channel), QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(source, VEXA_AudioInSource_HDMI);
+  EXPECT_EQ(channel, 1u);
+  EXPECT_EQ(in->SetCrosspoint(VEXA_AudioInProc_1, 0, VEXA_AudioInSource_SDI2, 1), QAZ_STATUS_FAIL);
+  EXPECT_EQ(started.board.Register(5120), 0x80000018u);
+}
+
 // Without a device control each widget's mapping fails with QAZ_STATUS_NULL: only a table that is taken goes that far.
 TEST(Pelsk, TakesItsTableOnlyWhenItIsLoadedWithSuccessItself) {
   for (const QazStatus answer : {QazStatus(1), QAZ_STATUS_FAIL}) {
     EXPECT_EQ(BoardWithTableAnswering<VexaPelskDevice>(answer).Initialize(), answer);
   }
   EXPECT_EQ(BoardWithTableAnswering<VexaPelskDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
+}
+
+TEST(Pelsk, NamesTheWidgetsOfItsDesignWhateverTheTableCounts) {
+  static constexpr FeatureRow kThreeDualLinkInputs[] = {
+      {VEXA_Feature_DualLinkInWidget, {448, 704, 3776}},
+      {VEXA_Feature_DualLinkInVirtual, {128, 192, 640}},
+  };
+  ExpectTheIndexOfItsDesign<VexaPelskDevice>(kPelsk, kThreeDualLinkInputs, 63, VEXA_WidgetType_DualLinkIn, 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vexa/boards/velm_device.h"
 
+#include <gmock/gmock.h>
+
 #include "tests/boards/board_sweep.h"
 #include "vexa/boards/morv_u4k_device.h"
 
@@ -91,6 +93,55 @@ TEST(VelmFamily, TakesItsTableOnlyWhenItIsLoadedWithSuccessItself) {
   }
   EXPECT_EQ(BoardWithTableAnswering<VexaVelmDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
   EXPECT_EQ(BoardWithTableAnswering<VexaMorvU4KDevice>(QAZ_STATUS_SUCCESS).Initialize(), QAZ_STATUS_NULL);
+}
+
+constexpr FeatureRow kSixSdiInputs[] = {{VEXA_Feature_SDIInputWidget, {320, 384, 576, 640, 2304, 2368}}};
+
+TEST(VelmFamily, NamesTheWidgetsOfItsDesignWhateverTheTableCounts) {
+  ExpectTheIndexOfItsDesign<VexaVelmDevice>(kVelm, kSixSdiInputs, 54, VEXA_WidgetType_SDIInput, 5);
+  ExpectTheIndexOfItsDesign<VexaMorvU4KDevice>(kMorvU4K, kSixSdiInputs, 66, VEXA_WidgetType_SDIInput, 5);
+
+  static constexpr FeatureRow kFourSdiInputs[] = {{VEXA_Feature_SDIInputWidget, {320, 384, 576, 640}}};
+  BoardStartedWith<VexaVelmDevice> fewer(kVelm, kFourSdiInputs);
+  ASSERT_EQ(fewer.status, QAZ_STATUS_SUCCESS);
+  EXPECT_EQ(fewer.device.named.size(), 54u);
+  EXPECT_EQ(fewer.device.GetWidget(VEXA_WidgetType_SDIInput, 4), nullptr);
+}
+
+template <typename Board>
+std::vector<_VexaFeature> IntegersAskedBy(const BoardKind& kind) {
+  sim::Driver driver;
+  sim::Equip(driver.AddBoard(kind.type), kind.table);
+  BoardNotingCounts<Board> device;
+  EXPECT_EQ(device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
+  return device.store.asked;
+}
+
+// The DMA widget's offset is its own feature's value, with no base asked for.
+TEST(VelmFamily, AsksForNoFeatureButTheDmaWidgetsOwnToNameIt) {
+  for (const auto& asked : {IntegersAskedBy<VexaVelmDevice>(kVelm), IntegersAskedBy<VexaMorvU4KDevice>(kMorvU4K)}) {
+    EXPECT_THAT(asked, testing::Contains(VEXA_Feature_IMMRPCIe1Widget));
+    EXPECT_THAT(asked, testing::Not(testing::Contains(VEXA_Feature_None)));
+  }
+}
+
+// The MorvU4K's own blocks are not the Velm's, whatever a table holds.
+TEST(Velm, CreatesNoneOfTheMorvU4KsOwnBlocks) {
+  static constexpr FeatureRow kMorvU4KRows[] = {
+      {VEXA_Feature_RGBLegalizerWidget, {1344}},          {VEXA_Feature_FrameBufferCaptureWidget, {3840, 3904}},
+      {VEXA_Feature_FrameBufferPlayWidget, {3968, 4032}}, {VEXA_Feature_FrameBufferCaptureVirtual, {704, 768}},
+      {VEXA_Feature_FrameBufferPlayVirtual, {832, 896}},
+  };
+  BoardStartedWith<VexaVelmDevice> velm(kVelm, kMorvU4KRows);
+  ASSERT_EQ(velm.status, QAZ_STATUS_SUCCESS);
+  for (const int32_t type : {112, 5, 6}) {
+    EXPECT_EQ(velm.device.GetWidget(static_cast<VexaWidgetType>(type), 0), nullptr) << type;
+  }
+  EXPECT_EQ(velm.device.named.size(), 54u);
+
+  BoardStartedWith<VexaMorvU4KDevice> morv(kMorvU4K, kMorvU4KRows);
+  ASSERT_EQ(morv.status, QAZ_STATUS_SUCCESS);
+  EXPECT_NE(morv.device.GetWidget(VEXA_WidgetType_FrameBufferPlay, 1), nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ inline constexpr WidgetRow kAncInserter = {
     .feature = VEXA_Feature_AncInserterWidget,
     .name = "ANC Inserter",
     .description = Worded("Widget provides interface to the Output %s Anc Inserter hardware block.", kInserters),
+    .indexed = 12,
 };
 
 inline constexpr WidgetRow kAudioBuffer = {
@@ -69,6 +70,7 @@ inline constexpr WidgetRow kDualLinkOut = {
     .feature = VEXA_Feature_DualLinkOutWidget,
     .name = "Dual Link Out",
     .description = Numbered("Widget provides interface to the Output %u Dual Link Output hardware block."),
+    .indexed = 4,
 };
 
 inline constexpr WidgetRow kEmbeddedAudioIn = {
@@ -156,6 +158,7 @@ inline constexpr WidgetRow kSDIInput = {
     .feature = VEXA_Feature_SDIInputWidget,
     .name = "SDI In",
     .description = Worded("Widget provides interface to the %s hardware block.", kSdiInputs),
+    .indexed = 5,
 };
 
 inline constexpr const char* kSdiOutputs[] = {"SDI Output 1", "SDI Output 2", "Fiber SDI Output 1",
@@ -166,6 +169,7 @@ inline constexpr WidgetRow kSDIOutput = {
     .feature = VEXA_Feature_SDIOutputWidget,
     .name = "SDI Out",
     .description = Worded("Widget provides interface to the %s hardware block.", kSdiOutputs),
+    .indexed = 5,
 };
 
 inline constexpr WidgetRow kSDRAM = {

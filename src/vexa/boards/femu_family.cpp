@@ -40,7 +40,8 @@ constexpr WidgetRow kEarlierWidgets[] = {
      .create = Create<VexaAncExtractorWidget>,
      .feature = VEXA_Feature_AncExtractorWidget,
      .name = "ANC Extractor",
-     .description = Numbered("Widget provides interface to the ANC Extractor %u hardware block.")},
+     .description = Numbered("Widget provides interface to the ANC Extractor %u hardware block."),
+     .indexed = 4},
     {.type = VEXA_WidgetType_AudioCrosspoint,
      .create = Create<VexaAudioCrosspointWidget>,
      .feature = VEXA_Feature_AudioCrosspointWidget,
@@ -65,12 +66,14 @@ constexpr WidgetRow kEarlierWidgets[] = {
      .create = Create<VexaCVTDeinterlacerWidget>,
      .feature = VEXA_Feature_CVTDeinterlacerWidget,
      .name = "CVT Deinterlacer",
-     .description = Worded("Widget provides interface to the %s CVT Deinterlacer hardware block.", kProcessors)},
+     .description = Worded("Widget provides interface to the %s CVT Deinterlacer hardware block.", kProcessors),
+     .indexed = 5},
     {.type = VEXA_WidgetType_DualLinkIn,
      .create = Create<VexaDualLinkInWidget>,
      .feature = VEXA_Feature_DualLinkInWidget,
      .name = "Dual Link In",
-     .description = Numbered("Widget provides interface to the Dual Link Input %u hardware block.")},
+     .description = Numbered("Widget provides interface to the Dual Link Input %u hardware block."),
+     .indexed = 4},
     common_rows::kDualLinkOut,
     common_rows::kEmbeddedAudioIn,
     {.type = VEXA_WidgetType_FourKtoUHDCropFill,
@@ -82,12 +85,14 @@ constexpr WidgetRow kEarlierWidgets[] = {
      .create = Create<VexaFrameBufferCaptureWidget>,
      .feature = VEXA_Feature_FrameBufferCaptureWidget,
      .name = "Frame Buffer - Capture",
-     .description = Worded("Widget provides interface to the QRC %s Write Frame Buffer.", kFrameBuffers)},
+     .description = Worded("Widget provides interface to the QRC %s Write Frame Buffer.", kFrameBuffers),
+     .indexed = 12},
     {.type = VEXA_WidgetType_FrameBufferPlay,
      .create = Create<VexaFrameBufferPlayWidget>,
      .feature = VEXA_Feature_FrameBufferPlayWidget,
      .name = "Frame Buffer - Play",
-     .description = Worded("Widget provides interface to the QRC %s Read Frame Buffer.", kFrameBuffers)},
+     .description = Worded("Widget provides interface to the QRC %s Read Frame Buffer.", kFrameBuffers),
+     .indexed = 12},
     {.type = VEXA_WidgetType_FrameSync4K,
      .create = Create<VexaFrameSync4KWidget>,
      .feature = VEXA_Feature_FrameSync4KWidget,
@@ -104,18 +109,21 @@ constexpr WidgetRow kEarlierWidgets[] = {
      .create = Create<VexaMixerKeyerWidget>,
      .feature = VEXA_Feature_MixerKeyerWidget,
      .name = "Mixer-Keyer",
-     .description = Worded("Widget provides interface to the %s Mixer/Keyer hardware block.", kProcessors)},
+     .description = Worded("Widget provides interface to the %s Mixer/Keyer hardware block.", kProcessors),
+     .indexed = 5},
     {.type = VEXA_WidgetType_RGBProcAmp,
      .create = Create<VexaRGBProcAmpWidget>,
      .feature = VEXA_Feature_RGBProcAmpWidget,
      .name = "RGB ProcAmp",
-     .description = Worded("Widget provides interface to the %s RGB Proc Amp hardware block.", kProcessors)},
+     .description = Worded("Widget provides interface to the %s RGB Proc Amp hardware block.", kProcessors),
+     .indexed = 9},
     {.type = VEXA_WidgetType_ROICursorGen,
      .create = Create<VexaROICursorGenWidget>,
      .feature = VEXA_Feature_ROICursorGenWidget,
      .name = "ROI Gen",
-     .description = Worded("Widget provides interface to the %s Region of Interest Cursor Generator hardware block.",
-                           kProcessors)},
+     .description =
+         Worded("Widget provides interface to the %s Region of Interest Cursor Generator hardware block.", kProcessors),
+     .indexed = 5},
 };
 
 // A board's own blocks in the video processors come between these two lists.
@@ -124,7 +132,8 @@ constexpr WidgetRow kLaterWidgets[] = {
      .create = Create<VexaScaler4kTPI2kWidget>,
      .feature = VEXA_Feature_Scaler4kTPI2kWidget,
      .name = "Scaler4kTPI2k",
-     .description = "Widget downscales UHD/4K video to its 1/4 2K equivalent."},
+     .description = "Widget downscales UHD/4K video to its 1/4 2K equivalent.",
+     .indexed = 2},
     {.type = VEXA_WidgetType_Scaler2k4kTPI,
      .create = Create<VexaScaler2k4kTPIWidget>,
      .feature = VEXA_Feature_Scaler2k4kTPIWidget,
@@ -134,13 +143,15 @@ constexpr WidgetRow kLaterWidgets[] = {
      .create = Create<VexaSDI12gInputWidget>,
      .feature = VEXA_Feature_SDI12gInputWidget,
      .name = "SDI In",
-     .description = Numbered("Widget provides interface to the SDI Input %u hardware block.")},
+     .description = Numbered("Widget provides interface to the SDI Input %u hardware block."),
+     .indexed = 8},
     {.type = VEXA_WidgetType_SDI12gOutput,
      .create = Create<VexaSDI12gOutputWidget>,
      .feature = VEXA_Feature_SDI12gOutputWidget,
      .instances = Counted(0, 8),
      .name = "SDI Out",
-     .description = Numbered("Widget provides interface to the SDI Output %u hardware block.")},
+     .description = Numbered("Widget provides interface to the SDI Output %u hardware block."),
+     .indexed = 8},
     {.type = VEXA_WidgetType_SDI12gOutput,
      .create = Create<VexaSDI12gOutputWidget>,
      .feature = VEXA_Feature_SDI12gOutputWidget,
@@ -151,7 +162,8 @@ constexpr WidgetRow kLaterWidgets[] = {
      .create = Create<VexaSfpI2cWidget>,
      .feature = VEXA_Feature_SfpI2cWidget,
      .name = "SFP I2C",
-     .description = "Widget provides I2C interface to the SFP Cages"},
+     .description = "Widget provides I2C interface to the SFP Cages",
+     .indexed = 4},
     {.type = VEXA_WidgetType_Si5345,
      .create = Create<VexaSi5345Widget>,
      .feature = VEXA_Feature_Si5345Widget,
@@ -168,18 +180,21 @@ constexpr WidgetRow kLaterWidgets[] = {
      .feature = VEXA_Feature_TestSignalWidget,
      .instances = Counted(0, 5),
      .name = "Test Signal",
-     .description = Worded("Widget provides interface to the %s Test Signal Generator hardware block.", kProcessors)},
+     .description = Worded("Widget provides interface to the %s Test Signal Generator hardware block.", kProcessors),
+     .indexed = 5},
     {.type = VEXA_WidgetType_TestSignal,
      .create = Create<VexaTestSignalWidget>,
      .feature = VEXA_Feature_TestSignalWidget,
      .instances = Counted(5),
      .name = "Test Signal",
-     .description = Numbered("Widget provides interface to the 4K Test Signal Generator %u hardware block.")},
+     .description = Numbered("Widget provides interface to the 4K Test Signal Generator %u hardware block."),
+     .indexed = 4},
     {.type = VEXA_WidgetType_XCV,
      .create = Create<VexaXCVWidget>,
      .feature = VEXA_Feature_XCVWidget,
      .name = "XCV",
-     .description = Worded("Widget provides interface to the %s XCV hardware block.", kProcessors)},
+     .description = Worded("Widget provides interface to the %s XCV hardware block.", kProcessors),
+     .indexed = 5},
     common_rows::kVideoInterrupt,
     common_rows::kPCIeDma,
 };
@@ -236,14 +251,14 @@ QazStatus Populate(VexaDevice& device, _VexaFeatureTable table, const OwnWidgets
 
 void Name(VexaDevice& device, const OwnWidgets& own) {
   for (const VexaWidgetType type : kNamingOrder) {
-    if (type == VEXA_WidgetType_RGBProcAmp) NameWidgets(device, own.processors);
+    if (type == VEXA_WidgetType_RGBProcAmp) IndexWidgets(device, own.processors);
     for (const auto rows : {std::span<const WidgetRow>(kEarlierWidgets), std::span<const WidgetRow>(kLaterWidgets)}) {
       for (const WidgetRow& row : rows) {
-        if (row.type == type) NameWidgets(device, {&row, 1});
+        if (row.type == type) IndexWidgets(device, {&row, 1});
       }
     }
   }
-  NameWidgets(device, own.last);
+  IndexWidgets(device, own.last);
 }
 
 }  // namespace vexa::femu_family

@@ -13,7 +13,8 @@ constexpr WidgetRow kOwnWidgets[] = {
      .create = Create<VexaLUT3DWidget>,
      .feature = VEXA_Feature_LUT3DWidget,
      .name = "LUT 3D",
-     .description = Worded("Widget provides interface to the %s LUT 3D hardware block.", femu_family::kProcessors)},
+     .description = Worded("Widget provides interface to the %s LUT 3D hardware block.", femu_family::kProcessors),
+     .indexed = 9},
 };
 
 }  // namespace

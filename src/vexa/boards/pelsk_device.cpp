@@ -36,18 +36,22 @@ using namespace vexa;
 
 namespace {
 
-// Hands a facade its two blocks, of which the main one is mapped last.
-template <typename Facade, VexaWidgetType kFacade, typename Expansion, VexaWidgetType kExpansion, typename Main>
-void JoinAudio(VexaDevice& device, VexaWidget& main) {
-  auto& facade = static_cast<Facade&>(*device.GetWidget(kFacade, main.GetIndex()));
-  std::ignore = facade.SetExpansionWidget(static_cast<Expansion*>(device.GetWidget(kExpansion, main.GetIndex())));
-  std::ignore = facade.SetMainWidget(static_cast<Main*>(&main));
+// Hands a block of one of the two FPGAs to the facade of its instance, which is mapped before it.
+template <typename Facade, VexaWidgetType kFacade, typename Block, QazStatus (Facade::*kTake)(Block*)>
+void HandTo(VexaDevice& device, VexaWidget* block, uint32_t instance) {
+  if (auto* facade = static_cast<Facade*>(device.GetWidget(kFacade, instance))) {
+    std::ignore = (facade->*kTake)(static_cast<Block*>(block));
+  }
 }
 
-constexpr auto JoinAudioIn = JoinAudio<VexaAudioInWidget, VEXA_WidgetType_AudioIn, VexaAudioInExpansionWidget,
-                                       VEXA_WidgetType_AudioInExpansion, VexaAudioInMainWidget>;
-constexpr auto JoinAudioOut = JoinAudio<VexaAudioOutWidget, VEXA_WidgetType_AudioOut, VexaAudioOutExpansionWidget,
-                                        VEXA_WidgetType_AudioOutExpansion, VexaAudioOutMainWidget>;
+constexpr auto HandInExpansion = HandTo<VexaAudioInWidget, VEXA_WidgetType_AudioIn, VexaAudioInExpansionWidget,
+                                        &VexaAudioInWidget::SetExpansionWidget>;
+constexpr auto HandInMain =
+    HandTo<VexaAudioInWidget, VEXA_WidgetType_AudioIn, VexaAudioInMainWidget, &VexaAudioInWidget::SetMainWidget>;
+constexpr auto HandOutExpansion = HandTo<VexaAudioOutWidget, VEXA_WidgetType_AudioOut, VexaAudioOutExpansionWidget,
+                                         &VexaAudioOutWidget::SetExpansionWidget>;
+constexpr auto HandOutMain =
+    HandTo<VexaAudioOutWidget, VEXA_WidgetType_AudioOut, VexaAudioOutMainWidget, &VexaAudioOutWidget::SetMainWidget>;
 
 constexpr const char* kInserters[] = {"VP1 pass through", "VP1 Link A", "VP1 Link B",
                                       "VP2 Pass Through", "VP2 Link A", "VP2 Link B"};
@@ -81,12 +85,14 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaAncInserterWidget>,
      .feature = VEXA_Feature_AncInserterWidget,
      .name = "ANC Inserter",
-     .description = Worded("Widget provides interface to the Anc Inserter - %s hardware block.", kInserters)},
+     .description = Worded("Widget provides interface to the Anc Inserter - %s hardware block.", kInserters),
+     .indexed = 6},
     {.type = VEXA_WidgetType_AncExtractor,
      .create = Create<VexaAncExtractorWidget>,
      .feature = VEXA_Feature_AncExtractorWidget,
      .name = "ANC Extractor",
-     .description = Worded("Widget provides interface to the %s hardware block.", kExtractors)},
+     .description = Worded("Widget provides interface to the %s hardware block.", kExtractors),
+     .indexed = 2},
     {.type = VEXA_WidgetType_AudioIn,
      .create = Create<VexaAudioInWidget>,
      .instances = AsManyAs(VEXA_Feature_AudioInExpansionWidget),
@@ -97,6 +103,7 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_AudioInExpansionWidget,
      .name = "Audio In Expansion",
      .description = "Widget provides interface to the Audio In Expansion hardware block.",
+     .handOver = HandInExpansion,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioInMain,
      .create = Create<VexaAudioInMainWidget>,
@@ -104,7 +111,7 @@ constexpr WidgetRow kWidgets[] = {
      .instances = AsManyAs(VEXA_Feature_AudioInExpansionWidget),
      .name = "Audio In Main",
      .description = "Widget provides interface to the Audio In Main hardware block.",
-     .adjust = JoinAudioIn,
+     .handOver = HandInMain,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioOut,
      .create = Create<VexaAudioOutWidget>,
@@ -116,6 +123,7 @@ constexpr WidgetRow kWidgets[] = {
      .feature = VEXA_Feature_AudioOutExpansionWidget,
      .name = "Audio Out Expansion",
      .description = "Widget provides interface to the Audio Out Expansion hardware block.",
+     .handOver = HandOutExpansion,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioOutMain,
      .create = Create<VexaAudioOutMainWidget>,
@@ -123,13 +131,14 @@ constexpr WidgetRow kWidgets[] = {
      .instances = AsManyAs(VEXA_Feature_AudioOutExpansionWidget),
      .name = "Audio Out Main",
      .description = "Widget provides interface to the Audio Out Main hardware block.",
-     .adjust = JoinAudioOut,
+     .handOver = HandOutMain,
      .inPassesOfPrevious = true},
     {.type = VEXA_WidgetType_AudioProc,
      .create = Create<VexaAudioProcWidget>,
      .feature = VEXA_Feature_AudioProcWidget,
      .name = "Audio Proc",
-     .description = Numbered("Widget provides interface to the Audio Proc %u hardware block.")},
+     .description = Numbered("Widget provides interface to the Audio Proc %u hardware block."),
+     .indexed = 2},
     {.type = VEXA_WidgetType_AudioMemory,
      .create = Create<VexaAudioMemoryWidget>,
      .feature = VEXA_Feature_AudioMemoryWidget,
@@ -139,27 +148,32 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaC763IfWidget>,
      .feature = VEXA_Feature_C763IfWidget,
      .name = "C763 Interface",
-     .description = Numbered("Widget provides interface to the C763 Interface - VP%u hardware block.")},
+     .description = Numbered("Widget provides interface to the C763 Interface - VP%u hardware block."),
+     .indexed = 2},
     {.type = VEXA_WidgetType_C763,
      .create = Create<VexaC763Widget>,
      .feature = VEXA_Feature_C763Widget,
      .name = "C763",
-     .description = Numbered("Widget provides interface to the C763 Deinterlacer - VP%u hardware block.")},
+     .description = Numbered("Widget provides interface to the C763 Deinterlacer - VP%u hardware block."),
+     .indexed = 2},
     {.type = VEXA_WidgetType_CSC,
      .create = Create<VexaCSCWidget>,
      .feature = VEXA_Feature_CSCWidget,
      .name = "Color Converter",
-     .description = Numbered("Widget provides interface to the Color Space Converter - VP%u hardware block.")},
+     .description = Numbered("Widget provides interface to the Color Space Converter - VP%u hardware block."),
+     .indexed = 2},
     {.type = VEXA_WidgetType_DualLinkIn,
      .create = Create<VexaDualLinkInWidget>,
      .feature = VEXA_Feature_DualLinkInWidget,
      .name = "Dual Link In",
-     .description = Worded("Widget provides interface to the Dual Link Input %s hardware block.", kLinkPairs)},
+     .description = Worded("Widget provides interface to the Dual Link Input %s hardware block.", kLinkPairs),
+     .indexed = 2},
     {.type = VEXA_WidgetType_DualLinkOut,
      .create = Create<VexaDualLinkOutWidget>,
      .feature = VEXA_Feature_DualLinkOutWidget,
      .name = "Dual Link Out",
-     .description = Worded("Widget provides interface to the Dual Link Output %s hardware block.", kLinkPairs)},
+     .description = Worded("Widget provides interface to the Dual Link Output %s hardware block.", kLinkPairs),
+     .indexed = 2},
     {.type = VEXA_WidgetType_DualSyncGenerator,
      .create = Create<VexaDualSyncGeneratorWidget>,
      .feature = VEXA_Feature_DualSyncGeneratorWidget,
@@ -187,7 +201,8 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaMixerKeyerWidget>,
      .feature = VEXA_Feature_MixerKeyerWidget,
      .name = "Mixer-Keyer",
-     .description = Numbered("Widget provides interface to the mixer/keyer - VP%u hardware block.")},
+     .description = Numbered("Widget provides interface to the mixer/keyer - VP%u hardware block."),
+     .indexed = 2},
     {.type = VEXA_WidgetType_Dolby,
      .create = Create<VexaDolbyWidget>,
      .feature = VEXA_Feature_DolbyWidget,
@@ -198,9 +213,10 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaRGBProcAmpWidget>,
      .feature = VEXA_Feature_RGBProcAmpWidget,
      .name = "RGB ProcAmp",
-     .description = Numbered("Widget provides interface to the RGB Proc Amp - VP%u hardware block.")},
-    common_rows::kSDIInput,
-    common_rows::kSDIOutput,
+     .description = Numbered("Widget provides interface to the RGB Proc Amp - VP%u hardware block."),
+     .indexed = 2},
+    common_rows::kSDIInput.Indexing(4),
+    common_rows::kSDIOutput.Indexing(4),
     common_rows::kSDRAM,
     common_rows::kSystemMonitor,
     common_rows::kVideoInterrupt,
@@ -208,18 +224,20 @@ constexpr WidgetRow kWidgets[] = {
      .create = Create<VexaFrameBufferWidget>,
      .feature = VEXA_Feature_FrameBufferWidget,
      .name = "Frame Buffer",
-     .description = "Widget provides interface to the Frame Buffer hardware block."},
+     .description = "Widget provides interface to the Frame Buffer hardware block.",
+     .indexed = 2},
     {.type = VEXA_WidgetType_XCV,
      .create = Create<VexaXCVWidget>,
      .feature = VEXA_Feature_XCVWidget,
      .name = "XCV",
-     .description = Worded("Widget provides interface to the XCV - %s hardware block.", kConverters)},
+     .description = Worded("Widget provides interface to the XCV - %s hardware block.", kConverters),
+     .indexed = 3},
     {.type = VEXA_WidgetType_ROICursorGen,
      .create = Create<VexaROICursorGenWidget>,
      .feature = VEXA_Feature_ROICursorGenWidget,
      .name = "ROI Gen",
-     .description =
-         Numbered("Widget provides interface to the Region of Interest Cursor Generator %u hardware block.")},
+     .description = Numbered("Widget provides interface to the Region of Interest Cursor Generator %u hardware block."),
+     .indexed = 2},
     common_rows::kPCIeDma,
 };
 
@@ -240,6 +258,6 @@ QazStatus VexaPelskDevice::Initialize() {
 }
 
 QazStatus VexaPelskDevice::BuildWidgetIndex() {
-  NameWidgets(*this, kWidgets);
+  IndexWidgets(*this, kWidgets);
   return QAZ_STATUS_SUCCESS;
 }

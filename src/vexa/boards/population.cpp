@@ -19,9 +19,16 @@ uint32_t CountOf(const WidgetRow& row, const VexaDeviceFeatures& features) {
 
 uint32_t RegisterOffset(const WidgetRow& row, const VexaDeviceFeatures& features, uint32_t instance) {
   if (row.feature == VEXA_Feature_None) return 0;
-  // The base first, then the instance's offset: a board's own store sees the two questions in that order.
-  const uint64_t base = features.QueryInteger(row.base, 0);
+  // The base first, then the instance's offset: a board's own store sees the two questions in that order. An absolute
+  // value has no base to ask for.
+  const uint64_t base = row.base != VEXA_Feature_None ? features.QueryInteger(row.base, 0) : 0;
   return static_cast<uint32_t>(base + features.QueryInteger(row.feature, instance));
+}
+
+void NameOne(VexaDevice& device, const WidgetRow& row, uint32_t position, const VexaDeviceFeatures& features) {
+  const uint32_t instance = row.instances.first + position;
+  std::ignore = device.AddWidget(row.name, row.description.For(position).c_str(), row.type, instance,
+                                 RegisterOffset(row, features, instance));
 }
 
 QazStatus CreateOne(VexaDevice& device, const WidgetRow& row, uint32_t position, bool named,
@@ -34,7 +41,11 @@ QazStatus CreateOne(VexaDevice& device, const WidgetRow& row, uint32_t position,
     widget.SetDescription(row.description.For(position).c_str());
     widget.SetRegisterOffset(RegisterOffset(row, features, instance));
   }
-  VEXA_TRY(device.MapWidget(std::move(created), row.type, instance));
+  if (row.handOver != nullptr) row.handOver(device, &widget, instance);
+  if (const QazStatus status = device.MapWidget(std::move(created), row.type, instance); QazFailed(status)) {
+    if (row.handOver != nullptr) row.handOver(device, nullptr, instance);
+    return status;
+  }
   if (const auto* bus = RowAt(row.buses, position)) widget.SetBus(*bus);
   if (row.adjust != nullptr) row.adjust(device, widget);
   return QAZ_STATUS_SUCCESS;
@@ -87,10 +98,18 @@ void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
   for (const WidgetRow& row : rows) {
     if (row.name == nullptr) continue;
     for (uint32_t position = 0; position < CountOf(row, *features); ++position) {
-      const uint32_t instance = row.instances.first + position;
-      std::ignore = device.AddWidget(row.name, row.description.For(position).c_str(), row.type, instance,
-                                     RegisterOffset(row, *features, instance));
+      NameOne(device, row, position, *features);
     }
+  }
+}
+
+void IndexWidgets(VexaDevice& device, std::span<const WidgetRow> rows) {
+  const VexaDeviceFeatures* features = device.GetDeviceFeatures();
+  if (features == nullptr) return;
+
+  for (const WidgetRow& row : rows) {
+    if (row.name == nullptr) continue;
+    for (uint32_t position = 0; position < row.indexed; ++position) NameOne(device, row, position, *features);
   }
 }
 

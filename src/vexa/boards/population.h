@@ -68,6 +68,12 @@ struct WidgetRow {
     if (ownDescription.text != nullptr) row.description = ownDescription;
     return row;
   }
+  /// The same row, of which the index of a count-driven board names `count` instances.
+  constexpr WidgetRow Indexing(uint32_t count) const {
+    WidgetRow row = *this;
+    row.indexed = count;
+    return row;
+  }
 
   VexaWidgetType type = VEXA_WidgetType_Unknown;
   std::unique_ptr<VexaWidget> (*create)() = nullptr;
@@ -83,18 +89,27 @@ struct WidgetRow {
   std::initializer_list<const char*> buses = {};
   /// Runs on each widget once it is mapped.
   void (*adjust)(VexaDevice& device, VexaWidget& widget) = nullptr;
+  /// Hands each widget, before it is mapped, to the one that drives it; then with null if the mapping fails, since the
+  /// device deletes a widget that it could not map.
+  void (*handOver)(VexaDevice& device, VexaWidget* widget, uint32_t instance) = nullptr;
   /// Its instances are created in the passes of the row before, each after that row's of the same pass.
   bool inPassesOfPrevious = false;
+  /// The instances, from the first, that the index of a count-driven board names: those of the board's design, however
+  /// many the table counts. A widget beyond them keeps its defaults.
+  uint32_t indexed = 1;
 };
 
 /// Loads a board's feature table, with every row of it.
 [[nodiscard]] QazStatus AddFeatures(VexaDevice& device, _VexaFeatureTable table);
 
-/// Creates and maps the widgets of every row, up to the first that fails. NameWidgets completes them.
+/// Creates and maps the widgets of every row, up to the first that fails. NameWidgets or IndexWidgets completes them.
 [[nodiscard]] QazStatus MapWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
 
-/// Gives the mapped widgets of every row their names, descriptions and register offsets.
+/// Gives the mapped widgets of every row their names, descriptions and register offsets, as many as the table counts.
 void NameWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
+
+/// The same for the instances that each row indexes, whatever the table counts; an instance not mapped is passed over.
+void IndexWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
 
 /// Both at once, with each widget named before it is mapped, and each row's count read once.
 [[nodiscard]] QazStatus MapNamedWidgets(VexaDevice& device, std::span<const WidgetRow> rows);
