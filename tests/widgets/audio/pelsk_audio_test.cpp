@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/widgets/audio/audio_test.h"
 #include "vexa/widgets/audio/audio_in_expansion_widget.h"
 #include "vexa/widgets/audio/audio_in_main_widget.h"
@@ -288,6 +290,16 @@ TEST_F(AudioMemory, GivesWhatTheCacheReadEvenWhenAReadFails) {
   board.FailReads(3008, sim::Failure::Transport());
   EXPECT_EQ(widget.GetWriteEnable(enabled), QAZ_STATUS_IO);
   EXPECT_TRUE(enabled);
+}
+
+TEST_F(AudioMemory, AnswersAnEnableReadAboveZeroWithSuccess) {
+  // The driver answers 0 with its 1, which reads as enabled.
+  board.FailReads(3008, sim::Failure::Status(QazStatus{1}));
+  for (const auto get : {&Memory::GetReadEnable, &Memory::GetWriteEnable}) {
+    bool enabled = false;
+    EXPECT_EQ(std::invoke(get, widget, enabled), QAZ_STATUS_SUCCESS);
+    EXPECT_TRUE(enabled);
+  }
 }
 
 TEST_F(AudioMemory, RefusesAProcessorOrChannelThatItCanStillPlace) {
