@@ -66,8 +66,7 @@ QazStatus VexaSystemMonitorWidget::ReadVolts(RawReading reading, double& volts, 
   return status;
 }
 
-double VexaSystemMonitorWidget::ConvertRawRegValToVolts(uint16_t raw, bool bipolar,
-                                                        VexaSystemMonitor_FPGAFamily) {
+double VexaSystemMonitorWidget::ConvertRawRegValToVolts(uint16_t raw, bool bipolar, VexaSystemMonitor_FPGAFamily) {
   constexpr double kFullScale = 3.0;
   const double volts = (raw >> 4) * kFullScale / 4096;
   return bipolar && volts > kFullScale / 2 ? volts - kFullScale : volts;
