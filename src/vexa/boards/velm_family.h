@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "vexa/boards/common_rows.h"
 #include "vexa/boards/population.h"
 #include "vexa/widgets/analog/analog_video_in_velm_widget.h"
 #include "vexa/widgets/analog/analog_video_out_velm_widget.h"
@@ -23,8 +28,8 @@
 #include "vexa/widgets/sync/dual_sync_generator_widget.h"
 #include "vexa/widgets/sync/genlock_widget.h"
 
-// The rows that the Velm and MorvU4K boards have in common. Each board lists its own table: the MorvU4K has blocks that
-// the Velm lacks, and the two count their outputs differently.
+// The Velm and MorvU4K boards: one list of rows in creation order, in which each board gives the rows where the two
+// differ. The MorvU4K has blocks that the Velm lacks, and the two count their outputs differently.
 namespace vexa::velm_family {
 
 inline constexpr WidgetRow kAnalogVideoIn = {
@@ -204,5 +209,56 @@ inline constexpr WidgetRow kMorv2Boot = {
     .name = "Morv2 Boot",
     .description = "Widget provides interface to program VCP",
 };
+
+/// What a board of the family has where the two differ. `afterProcAmp` and `afterFrameBuffer` are rows of its own that
+/// come after those two rows.
+template <size_t ProcAmpRows, size_t FrameBufferRows>
+struct Design {
+  WidgetRow ancInserter;
+  WidgetRow dualLinkOut;
+  std::array<WidgetRow, ProcAmpRows> afterProcAmp = {};
+  std::array<WidgetRow, FrameBufferRows> afterFrameBuffer = {};
+  WidgetRow converter;
+};
+
+template <size_t... N>
+constexpr std::array<WidgetRow, (N + ...)> Join(const std::array<WidgetRow, N>&... parts) {
+  std::array<WidgetRow, (N + ...)> rows{};
+  auto next = rows.begin();
+  ((next = std::ranges::copy(parts, next).out), ...);
+  return rows;
+}
+
+/// The board's table, in creation order: its counted kinds, then the DMA and boot widgets.
+template <size_t P, size_t F>
+constexpr auto Rows(const Design<P, F>& board) {
+  return Join(std::array{common_rows::kADAV801,
+                         kAnalogVideoIn,
+                         kAnalogVideoOut,
+                         board.ancInserter,
+                         kAncExtractor,
+                         kAudioCrosspoint,
+                         kAudioProc,
+                         kAudioMemory,
+                         kAudioMixDown,
+                         kCSC,
+                         kCTLFrameRateConverter,
+                         kCVTDeinterlacer,
+                         kDualLinkIn,
+                         board.dualLinkOut,
+                         kDualSyncGenerator,
+                         common_rows::kEmbeddedAudioIn,
+                         kGenlock,
+                         common_rows::kGlobalAudio,
+                         common_rows::kHardwareRegisters,
+                         kHDMIInAdv7619,
+                         common_rows::kHDMIOut,
+                         kMixerKeyer,
+                         kRGBProcAmp},
+              board.afterProcAmp,
+              std::array{common_rows::kSDIInput, common_rows::kSDIOutput, common_rows::kSDRAM, kSi5338,
+                         common_rows::kSystemMonitor, common_rows::kVideoInterrupt, kFrameBuffer},
+              board.afterFrameBuffer, std::array{board.converter, kROICursorGen, common_rows::kPCIeDma, kMorv2Boot});
+}
 
 }  // namespace vexa::velm_family
