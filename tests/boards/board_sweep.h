@@ -98,8 +98,6 @@ class BoardWithTableAnswering : public Board {
 /// `count` offsets, `step` apart.
 std::vector<uint32_t> Spaced(uint32_t first, uint32_t count, uint32_t step = 64);
 
-/// What holds for every board. A board joins with
-/// `INSTANTIATE_TEST_SUITE_P(Femu, BoardSweep, testing::Values(ExpectedBoard{...}))`.
 // A board that notes each naming call, by type and instance.
 template <typename Board>
 class BoardNotingNames : public Board {
@@ -160,22 +158,29 @@ class BoardWithRows : public Board {
   FeatureTable mRows;
 };
 
-/// A board started up on its table, with `rows` standing in for the table's own, noting each naming call.
-template <typename Board>
-struct BoardStartedWith {
-  BoardStartedWith(const BoardKind& kind, FeatureTable rows)
-      : board(sim::Equip(driver.AddBoard(kind.type), kind.table)), device(rows) {
+/// A board of `kind` on the simulated driver and the test clock, started up by `device`, a class derived from the
+/// board's and made from `args`. What the board writes to standard error is held in `errors`.
+template <typename Device>
+struct StartedBoard {
+  template <typename... Args>
+  explicit StartedBoard(const BoardKind& kind, Args&&... args)
+      : board(sim::Equip(driver.AddBoard(kind.type), kind.table)), device(std::forward<Args>(args)...) {
     testing::internal::CaptureStderr();
     status = device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name});
-    testing::internal::GetCapturedStderr();
+    errors = testing::internal::GetCapturedStderr();
   }
 
   TestClock clock;
   sim::Driver driver;
   sim::Board& board;
-  BoardNotingNames<BoardWithRows<Board>> device;
+  Device device;
   QazStatus status = QAZ_STATUS_FAIL;
+  std::string errors;
 };
+
+/// A board started up with `rows` standing in for its table's own, noting each naming call.
+template <typename Board>
+using BoardStartedWith = StartedBoard<BoardNotingNames<BoardWithRows<Board>>>;
 
 /// Starts a count-driven board with `rows` that count one widget more than its design, (type, instance), and expects
 /// the board to create that widget but make `calls` naming calls all the same, none of them for it.
@@ -197,6 +202,8 @@ void ExpectTheIndexOfItsDesign(const BoardKind& kind, FeatureTable rows, size_t 
   EXPECT_EQ(bus, "Main_Bus");
 }
 
+/// What holds for every board. A board joins with
+/// `INSTANTIATE_TEST_SUITE_P(Femu, BoardSweep, testing::Values(ExpectedBoard{...}))`.
 class BoardSweep : public testing::TestWithParam<ExpectedBoard> {};
 
 }  // namespace vexa::test

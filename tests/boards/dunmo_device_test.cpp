@@ -184,11 +184,9 @@ class DunmoNotingRows : public VexaDunmoDevice {
 };
 
 TEST(Dunmo, CreatesEachCropperRightAfterItsDualLinkBlock) {
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(VEXA_DeviceType_Dunmo), VEXA_FeatureTable_Dunmo);
-  DunmoNotingRows dunmo;
-  ASSERT_EQ(dunmo.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Dunmo, .name = "Dunmo"}),
-            QAZ_STATUS_SUCCESS);
+  StartedBoard<DunmoNotingRows> started(kDunmo);
+  ASSERT_EQ(started.status, QAZ_STATUS_SUCCESS);
+  const DunmoNotingRows& dunmo = started.device;
 
   const auto in = VEXA_Feature_DualLinkInWidget;
   const auto out = VEXA_Feature_DualLinkOutWidget;

@@ -123,12 +123,9 @@ class GlawWithOneScalerMore : public VexaGlawDevice {
 };
 
 TEST(Glaw, CreatesItsLut3dWidgetsBeforeTheScalers) {
-  TestClock clock;
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(kGlaw.type), kGlaw.table);
-  GlawWithOneScalerMore device;
-  EXPECT_EQ(device.Initialize(DeviceInformationType{.deviceType = kGlaw.type, .name = kGlaw.name}),
-            QAZ_STATUS_NO_FEATURE);
+  StartedBoard<GlawWithOneScalerMore> started(kGlaw);
+  EXPECT_EQ(started.status, QAZ_STATUS_NO_FEATURE);
+  GlawWithOneScalerMore& device = started.device;
   EXPECT_NE(device.GetWidget(VEXA_WidgetType_LUT3D, 8), nullptr);
   EXPECT_NE(device.GetWidget(VEXA_WidgetType_Scaler4kTPI2k, 1), nullptr);
   EXPECT_EQ(device.GetWidget(VEXA_WidgetType_Scaler2k4kTPI, 0), nullptr);
@@ -145,14 +142,9 @@ std::vector<std::pair<int32_t, uint32_t>> Calls(std::initializer_list<std::pair<
 
 template <typename Board>
 std::vector<std::pair<int32_t, uint32_t>> NamingCalls(const BoardKind& kind) {
-  const TestClock clock;
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(kind.type), kind.table);
-  BoardNotingNames<Board> board;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(board.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
-  testing::internal::GetCapturedStderr();
-  return board.named;
+  const StartedBoard<BoardNotingNames<Board>> started(kind);
+  EXPECT_EQ(started.status, QAZ_STATUS_SUCCESS);
+  return started.device.named;
 }
 
 TEST(FemuFamily, NamesTheSystemBlocksFirstThenAudioThenTheVideoPath) {

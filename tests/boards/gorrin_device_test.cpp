@@ -48,11 +48,9 @@ TEST(Gorrin, HasPixelAccurateRegionsInEveryFrameBuffer) {
 }
 
 TEST(Gorrin, NamesTheVideoPathFirstAndItsThreeSingleBlocksLast) {
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(VEXA_DeviceType_Gorrin), VEXA_FeatureTable_GorrinPPC);
-  BoardNotingNames<VexaGorrinDevice> gorrin;
-  ASSERT_EQ(gorrin.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Gorrin, .name = "Gorrin"}),
-            QAZ_STATUS_SUCCESS);
+  const StartedBoard<BoardNotingNames<VexaGorrinDevice>> started(kGorrin);
+  ASSERT_EQ(started.status, QAZ_STATUS_SUCCESS);
+  const auto& gorrin = started.device;
 
   using Call = std::pair<int32_t, uint32_t>;
   EXPECT_THAT(gorrin.named,

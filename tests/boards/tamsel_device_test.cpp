@@ -404,12 +404,9 @@ TEST_F(TamselBoard, ReportsAMissingWidget) {
 }
 
 TEST(Tamsel, CountsItsSequencersOnceAndNothingElse) {
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(VEXA_DeviceType_Tamsel), VEXA_FeatureTable_TamselMain);
-  BoardNotingCounts<VexaTamselDevice> tamsel;
-  ASSERT_EQ(tamsel.Initialize(DeviceInformationType{.deviceType = VEXA_DeviceType_Tamsel, .name = "Tamsel"}),
-            QAZ_STATUS_SUCCESS);
-  EXPECT_THAT(tamsel.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget));
+  const StartedBoard<BoardNotingCounts<VexaTamselDevice>> started(kTamsel);
+  ASSERT_EQ(started.status, QAZ_STATUS_SUCCESS);
+  EXPECT_THAT(started.device.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget));
 }
 
 }  // namespace

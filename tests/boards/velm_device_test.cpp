@@ -110,11 +110,9 @@ TEST(VelmFamily, NamesTheWidgetsOfItsDesignWhateverTheTableCounts) {
 
 template <typename Board>
 std::vector<_VexaFeature> IntegersAskedBy(const BoardKind& kind) {
-  sim::Driver driver;
-  sim::Equip(driver.AddBoard(kind.type), kind.table);
-  BoardNotingCounts<Board> device;
-  EXPECT_EQ(device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
-  return device.store.asked;
+  const StartedBoard<BoardNotingCounts<Board>> started(kind);
+  EXPECT_EQ(started.status, QAZ_STATUS_SUCCESS);
+  return started.device.store.asked;
 }
 
 // The DMA widget's offset is its own feature's value, with no base asked for.

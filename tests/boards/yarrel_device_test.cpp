@@ -96,11 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Yarrel, BoardSweep, testing::Values(kYarrelBoard));
 // Only the sequencers are counted, once; the side's own block is chosen by the device type.
 TEST(Yarrel, CountsItsSequencersOnceAndNothingElse) {
   for (const BoardKind& kind : {kYarrelPPC, kYarrel}) {
-    sim::Driver driver;
-    sim::Equip(driver.AddBoard(kind.type), kind.table);
-    BoardNotingCounts<VexaYarrelDevice> yarrel;
-    ASSERT_EQ(yarrel.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name}), QAZ_STATUS_SUCCESS);
-    EXPECT_THAT(yarrel.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget)) << kind.name;
+    const StartedBoard<BoardNotingCounts<VexaYarrelDevice>> started(kind);
+    ASSERT_EQ(started.status, QAZ_STATUS_SUCCESS);
+    EXPECT_THAT(started.device.store.counted, testing::ElementsAre(VEXA_Feature_SequencerWidget)) << kind.name;
   }
 }
 
