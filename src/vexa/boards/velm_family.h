@@ -221,17 +221,22 @@ struct Design {
   WidgetRow converter;
 };
 
+/// The parts one after the other. Every row must be given: one that a design declares but does not give has no type
+/// and no widget to create, and stops the build.
 template <size_t... N>
-constexpr std::array<WidgetRow, (N + ...)> Join(const std::array<WidgetRow, N>&... parts) {
+consteval std::array<WidgetRow, (N + ...)> Join(const std::array<WidgetRow, N>&... parts) {
   std::array<WidgetRow, (N + ...)> rows{};
   auto next = rows.begin();
   ((next = std::ranges::copy(parts, next).out), ...);
+  for (const WidgetRow& row : rows) {
+    if (row.type == VEXA_WidgetType_Unknown) throw "a row of the table was not given";
+  }
   return rows;
 }
 
 /// The board's table, in creation order: its counted kinds, then the DMA and boot widgets.
 template <size_t P, size_t F>
-constexpr auto Rows(const Design<P, F>& board) {
+consteval auto Rows(const Design<P, F>& board) {
   return Join(std::array{common_rows::kADAV801,
                          kAnalogVideoIn,
                          kAnalogVideoOut,
