@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -159,7 +160,8 @@ class BoardWithRows : public Board {
 };
 
 /// A board of `kind` on the simulated driver and the test clock, started up by `device`, a class derived from the
-/// board's and made from `args`. What the board writes to standard error is held in `errors`.
+/// board's and made from `args`. What the board writes to standard error while it starts up is held in `errors`, and
+/// written out after all if the test fails.
 template <typename Device>
 struct StartedBoard {
   template <typename... Args>
@@ -168,6 +170,9 @@ struct StartedBoard {
     testing::internal::CaptureStderr();
     status = device.Initialize(DeviceInformationType{.deviceType = kind.type, .name = kind.name});
     errors = testing::internal::GetCapturedStderr();
+  }
+  ~StartedBoard() {
+    if (testing::Test::HasFailure()) std::fputs(errors.c_str(), stderr);
   }
 
   TestClock clock;
